@@ -1,0 +1,1 @@
+#include "addin/build_configuration.h"

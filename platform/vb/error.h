@@ -1,0 +1,54 @@
+// vb::Error: the run-time error that a failing platform call raises, with Visual Basic's
+// number, description and source. A procedure "with an error handler" catches it.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+
+namespace vb {
+
+// Numbers the add-in relies on.
+enum ErrorNumber : long {
+  kInvalidProcedureCall = 5,
+  kOverflow = 6,
+  kSubscriptOutOfRange = 9,
+  kDivisionByZero = 11,
+  kTypeMismatch = 13,
+  kBadFileName = 52,
+  kFileNotFound = 53,
+  kFileAlreadyOpen = 55,
+  kFileAlreadyExists = 58,
+  kPermissionDenied = 70,
+  kPathFileAccessError = 75,
+  kPathNotFound = 76,
+  kObjectNotSet = 91,
+  kObjectRequired = 424,
+  kCannotCreateObject = 429,
+  kKeyAlreadyInCollection = 457,
+  kMemberNotSupported = 438,
+  kAutomationError = 440,
+};
+
+// Visual Basic's text for a standard error number; "Application-defined or object-defined
+// error" for any other.
+std::string StandardDescription(long number);
+
+class Error : public std::runtime_error {
+ public:
+  // An empty description takes the standard one for the number.
+  explicit Error(long number, std::string description = {}, std::string source = {});
+
+  long Number() const { return number_; }
+  const std::string& Description() const { return description_; }
+  const std::string& Source() const { return source_; }
+
+ private:
+  long number_;
+  std::string description_;
+  std::string source_;
+};
+
+// Err.Raise: throws vb::Error.
+[[noreturn]] void Raise(long number, std::string description = {}, std::string source = {});
+
+}  // namespace vb
