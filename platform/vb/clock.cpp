@@ -1,0 +1,10 @@
+#include "vb/clock.h"
+
+namespace vb {
+
+VirtualClock& Clock() {
+  static VirtualClock clock;
+  return clock;
+}
+
+}  // namespace vb
