@@ -1,0 +1,291 @@
+#include "win/file_system.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <utility>
+
+#include "transcript/transcript.h"
+#include "vb/error.h"
+#include "win/ansi.h"
+#include "win/name_match.h"
+
+namespace win {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr long kBadRecordNumber = 63;
+
+// The entry of the folder whose name equals the given one without letter case; the name as
+// given when there is none (what would be created).
+std::string ExistingName(const fs::path& folder, const std::string& name) {
+  std::error_code error;
+  if (fs::exists(folder / name, error)) return name;
+  std::string found;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    const std::string candidate = entry.path().filename().string();
+    if (EqualsIgnoringCase(candidate, name) && (found.empty() || candidate < found)) {
+      found = candidate;
+    }
+  }
+  return found.empty() ? name : found;
+}
+
+bool IsFolder(const fs::path& host) {
+  std::error_code error;
+  return fs::is_directory(host, error);
+}
+
+bool IsFile(const fs::path& host) {
+  std::error_code error;
+  return fs::is_regular_file(host, error);
+}
+
+bool Exists(const fs::path& host) {
+  std::error_code error;
+  return fs::exists(host, error);
+}
+
+// Without a trailing "\", so that "C:\" and "C:" compare alike.
+std::string FaultKey(std::string text) {
+  for (char& c : text) {
+    if (c == '/') c = '\\';
+  }
+  while (text.size() > 1 && text.back() == '\\') text.pop_back();
+  return text;
+}
+
+void WriteFile(const fs::path& host, std::string_view bytes, std::ios::openmode mode) {
+  std::ofstream out(host, std::ios::binary | mode);
+  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  if (!out) vb::Raise(vb::kPathFileAccessError);
+}
+
+std::string ReadFile(const fs::path& host) {
+  std::ifstream in(host, std::ios::binary);
+  if (!in) vb::Raise(vb::kPathFileAccessError);
+  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+std::string ByteCount(std::size_t count) {
+  return "(" + std::to_string(count) + (count == 1 ? " byte)" : " bytes)");
+}
+
+}  // namespace
+
+FileSystem::FileSystem(fs::path sandbox) : sandbox_(std::move(sandbox)) {}
+
+fs::path FileSystem::Resolve(const WindowsPath& path) const {
+  fs::path host = sandbox_;
+  if (!path.drive.empty()) {
+    host /= path.drive.substr(0, 1);
+  } else {
+    host /= "UNC";
+    host /= ExistingName(host, path.server);
+    host /= ExistingName(host, path.share);
+  }
+  for (const std::string& name : path.names) host /= ExistingName(host, name);
+  return host;
+}
+
+void FileSystem::CheckFaults(const WindowsPath& path, Access access) const {
+  for (WindowsPath current = path;; current = current.Parent()) {
+    const std::string key = FaultKey(current.Text());
+    for (const Failure& failure : failures_) {
+      if (!MatchesWildcard(key, failure.pattern)) continue;
+      switch (failure.fault) {
+        case FileFault::ReadOnly:
+          if (access == Access::Write) vb::Raise(vb::kPathFileAccessError);
+          break;
+        case FileFault::Locked:
+          vb::Raise(vb::kPermissionDenied);
+        case FileFault::AccessDenied:
+          vb::Raise(vb::kPathFileAccessError);
+      }
+    }
+    if (current.names.empty()) return;
+  }
+}
+
+fs::path FileSystem::ResolveForWrite(const WindowsPath& path) const {
+  const fs::path host = Resolve(path);
+  if (path.names.empty() || IsFolder(host)) vb::Raise(vb::kPathFileAccessError);
+  if (!IsFolder(host.parent_path())) vb::Raise(vb::kPathNotFound);
+  return host;
+}
+
+fs::path FileSystem::HostPath(std::string_view path) const {
+  return Resolve(ParseWindowsPath(path));
+}
+
+bool FileSystem::FileExists(std::string_view path) const {
+  try {
+    return IsFile(HostPath(path));
+  } catch (const vb::Error&) {
+    return false;
+  }
+}
+
+bool FileSystem::FolderExists(std::string_view path) const {
+  try {
+    return IsFolder(HostPath(path));
+  } catch (const vb::Error&) {
+    return false;
+  }
+}
+
+std::vector<std::string> FileSystem::Dir(std::string_view pattern, int attributes) const {
+  const bool wholeFolder = pattern.ends_with('\\') || pattern.ends_with('/');
+  WindowsPath folder = ParseWindowsPath(pattern, /*wildcardsInLastName=*/true);
+  std::string namePattern = "*";
+  if (!wholeFolder) {
+    if (folder.names.empty()) return {};
+    namePattern = folder.names.back();
+    folder.names.pop_back();
+  }
+
+  std::vector<std::string> names;
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(Resolve(folder), error)) {
+    const bool wanted = entry.is_regular_file(error) ||
+                        ((attributes & vbDirectory) != 0 && entry.is_directory(error));
+    const std::string name = entry.path().filename().string();
+    if (wanted && MatchesWildcard(name, namePattern)) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end(),
+            [](const std::string& a, const std::string& b) { return LessIgnoringCase(a, b); });
+  return names;
+}
+
+void FileSystem::MkDir(std::string_view path) {
+  const WindowsPath parsed = ParseWindowsPath(path);
+  CheckFaults(parsed, Access::Write);
+  const fs::path host = Resolve(parsed);
+  if (parsed.names.empty() || Exists(host)) vb::Raise(vb::kPathFileAccessError);
+  if (!IsFolder(host.parent_path())) vb::Raise(vb::kPathNotFound);
+  std::error_code error;
+  if (!fs::create_directory(host, error)) vb::Raise(vb::kPathFileAccessError);
+  transcript::Record("file", "made folder " + parsed.Text());
+}
+
+void FileSystem::RmDir(std::string_view path) {
+  const WindowsPath parsed = ParseWindowsPath(path);
+  CheckFaults(parsed, Access::Write);
+  const fs::path host = Resolve(parsed);
+  if (!IsFolder(host)) vb::Raise(vb::kPathNotFound);
+  std::error_code error;
+  if (parsed.names.empty() || !fs::is_empty(host, error)) vb::Raise(vb::kPathFileAccessError);
+  if (!fs::remove(host, error)) vb::Raise(vb::kPathFileAccessError);
+  transcript::Record("file", "removed folder " + parsed.Text());
+}
+
+void FileSystem::Kill(std::string_view pattern) {
+  const WindowsPath parsed = ParseWindowsPath(pattern, /*wildcardsInLastName=*/true);
+  if (parsed.names.empty()) vb::Raise(vb::kFileNotFound);
+  const WindowsPath folder = parsed.Parent();
+  if (!IsFolder(Resolve(folder))) vb::Raise(vb::kPathNotFound);
+
+  const std::vector<std::string> names = Dir(parsed.Text(), vbNormal);
+  if (names.empty()) vb::Raise(vb::kFileNotFound);
+  for (const std::string& name : names) {
+    WindowsPath file = folder;
+    file.names.push_back(name);
+    CheckFaults(file, Access::Write);
+    std::error_code error;
+    if (!fs::remove(Resolve(file), error)) vb::Raise(vb::kPathFileAccessError);
+    transcript::Record("file", "deleted " + file.Text());
+  }
+}
+
+std::string FileSystem::ReadAllBytes(std::string_view path) const {
+  const WindowsPath parsed = ParseWindowsPath(path);
+  CheckFaults(parsed, Access::Read);
+  const fs::path host = Resolve(parsed);
+  if (IsFolder(host)) vb::Raise(vb::kPathFileAccessError);
+  if (!IsFolder(host.parent_path())) vb::Raise(vb::kPathNotFound);
+  if (!IsFile(host)) vb::Raise(vb::kFileNotFound);
+  return ReadFile(host);
+}
+
+std::string FileSystem::ReadAllText(std::string_view path) const {
+  return FromAnsi(ReadAllBytes(path));
+}
+
+void FileSystem::WriteAll(std::string_view path, std::string_view bytes) {
+  const WindowsPath parsed = ParseWindowsPath(path);
+  CheckFaults(parsed, Access::Write);
+  WriteFile(ResolveForWrite(parsed), bytes, std::ios::trunc);
+  transcript::Record("file", "written " + parsed.Text() + " " + ByteCount(bytes.size()));
+}
+
+void FileSystem::Append(std::string_view path, std::string_view bytes) {
+  const WindowsPath parsed = ParseWindowsPath(path);
+  CheckFaults(parsed, Access::Write);
+  WriteFile(ResolveForWrite(parsed), bytes, std::ios::app);
+  transcript::Record("file", "appended " + parsed.Text() + " " + ByteCount(bytes.size()));
+}
+
+void FileSystem::WriteBinaryAt(std::string_view path, std::int64_t position,
+                               std::string_view bytes) {
+  if (position < 1) vb::Raise(kBadRecordNumber, "Bad record number");
+  const WindowsPath parsed = ParseWindowsPath(path);
+  CheckFaults(parsed, Access::Write);
+  const fs::path host = ResolveForWrite(parsed);
+  std::string content = IsFile(host) ? ReadFile(host) : std::string();
+  const auto offset = static_cast<std::size_t>(position - 1);
+  if (content.size() < offset + bytes.size()) content.resize(offset + bytes.size(), '\0');
+  content.replace(offset, bytes.size(), bytes);
+  WriteFile(host, content, std::ios::trunc);
+  transcript::Record("file", "written " + parsed.Text() + " at " + std::to_string(position) + " " +
+                                 ByteCount(bytes.size()));
+}
+
+std::int64_t FileSystem::FileLen(std::string_view path) const {
+  const fs::path host = HostPath(path);
+  std::error_code error;
+  const std::uintmax_t size = fs::file_size(host, error);
+  if (error || !IsFile(host)) vb::Raise(vb::kFileNotFound);
+  return static_cast<std::int64_t>(size);
+}
+
+void FileSystem::FileCopy(std::string_view source, std::string_view destination) {
+  const WindowsPath from = ParseWindowsPath(source);
+  const WindowsPath to = ParseWindowsPath(destination);
+  CheckFaults(from, Access::Read);
+  CheckFaults(to, Access::Write);
+  const fs::path fromHost = Resolve(from);
+  if (IsFolder(fromHost)) vb::Raise(vb::kPathFileAccessError);
+  if (!IsFile(fromHost)) vb::Raise(vb::kFileNotFound);
+  std::error_code error;
+  fs::copy_file(fromHost, ResolveForWrite(to), fs::copy_options::overwrite_existing, error);
+  if (error) vb::Raise(vb::kPathFileAccessError);
+  transcript::Record("file", "copied " + from.Text() + " to " + to.Text());
+}
+
+void FileSystem::Name(std::string_view oldPath, std::string_view newPath) {
+  const WindowsPath from = ParseWindowsPath(oldPath);
+  const WindowsPath to = ParseWindowsPath(newPath);
+  CheckFaults(from, Access::Write);
+  CheckFaults(to, Access::Write);
+  const fs::path fromHost = Resolve(from);
+  if (from.names.empty() || !Exists(fromHost)) vb::Raise(vb::kFileNotFound);
+  if (to.names.empty()) vb::Raise(vb::kPathFileAccessError);
+  // The same entry under another letter case is a rename, not a clash.
+  const fs::path existing = Resolve(to);
+  if (Exists(existing) && existing != fromHost) vb::Raise(vb::kFileAlreadyExists);
+  const fs::path toFolder = Resolve(to.Parent());
+  if (!IsFolder(toFolder)) vb::Raise(vb::kPathNotFound);
+  std::error_code error;
+  fs::rename(fromHost, toFolder / to.names.back(), error);
+  if (error) vb::Raise(vb::kPathFileAccessError);
+  transcript::Record("file", "renamed " + from.Text() + " to " + to.Text());
+}
+
+void FileSystem::InjectFailure(std::string_view pathPattern, FileFault fault) {
+  failures_.push_back(Failure{FaultKey(std::string(pathPattern)), fault});
+}
+
+}  // namespace win

@@ -1,0 +1,259 @@
+#include "win/file_system.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "transcript/transcript.h"
+#include "vb/error.h"
+#include "win/machine.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+// Runs the call and gives the Visual Basic error number it raised, 0 when none.
+template <typename Call>
+long ErrorOf(Call call) {
+  try {
+    call();
+  } catch (const vb::Error& error) {
+    return error.Number();
+  }
+  return 0;
+}
+
+class WinFileSystem : public ::testing::Test {
+ protected:
+  const std::string docs = "C:\\Users\\jsmith\\Documents";
+  win::ScopedMachine machine;
+  win::FileSystem& files = machine->Files();
+  std::size_t transcriptStart = transcript::Current().Entries().size();
+
+  std::string Transcript() const { return transcript::Current().Text(transcriptStart); }
+};
+
+TEST_F(WinFileSystem, ResolvesNamesWithoutLetterCaseAndKeepsTheCaseTheyWereMadeWith) {
+  files.WriteAll(docs + "\\Report.TXT", "first");
+  EXPECT_TRUE(files.FileExists("c:/USERS/jsmith/documents/report.txt"));
+  EXPECT_EQ(files.ReadAllBytes("C:\\users\\JSMITH\\Documents\\REPORT.txt"), "first");
+
+  files.WriteAll("c:\\users\\jsmith\\DOCUMENTS\\report.txt", "second");
+  EXPECT_THAT(files.Dir(docs + "\\*"), ElementsAre("Report.TXT"));
+  EXPECT_EQ(files.ReadAllBytes(docs + "\\Report.TXT"), "second");
+
+  files.MkDir("c:\\users\\jsmith\\documents\\Letters");
+  EXPECT_EQ(files.HostPath("C:\\USERS\\JSMITH\\DOCUMENTS\\LETTERS"),
+            machine->Sandbox() / "C" / "Users" / "jsmith" / "Documents" / "Letters");
+  EXPECT_FALSE(files.FileExists(docs + "\\Letters"));
+  EXPECT_TRUE(files.FolderExists(docs + "\\letters\\"));
+}
+
+TEST_F(WinFileSystem, APathTextOf259CharactersWorksAnd260RaisesError75) {
+  const std::string folder = docs + "\\";
+  const std::string longest = folder + std::string(259 - folder.size() - 4, 'n') + ".txt";
+  ASSERT_EQ(longest.size(), 259u);
+  files.WriteAll(longest, "x");
+  EXPECT_TRUE(files.FileExists(longest));
+
+  const std::string tooLong = folder + std::string(260 - folder.size() - 4, 'n') + ".txt";
+  EXPECT_EQ(ErrorOf([&] { files.WriteAll(tooLong, "x"); }), vb::kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files.ReadAllBytes(tooLong); }), vb::kPathFileAccessError);
+  EXPECT_EQ(ErrorOf([&] { files.MkDir(tooLong); }), vb::kPathFileAccessError);
+  EXPECT_FALSE(files.FileExists(tooLong));
+
+  // Windows counts characters, not UTF-8 bytes.
+  const std::string accented = folder + std::string(259 - folder.size() - 5, 'n') + "\u00e9.txt";
+  files.WriteAll(accented, "x");
+  EXPECT_TRUE(files.FileExists(accented));
+}
+
+TEST_F(WinFileSystem, NeverLeavesTheSandbox) {
+  const char* escapes[] = {"C:\\..\\outside.txt",
+                           "C:\\Users\\..\\..\\outside.txt",
+                           "C:/Users/jsmith/../../../outside.txt",
+                           "/tmp/outside.txt",
+                           "\\outside.txt",
+                           "outside.txt",
+                           "C:outside.txt",
+                           "\\\\?\\C:\\outside.txt",
+                           "\\\\server\\share\\..\\..\\outside.txt"};
+  for (const char* path : escapes) {
+    EXPECT_EQ(ErrorOf([&] { files.WriteAll(path, "x"); }), vb::kPathNotFound) << path;
+    EXPECT_FALSE(files.FileExists(path)) << path;
+  }
+
+  // ".." that stays inside the drive is applied, as Windows does.
+  files.WriteAll("C:\\Users\\jsmith\\..\\jsmith\\.\\Documents\\\\inside.txt", "x");
+  EXPECT_TRUE(files.FileExists(docs + "\\inside.txt"));
+  EXPECT_EQ(files.HostPath("C:\\Users\\.."), machine->Sandbox() / "C");
+  EXPECT_EQ(files.HostPath("\\\\Server\\Share\\a.txt"),
+            machine->Sandbox() / "UNC" / "Server" / "Share" / "a.txt");
+}
+
+TEST_F(WinFileSystem, RefusesNamesWithCharactersWindowsForbids) {
+  for (const char* name : {"a<b", "a>b", "a:b", "a\"b", "a|b", "a?b", "a*b", "tab\tname"}) {
+    EXPECT_EQ(ErrorOf([&] { files.WriteAll(docs + "\\" + name, "x"); }), vb::kBadFileName) << name;
+  }
+  // Windows drops trailing dots and blanks.
+  files.WriteAll(docs + "\\notes. ", "x");
+  EXPECT_THAT(files.Dir(docs + "\\"), ElementsAre("notes"));
+}
+
+TEST_F(WinFileSystem, DirMatchesWildcardsWithoutLetterCase) {
+  files.WriteAll(docs + "\\b.TXT", "");
+  files.WriteAll(docs + "\\a.txt", "");
+  files.WriteAll(docs + "\\c.log", "");
+  files.WriteAll(docs + "\\readme", "");
+  files.MkDir(docs + "\\Sub.txt");
+
+  EXPECT_THAT(files.Dir(docs + "\\*.txt"), ElementsAre("a.txt", "b.TXT"));
+  EXPECT_THAT(files.Dir(docs + "\\*.TXT", win::vbDirectory),
+              ElementsAre("a.txt", "b.TXT", "Sub.txt"));
+  EXPECT_THAT(files.Dir(docs + "\\?.LOG"), ElementsAre("c.log"));
+  EXPECT_THAT(files.Dir(docs + "\\*.*"), ElementsAre("a.txt", "b.TXT", "c.log", "readme"));
+  EXPECT_THAT(files.Dir(docs + "\\"), ElementsAre("a.txt", "b.TXT", "c.log", "readme"));
+  EXPECT_THAT(files.Dir(docs + "\\sub.txt"), IsEmpty());
+  EXPECT_THAT(files.Dir(docs + "\\sub.txt", win::vbDirectory), ElementsAre("Sub.txt"));
+  EXPECT_THAT(files.Dir("C:\\Users\\jsmith\\Documents", win::vbDirectory),
+              ElementsAre("Documents"));
+  EXPECT_THAT(files.Dir(docs + "\\Missing\\*"), IsEmpty());
+}
+
+TEST_F(WinFileSystem, KillDeletesMatchingFilesAndRaisesWhenNothingMatches) {
+  files.WriteAll(docs + "\\a.txt", "");
+  files.WriteAll(docs + "\\B.txt", "");
+  files.WriteAll(docs + "\\keep.log", "");
+  files.MkDir(docs + "\\folder.txt");
+
+  files.Kill(docs + "\\*.TXT");
+  EXPECT_THAT(files.Dir(docs + "\\*", win::vbDirectory), ElementsAre("folder.txt", "keep.log"));
+  EXPECT_NE(Transcript().find("file: deleted C:\\Users\\jsmith\\Documents\\a.txt\n"),
+            std::string::npos);
+
+  EXPECT_EQ(ErrorOf([&] { files.Kill(docs + "\\*.txt"); }), vb::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.Kill(docs + "\\folder.txt"); }), vb::kFileNotFound);
+  EXPECT_EQ(ErrorOf([&] { files.Kill(docs + "\\Missing\\*.txt"); }), vb::kPathNotFound);
+}
+
+TEST_F(WinFileSystem, FoldersAndReadsRaiseVisualBasicErrors) {
+  files.MkDir(docs + "\\Box");
+  files.WriteAll(docs + "\\Box\\item.txt", "x");
+  struct Case {
+    const char* what;
+    std::function<void()> call;
+    long error;
+  } cases[] = {
+      {"MkDir existing", [&] { files.MkDir(docs + "\\box"); }, vb::kPathFileAccessError},
+      {"MkDir on a file", [&] { files.MkDir(docs + "\\Box\\item.txt"); }, vb::kPathFileAccessError},
+      {"MkDir without parent", [&] { files.MkDir(docs + "\\No\\Box"); }, vb::kPathNotFound},
+      {"RmDir not empty", [&] { files.RmDir(docs + "\\Box"); }, vb::kPathFileAccessError},
+      {"RmDir missing", [&] { files.RmDir(docs + "\\None"); }, vb::kPathNotFound},
+      {"read missing file", [&] { files.ReadAllBytes(docs + "\\none.txt"); }, vb::kFileNotFound},
+      {"read in missing folder", [&] { files.ReadAllBytes(docs + "\\No\\a.txt"); },
+       vb::kPathNotFound},
+      {"read a folder", [&] { files.ReadAllBytes(docs + "\\Box"); }, vb::kPathFileAccessError},
+      {"write in missing folder", [&] { files.WriteAll(docs + "\\No\\a.txt", ""); },
+       vb::kPathNotFound},
+      {"write over a folder", [&] { files.WriteAll(docs + "\\Box", ""); },
+       vb::kPathFileAccessError},
+      {"FileLen missing", [&] { files.FileLen(docs + "\\none.txt"); }, vb::kFileNotFound},
+      {"FileLen of a folder", [&] { files.FileLen(docs + "\\Box"); }, vb::kFileNotFound},
+      {"copy missing", [&] { files.FileCopy(docs + "\\none.txt", docs + "\\b.txt"); },
+       vb::kFileNotFound},
+      {"rename missing", [&] { files.Name(docs + "\\none.txt", docs + "\\b.txt"); },
+       vb::kFileNotFound},
+      {"rename onto a taken name", [&] { files.Name(docs + "\\Box\\item.txt", docs + "\\box"); },
+       vb::kFileAlreadyExists},
+      {"Put before the first byte", [&] { files.WriteBinaryAt(docs + "\\p.bin", 0, "x"); }, 63},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.call), c.error) << c.what;
+
+  files.Kill(docs + "\\Box\\item.txt");
+  files.RmDir(docs + "\\BOX");
+  EXPECT_FALSE(files.FolderExists(docs + "\\Box"));
+}
+
+TEST_F(WinFileSystem, WritesAppendsPutsCopiesAndRenames) {
+  const std::string file = docs + "\\data.bin";
+  files.WriteAll(file, "abc");
+  files.Append(file, "de");
+  EXPECT_EQ(files.ReadAllBytes(file), "abcde");
+  files.WriteBinaryAt(file, 2, "XY");
+  EXPECT_EQ(files.ReadAllBytes(file), "aXYde");
+  files.WriteBinaryAt(file, 8, "Z");
+  EXPECT_EQ(files.ReadAllBytes(file), std::string("aXYde\0\0Z", 8));
+  EXPECT_EQ(files.FileLen(file), 8);
+  files.Append(docs + "\\new.log", "line");
+  EXPECT_EQ(files.ReadAllBytes(docs + "\\new.log"), "line");
+
+  files.WriteAll(docs + "\\copy.bin", "old");
+  files.FileCopy(file, docs + "\\COPY.bin");
+  EXPECT_EQ(files.ReadAllBytes(docs + "\\copy.bin"), files.ReadAllBytes(file));
+
+  files.Name(docs + "\\copy.bin", docs + "\\Moved.bin");
+  files.Name(docs + "\\moved.bin", docs + "\\MOVED.BIN");  // only the letter case changes
+  EXPECT_THAT(files.Dir(docs + "\\m*"), ElementsAre("MOVED.BIN"));
+
+  EXPECT_EQ(Transcript(),
+            "file: written C:\\Users\\jsmith\\Documents\\data.bin (3 bytes)\n"
+            "file: appended C:\\Users\\jsmith\\Documents\\data.bin (2 bytes)\n"
+            "file: written C:\\Users\\jsmith\\Documents\\data.bin at 2 (2 bytes)\n"
+            "file: written C:\\Users\\jsmith\\Documents\\data.bin at 8 (1 byte)\n"
+            "file: appended C:\\Users\\jsmith\\Documents\\new.log (4 bytes)\n"
+            "file: written C:\\Users\\jsmith\\Documents\\copy.bin (3 bytes)\n"
+            "file: copied C:\\Users\\jsmith\\Documents\\data.bin to "
+            "C:\\Users\\jsmith\\Documents\\COPY.bin\n"
+            "file: renamed C:\\Users\\jsmith\\Documents\\copy.bin to "
+            "C:\\Users\\jsmith\\Documents\\Moved.bin\n"
+            "file: renamed C:\\Users\\jsmith\\Documents\\moved.bin to "
+            "C:\\Users\\jsmith\\Documents\\MOVED.BIN\n");
+}
+
+TEST_F(WinFileSystem, ReadsTextThroughTheAnsiCodePage) {
+  files.WriteAll(docs + "\\ansi.txt", "\x80 caf\xE9");
+  EXPECT_EQ(files.ReadAllText(docs + "\\ansi.txt"), "\u20ac caf\u00e9");
+}
+
+TEST_F(WinFileSystem, AnInjectedFaultRefusesTheCallAndLeavesTheOldContent) {
+  const std::string file = docs + "\\log.csv";
+  files.WriteAll(file, "old");
+  const std::size_t before = transcript::Current().Entries().size();
+
+  struct Case {
+    win::FileFault fault;
+    const char* pattern;
+    long writeError;
+    long readError;  // 0: reading still works
+  } cases[] = {
+      {win::FileFault::ReadOnly, "c:\\users\\jsmith\\documents\\LOG.CSV", 75, 0},
+      {win::FileFault::ReadOnly, "C:\\Users\\jsmith\\Documents", 75, 0},  // the folder
+      {win::FileFault::Locked, "*.csv", 70, 70},
+      {win::FileFault::AccessDenied, "C:\\Users\\*\\Documents\\*", 75, 75},
+  };
+  for (const Case& c : cases) {
+    files.InjectFailure(c.pattern, c.fault);
+    EXPECT_EQ(ErrorOf([&] { files.WriteAll(file, "new"); }), c.writeError) << c.pattern;
+    EXPECT_EQ(ErrorOf([&] { files.Append(file, "new"); }), c.writeError) << c.pattern;
+    EXPECT_EQ(ErrorOf([&] { files.WriteBinaryAt(file, 1, "new"); }), c.writeError) << c.pattern;
+    EXPECT_EQ(ErrorOf([&] { files.Kill(file); }), c.writeError) << c.pattern;
+    EXPECT_EQ(ErrorOf([&] { files.Name(file, docs + "\\other.csv"); }), c.writeError) << c.pattern;
+    EXPECT_EQ(ErrorOf([&] { files.ReadAllBytes(file); }), c.readError) << c.pattern;
+    EXPECT_TRUE(files.FileExists(file)) << c.pattern;
+    EXPECT_EQ(files.FileLen(file), 3) << c.pattern;
+    files.ClearFailures();
+    EXPECT_EQ(files.ReadAllBytes(file), "old") << c.pattern;
+  }
+  EXPECT_EQ(transcript::Current().Entries().size(), before);  // nothing refused was recorded
+
+  files.InjectFailure(docs + "\\other.txt", win::FileFault::Locked);
+  files.WriteAll(file, "new");
+  EXPECT_EQ(files.ReadAllBytes(file), "new");
+}
+
+}  // namespace
