@@ -1,0 +1,143 @@
+#include "vb/date_parse.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "vb/error.h"
+#include "vb/format.h"
+#include "vb/regional_settings.h"
+
+namespace {
+
+using vb::CDate;
+using vb::Date;
+using vb::DateSerial;
+using vb::TimeSerial;
+
+std::string Parts(Date date) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", vb::Year(date), vb::Month(date),
+                vb::Day(date), vb::Hour(date), vb::Minute(date), vb::Second(date));
+  return text;
+}
+
+struct Case {
+  const char* text;
+  const char* expected;
+};
+
+// Texts that leave out the year take it from the virtual clock.
+class VbDateParse : public ::testing::Test {
+ protected:
+  vb::ScopedNow now_{DateSerial(2026, 1, 1) + TimeSerial(9, 0, 0)};
+};
+
+TEST_F(VbDateParse, ReadsTheUnitedStatesForms) {
+  const Case cases[] = {
+      {"3/5/2008", "2008-03-05 00:00:00"},
+      {"03/05/2008", "2008-03-05 00:00:00"},
+      {"3-5-2008", "2008-03-05 00:00:00"},
+      {"3.5.2008", "2008-03-05 00:00:00"},
+      {"  3/5/2008\t", "2008-03-05 00:00:00"},
+      {"3/5", "2026-03-05 00:00:00"},
+      {"5/3/2008", "2008-05-03 00:00:00"},
+      {"3/5/2008 13:45", "2008-03-05 13:45:00"},
+      {"3/5/2008 1:45:30 PM", "2008-03-05 13:45:30"},
+      {"1:45 PM 3/5/2008", "2008-03-05 13:45:00"},
+      {"05-Mar-2008", "2008-03-05 00:00:00"},
+      {"05-Mar-08", "2008-03-05 00:00:00"},
+      {"5 March 2008", "2008-03-05 00:00:00"},
+      {"March 5, 2008", "2008-03-05 00:00:00"},
+      {"Mar 5 2008", "2008-03-05 00:00:00"},
+      {"march 5", "2026-03-05 00:00:00"},
+      {"MAR 5, 2008 8:00 am", "2008-03-05 08:00:00"},
+      {"2008-03-05", "2008-03-05 00:00:00"},
+      {"2008-03-05 13:45:30", "2008-03-05 13:45:30"},
+      {"Wednesday, March 5, 2008", "2008-03-05 00:00:00"},
+      {"Wed 3/5/2008", "2008-03-05 00:00:00"},
+      {"2/29/2000", "2000-02-29 00:00:00"},
+      {"1/1/29", "2029-01-01 00:00:00"},
+      {"1/1/30", "1930-01-01 00:00:00"},
+      {"1/1/99", "1999-01-01 00:00:00"},
+      {"1/1/00", "2000-01-01 00:00:00"},
+      {"1/1/100", "0100-01-01 00:00:00"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Parts(CDate(c.text)), c.expected) << c.text;
+    EXPECT_TRUE(vb::IsDate(c.text)) << c.text;
+  }
+}
+
+TEST_F(VbDateParse, ReadsTimesWithAndWithoutDesignators) {
+  const Case cases[] = {
+      {"13:45", "1899-12-30 13:45:00"},    {"0:00", "1899-12-30 00:00:00"},
+      {"23:59:59", "1899-12-30 23:59:59"}, {"12:00 AM", "1899-12-30 00:00:00"},
+      {"12:30 AM", "1899-12-30 00:30:00"}, {"12:00 PM", "1899-12-30 12:00:00"},
+      {"12:30 pm", "1899-12-30 12:30:00"}, {"1:00 PM", "1899-12-30 13:00:00"},
+      {"11:59 PM", "1899-12-30 23:59:00"}, {"1:00PM", "1899-12-30 13:00:00"},
+      {"1:00 p", "1899-12-30 13:00:00"},   {"9:15 A", "1899-12-30 09:15:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parts(CDate(c.text)), c.expected) << c.text;
+  // A time alone has date part 0.
+  EXPECT_LT(CDate("13:45").Serial(), 1.0);
+  EXPECT_EQ(CDate("13:45"), TimeSerial(13, 45, 0));
+}
+
+TEST_F(VbDateParse, RefusesWhatIsNoDateWithTypeMismatch) {
+  const char* texts[] = {
+      "abc",       "",           "   ",        "25:00",      "12:60",        "12:00:60",
+      "2/30/2008", "2/29/2100",  "13/13/2008", "13/1/2008",  "1:00 PM PM",   "13:00 PM",
+      "PM",        "5",          "3/5/2008/1", "3//5/2008",  "/3/5/2008",    "3/5/2008-",
+      "Mar",       "March 2008", "3/5/10000",  "3/5/2008 x", "Mar Apr 2008", "3/5/2008 13:45:30.5",
+      "1/1/0029",
+  };
+  for (const char* text : texts) {
+    EXPECT_FALSE(vb::IsDate(text)) << text;
+    try {
+      CDate(text);
+      ADD_FAILURE() << "accepted: " << text << " as " << Parts(CDate(text));
+    } catch (const vb::Error& error) {
+      EXPECT_EQ(error.Number(), vb::kTypeMismatch) << text;
+      EXPECT_EQ(error.Description(), "Type mismatch") << text;
+    }
+  }
+}
+
+TEST_F(VbDateParse, FollowsTheDayFirstProfile) {
+  vb::ScopedRegionalSettings british(vb::RegionalSettings::UnitedKingdom());
+  const Case cases[] = {
+      {"5/3/2008", "2008-03-05 00:00:00"},     {"13/1/2008", "2008-01-13 00:00:00"},
+      {"5/3", "2026-03-05 00:00:00"},          {"5.3.2008 13:45", "2008-03-05 13:45:00"},
+      {"2008-03-05", "2008-03-05 00:00:00"},   {"5 March 2008", "2008-03-05 00:00:00"},
+      {"Wed 5/3/2008", "2008-03-05 00:00:00"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(Parts(CDate(c.text)), c.expected) << c.text;
+  EXPECT_FALSE(vb::IsDate("3/13/2008"));  // never swapped into 13 March
+}
+
+TEST_F(VbDateParse, DateValueAndTimeValueKeepOneHalf) {
+  EXPECT_EQ(vb::DateValue("3/5/2008 13:45"), DateSerial(2008, 3, 5));
+  EXPECT_EQ(vb::TimeValue("3/5/2008 13:45"), TimeSerial(13, 45, 0));
+  EXPECT_EQ(vb::DateValue("13:45"), Date());
+  EXPECT_EQ(vb::TimeValue("3/5/2008"), Date());
+  EXPECT_THROW(vb::TimeValue("25:00"), vb::Error);
+}
+
+TEST_F(VbDateParse, ReadsBackWhatFormatWrites) {
+  const Date dates[] = {DateSerial(2008, 3, 5) + TimeSerial(13, 5, 9), DateSerial(2008, 12, 31),
+                        TimeSerial(0, 0, 1), DateSerial(2029, 1, 1) + TimeSerial(12, 0, 0)};
+  for (const auto& profile :
+       {vb::RegionalSettings::UnitedStates(), vb::RegionalSettings::UnitedKingdom()}) {
+    vb::ScopedRegionalSettings scope(profile);
+    for (Date date : dates) {
+      EXPECT_EQ(CDate(vb::CStr(date)), date) << vb::CStr(date);
+      EXPECT_EQ(CDate(vb::Format(date, "Long Date")),
+                DateSerial(vb::Year(date), vb::Month(date), vb::Day(date)))
+          << vb::Format(date, "Long Date");
+    }
+  }
+}
+
+}  // namespace
