@@ -1,0 +1,43 @@
+// CheckBox: Value is vbUnchecked, vbChecked or vbGrayed. Click runs whenever the value
+// changes, from code too, and when a person clicks it (which checks an unchecked or grayed box
+// and unchecks a checked one).
+#pragma once
+
+#include <string>
+
+#include "forms/constants.h"
+#include "forms/control.h"
+
+namespace forms {
+
+class CheckBox : public Control {
+ public:
+  using Control::Control;
+
+  std::string Caption() const;
+  void SetCaption(std::string caption);
+  int Value() const;
+  // Raises error 380 for a value other than 0, 1 or 2.
+  void SetValue(int value);
+
+  void UserClick() override;
+
+ protected:
+  bool CanHaveFocus() const override { return true; }
+  void SaveDesign() override;
+  void RestoreDesign() override;
+  void TypeCharacter(char32_t character) override;
+
+ private:
+  void Toggle();
+
+  struct State {
+    std::string caption;
+    int value = vbUnchecked;
+  };
+
+  State state_;
+  State designed_;
+};
+
+}  // namespace forms

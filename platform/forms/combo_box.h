@@ -1,0 +1,87 @@
+// ComboBox: a list with an edit field (Style vbComboDropdown or vbComboSimple) or a pick-only
+// list (vbComboDropdownList). Click runs when ListIndex changes, from code too, and when a
+// person picks a row; Change runs when the edit field's text changes, by code or typing, but
+// not when picking a row fills it.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "forms/constants.h"
+#include "forms/control.h"
+#include "forms/editable_text.h"
+#include "forms/item_list.h"
+
+namespace forms {
+
+class ComboBox : public Control {
+ public:
+  using Control::Control;
+
+  int Style() const;
+  // Raises error 380 for a style other than 0, 1 or 2.
+  void SetStyle(int style);
+
+  // The edit field's text; for a dropdown list, the chosen row's text.
+  std::string Text() const;
+  // For a dropdown list the text must be a row's, which it then chooses; any other text
+  // raises error 383.
+  void SetText(std::string text);
+  int SelStart() const;
+  void SetSelStart(int start);
+  int SelLength() const;
+  void SetSelLength(int length);
+  std::string SelText() const;
+
+  void AddItem(std::string item, int index = -1);
+  void RemoveItem(int index);
+  // Empties the list and the edit field.
+  void Clear();
+  int ListCount() const;
+  std::string List(int index) const;
+  void SetList(int index, std::string text);
+  long ItemData(int index) const;
+  void SetItemData(int index, long data);
+  // -1 when no row is chosen; setting a value outside -1 to ListCount - 1 raises error 380.
+  int ListIndex() const;
+  void SetListIndex(int index);
+
+  // Whether the drop-down list is open.
+  bool DroppedDown() const;
+  void SetDroppedDown(bool open);
+
+  std::function<void()> OnChange;
+
+  // A person types into the edit field, as TextBox::UserType does.
+  void UserType(std::string_view text);
+  // A person opens the drop-down list.
+  void UserDropDown();
+  // A person picks the row from the list: it closes and Click runs.
+  void UserSelect(int index);
+
+ protected:
+  bool CanHaveFocus() const override { return true; }
+  void SaveDesign() override;
+  void RestoreDesign() override;
+  void TypeCharacter(char32_t character) override;
+  void EditKey(int keyCode, int shift) override;
+
+ private:
+  struct State {
+    int style = vbComboDropdown;
+    ItemList items;
+    int listIndex = -1;
+    EditableText edit;
+    bool droppedDown = false;
+  };
+  bool Editable() const { return state_.style != vbComboDropdownList; }
+  // Edits the field; fires Change when its text changed, and drops the chosen row when the
+  // text no longer is its text.
+  template <class Edit>
+  void ChangeText(Edit edit);
+
+  State state_;
+  State designed_;
+};
+
+}  // namespace forms

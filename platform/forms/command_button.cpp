@@ -1,0 +1,71 @@
+#include "forms/command_button.h"
+
+#include "forms/form.h"
+
+namespace forms {
+
+std::string CommandButton::Caption() const {
+  Touch();
+  return state_.caption;
+}
+
+void CommandButton::SetCaption(std::string caption) {
+  Touch();
+  state_.caption = std::move(caption);
+}
+
+bool CommandButton::Default() const {
+  Touch();
+  return state_.isDefault;
+}
+
+void CommandButton::SetDefault(bool isDefault) {
+  Touch();
+  if (isDefault) {
+    for (Control* control : Parent().AllControls()) {
+      if (auto* button = dynamic_cast<CommandButton*>(control)) button->state_.isDefault = false;
+    }
+  }
+  state_.isDefault = isDefault;
+}
+
+bool CommandButton::Cancel() const {
+  Touch();
+  return state_.cancel;
+}
+
+void CommandButton::SetCancel(bool cancel) {
+  Touch();
+  if (cancel) {
+    for (Control* control : Parent().AllControls()) {
+      if (auto* button = dynamic_cast<CommandButton*>(control)) button->state_.cancel = false;
+    }
+  }
+  state_.cancel = cancel;
+}
+
+bool CommandButton::Value() const {
+  Touch();
+  return false;
+}
+
+void CommandButton::SetValue(bool value) {
+  Touch();
+  if (value) Fire("Click", OnClick);
+}
+
+void CommandButton::TypeCharacter(char32_t character) {
+  if (character == U' ') Fire("Click", OnClick);
+}
+
+void CommandButton::SaveDesign() {
+  Control::SaveDesign();
+  designed_ = state_;
+}
+
+void CommandButton::RestoreDesign() {
+  Control::RestoreDesign();
+  state_ = designed_;
+}
+
+}  // namespace forms

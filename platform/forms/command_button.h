@@ -1,0 +1,45 @@
+// CommandButton: Click runs when a person clicks it, when Enter is typed while it is the
+// form's Default button (or has the focus), when Escape is typed while it is the Cancel
+// button, and when code sets Value to true.
+#pragma once
+
+#include <string>
+
+#include "forms/control.h"
+
+namespace forms {
+
+class CommandButton : public Control {
+ public:
+  using Control::Control;
+
+  std::string Caption() const;
+  void SetCaption(std::string caption);
+  // At most one button of a form is the Default button, and one the Cancel button: making a
+  // button either takes it from the others.
+  bool Default() const;
+  void SetDefault(bool isDefault);
+  bool Cancel() const;
+  void SetCancel(bool cancel);
+  // Always false; true clicks the button.
+  bool Value() const;
+  void SetValue(bool value);
+
+ protected:
+  bool CanHaveFocus() const override { return true; }
+  void SaveDesign() override;
+  void RestoreDesign() override;
+  void TypeCharacter(char32_t character) override;
+
+ private:
+  struct State {
+    std::string caption;
+    bool isDefault = false;
+    bool cancel = false;
+  };
+
+  State state_;
+  State designed_;
+};
+
+}  // namespace forms

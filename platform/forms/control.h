@@ -1,0 +1,146 @@
+// Control: what every control on a form shares (name, place, enabled and visible state, tag,
+// tab order and focus, click and key events), and the two ways it is driven: by the add-in's
+// code through its properties, and by a person (a test or a script) through the User...
+// actions, which do only what a person could do on the screen and fail with DesktopError
+// otherwise.
+//
+// A control belongs to its form for the form's whole life. Touching a property of a control
+// whose form is not loaded loads the form first, as Visual Basic does (see forms::Designing for
+// setting up a form's design). Events are plain function members that the form connects to its
+// handlers, usually in its constructor:
+//
+//   cmdOK.OnClick = [this] { cmdOK_Click(); };
+//
+// and they always run through forms::Dispatch.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "forms/dispatch.h"
+#include "forms/keys.h"
+
+namespace forms {
+
+class Form;
+class ContainerControl;
+
+class Control {
+ public:
+  Control(Form& form, std::string name);
+  // A control placed inside a frame or a picture box.
+  Control(ContainerControl& container, std::string name);
+  Control(const Control&) = delete;
+  Control& operator=(const Control&) = delete;
+  virtual ~Control() = default;
+
+  const std::string& Name() const { return name_; }
+  Form& Parent() const { return form_; }
+  // The frame or picture box that holds the control; nullptr when the form itself does.
+  ContainerControl* Container() const { return container_; }
+
+  bool Enabled() const;
+  void SetEnabled(bool enabled);
+  bool Visible() const;
+  void SetVisible(bool visible);
+  std::string Tag() const;
+  void SetTag(std::string tag);
+
+  // Place and size in twips.
+  int Left() const;
+  int Top() const;
+  int Width() const;
+  int Height() const;
+  void SetLeft(int left);
+  void SetTop(int top);
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void Move(int left, int top, int width, int height);
+
+  // Tab order: by default the order in which the controls were made.
+  int TabIndex() const;
+  void SetTabIndex(int tabIndex);
+
+  // Gives the control the keyboard focus; raises error 5 when it cannot take it (it or its form
+  // is hidden or disabled, or it is a kind of control that never has the focus).
+  void SetFocus();
+
+  std::function<void()> OnClick;
+  std::function<void()> OnGotFocus;
+  std::function<void()> OnLostFocus;
+  std::function<void(int& keyCode, int shift)> OnKeyDown;
+  std::function<void(int& keyAscii)> OnKeyPress;
+  std::function<void(int& keyCode, int shift)> OnKeyUp;
+
+  // True when the control and every frame, picture box or menu around it are visible and
+  // enabled (the form's own state is not part of it).
+  virtual bool IsUsable() const;
+  // A person clicks the control: the focus moves to it when it can have it, then Click.
+  virtual void UserClick();
+
+ protected:
+  friend class Form;
+
+  // Loads the form when it is not loaded (unless it is being designed).
+  void Touch() const;
+  // Events fire only while the form is loaded: setting up its design fires none.
+  bool FormIsLoaded() const;
+  // "form.control_Event", the name of a handler in the transcript.
+  std::string Source(std::string_view event) const;
+
+  template <class... Params, class... Args>
+  void Fire(std::string_view event, const std::function<void(Params...)>& handler, Args&&... args) {
+    if (!handler || !FormIsLoaded()) return;
+    Dispatch(Source(event), [&] { handler(std::forward<Args>(args)...); });
+  }
+
+  // Fails with DesktopError unless a person could act on the control now; brings its form to
+  // the front as a person's click would.
+  void RequirePerson(std::string_view action) const;
+  // A person's click moves the focus to the control when it can have it.
+  void TakeFocusFromPerson();
+
+  virtual bool CanHaveFocus() const { return false; }
+  // The design is what a form shows when it loads; Unload returns every control to it.
+  virtual void SaveDesign();
+  virtual void RestoreDesign();
+  virtual void OnFormLoaded() {}
+  virtual void OnEnabledChanged() {}
+
+  // A key typed while the control has the focus: KeyDown, KeyPress for a key that types a
+  // character (then TypeCharacter unless the handler cleared it), EditKey for one that does
+  // not, and KeyUp.
+  void HandleKey(const Key& key, int keyCode);
+  virtual void TypeCharacter(char32_t /*character*/) {}
+  virtual void EditKey(int /*keyCode*/, int /*shift*/) {}
+
+ private:
+  struct State {
+    bool enabled = true;
+    bool visible = true;
+    std::string tag;
+    int left = 0;
+    int top = 0;
+    int width = 0;
+    int height = 0;
+    int tabIndex = 0;
+  };
+
+  Form& form_;
+  ContainerControl* container_ = nullptr;
+  std::string name_;
+  int order_ = 0;  // place among the form's controls, for ties in the tab order
+  State state_;
+  State designed_;
+};
+
+// A control that holds other controls (a frame, a picture box); option buttons form one group
+// per container.
+class ContainerControl : public Control {
+ public:
+  using Control::Control;
+};
+
+}  // namespace forms

@@ -1,0 +1,25 @@
+#include "forms/label.h"
+
+namespace forms {
+
+std::string Label::Caption() const {
+  Touch();
+  return caption_;
+}
+
+void Label::SetCaption(std::string caption) {
+  Touch();
+  caption_ = std::move(caption);
+}
+
+void Label::SaveDesign() {
+  Control::SaveDesign();
+  designedCaption_ = caption_;
+}
+
+void Label::RestoreDesign() {
+  Control::RestoreDesign();
+  caption_ = designedCaption_;
+}
+
+}  // namespace forms

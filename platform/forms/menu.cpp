@@ -1,0 +1,79 @@
+#include "forms/menu.h"
+
+#include "forms/desktop_error.h"
+#include "forms/form.h"
+#include "transcript/transcript.h"
+
+namespace forms {
+
+Menu::Menu(Form& form, std::string name) : Control(form, std::move(name)) {}
+
+Menu::Menu(Menu& parent, std::string name) : Control(parent.Parent(), std::move(name)) {
+  parent_ = &parent;
+  parent.entries_.push_back(this);
+}
+
+std::string Menu::Caption() const {
+  Touch();
+  return state_.caption;
+}
+
+void Menu::SetCaption(std::string caption) {
+  Touch();
+  state_.caption = std::move(caption);
+}
+
+bool Menu::Checked() const {
+  Touch();
+  return state_.checked;
+}
+
+void Menu::SetChecked(bool checked) {
+  Touch();
+  state_.checked = checked;
+}
+
+bool Menu::IsUsable() const {
+  return Control::IsUsable() && (parent_ == nullptr || parent_->IsUsable());
+}
+
+void Menu::UserClick() {
+  RequirePerson("choose");
+  Choose();
+}
+
+void Menu::ChooseInPopup(const Menu& popup) {
+  Parent().RequirePerson("choose from a popup");
+  bool usable = true;
+  const Menu* entry = this;
+  for (; entry != nullptr && entry != &popup; entry = entry->parent_) {
+    usable = usable && entry->Control::IsUsable();
+  }
+  const std::string name = Parent().Name() + "." + Name();
+  if (entry == nullptr || this == &popup) {
+    throw DesktopError("Cannot choose " + name + ": it is not an entry of the popup " +
+                       popup.Name());
+  }
+  if (!usable) throw DesktopError("Cannot choose " + name + ": it is hidden or disabled");
+  Choose();
+}
+
+void Menu::Choose() {
+  if (state_.caption == "-") {
+    throw DesktopError("Cannot choose " + Parent().Name() + "." + Name() + ": it is a separator");
+  }
+  transcript::Record("menu", "chose " + state_.caption);
+  Fire("Click", OnClick);
+}
+
+void Menu::SaveDesign() {
+  Control::SaveDesign();
+  designed_ = state_;
+}
+
+void Menu::RestoreDesign() {
+  Control::RestoreDesign();
+  state_ = designed_;
+}
+
+}  // namespace forms

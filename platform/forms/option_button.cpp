@@ -1,0 +1,58 @@
+#include "forms/option_button.h"
+
+#include "forms/form.h"
+
+namespace forms {
+
+std::string OptionButton::Caption() const {
+  Touch();
+  return state_.caption;
+}
+
+void OptionButton::SetCaption(std::string caption) {
+  Touch();
+  state_.caption = std::move(caption);
+}
+
+bool OptionButton::Value() const {
+  Touch();
+  return state_.value;
+}
+
+void OptionButton::SetValue(bool value) {
+  Touch();
+  if (!value || state_.value) {
+    state_.value = value;
+    return;
+  }
+  for (Control* control : Parent().AllControls()) {
+    auto* other = dynamic_cast<OptionButton*>(control);
+    if (other != nullptr && other != this && other->Container() == Container()) {
+      other->state_.value = false;
+    }
+  }
+  state_.value = true;
+  Fire("Click", OnClick);
+}
+
+void OptionButton::UserClick() {
+  RequirePerson("click");
+  TakeFocusFromPerson();
+  SetValue(true);
+}
+
+void OptionButton::TypeCharacter(char32_t character) {
+  if (character == U' ') SetValue(true);
+}
+
+void OptionButton::SaveDesign() {
+  Control::SaveDesign();
+  designed_ = state_;
+}
+
+void OptionButton::RestoreDesign() {
+  Control::RestoreDesign();
+  state_ = designed_;
+}
+
+}  // namespace forms

@@ -1,0 +1,39 @@
+// OptionButton: one choice of a group, the option buttons with the same container (the form,
+// a frame or a picture box). Setting one true sets the others of its group false; Click runs
+// when a button becomes true, from code too, and not when it already was.
+#pragma once
+
+#include <string>
+
+#include "forms/control.h"
+
+namespace forms {
+
+class OptionButton : public Control {
+ public:
+  using Control::Control;
+
+  std::string Caption() const;
+  void SetCaption(std::string caption);
+  bool Value() const;
+  void SetValue(bool value);
+
+  void UserClick() override;
+
+ protected:
+  bool CanHaveFocus() const override { return true; }
+  void SaveDesign() override;
+  void RestoreDesign() override;
+  void TypeCharacter(char32_t character) override;
+
+ private:
+  struct State {
+    std::string caption;
+    bool value = false;
+  };
+
+  State state_;
+  State designed_;
+};
+
+}  // namespace forms

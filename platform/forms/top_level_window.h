@@ -1,0 +1,30 @@
+// A window that stands on its own on the desktop: a form, and later the Outlook stand-in's
+// explorer and inspector windows. The desktop keeps them in front-to-back order, knows which
+// one is in the foreground, and hands it the keys that are typed.
+#pragma once
+
+#include <string>
+
+#include "forms/keys.h"
+
+namespace forms {
+
+class TopLevelWindow {
+ public:
+  TopLevelWindow() = default;
+  TopLevelWindow(const TopLevelWindow&) = delete;
+  TopLevelWindow& operator=(const TopLevelWindow&) = delete;
+  // A window that goes away leaves every desktop that still knew it.
+  virtual ~TopLevelWindow();
+
+  // The text in the window's title bar.
+  virtual std::string Title() const = 0;
+
+  // The window has just become the foreground window.
+  virtual void OnActivated() {}
+
+  // A key typed while this window is in the foreground.
+  virtual void DeliverKey(const Key& key) = 0;
+};
+
+}  // namespace forms

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "desktop_fixture.h"
+#include "forms/forms.h"
+#include "vb/error.h"
+
+namespace {
+
+using forms_test::DesktopTest;
+
+class frmFragile : public forms::Form {
+ public:
+  frmFragile() {
+    forms::Designing design(*this);
+    SetCaption("Fragile");
+    cmdOK.SetDefault(true);
+    cmdOK.OnClick = [] { vb::Raise(91); };
+    cmdOther.OnClick = [] { throw std::runtime_error("disk on fire"); };
+    // A handler whose own code fires another handler that fails.
+    cmdRefresh.OnClick = [this] {
+      lstRows.SetListIndex(0);
+      refreshedAfterwards = true;
+    };
+    lstRows.OnClick = [] { vb::Raise(5); };
+    lstRows.AddItem("row");
+  }
+  forms::CommandButton cmdOK{*this, "cmdOK"};
+  forms::CommandButton cmdOther{*this, "cmdOther"};
+  forms::CommandButton cmdRefresh{*this, "cmdRefresh"};
+  forms::ListBox lstRows{*this, "lstRows"};
+  forms::TextBox txtName{*this, "txtName"};
+  bool refreshedAfterwards = false;
+
+ private:
+  void Form_Load() override { vb::Raise(53); }
+};
+
+using DispatchTest = DesktopTest;
+
+TEST_F(DispatchTest, AHandlersErrorIsRecordedAndTheWindowStaysUsable) {
+  frmFragile form;
+  form.Show();
+  form.cmdOK.UserClick();
+  forms::SendKeys("~");
+  form.cmdOther.UserClick();
+  form.cmdRefresh.UserClick();
+  form.txtName.UserType("still typing");
+
+  EXPECT_TRUE(form.refreshedAfterwards);
+  EXPECT_EQ(form.txtName.Text(), "still typing");
+  EXPECT_EQ(Recorded("error"),
+            (std::vector<std::string>{
+                "Unhandled error 53 in frmFragile.Form_Load: File not found",
+                "Unhandled error 91 in frmFragile.cmdOK_Click: Object variable or With block "
+                "variable not set",
+                "Unhandled error 91 in frmFragile.cmdOK_Click: Object variable or With block "
+                "variable not set",
+                "Unhandled error in frmFragile.cmdOther_Click: disk on fire",
+                "Unhandled error 5 in frmFragile.lstRows_Click: Invalid procedure call or argument",
+            }));
+}
+
+}  // namespace
