@@ -8,6 +8,8 @@
 
 namespace basError {
 
-inline std::string TraceCall(std::string_view /*label*/, long /*step*/ = 0) { return {}; }
+inline std::string TraceCall(std::string_view /*label*/, long /*step*/ = 0) {
+  return {};
+}
 
 }  // namespace basError

@@ -10,9 +10,9 @@ struct Configuration {
   std::string_view deliverable;  // the library's name
   int minOutlookMajor;           // the version gate accepts majors in [min, max]
   int maxOutlookMajor;
-  bool ribbon;          // serves the ribbon (Outlook 2007 and later)
-  bool itemContextMenu; // older Outlook has no event for the item context menu
-  bool processSwitch;   // process templates: compiled in, switched off as shipped
+  bool ribbon;           // serves the ribbon (Outlook 2007 and later)
+  bool itemContextMenu;  // older Outlook has no event for the item context menu
+  bool processSwitch;    // process templates: compiled in, switched off as shipped
 };
 
 const Configuration& CurrentBuild();

@@ -10,6 +10,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 namespace win {
 
@@ -38,10 +39,15 @@ class Registry {
   bool KeyExists(std::string_view key) const;
   // Deletes the key with every key below it; nothing happens when it is missing.
   void DeleteKey(std::string_view key);
+  // The names of the keys directly below the key, as first spelled, in order without letter
+  // case (RegEnumKey).
+  std::vector<std::string> SubKeys(std::string_view key) const;
 
  private:
   // Keys and names are held lower-cased; a key is its components joined by "\".
   std::map<std::string, std::map<std::string, RegistryValue>> keys_;
+  // Each key's path as first spelled, by its lower-cased path.
+  std::map<std::string, std::string> spellings_;
 };
 
 }  // namespace win

@@ -57,3 +57,15 @@ TEST(WinRegistry, KeysExistAboveTheirValuesAndDeleteWithWhatIsBelow) {
 }
 
 }  // namespace
+
+TEST(WinRegistry, ListsSubKeysOnceEachInTheirFirstSpelling) {
+  win::Registry registry;
+  const std::string addins = "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Outlook\\Addins";
+  registry.SetValue(addins + "\\Scribbet.Connect", "LoadBehavior", win::RegistryValue::Number(3));
+  registry.SetValue(addins + "\\SCRIBBET.CONNECT", "FriendlyName", win::RegistryValue::Text("x"));
+  registry.SetValue(addins + "\\Other.Addin\\Deeper", "", win::RegistryValue::Text("y"));
+  registry.SetValue(addins + "_Elsewhere\\Not.Below", "", win::RegistryValue::Text("z"));
+  EXPECT_EQ(registry.SubKeys(addins),
+            (std::vector<std::string>{"Other.Addin", "Scribbet.Connect"}));
+  EXPECT_TRUE(registry.SubKeys(addins + "\\Missing").empty());
+}

@@ -1,0 +1,33 @@
+#include "addin/registration.h"
+
+#include "addin/Connect.h"
+#include "com/registry.h"
+#include "vb/text.h"
+#include "win/machine.h"
+
+namespace registration {
+
+void RegisterAddin() {
+  win::Registry& registry = win::CurrentMachine().Registry();
+  registry.SetValue(kOutlookAddinKey, "FriendlyName", win::RegistryValue::Text("Scribbet Quenlo"));
+  registry.SetValue(
+      kOutlookAddinKey, "Description",
+      win::RegistryValue::Text(
+          std::string("Add in will allow user to insert saved text to any email being sent out.") +
+          vb::vbCrLf + "For example if you have a certain text that" + vb::vbCrLf +
+          "you want to send to many outgoing emails," + vb::vbCrLf +
+          "At the click of a button u can include it into the email."));
+  registry.SetValue(kOutlookAddinKey, "LoadBehavior", win::RegistryValue::Number(3));
+  com::Register(kProgId, [] { return std::make_shared<Connect>(); });
+}
+
+}  // namespace registration
+
+long DllRegisterServer() {
+  try {
+    registration::RegisterAddin();
+    return 0;
+  } catch (...) {
+    return 1;  // SELFREG_E_CLASS: nothing may leave a library entry point
+  }
+}

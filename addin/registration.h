@@ -1,0 +1,17 @@
+// The add-in's registration: the record through which Outlook finds it and loads it at
+// start-up, and its classes in the ProgID factory.
+#pragma once
+
+namespace registration {
+
+inline constexpr const char* kProgId = "Scribbet.Connect";
+inline constexpr const char* kOutlookAddinKey =
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Outlook\\Addins\\Scribbet.Connect";
+
+// Writes the registration record and registers the classes; what DllRegisterServer does.
+void RegisterAddin();
+
+}  // namespace registration
+
+// The library's self-registration entry, called by regsvr32 (here: by the host); 0 on success.
+extern "C" __attribute__((visibility("default"))) long DllRegisterServer();

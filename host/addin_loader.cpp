@@ -1,0 +1,80 @@
+#include "host/addin_loader.h"
+
+#include <dlfcn.h>
+
+#include <stdexcept>
+
+#include "com/registry.h"
+#include "office/extensibility.h"
+#include "transcript/transcript.h"
+#include "vb/error.h"
+#include "win/machine.h"
+
+namespace host {
+
+namespace {
+using RegisterServer = long (*)();
+constexpr std::uint32_t kLoadAtStartup = 3;
+}  // namespace
+
+AddinLoader::~AddinLoader() {
+  connected_.clear();
+  // The libraries stay loaded: objects they made may still be referenced elsewhere, and the
+  // process ends soon after.
+}
+
+void AddinLoader::Register(const std::filesystem::path& library) {
+  void* handle = dlopen(library.c_str(), RTLD_NOW | RTLD_LOCAL);
+  if (handle == nullptr) {
+    throw std::runtime_error("cannot load the add-in " + library.string() + ": " + dlerror());
+  }
+  libraries_.push_back(handle);
+  auto registerServer = reinterpret_cast<RegisterServer>(dlsym(handle, "DllRegisterServer"));
+  if (registerServer == nullptr) {
+    throw std::runtime_error(library.string() + " is no add-in: it has no DllRegisterServer");
+  }
+  if (registerServer() != 0) {
+    throw std::runtime_error(library.string() + " failed to register itself");
+  }
+}
+
+void AddinLoader::ConnectAll(std::shared_ptr<com::Object> application) {
+  win::Registry& registry = win::CurrentMachine().Registry();
+  for (const std::string& progId : registry.SubKeys(kOutlookAddinsKey)) {
+    std::string key = std::string(kOutlookAddinsKey) + "\\" + progId;
+    auto loadBehavior = registry.GetValue(key, "LoadBehavior");
+    if (!loadBehavior || loadBehavior->number != kLoadAtStartup) continue;
+    try {
+      auto addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(com::CreateObject(progId));
+      if (!addin) throw vb::Error(vb::kMemberNotSupported);
+      office::CustomArray custom;
+      addin->OnConnection(application, office::ext_cm_Startup,
+                          std::make_shared<office::COMAddIn>(progId), custom);
+      connected_.push_back(addin);
+      connectedProgIds_.push_back(progId);
+      transcript::Record("addin", "connected " + progId);
+    } catch (const vb::Error& error) {
+      // Outlook reports an add-in that fails to load and goes on without it.
+      transcript::Record("addin", "not loaded " + progId + ": error " +
+                                      std::to_string(error.Number()) + ": " + error.Description());
+    }
+  }
+}
+
+void AddinLoader::DisconnectAll() {
+  while (!connected_.empty()) {
+    auto addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(connected_.back());
+    office::CustomArray custom;
+    try {
+      addin->OnDisconnection(office::ext_dm_HostShutdown, custom);
+    } catch (const vb::Error& error) {
+      transcript::Record("addin", "disconnection of " + connectedProgIds_.back() +
+                                      " failed: error " + std::to_string(error.Number()));
+    }
+    transcript::Record("addin", "disconnected " + connectedProgIds_.back());
+    connected_.pop_back();
+    connectedProgIds_.pop_back();
+  }
+}
+
+}  // namespace host

@@ -1,0 +1,46 @@
+// Loads add-ins the way Outlook does. Registering a deliverable loads its library and calls its
+// DllRegisterServer, which writes its registration record (the Outlook add-in key with its
+// LoadBehavior) and registers its classes with the ProgID factory. Connecting then makes, for
+// every add-in whose LoadBehavior asks to be loaded at start-up, an object of its ProgID and
+// calls its connection entry.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "com/object.h"
+
+namespace host {
+
+// Outlook's add-in key under the current user.
+inline constexpr const char* kOutlookAddinsKey =
+    "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Outlook\\Addins";
+
+class AddinLoader {
+ public:
+  AddinLoader() = default;
+  ~AddinLoader();
+  AddinLoader(const AddinLoader&) = delete;
+  AddinLoader& operator=(const AddinLoader&) = delete;
+
+  // Loads the library and registers it; raises std::runtime_error when it cannot be loaded or
+  // has no DllRegisterServer.
+  void Register(const std::filesystem::path& library);
+
+  // Connects every add-in registered to load at start-up, handing it the application object.
+  // A failing connection entry is reported in the transcript; the others still connect.
+  void ConnectAll(std::shared_ptr<com::Object> application = nullptr);
+  // Calls the disconnection entry of every connected add-in, last connected first.
+  void DisconnectAll();
+
+  const std::vector<std::string>& Connected() const { return connectedProgIds_; }
+
+ private:
+  std::vector<void*> libraries_;
+  std::vector<std::string> connectedProgIds_;
+  std::vector<std::shared_ptr<com::Object>> connected_;
+};
+
+}  // namespace host

@@ -1,0 +1,265 @@
+#include "host/script/desktop_commands.h"
+
+#include <algorithm>
+#include <cctype>
+#include <map>
+
+#include "forms/forms.h"
+#include "host/script/form_catalog.h"
+#include "host/script/script_error.h"
+#include "host/script/script_runner.h"
+#include "host/script/window_printer.h"
+#include "vb/error.h"
+#include "vb/text.h"
+#include "win/machine.h"
+
+namespace host {
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+// The application name under which the add-in keeps its settings.
+constexpr const char* kSettingsApplication = "Ombrine";
+
+void RequireWords(const Words& words, std::size_t count, const char* usage) {
+  if (words.size() != count) throw ScriptError(std::string("usage: ") + usage);
+}
+
+bool IsNumber(const std::string& word) {
+  return !word.empty() && std::all_of(word.begin(), word.end(),
+                                      [](unsigned char c) { return std::isdigit(c) != 0; });
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// A caption as read, without the "&" that marks its access key.
+std::string PlainCaption(const std::string& caption) {
+  std::string plain;
+  for (std::size_t i = 0; i < caption.size(); ++i) {
+    if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+    plain += caption[i];
+  }
+  return plain;
+}
+
+forms::Form& FrontForm() {
+  forms::TopLevelWindow* front = forms::TheDesktop().Foreground();
+  auto* form = dynamic_cast<forms::Form*>(front);
+  if (form == nullptr) {
+    throw ScriptError(front == nullptr
+                          ? "no window is in front"
+                          : "the window in front is not a form: \"" + front->Title() + "\"");
+  }
+  return *form;
+}
+
+template <class Kind>
+Kind& FrontControl(const std::string& name, const char* kind) {
+  forms::Form& form = FrontForm();
+  forms::Control* control = nullptr;
+  try {
+    control = &form.Controls(name);
+  } catch (const vb::Error&) {
+    throw ScriptError("\"" + form.Caption() + "\" has no control \"" + name + "\"");
+  }
+  auto* typed = dynamic_cast<Kind*>(control);
+  if (typed == nullptr) throw ScriptError("\"" + name + "\" is not a " + kind);
+  return *typed;
+}
+
+int RowOf(const forms::ListBox* list, const forms::ComboBox* combo, const std::string& row,
+          bool byIndex) {
+  int count = list ? list->ListCount() : combo->ListCount();
+  if (byIndex) return std::stoi(row);
+  for (int i = 0; i < count; ++i) {
+    if ((list ? list->List(i) : combo->List(i)) == row) return i;
+  }
+  throw ScriptError("no row reads \"" + row + "\"");
+}
+
+void Select(const Words& words, bool byIndex) {
+  RequireWords(words, 3, "select <list or combo> <row number or \"row text\">");
+  forms::Control& control = FrontControl<forms::Control>(words[1], "control");
+  if (auto* list = dynamic_cast<forms::ListBox*>(&control)) {
+    list->UserSelect(RowOf(list, nullptr, words[2], byIndex));
+  } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&control)) {
+    combo->UserSelect(RowOf(nullptr, combo, words[2], byIndex));
+  } else {
+    throw ScriptError("\"" + words[1] + "\" is not a list or a combo box");
+  }
+}
+
+void Type(const Words& words) {
+  RequireWords(words, 3, "type <text box or combo> \"text\"");
+  forms::Control& control = FrontControl<forms::Control>(words[1], "control");
+  if (auto* text = dynamic_cast<forms::TextBox*>(&control)) {
+    text->UserType(words[2]);
+  } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&control)) {
+    combo->UserType(words[2]);
+  } else {
+    throw ScriptError("\"" + words[1] + "\" takes no typing");
+  }
+}
+
+void Clear(const Words& words) {
+  RequireWords(words, 2, "clear <text box or combo>");
+  forms::Control& control = FrontControl<forms::Control>(words[1], "control");
+  // A person selects the whole text and deletes it.
+  if (auto* text = dynamic_cast<forms::TextBox*>(&control)) {
+    text->SetFocus();
+    text->SetSelStart(0);
+    text->SetSelLength(static_cast<int>(vb::Len(text->Text())));
+    forms::SendKeys("{DEL}", true);
+  } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&control)) {
+    combo->SetFocus();
+    combo->SetSelStart(0);
+    combo->SetSelLength(static_cast<int>(vb::Len(combo->Text())));
+    forms::SendKeys("{DEL}", true);
+  } else {
+    throw ScriptError("\"" + words[1] + "\" holds no text");
+  }
+}
+
+void Tick(const Words& words, int wanted) {
+  RequireWords(words, 2, "tick <check box>");
+  auto& box = FrontControl<forms::CheckBox>(words[1], "check box");
+  if (box.Value() != wanted) box.UserClick();
+  if (box.Value() != wanted) box.UserClick();  // from grayed, ticking takes two clicks
+}
+
+forms::Menu* FindMenu(const std::vector<forms::Control*>& controls, const std::string& wanted) {
+  for (forms::Control* control : controls) {
+    auto* menu = dynamic_cast<forms::Menu*>(control);
+    if (menu == nullptr) continue;
+    if (Lower(menu->Name()) == Lower(wanted) ||
+        Lower(PlainCaption(menu->Caption())) == Lower(PlainCaption(wanted))) {
+      return menu;
+    }
+  }
+  return nullptr;
+}
+
+void PrintSomething(ScriptRunner& runner, const Words& words) {
+  if (words.size() < 2) throw ScriptError("usage: print window | clipboard | file | setting");
+  const std::string& what = words[1];
+  win::Machine& machine = win::CurrentMachine();
+  if (what == "window") {
+    RequireWords(words, 2, "print window");
+    runner.Print(DescribeWindow(FrontForm()));
+  } else if (what == "clipboard") {
+    RequireWords(words, 2, "print clipboard");
+    win::Clipboard& clipboard = machine.Clipboard();
+    unsigned html = clipboard.RegisterFormat("HTML Format");
+    std::string out = "clipboard text: \"" + clipboard.GetText() + "\"";
+    if (clipboard.HasFormat(html)) out += "\nclipboard HTML Format:\n" + clipboard.GetData(html);
+    runner.Print(out);
+  } else if (what == "file") {
+    RequireWords(words, 3, "print file \"C:\\path\"");
+    runner.Print("file " + words[2] + ":\n" + machine.Files().ReadAllText(words[2]));
+  } else if (what == "setting") {
+    if (words.size() != 4 && words.size() != 5) {
+      throw ScriptError("usage: print setting [\"application\"] \"section\" \"key\"");
+    }
+    std::string application = words.size() == 5 ? words[2] : kSettingsApplication;
+    const std::string& section = words[words.size() - 2];
+    const std::string& key = words.back();
+    runner.Print("setting " + section + "\\" + key + " = \"" +
+                 machine.Settings().GetSetting(application, section, key, "") + "\"");
+  } else {
+    throw ScriptError("print knows window, clipboard, file and setting");
+  }
+}
+
+const std::map<std::string, std::string> kPressKeys = {
+    {"enter", "{ENTER}"}, {"escape", "{ESC}"}, {"tab", "{TAB}"},    {"shift+tab", "+{TAB}"},
+    {"up", "{UP}"},       {"down", "{DOWN}"},  {"delete", "{DEL}"}, {"backspace", "{BS}"}};
+
+}  // namespace
+
+forms::Menu& FindPopupEntry(forms::Menu& popup, const std::vector<std::string>& words) {
+  RequireWords(words, 2, "choose \"entry\"");
+  std::vector<forms::Control*> entries;
+  std::vector<forms::Menu*> pending = {&popup};
+  while (!pending.empty()) {
+    forms::Menu* menu = pending.back();
+    pending.pop_back();
+    for (forms::Menu* entry : menu->Entries()) {
+      entries.push_back(entry);
+      pending.push_back(entry);
+    }
+  }
+  forms::Menu* entry = FindMenu(entries, words[1]);
+  if (entry == nullptr) throw ScriptError("the popup menu has no entry \"" + words[1] + "\"");
+  return *entry;
+}
+
+bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& words) {
+  const std::string& verb = words.front();
+  forms::Desktop& desktop = forms::TheDesktop();
+  if (verb == "show") {
+    if (words.size() != 2 && !(words.size() == 3 && words[2] == "modal")) {
+      throw ScriptError("usage: show <form> [modal]");
+    }
+    ScriptForm(words[1]).Show(words.size() == 3 ? forms::vbModal : forms::vbModeless);
+  } else if (verb == "type") {
+    Type(words);
+  } else if (verb == "clear") {
+    Clear(words);
+  } else if (verb == "select") {
+    // The word was quoted when it is not a plain number: a row's text.
+    Select(words, words.size() == 3 && IsNumber(words[2]));
+  } else if (verb == "select-text") {
+    Select(words, false);
+  } else if (verb == "click") {
+    RequireWords(words, 2, "click <control>");
+    FrontControl<forms::Control>(words[1], "control").UserClick();
+  } else if (verb == "double-click") {
+    RequireWords(words, 3, "double-click <list> <row number>");
+    auto& list = FrontControl<forms::ListBox>(words[1], "list");
+    list.UserDoubleClick(RowOf(&list, nullptr, words[2], IsNumber(words[2])));
+  } else if (verb == "drop-down") {
+    RequireWords(words, 2, "drop-down <combo>");
+    FrontControl<forms::ComboBox>(words[1], "combo box").UserDropDown();
+  } else if (verb == "tick") {
+    Tick(words, forms::vbChecked);
+  } else if (verb == "untick") {
+    Tick(words, forms::vbUnchecked);
+  } else if (verb == "menu") {
+    RequireWords(words, 2, "menu \"entry\"");
+    forms::Form& form = FrontForm();
+    forms::Menu* menu = FindMenu(form.AllControls(), words[1]);
+    if (menu == nullptr)
+      throw ScriptError("\"" + form.Caption() + "\" has no menu \"" + words[1] + "\"");
+    menu->UserClick();
+  } else if (verb == "press") {
+    RequireWords(words, 2,
+                 "press Enter | Escape | Tab | Shift+Tab | Up | Down | Delete | Backspace");
+    auto key = kPressKeys.find(Lower(words[1]));
+    if (key == kPressKeys.end()) throw ScriptError("no key is called \"" + words[1] + "\"");
+    desktop.SendKeys(key->second, true);
+  } else if (verb == "keys") {
+    RequireWords(words, 2, "keys \"keys as SendKeys writes them\"");
+    desktop.SendKeys(words[1], true);
+  } else if (verb == "close") {
+    RequireWords(words, 1, "close");
+    FrontForm().UserClose();
+  } else if (verb == "answer") {
+    RequireWords(words, 2, "answer Yes | No | OK | Cancel | Abort | Retry | Ignore");
+    desktop.QueueAnswer(words[1]);
+  } else if (verb == "wait") {
+    RequireWords(words, 2, "wait <milliseconds>");
+    if (!IsNumber(words[1])) throw ScriptError("wait takes a number of milliseconds");
+    desktop.AdvanceTime(std::stoll(words[1]));
+  } else if (verb == "print") {
+    PrintSomething(runner, words);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+}  // namespace host

@@ -1,0 +1,11 @@
+#!/usr/bin/env bash
+# Installs what the build needs (Debian, as root), builds the host and the add-in, and runs the
+# main job: the stand-in Outlook with the add-in loaded, playing the demo script.
+#   scripts/demo.sh [SCRIPT]     (default: examples/demo.txt)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bash scripts/install-deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build -j "$(nproc)" --target scribbet-outlook
+exec ./build/scribbet-outlook --sandbox build/demo-sandbox "${1:-examples/demo.txt}"

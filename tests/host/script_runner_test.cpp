@@ -1,0 +1,203 @@
+// The script language driving a small set of test forms: nested modal windows, message boxes
+// answered Yes and No, a timer fired by letting time pass, printing, and failing lines.
+#include "host/script/script_runner.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "forms/forms.h"
+#include "host/script/form_catalog.h"
+#include "transcript/transcript.h"
+#include "vb/clock.h"
+#include "vb/msgbox.h"
+#include "win/machine.h"
+
+namespace {
+
+// The innermost window: a name to type and an OK that hands it back in its Tag.
+class frmInner : public forms::Form {
+ public:
+  frmInner() : Form("frmInner") {
+    forms::Designing design(*this);
+    SetCaption("Inner");
+    cmdOK.SetCaption("OK");
+    cmdOK.SetDefault(true);
+    cmdOK.OnClick = [this] {
+      cmdOK.SetTag(txtName.Text());
+      Hide();
+    };
+  }
+  forms::TextBox txtName{*this, "txtName"};
+  forms::CommandButton cmdOK{*this, "cmdOK"};
+};
+
+// The middle window: asks a question, opens the inner window, closes with Escape.
+class frmMiddle : public forms::Form {
+ public:
+  frmMiddle() : Form("frmMiddle") {
+    forms::Designing design(*this);
+    SetCaption("Middle");
+    cmdAsk.SetCaption("&Ask");
+    cmdOpen.SetCaption("&Open");
+    cmdClose.SetCaption("Close");
+    cmdClose.SetCancel(true);
+    cmdAsk.OnClick = [this] {
+      int answer = vb::MsgBox("Keep going?", vb::vbYesNo + vb::vbQuestion, "Question - Test");
+      lblAnswer.SetCaption(answer == vb::vbYes ? "said yes" : "said no");
+    };
+    cmdOpen.OnClick = [this] {
+      inner.Show(forms::vbModal);
+      lblAnswer.SetCaption("inner gave " + inner.cmdOK.Tag());
+      inner.Unload();
+    };
+    cmdClose.OnClick = [this] { Hide(); };
+  }
+  forms::Label lblAnswer{*this, "lblAnswer"};
+  forms::CommandButton cmdAsk{*this, "cmdAsk"};
+  forms::CommandButton cmdOpen{*this, "cmdOpen"};
+  forms::CommandButton cmdClose{*this, "cmdClose"};
+  frmInner inner;
+};
+
+// The outer window: a list, a tick box, a timer that counts, and the middle window.
+class frmOuter : public forms::Form {
+ public:
+  frmOuter() : Form("frmOuter") {
+    forms::Designing design(*this);
+    SetCaption("Outer");
+    lstColours.AddItem("Red");
+    lstColours.AddItem("Green");
+    chkLoud.SetCaption("Loud");
+    tmrTick.SetInterval(1000);
+    cmdOpen.SetCaption("Open");
+    tmrTick.OnTimer = [this] { lblTicks.SetCaption("ticks " + std::to_string(++ticks)); };
+    lstColours.OnClick = [this] { lblTicks.SetCaption("picked " + lstColours.Text()); };
+    cmdOpen.OnClick = [this] {
+      middle.Show(forms::vbModal);
+      middle.Unload();
+    };
+  }
+  void Form_Activate() override { ++activations; }
+
+  forms::ListBox lstColours{*this, "lstColours"};
+  forms::CheckBox chkLoud{*this, "chkLoud"};
+  forms::Label lblTicks{*this, "lblTicks"};
+  forms::Timer tmrTick{*this, "tmrTick"};
+  forms::CommandButton cmdOpen{*this, "cmdOpen"};
+  frmMiddle middle;
+  int ticks = 0;
+  int activations = 0;
+};
+
+class ScriptRunnerTest : public ::testing::Test {
+ protected:
+  ScriptRunnerTest() {
+    transcript::Current().Clear();
+    host::RegisterScriptForm("frmOuter", [] { return std::make_shared<frmOuter>(); });
+  }
+  ~ScriptRunnerTest() override {
+    host::ReleaseScriptForms();
+    vb::Clock().SetMilliseconds(start_);
+  }
+
+  // Runs the script; returns its exit status, and what it printed in `printed`.
+  int Run(const std::string& script) {
+    std::istringstream input(script);
+    std::ostringstream output;
+    host::ScriptRunner runner(input, output);
+    int status = runner.Run();
+    printed = output.str();
+    return status;
+  }
+  frmOuter& Outer() { return static_cast<frmOuter&>(host::ScriptForm("frmOuter")); }
+
+  std::int64_t start_ = vb::Clock().Milliseconds();
+  forms::ScopedDesktop desktop_;
+  win::ScopedMachine machine_;
+  std::string printed;
+};
+
+TEST_F(ScriptRunnerTest, DrivesNestedModalWindowsTopToBottom) {
+  int status = Run(R"(# the whole session of one person
+show frmOuter
+select lstColours "Green"
+print window
+expect "lblTicks: label \"picked Green\""
+tick chkLoud
+click cmdOpen
+  answer Yes
+  click cmdAsk
+  expect "answer: Yes"
+  answer No
+  click cmdAsk
+  print window
+  expect "lblAnswer: label \"said no\""
+  click cmdOpen
+    type txtName "Ada"
+    press Enter
+  print window
+  expect "inner gave Ada"
+  press Escape
+print window
+wait 2500
+print window
+expect "ticks 2"
+)");
+  EXPECT_EQ(status, 0) << printed;
+  EXPECT_EQ(Outer().chkLoud.Value(), forms::vbChecked);
+  EXPECT_EQ(Outer().ticks, 2);
+  // Shown once, and active again after its modal window closed.
+  EXPECT_EQ(Outer().activations, 2);
+  EXPECT_TRUE(transcript::Current().Contains("msgbox", "Keep going?"));
+}
+
+TEST_F(ScriptRunnerTest, AFailingExpectStopsWithStatusOneAndNamesTheLine) {
+  int status = Run(
+      "show frmOuter\nselect lstColours 0\nprint window\nexpect \"picked Blue\"\nclick cmdOpen\n");
+  EXPECT_EQ(status, 1);
+  EXPECT_NE(printed.find("line 4: expect \"picked Blue\""), std::string::npos) << printed;
+  EXPECT_NE(printed.find("picked Red"), std::string::npos) << printed;  // what was printed
+  EXPECT_NE(printed.find("in front: \"Outer\""), std::string::npos) << printed;
+  EXPECT_EQ(Outer().middle.IsLoaded(), false);  // the lines after it never ran
+}
+
+TEST_F(ScriptRunnerTest, LinesThatCannotBeCarriedOutStopTheScript) {
+  struct Case {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"show frmOuter\nclick cmdMissing\n", "line 2: click cmdMissing"},
+      {"show frmOuter\nclick cmdMissing\n", "has no control \"cmdMissing\""},
+      {"show frmNowhere\n", "no form is called \"frmNowhere\""},
+      {"dance\n", "unknown command \"dance\""},
+      {"show frmOuter\ntype lstColours \"x\"\n", "takes no typing"},
+      {"show frmOuter\nselect lstColours \"Blue\"\n", "no row reads \"Blue\""},
+      {"show frmOuter\nclick cmdOpen\nclick cmdAsk\n", "line 3"},  // a question nobody answered
+      {"show frmOuter\nclick cmdOpen\n", "ended while \"Middle\" was still open"},
+      {"type \"unclosed\n", "not closed"},
+      {"click cmdOpen\n", "no window is in front"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_NE(printed.find(c.says), std::string::npos) << c.script << "\n" << printed;
+    host::ReleaseScriptForms();
+  }
+}
+
+TEST_F(ScriptRunnerTest, PrintsSettingsFilesAndTheClipboard) {
+  win::Machine& machine = win::CurrentMachine();
+  machine.Settings().SaveSetting("Ombrine", "0x951592256", "LogFile", "C:\\log.csv");
+  machine.Files().WriteAll("C:\\Users\\jsmith\\Documents\\note.txt", "hello there");
+  machine.Clipboard().SetText("copied");
+  EXPECT_EQ(Run("print setting \"0x951592256\" \"LogFile\"\n"
+                "expect \"LogFile = \\\"C:\\\\log.csv\\\"\"\n"
+                "print file \"C:\\\\Users\\\\jsmith\\\\Documents\\\\note.txt\"\n"
+                "expect \"hello there\"\n"
+                "print clipboard\n"
+                "expect \"clipboard text: \\\"copied\\\"\"\n"),
+            0)
+      << printed;
+}
+
+}  // namespace
