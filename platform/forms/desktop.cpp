@@ -1,5 +1,7 @@
 #include "forms/desktop.h"
 
+#include "forms/dispatch.h"
+
 #include <algorithm>
 
 #include "forms/control.h"
@@ -165,7 +167,10 @@ void Desktop::ShowModal(Form& form) {
         throw DesktopError("The modal window \"" + form.Title() + "\" (" + form.Name() +
                            ") was shown, but no driver acts in it");
       }
-      driver_->DriveModal(form);
+      {
+        OutsideInput person;
+        driver_->DriveModal(form);
+      }
       if (form.IsLoaded() && form.Visible()) {
         throw DesktopError("The driver left the modal window \"" + form.Title() + "\" (" +
                            form.Name() + ") open");
@@ -232,6 +237,7 @@ int Desktop::DoEvents() {
   while (!input_.empty()) {
     std::function<void()> action = std::move(input_.front());
     input_.pop_front();
+    OutsideInput person;
     action();
   }
   return static_cast<int>(loadedForms_.size());
@@ -258,6 +264,7 @@ void Desktop::AdvanceTime(std::int64_t milliseconds) {
     }
     if (next == nullptr) break;
     if (next->Due() > clock.Milliseconds()) clock.SetMilliseconds(next->Due());
+    OutsideInput clockTick;
     next->Elapse();
   }
   if (clock.Milliseconds() < target) clock.SetMilliseconds(target);
@@ -272,6 +279,7 @@ void Desktop::SendKeys(std::string_view keys, bool /*wait*/) {
                   (foreground_ != nullptr ? " to " + foreground_->Title() : " to no window"));
   for (const Key& key : strokes) {
     if (foreground_ == nullptr) break;
+    OutsideInput keyboard;
     foreground_->DeliverKey(key);
   }
 }

@@ -9,8 +9,32 @@
 
 namespace forms {
 
+namespace {
+// How many event handlers are running since the last outside input.
+int gDepth = 0;
+
+struct DepthGuard {
+  DepthGuard() { ++gDepth; }
+  ~DepthGuard() { --gDepth; }
+};
+}  // namespace
+
+OutsideInput::OutsideInput() : savedDepth_(gDepth) {
+  gDepth = 0;
+}
+OutsideInput::~OutsideInput() {
+  gDepth = savedDepth_;
+}
+
 void Dispatch(std::string_view source, const std::function<void()>& handler) {
+  if (gDepth > 0) {
+    // Fired by a handler's own code: its failure is that handler's to deal with.
+    DepthGuard inside;
+    handler();
+    return;
+  }
   try {
+    DepthGuard outermost;
     handler();
   } catch (const DesktopError&) {
     throw;

@@ -1,8 +1,10 @@
-// The one road by which every event handler of a form or control runs. A handler that lets an
-// error escape has it recorded in the transcript as an unhandled error, and the window it
-// belongs to stays usable: the error never reaches the desktop or the code that fired the event.
-// Only DesktopError goes through, since it reports a fault of the script or test, not of the
-// handler.
+// The one road by which every event handler of a form or control runs. An event that comes
+// from outside the add-in's code (a person's action, a key, a timer, a popup choice) is the
+// outermost one: when its handler lets an error escape, the error is recorded in the transcript
+// as an unhandled error and the window stays usable; it never reaches the desktop. An event that
+// a handler's own code fires (setting ListIndex or Text inside a handler) passes the error on to
+// that handler, as Visual Basic does, so the handler's error handling sees it. DesktopError
+// always goes through, since it reports a fault of the script or test, not of a handler.
 #pragma once
 
 #include <functional>
@@ -12,5 +14,18 @@ namespace forms {
 
 // Runs the handler; `source` names it as "form.control_Event" for the transcript.
 void Dispatch(std::string_view source, const std::function<void()>& handler);
+
+// While it lives, events are outermost again: the desktop opens one wherever input from outside
+// the add-in's code arrives (a modal window's driver, DoEvents, keys, timers, popup choices).
+class OutsideInput {
+ public:
+  OutsideInput();
+  ~OutsideInput();
+  OutsideInput(const OutsideInput&) = delete;
+  OutsideInput& operator=(const OutsideInput&) = delete;
+
+ private:
+  int savedDepth_;
+};
 
 }  // namespace forms

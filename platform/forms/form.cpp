@@ -287,6 +287,7 @@ void Form::PopupMenu(Menu& menu) {
     transcript::Record("menu", "dismissed");
     return;
   }
+  OutsideInput person;
   picked->ChooseInPopup(menu);
 }
 
