@@ -1,7 +1,9 @@
 #include "addin/Connect.h"
 
-void Connect::OnConnection(std::shared_ptr<com::Object> /*application*/, int /*connectMode*/,
+void Connect::OnConnection(std::shared_ptr<outlook::Application> /*application*/,
+                           office::ext_ConnectMode /*connectMode*/,
                            std::shared_ptr<office::COMAddIn> /*addInInst*/,
-                           office::CustomArray& /*custom*/) {}
+                           office::CustomArguments& /*custom*/) {}
 
-void Connect::OnDisconnection(int /*removeMode*/, office::CustomArray& /*custom*/) {}
+void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
+                              office::CustomArguments& /*custom*/) {}

@@ -8,12 +8,14 @@
 
 class Connect : public office::IDTExtensibility2 {
  public:
-  void OnConnection(std::shared_ptr<com::Object> application, int connectMode,
+  void OnConnection(std::shared_ptr<outlook::Application> application,
+                    office::ext_ConnectMode connectMode,
                     std::shared_ptr<office::COMAddIn> addInInst,
-                    office::CustomArray& custom) override;
-  void OnDisconnection(int removeMode, office::CustomArray& custom) override;
+                    office::CustomArguments& custom) override;
+  void OnDisconnection(office::ext_DisconnectMode removeMode,
+                       office::CustomArguments& custom) override;
   // Of the connection interface only the two entries above do anything.
-  void OnAddInsUpdate(office::CustomArray& /*custom*/) override {}
-  void OnStartupComplete(office::CustomArray& /*custom*/) override {}
-  void OnBeginShutdown(office::CustomArray& /*custom*/) override {}
+  void OnAddInsUpdate(office::CustomArguments& /*custom*/) override {}
+  void OnStartupComplete(office::CustomArguments& /*custom*/) override {}
+  void OnBeginShutdown(office::CustomArguments& /*custom*/) override {}
 };

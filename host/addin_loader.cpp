@@ -15,6 +15,16 @@ namespace host {
 namespace {
 using RegisterServer = long (*)();
 constexpr std::uint32_t kLoadAtStartup = 3;
+
+// The add-in's entry in the host's add-in list.
+class AddinEntry : public office::COMAddIn {
+ public:
+  explicit AddinEntry(std::string progId) : progId_(std::move(progId)) {}
+  std::string ProgId() const override { return progId_; }
+
+ private:
+  std::string progId_;
+};
 }  // namespace
 
 AddinLoader::~AddinLoader() {
@@ -38,7 +48,7 @@ void AddinLoader::Register(const std::filesystem::path& library) {
   }
 }
 
-void AddinLoader::ConnectAll(std::shared_ptr<com::Object> application) {
+void AddinLoader::ConnectAll(std::shared_ptr<outlook::Application> application) {
   win::Registry& registry = win::CurrentMachine().Registry();
   for (const std::string& progId : registry.SubKeys(kOutlookAddinsKey)) {
     std::string key = std::string(kOutlookAddinsKey) + "\\" + progId;
@@ -47,9 +57,9 @@ void AddinLoader::ConnectAll(std::shared_ptr<com::Object> application) {
     try {
       auto addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(com::CreateObject(progId));
       if (!addin) throw vb::Error(vb::kMemberNotSupported);
-      office::CustomArray custom;
-      addin->OnConnection(application, office::ext_cm_Startup,
-                          std::make_shared<office::COMAddIn>(progId), custom);
+      office::CustomArguments custom;
+      addin->OnConnection(application, office::ext_cm_Startup, std::make_shared<AddinEntry>(progId),
+                          custom);
       connected_.push_back(addin);
       connectedProgIds_.push_back(progId);
       transcript::Record("addin", "connected " + progId);
@@ -64,7 +74,7 @@ void AddinLoader::ConnectAll(std::shared_ptr<com::Object> application) {
 void AddinLoader::DisconnectAll() {
   while (!connected_.empty()) {
     auto addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(connected_.back());
-    office::CustomArray custom;
+    office::CustomArguments custom;
     try {
       addin->OnDisconnection(office::ext_dm_HostShutdown, custom);
     } catch (const vb::Error& error) {

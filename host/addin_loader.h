@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "com/object.h"
+#include "outlook/application.h"
 
 namespace host {
 
@@ -31,7 +32,7 @@ class AddinLoader {
 
   // Connects every add-in registered to load at start-up, handing it the application object.
   // A failing connection entry is reported in the transcript; the others still connect.
-  void ConnectAll(std::shared_ptr<com::Object> application = nullptr);
+  void ConnectAll(std::shared_ptr<outlook::Application> application = nullptr);
   // Calls the disconnection entry of every connected add-in, last connected first.
   void DisconnectAll();
 

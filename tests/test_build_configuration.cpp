@@ -14,11 +14,15 @@ build::Configuration gCurrent{
 }  // namespace
 
 namespace build {
-const Configuration& CurrentBuild() { return gCurrent; }
+const Configuration& CurrentBuild() {
+  return gCurrent;
+}
 }  // namespace build
 
 ScopedBuildConfiguration::ScopedBuildConfiguration(const build::Configuration& configuration)
     : saved_(gCurrent) {
   gCurrent = configuration;
 }
-ScopedBuildConfiguration::~ScopedBuildConfiguration() { gCurrent = saved_; }
+ScopedBuildConfiguration::~ScopedBuildConfiguration() {
+  gCurrent = saved_;
+}

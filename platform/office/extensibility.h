@@ -1,5 +1,6 @@
-// The Office add-in connection interface: what Outlook calls on an add-in's connection class,
-// and the add-in's own entry in Outlook's list of add-ins.
+// The add-in connection interface (IDTExtensibility2) through which the host loads an add-in:
+// it connects the add-in at start-up, tells it of changes to the add-in list and of the end of
+// start-up, and disconnects it at shut-down.
 #pragma once
 
 #include <memory>
@@ -7,42 +8,35 @@
 #include <vector>
 
 #include "com/object.h"
+#include "office/com_add_in.h"
+#include "outlook/application.h"
 
 namespace office {
 
-// How the add-in came to be connected or disconnected.
 enum ext_ConnectMode : int {
   ext_cm_AfterStartup = 0,
   ext_cm_Startup = 1,
   ext_cm_External = 2,
   ext_cm_CommandLine = 3,
 };
+
 enum ext_DisconnectMode : int {
   ext_dm_HostShutdown = 0,
   ext_dm_UserClosed = 1,
 };
 
-// The add-in's entry in the host's add-in list.
-class COMAddIn : public com::Object {
- public:
-  explicit COMAddIn(std::string progId) : progId_(std::move(progId)) {}
-  const std::string& ProgId() const { return progId_; }
-
- private:
-  std::string progId_;
-};
-
-// The custom array Office passes along; add-ins are free to ignore it.
-using CustomArray = std::vector<std::string>;
+// The custom arguments every call carries; the host passes none.
+using CustomArguments = std::vector<std::string>;
 
 class IDTExtensibility2 : public com::Object {
  public:
-  virtual void OnConnection(std::shared_ptr<com::Object> application, int connectMode,
-                            std::shared_ptr<COMAddIn> addInInst, CustomArray& custom) = 0;
-  virtual void OnDisconnection(int removeMode, CustomArray& custom) = 0;
-  virtual void OnAddInsUpdate(CustomArray& custom) = 0;
-  virtual void OnStartupComplete(CustomArray& custom) = 0;
-  virtual void OnBeginShutdown(CustomArray& custom) = 0;
+  virtual void OnConnection(std::shared_ptr<outlook::Application> application,
+                            ext_ConnectMode connectMode, std::shared_ptr<COMAddIn> addInInst,
+                            CustomArguments& custom) = 0;
+  virtual void OnDisconnection(ext_DisconnectMode removeMode, CustomArguments& custom) = 0;
+  virtual void OnAddInsUpdate(CustomArguments& custom) = 0;
+  virtual void OnStartupComplete(CustomArguments& custom) = 0;
+  virtual void OnBeginShutdown(CustomArguments& custom) = 0;
 };
 
 }  // namespace office

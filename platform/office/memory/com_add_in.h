@@ -1,0 +1,20 @@
+// The stand-in host's entry for a loaded add-in.
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "office/com_add_in.h"
+
+namespace office::memory {
+
+class COMAddIn : public office::COMAddIn {
+ public:
+  explicit COMAddIn(std::string progId) : progId_(std::move(progId)) {}
+  std::string ProgId() const override { return progId_; }
+
+ private:
+  std::string progId_;
+};
+
+}  // namespace office::memory

@@ -1,0 +1,38 @@
+// Outlook's Application: the object Outlook hands the add-in when it connects it.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "com/object.h"
+#include "outlook/constants.h"
+
+namespace outlook {
+
+class Explorer;
+class Explorers;
+class Inspector;
+class Inspectors;
+class Item;
+class Namespace;
+
+class Application : public com::Object {
+ public:
+  // "14.0.0.4760": major, minor, and the build last.
+  virtual std::string Version() const = 0;
+  // Only "MAPI" (letter case ignored); any other name raises error 5.
+  virtual std::shared_ptr<Namespace> GetNamespace(const std::string& type) const = 0;
+  virtual std::shared_ptr<Namespace> Session() const = 0;
+  // Qualified type names: members named after their types.
+  virtual std::shared_ptr<outlook::Explorers> Explorers() const = 0;
+  virtual std::shared_ptr<outlook::Inspectors> Inspectors() const = 0;
+  // Nothing when no such window is open.
+  virtual std::shared_ptr<Explorer> ActiveExplorer() const = 0;
+  virtual std::shared_ptr<Inspector> ActiveInspector() const = 0;
+  // A new, unsaved item; error 5 for a kind the stand-in does not make (journal).
+  virtual std::shared_ptr<Item> CreateItem(OlItemType type) = 0;
+  // An object of the registered class, made inside Outlook.
+  virtual std::shared_ptr<com::Object> CreateObject(const std::string& progId) = 0;
+};
+
+}  // namespace outlook

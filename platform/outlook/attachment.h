@@ -1,0 +1,31 @@
+// Attachments of an item. Their contents live in the item; Add and SaveAsFile read and write
+// files of the machine's file system.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "com/object.h"
+#include "outlook/constants.h"
+
+namespace outlook {
+
+class Attachment : public com::Object {
+ public:
+  virtual std::string FileName() const = 0;
+  virtual std::string DisplayName() const = 0;
+  virtual void SaveAsFile(const std::string& path) const = 0;
+};
+
+class Attachments : public com::Object {
+ public:
+  virtual long Count() const = 0;
+  virtual std::shared_ptr<Attachment> Item(long index) const = 0;
+  // Attaches a copy of the file; an empty display name takes the file's name.
+  virtual std::shared_ptr<Attachment> Add(const std::string& source,
+                                          OlAttachmentType type = olByValue,
+                                          const std::string& displayName = {}) = 0;
+  virtual void Remove(long index) = 0;
+};
+
+}  // namespace outlook

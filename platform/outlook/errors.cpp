@@ -1,0 +1,39 @@
+#include "outlook/errors.h"
+
+#include "vb/error.h"
+
+namespace outlook {
+
+namespace {
+constexpr char kSource[] = "Microsoft Outlook";
+}
+
+void RaiseIndexOutOfBounds() {
+  vb::Raise(kOutlookException, "Array index out of bounds.", kSource);
+}
+
+void RaiseObjectNotFound() {
+  vb::Raise(kObjectNotFound, "The operation failed. An object could not be found.", kSource);
+}
+
+void RaiseItemMovedOrDeleted() {
+  vb::Raise(kItemMovedOrDeleted, "The item has been moved or deleted.", kSource);
+}
+
+void RaiseCannotCreateFolder() {
+  vb::Raise(kOutlookException, "Cannot create the folder.", kSource);
+}
+
+void RaiseCannotDeleteFolder() {
+  vb::Raise(kOutlookException, "Cannot delete this folder.", kSource);
+}
+
+void RaiseMemberNotSupported() {
+  vb::Raise(vb::kMemberNotSupported);
+}
+
+void CheckIndex(long index, long count) {
+  if (index < 1 || index > count) RaiseIndexOutOfBounds();
+}
+
+}  // namespace outlook

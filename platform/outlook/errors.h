@@ -1,0 +1,29 @@
+// The errors Outlook raises, as late-bound Visual Basic code sees them. Collections report an
+// index out of range with Outlook's own "Array index out of bounds." (not Visual Basic's 9), and
+// a member that the kind of object lacks fails with 438.
+#pragma once
+
+namespace outlook {
+
+enum ErrorNumber : long {
+  // Outlook's reports through IDispatch (DISP_E_EXCEPTION): index out of range, a folder name
+  // already taken.
+  kOutlookException = -2147352567,
+  // MAPI_E_NOT_FOUND: no folder or item with that id, no such default folder.
+  kObjectNotFound = -2147221233,
+  // MAPI_E_OBJECT_DELETED: the item was moved or deleted after this reference was taken.
+  kItemMovedOrDeleted = -2147221238,
+};
+
+[[noreturn]] void RaiseIndexOutOfBounds();
+[[noreturn]] void RaiseObjectNotFound();
+[[noreturn]] void RaiseItemMovedOrDeleted();
+[[noreturn]] void RaiseCannotCreateFolder();
+[[noreturn]] void RaiseCannotDeleteFolder();
+// 438: the kind of object has no such member.
+[[noreturn]] void RaiseMemberNotSupported();
+
+// Raises the index error unless 1 <= index <= count.
+void CheckIndex(long index, long count);
+
+}  // namespace outlook

@@ -1,0 +1,36 @@
+// Main windows (explorers), the items selected in one, and the collection whose NewExplorer
+// event fires for every new window.
+#pragma once
+
+#include <memory>
+
+#include "com/event.h"
+#include "com/object.h"
+
+namespace outlook {
+
+class Folder;
+class Item;
+
+class Selection : public com::Object {
+ public:
+  virtual long Count() const = 0;
+  virtual std::shared_ptr<outlook::Item> Item(long index) const = 0;
+};
+
+class Explorer : public com::Object {
+ public:
+  // Qualified type name: the member is named after its type.
+  virtual std::shared_ptr<outlook::Selection> Selection() const = 0;
+  virtual std::shared_ptr<Folder> CurrentFolder() const = 0;
+  virtual void SetCurrentFolder(const std::shared_ptr<Folder>& folder) = 0;
+};
+
+class Explorers : public com::Object {
+ public:
+  virtual long Count() const = 0;
+  virtual std::shared_ptr<Explorer> Item(long index) const = 0;
+  virtual com::Event<std::shared_ptr<Explorer>>& NewExplorer() = 0;
+};
+
+}  // namespace outlook

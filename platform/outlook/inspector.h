@@ -1,0 +1,35 @@
+// Item windows (inspectors) and their collection, whose NewInspector event fires for every new
+// window.
+#pragma once
+
+#include <memory>
+
+#include "com/event.h"
+#include "com/object.h"
+#include "outlook/constants.h"
+
+namespace outlook {
+
+class Item;
+
+class Inspector : public com::Object {
+ public:
+  virtual std::shared_ptr<Item> CurrentItem() const = 0;
+  virtual OlEditorType EditorType() const = 0;
+  virtual void Activate() = 0;
+  virtual void Display() = 0;
+  // olSave saves what was typed into the item first; olDiscard drops it.
+  virtual void Close(OlInspectorClose saveMode) = 0;
+  // The Word document being edited when Word is the editor (a word object model object, used
+  // late-bound); nothing otherwise.
+  virtual std::shared_ptr<com::Object> WordEditor() const = 0;
+};
+
+class Inspectors : public com::Object {
+ public:
+  virtual long Count() const = 0;
+  virtual std::shared_ptr<Inspector> Item(long index) const = 0;
+  virtual com::Event<std::shared_ptr<Inspector>>& NewInspector() = 0;
+};
+
+}  // namespace outlook

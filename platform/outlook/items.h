@@ -1,0 +1,23 @@
+// The items of a folder, numbered from 1.
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include "com/object.h"
+#include "outlook/constants.h"
+
+namespace outlook {
+
+class Item;
+
+class Items : public com::Object {
+ public:
+  virtual long Count() const = 0;
+  virtual std::shared_ptr<outlook::Item> Item(long index) const = 0;
+  // A new, unsaved item that its first Save puts into this folder; none takes the folder's
+  // DefaultItemType.
+  virtual std::shared_ptr<outlook::Item> Add(std::optional<OlItemType> type = std::nullopt) = 0;
+};
+
+}  // namespace outlook

@@ -1,0 +1,73 @@
+#include "outlook/memory/application.h"
+
+#include <utility>
+
+#include "com/registry.h"
+#include "outlook/memory/explorer.h"
+#include "outlook/memory/inspector.h"
+#include "outlook/memory/item.h"
+#include "outlook/memory/item_kinds.h"
+#include "outlook/memory/session.h"
+#include "vb/error.h"
+#include "vb/text.h"
+
+namespace outlook::memory {
+
+std::shared_ptr<Application> Application::Create(std::string version) {
+  auto application = std::make_shared<Application>(Key{}, std::move(version));
+  application->session_ = std::make_shared<memory::Session>(application);
+  application->explorers_ = std::make_shared<ExplorerList>();
+  application->inspectors_ = std::make_shared<InspectorList>(application);
+  return application;
+}
+
+Application::Application(Key, std::string version) : version_(std::move(version)) {}
+
+std::string Application::Version() const {
+  faults_.Check("Version");
+  return version_;
+}
+
+std::shared_ptr<outlook::Namespace> Application::GetNamespace(const std::string& type) const {
+  faults_.Check("GetNamespace");
+  if (vb::StrComp(type, "MAPI", vb::vbTextCompare) != 0) vb::Raise(vb::kInvalidProcedureCall);
+  return session_;
+}
+
+std::shared_ptr<outlook::Namespace> Application::Session() const {
+  faults_.Check("Session");
+  return session_;
+}
+
+std::shared_ptr<outlook::Explorers> Application::Explorers() const {
+  faults_.Check("Explorers");
+  return explorers_;
+}
+
+std::shared_ptr<outlook::Inspectors> Application::Inspectors() const {
+  faults_.Check("Inspectors");
+  return inspectors_;
+}
+
+std::shared_ptr<outlook::Explorer> Application::ActiveExplorer() const {
+  faults_.Check("ActiveExplorer");
+  return explorers_->Active();
+}
+
+std::shared_ptr<outlook::Inspector> Application::ActiveInspector() const {
+  faults_.Check("ActiveInspector");
+  return inspectors_->Active();
+}
+
+std::shared_ptr<outlook::Item> Application::CreateItem(OlItemType type) {
+  faults_.Check("CreateItem");
+  const OlObjectClass kind = KindOf(type);
+  return session_->NewItem(kind, session_->DefaultStore()->DefaultFolder(SaveFolderOf(kind)));
+}
+
+std::shared_ptr<com::Object> Application::CreateObject(const std::string& progId) {
+  faults_.Check("CreateObject");
+  return com::CreateObject(progId);
+}
+
+}  // namespace outlook::memory

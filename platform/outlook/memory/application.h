@@ -1,0 +1,61 @@
+// The stand-in Outlook: the application object with its MAPI session, its windows and the
+// user's settings that change how Outlook behaves (its version, Word as the e-mail editor, the
+// format of new mail).
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "outlook/application.h"
+#include "outlook/memory/fault_table.h"
+
+namespace outlook::memory {
+
+class ExplorerList;
+class InspectorList;
+class Session;
+
+class Application : public outlook::Application, public std::enable_shared_from_this<Application> {
+  struct Key {};
+
+ public:
+  // An Outlook with an empty profile (no store) and no window open.
+  static std::shared_ptr<Application> Create(std::string version = "14.0.0.4760");
+  Application(Key, std::string version);
+
+  std::string Version() const override;
+  std::shared_ptr<outlook::Namespace> GetNamespace(const std::string& type) const override;
+  std::shared_ptr<outlook::Namespace> Session() const override;
+  std::shared_ptr<outlook::Explorers> Explorers() const override;
+  std::shared_ptr<outlook::Inspectors> Inspectors() const override;
+  std::shared_ptr<outlook::Explorer> ActiveExplorer() const override;
+  std::shared_ptr<outlook::Inspector> ActiveInspector() const override;
+  // Saved, the item goes into the default store's folder for its kind (drafts for mail).
+  std::shared_ptr<outlook::Item> CreateItem(OlItemType type) override;
+  // Through the machine's class registry (com::CreateObject).
+  std::shared_ptr<com::Object> CreateObject(const std::string& progId) override;
+
+  // The stand-in's side.
+  FaultTable& Faults() { return faults_; }
+  void SetVersion(std::string version) { version_ = std::move(version); }
+  // Word as the e-mail editor: every item window's EditorType is then olEditorWord.
+  bool WordMail() const { return wordMail_; }
+  void SetWordMail(bool wordMail) { wordMail_ = wordMail; }
+  // The format new mail and posts start in (the user's choice in Outlook's options).
+  OlBodyFormat NewMailFormat() const { return newMailFormat_; }
+  void SetNewMailFormat(OlBodyFormat format) { newMailFormat_ = format; }
+  std::shared_ptr<memory::Session> Mailbox() const { return session_; }
+  std::shared_ptr<ExplorerList> ExplorerWindows() const { return explorers_; }
+  std::shared_ptr<InspectorList> InspectorWindows() const { return inspectors_; }
+
+ private:
+  std::string version_;
+  bool wordMail_ = false;
+  OlBodyFormat newMailFormat_ = olFormatHTML;
+  std::shared_ptr<memory::Session> session_;
+  std::shared_ptr<ExplorerList> explorers_;
+  std::shared_ptr<InspectorList> inspectors_;
+  FaultTable faults_;
+};
+
+}  // namespace outlook::memory

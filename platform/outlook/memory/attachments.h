@@ -1,0 +1,57 @@
+// Attachments of a stand-in item: the file's bytes kept in the item, with MAPI properties of
+// their own (an inline picture's content id).
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "outlook/attachment.h"
+#include "outlook/mapi_property.h"
+
+namespace outlook::memory {
+
+class Item;
+
+class Attachment : public outlook::Attachment {
+ public:
+  Attachment(std::string fileName, std::string displayName, std::string bytes);
+
+  std::string FileName() const override { return fileName_; }
+  std::string DisplayName() const override { return displayName_; }
+  // Writes the bytes to the machine's file system.
+  void SaveAsFile(const std::string& path) const override;
+
+  // The stand-in's side.
+  const std::string& Bytes() const { return bytes_; }
+  PropertyValue Property(PropertyTag tag) const;
+  void SetProperty(PropertyTag tag, PropertyValue value);
+
+ private:
+  std::string fileName_;
+  std::string displayName_;
+  std::string bytes_;
+  std::map<PropertyTag, PropertyValue> properties_;
+};
+
+class AttachmentList : public outlook::Attachments {
+ public:
+  explicit AttachmentList(std::shared_ptr<memory::Item> item) : item_(std::move(item)) {}
+
+  long Count() const override;
+  std::shared_ptr<outlook::Attachment> Item(long index) const override;
+  // Reads the file from the machine's file system.
+  std::shared_ptr<outlook::Attachment> Add(const std::string& source,
+                                           OlAttachmentType type = olByValue,
+                                           const std::string& displayName = {}) override;
+  void Remove(long index) override;
+
+  // The stand-in's side: an attachment made of bytes, with no file behind it.
+  std::shared_ptr<Attachment> AddBytes(const std::string& fileName, std::string bytes,
+                                       const std::string& displayName = {});
+
+ private:
+  std::shared_ptr<memory::Item> item_;
+};
+
+}  // namespace outlook::memory

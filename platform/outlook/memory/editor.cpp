@@ -1,0 +1,221 @@
+#include "outlook/memory/editor.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "outlook/memory/editor_text.h"
+#include "outlook/memory/html_text.h"
+#include "outlook/memory/item.h"
+#include "outlook/memory/item_kinds.h"
+#include "vb/error.h"
+
+namespace outlook::memory {
+
+namespace {
+
+constexpr std::array kFieldOrder{EditorField::To, EditorField::CC, EditorField::BCC,
+                                 EditorField::Subject, EditorField::Body};
+
+// Typed text in an HTML body: escaped, line breaks as <br>, and a blank that white space
+// before it would swallow as a hard blank.
+std::string HtmlFromTyped(std::string_view text, bool afterSpace) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (c == '\r' || c == '\n') {
+      out += "<br>";
+      afterSpace = true;
+    } else if (c == ' ') {
+      out += afterSpace ? "&nbsp;" : " ";
+      afterSpace = true;
+    } else {
+      out += EscapeHtml(std::string_view(&text[i], 1));
+      afterSpace = false;
+    }
+  }
+  return out;
+}
+
+// Typed text in a plain field: line breaks as CR LF in the body, dropped elsewhere.
+std::string PlainFromTyped(std::string_view text, bool multiline) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (c == '\r' || c == '\n') {
+      if (multiline) out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+long Clamp(long position, std::size_t length) {
+  return std::clamp(position, 0L, static_cast<long>(length));
+}
+
+}  // namespace
+
+std::shared_ptr<Item> Editor::Target() const {
+  auto item = item_.lock();
+  if (item == nullptr) vb::Raise(vb::kObjectNotSet);
+  return item;
+}
+
+bool Editor::HasField(EditorField field) const {
+  const bool header =
+      field == EditorField::To || field == EditorField::CC || field == EditorField::BCC;
+  return !header || KindHasMember(Target()->Content().kind, "To");
+}
+
+bool Editor::IsHtml(EditorField field) const {
+  const ItemContent& content = Target()->Content();
+  return field == EditorField::Body && KindHasMember(content.kind, "BodyFormat") &&
+         content.format == olFormatHTML;
+}
+
+std::string Editor::Text(EditorField field) const {
+  if (const auto typed = typed_.find(field); typed != typed_.end()) return typed->second;
+  const auto item = Target();
+  switch (field) {
+    case EditorField::To:
+      return item->To();
+    case EditorField::CC:
+      return item->CC();
+    case EditorField::BCC:
+      return item->BCC();
+    case EditorField::Subject:
+      return item->Subject();
+    case EditorField::Body:
+      break;
+  }
+  return IsHtml(field) ? item->HTMLBody() : item->Body();
+}
+
+void Editor::Focus(EditorField field) {
+  if (!HasField(field)) {
+    vb::Raise(vb::kInvalidProcedureCall, "The item's window has no such field.");
+  }
+  focus_ = field;
+  caret_ = anchor_ = static_cast<long>(VisibleCharacters(Text(field), IsHtml(field)).size());
+}
+
+void Editor::FocusNext() {
+  auto at = std::find(kFieldOrder.begin(), kFieldOrder.end(), focus_);
+  while (++at != kFieldOrder.end()) {
+    if (HasField(*at)) return Focus(*at);
+  }
+}
+
+void Editor::FocusPrevious() {
+  auto at = std::find(kFieldOrder.begin(), kFieldOrder.end(), focus_);
+  while (at != kFieldOrder.begin()) {
+    if (HasField(*--at)) return Focus(*at);
+  }
+}
+
+void Editor::SetCaret(long position) {
+  const std::size_t length = VisibleCharacters(Text(focus_), IsHtml(focus_)).size();
+  caret_ = anchor_ = Clamp(position, length);
+}
+
+void Editor::Select(long start, long length) {
+  const std::size_t count = VisibleCharacters(Text(focus_), IsHtml(focus_)).size();
+  anchor_ = Clamp(start, count);
+  caret_ = Clamp(start + std::max(length, 0L), count);
+}
+
+std::string Editor::SelectedText() const {
+  const auto characters = VisibleCharacters(Text(focus_), IsHtml(focus_));
+  const long low = Clamp(std::min(caret_, anchor_), characters.size());
+  const long high = Clamp(std::max(caret_, anchor_), characters.size());
+  std::string selected;
+  for (long i = low; i < high; ++i) selected += characters[static_cast<std::size_t>(i)].text;
+  return selected;
+}
+
+void Editor::Insert(const std::string& source) {
+  const bool html = IsHtml(focus_);
+  std::string text = Text(focus_);
+  const auto characters = VisibleCharacters(text, html);
+  const auto low = static_cast<std::size_t>(Clamp(std::min(caret_, anchor_), characters.size()));
+  const auto high = static_cast<std::size_t>(Clamp(std::max(caret_, anchor_), characters.size()));
+  std::size_t offset = InsertionOffset(text, html, characters, low);
+  if (low < high) {
+    offset = characters[low].offset;
+    text.erase(offset, characters[high - 1].offset + characters[high - 1].length - offset);
+  }
+  text.insert(offset, source);
+  const std::size_t end = offset + source.size();
+  const auto after = VisibleCharacters(text, html);
+  caret_ = anchor_ = static_cast<long>(std::count_if(
+      after.begin(), after.end(), [&](const VisibleCharacter& each) { return each.offset < end; }));
+  typed_[focus_] = std::move(text);
+}
+
+void Editor::Type(std::string_view text) {
+  if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
+  const auto characters = VisibleCharacters(Text(focus_), true);
+  const auto before = static_cast<std::size_t>(Clamp(std::min(caret_, anchor_), characters.size()));
+  Insert(HtmlFromTyped(text, before == 0 || characters[before - 1].text == " "));
+}
+
+void Editor::Backspace(long count) {
+  for (long i = 0; i < count; ++i) {
+    if (caret_ != anchor_) {
+      Insert({});
+      continue;
+    }
+    std::string text = Text(focus_);
+    const auto characters = VisibleCharacters(text, IsHtml(focus_));
+    const long caret = Clamp(caret_, characters.size());
+    if (caret == 0) return;
+    const VisibleCharacter& gone = characters[static_cast<std::size_t>(caret - 1)];
+    text.erase(gone.offset, gone.length);
+    caret_ = anchor_ = caret - 1;
+    typed_[focus_] = std::move(text);
+  }
+}
+
+void Editor::PasteText(std::string_view text) {
+  Type(text);
+}
+
+void Editor::PasteHtml(std::string_view html) {
+  if (!IsHtml(focus_)) return Type(TextFromHtml(html));
+  const HtmlSpan content = BodyContent(html);
+  Insert(std::string(html.substr(content.begin, content.end - content.begin)));
+}
+
+void Editor::Commit() {
+  const auto typed = std::exchange(typed_, {});
+  const auto item = Target();
+  for (const auto& [field, text] : typed) {
+    switch (field) {
+      case EditorField::To:
+        item->SetTo(text);
+        break;
+      case EditorField::CC:
+        item->SetCC(text);
+        break;
+      case EditorField::BCC:
+        item->SetBCC(text);
+        break;
+      case EditorField::Subject:
+        item->SetSubject(text);
+        break;
+      case EditorField::Body:
+        if (IsHtml(field)) {
+          item->SetHTMLBody(text);
+        } else {
+          item->SetBody(text);
+        }
+        break;
+    }
+  }
+}
+
+}  // namespace outlook::memory

@@ -1,0 +1,77 @@
+// The editor of an item window: the fields a person types into (To, CC, BCC, Subject and the
+// body), the focused one, its caret and selection. What is typed or pasted stays in the window
+// until the item is saved (Save, or Close with olSave), which writes it into the item; code
+// that sets a field meanwhile replaces what was typed there, as the window shows the new value.
+//
+// Positions count the characters a person sees (editor_text.h): in an HTML body, tags are not
+// counted and typed text is escaped, with a line break becoming "<br>".
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace outlook::memory {
+
+class Item;
+
+enum class EditorField : int { To, CC, BCC, Subject, Body };
+
+class Editor {
+ public:
+  // A new window has the body focused with the caret at its start.
+  explicit Editor(std::weak_ptr<Item> item) : item_(std::move(item)) {}
+
+  EditorField FocusedField() const { return focus_; }
+  // The caret goes to the end of the field; error 5 when the kind of item has no such field
+  // (only mail has To, CC and BCC).
+  void Focus(EditorField field);
+  // Tab and Shift+Tab: the next or previous field the item has, in the order above; the last
+  // and the first field stay where they are.
+  void FocusNext();
+  void FocusPrevious();
+
+  long Caret() const { return caret_; }
+  // A position past the end means the end; the selection is cleared.
+  void SetCaret(long position);
+  // Selects length characters from start; the caret ends up after them.
+  void Select(long start, long length);
+  std::string SelectedText() const;
+
+  // Typed keys replace the selection or go in at the caret, which moves after them. A line
+  // break is Enter: a new line in the body, nothing in the one-line fields.
+  void Type(std::string_view text);
+  // Removes the selection, else the character before the caret, count times.
+  void Backspace(long count = 1);
+  void PasteText(std::string_view text);
+  // An HTML fragment goes into an HTML body as it is; elsewhere its text does.
+  void PasteHtml(std::string_view html);
+
+  // The field as the window shows it: what was typed, else the item's value (the HTML source
+  // for an HTML body).
+  std::string Text(EditorField field) const;
+  // Whether anything typed is waiting for the item's Save.
+  bool Modified() const { return !typed_.empty(); }
+
+  // The item's side: Save writes what was typed into the item; a field that code sets drops
+  // what was typed in it.
+  void Commit();
+  void Discard(EditorField field) { typed_.erase(field); }
+  void DiscardAll() { typed_.clear(); }
+
+ private:
+  std::shared_ptr<Item> Target() const;
+  bool HasField(EditorField field) const;
+  bool IsHtml(EditorField field) const;
+  // Puts the text (already in the field's own form) in place of the selection or at the caret.
+  void Insert(const std::string& source);
+
+  std::weak_ptr<Item> item_;
+  std::map<EditorField, std::string> typed_;
+  EditorField focus_ = EditorField::Body;
+  long caret_ = 0;
+  long anchor_ = 0;  // the other end of the selection; equal to the caret when there is none
+};
+
+}  // namespace outlook::memory

@@ -1,0 +1,71 @@
+#include "outlook/memory/explorer.h"
+
+#include <algorithm>
+
+#include "outlook/errors.h"
+#include "outlook/folder.h"
+#include "transcript/transcript.h"
+
+namespace outlook::memory {
+
+namespace {
+
+std::string Caption(const std::shared_ptr<outlook::Folder>& folder) {
+  return folder ? folder->Name() : std::string();
+}
+
+}  // namespace
+
+std::shared_ptr<outlook::Item> SelectionList::Item(long index) const {
+  CheckIndex(index, Count());
+  return items_[static_cast<std::size_t>(index - 1)];
+}
+
+std::shared_ptr<outlook::Selection> Explorer::Selection() const {
+  faults_.Check("Selection");
+  return std::make_shared<SelectionList>(selection_);
+}
+
+std::shared_ptr<outlook::Folder> Explorer::CurrentFolder() const {
+  faults_.Check("CurrentFolder");
+  return folder_;
+}
+
+void Explorer::SetCurrentFolder(const std::shared_ptr<outlook::Folder>& folder) {
+  faults_.Check("CurrentFolder");
+  folder_ = folder;
+  selection_.clear();
+}
+
+void Explorer::Activate() {
+  if (const auto windows = windows_.lock()) windows->MakeActive(shared_from_this());
+}
+
+void Explorer::Close() {
+  if (const auto windows = windows_.lock()) windows->Remove(*this);
+  transcript::Record("window", "closed explorer " + Caption(folder_));
+}
+
+std::shared_ptr<outlook::Explorer> ExplorerList::Item(long index) const {
+  CheckIndex(index, Count());
+  return explorers_[static_cast<std::size_t>(index - 1)];
+}
+
+std::shared_ptr<Explorer> ExplorerList::Open(std::shared_ptr<outlook::Folder> folder) {
+  auto explorer = std::make_shared<Explorer>(weak_from_this(), std::move(folder));
+  explorers_.push_back(explorer);
+  active_ = explorer;
+  newExplorer_.Raise(explorer);
+  transcript::Record("window", "shown explorer " + Caption(explorer->CurrentFolder()));
+  return explorer;
+}
+
+void ExplorerList::Remove(const Explorer& explorer) {
+  std::erase_if(explorers_, [&](const auto& each) { return each.get() == &explorer; });
+  if (active_.expired() || active_.lock().get() == &explorer) {
+    active_.reset();
+    if (!explorers_.empty()) active_ = explorers_.back();
+  }
+}
+
+}  // namespace outlook::memory

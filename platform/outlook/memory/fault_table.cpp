@@ -1,0 +1,25 @@
+#include "outlook/memory/fault_table.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "vb/error.h"
+
+namespace outlook::memory {
+
+void FaultTable::Inject(std::string member, long number, std::string description) {
+  Clear(member);
+  faults_.push_back({std::move(member), number, std::move(description)});
+}
+
+void FaultTable::Clear(std::string_view member) {
+  std::erase_if(faults_, [&](const Fault& fault) { return fault.member == member; });
+}
+
+void FaultTable::Check(std::string_view member) const {
+  const auto found = std::find_if(faults_.begin(), faults_.end(),
+                                  [&](const Fault& fault) { return fault.member == member; });
+  if (found != faults_.end()) vb::Raise(found->number, found->description);
+}
+
+}  // namespace outlook::memory

@@ -1,0 +1,32 @@
+// Injected failures of a stand-in object, by member name, so that a test can make any call
+// fail with the error number it chooses. Names are the object model's ("Subject", "Save",
+// "GetFolderFromID"), or a collection's member behind its owner ("Items.Count", "Folders.Add").
+// Reading and writing a property share its name.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace outlook::memory {
+
+class FaultTable {
+ public:
+  // From now on the member raises vb::Error(number, description); an empty description takes
+  // the standard one for the number.
+  void Inject(std::string member, long number, std::string description = {});
+  void Clear(std::string_view member);
+  void ClearAll() { faults_.clear(); }
+  // Raises the member's injected error, if it has one.
+  void Check(std::string_view member) const;
+
+ private:
+  struct Fault {
+    std::string member;
+    long number;
+    std::string description;
+  };
+  std::vector<Fault> faults_;
+};
+
+}  // namespace outlook::memory

@@ -1,0 +1,189 @@
+#include "outlook/memory/html_text.h"
+
+#include <cctype>
+#include <string>
+
+#include "outlook/memory/utf8.h"
+
+namespace outlook::memory {
+
+namespace {
+
+char Lower(char c) {
+  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+}
+
+std::string LowerCase(std::string_view text) {
+  std::string lower(text);
+  for (char& c : lower) c = Lower(c);
+  return lower;
+}
+
+bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+// Tags whose content is never text.
+bool IsHiddenElement(std::string_view name) {
+  return name == "head" || name == "style" || name == "script" || name == "title";
+}
+
+// Tags that end a line of text.
+bool EndsLine(std::string_view name) {
+  return name == "br" || name == "br/" || name == "/p" || name == "/div" || name == "/tr" ||
+         name == "/li" ||
+         (name.size() == 3 && name[0] == '/' && name[1] == 'h' && name[2] >= '1' && name[2] <= '6');
+}
+
+// Offset of the first "</name" at or after offset, or the end.
+std::size_t ClosingTag(std::string_view html, std::size_t offset, std::string_view name) {
+  const std::string lower = LowerCase(html);
+  const std::size_t found = lower.find("</" + std::string(name), offset);
+  return found == std::string::npos ? html.size() : found;
+}
+
+}  // namespace
+
+std::string EscapeHtml(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string HtmlFromText(std::string_view text) {
+  std::string out = "<html><body>";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\r' || text[i] == '\n') {
+      out += "<br>";
+    } else {
+      out += EscapeHtml(text.substr(i, 1));
+    }
+  }
+  return out + "</body></html>";
+}
+
+HtmlSpan BodyContent(std::string_view html) {
+  const std::string lower = LowerCase(html);
+  std::size_t open = lower.find("<body");
+  while (open != std::string::npos && open + 5 < lower.size() &&
+         std::isalnum(static_cast<unsigned char>(lower[open + 5]))) {
+    open = lower.find("<body", open + 1);
+  }
+  if (open == std::string::npos) return {0, html.size()};
+  const std::size_t begin = TagEnd(html, open);
+  const std::size_t close = lower.find("</body", begin);
+  return {begin, close == std::string::npos ? html.size() : close};
+}
+
+std::size_t TagEnd(std::string_view html, std::size_t offset) {
+  if (html.substr(offset, 4) == "<!--") {
+    const std::size_t end = html.find("-->", offset + 4);
+    return end == std::string_view::npos ? html.size() : end + 3;
+  }
+  const std::size_t end = html.find('>', offset);
+  return end == std::string_view::npos ? html.size() : end + 1;
+}
+
+std::string TagName(std::string_view html, std::size_t offset) {
+  std::string name;
+  std::size_t i = offset + 1;
+  if (i < html.size() && html[i] == '/') name += html[i++];
+  while (i < html.size() && (std::isalnum(static_cast<unsigned char>(html[i])) || html[i] == '/')) {
+    name += Lower(html[i++]);
+  }
+  return name;
+}
+
+std::size_t EntityLength(std::string_view html, std::size_t offset, std::string& text) {
+  const std::size_t semicolon = html.find(';', offset);
+  if (semicolon == std::string_view::npos || semicolon - offset > 10) return 0;
+  const std::string name = LowerCase(html.substr(offset + 1, semicolon - offset - 1));
+  if (name.empty()) return 0;
+  char32_t codePoint = 0;
+  if (name == "amp")
+    codePoint = '&';
+  else if (name == "lt")
+    codePoint = '<';
+  else if (name == "gt")
+    codePoint = '>';
+  else if (name == "quot")
+    codePoint = '"';
+  else if (name == "apos")
+    codePoint = '\'';
+  else if (name == "nbsp")
+    codePoint = 0xA0;
+  else if (name[0] == '#') {
+    const bool hex = name.size() > 1 && name[1] == 'x';
+    const std::string digits = name.substr(hex ? 2 : 1);
+    if (digits.empty()) return 0;
+    for (char c : digits) {
+      if (!(hex ? std::isxdigit(static_cast<unsigned char>(c))
+                : std::isdigit(static_cast<unsigned char>(c))))
+        return 0;
+    }
+    codePoint = static_cast<char32_t>(std::stoul(digits, nullptr, hex ? 16 : 10));
+    if (codePoint == 0 || codePoint > 0x10FFFF) return 0;
+  } else {
+    return 0;
+  }
+  text.clear();
+  AppendCodePoint(text, codePoint);
+  return semicolon - offset + 1;
+}
+
+std::string TextFromHtml(std::string_view html) {
+  const HtmlSpan body = BodyContent(html);
+  std::string out;
+  bool pendingSpace = false;
+  const auto lineBreak = [&] {
+    out += "\r\n";
+    pendingSpace = false;
+  };
+  for (std::size_t i = body.begin; i < body.end;) {
+    if (html[i] == '<') {
+      const std::string name = TagName(html, i);
+      i = TagEnd(html, i);
+      if (IsHiddenElement(name)) i = TagEnd(html, ClosingTag(html, i, name));
+      if (EndsLine(name)) lineBreak();
+      continue;
+    }
+    if (IsSpace(html[i])) {
+      pendingSpace = !out.empty() && out.back() != '\n';
+      ++i;
+      continue;
+    }
+    if (pendingSpace) out += ' ';
+    pendingSpace = false;
+    std::string entity;
+    if (html[i] == '&') {
+      if (const std::size_t length = EntityLength(html, i, entity); length > 0) {
+        out += entity == "\u00A0" ? std::string(" ") : entity;  // a plain body has no hard blanks
+        i += length;
+        continue;
+      }
+    }
+    out += html[i++];
+  }
+  while (out.ends_with("\r\n")) out.resize(out.size() - 2);
+  return out;
+}
+
+}  // namespace outlook::memory

@@ -1,0 +1,124 @@
+#include "outlook/memory/inspector.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "outlook/errors.h"
+#include "outlook/memory/application.h"
+#include "outlook/memory/item.h"
+#include "outlook/memory/item_kinds.h"
+#include "transcript/transcript.h"
+#include "vb/msgbox.h"
+
+namespace outlook::memory {
+
+namespace {
+
+// How the transcript names the window: mail "Subject".
+std::string Caption(const Item& item) {
+  const ItemContent& content = item.Content();
+  return KindName(content.kind) + " \"" + content.subject + "\"";
+}
+
+}  // namespace
+
+Inspector::Inspector(std::weak_ptr<InspectorList> windows, std::shared_ptr<Item> item,
+                     std::weak_ptr<Application> application)
+    : windows_(std::move(windows)),
+      item_(std::move(item)),
+      application_(std::move(application)),
+      editor_(std::make_shared<outlook::memory::Editor>(item_)) {
+  item_->AttachEditor(editor_);
+}
+
+std::shared_ptr<outlook::Item> Inspector::CurrentItem() const {
+  faults_.Check("CurrentItem");
+  return item_;
+}
+
+OlEditorType Inspector::EditorType() const {
+  faults_.Check("EditorType");
+  const auto application = application_.lock();
+  if (application && application->WordMail()) return olEditorWord;
+  const ItemContent& content = item_->Content();
+  if (!KindHasMember(content.kind, "BodyFormat")) return olEditorRTF;
+  switch (content.format) {
+    case olFormatPlain:
+      return olEditorText;
+    case olFormatHTML:
+      return olEditorHTML;
+    default:
+      return olEditorRTF;
+  }
+}
+
+void Inspector::Activate() {
+  faults_.Check("Activate");
+  if (!visible_) return Display();  // a window not shown yet comes up
+  if (const auto windows = windows_.lock()) windows->MakeActive(shared_from_this());
+}
+
+void Inspector::Display() {
+  faults_.Check("Display");
+  visible_ = true;
+  if (const auto windows = windows_.lock()) windows->Shown(shared_from_this());
+  transcript::Record("item", "displayed " + Caption(*item_));
+}
+
+void Inspector::Close(OlInspectorClose saveMode) {
+  faults_.Check("Close");
+  if (saveMode == olPromptForSave && editor_->Modified()) {
+    const int answer = vb::MsgBox("Do you want to save changes?",
+                                  vb::vbYesNoCancel | vb::vbExclamation, "Microsoft Outlook");
+    if (answer == vb::vbCancel) return;
+    saveMode = answer == vb::vbYes ? olSave : olDiscard;
+  }
+  if (saveMode == olSave) item_->Save();
+  editor_->DiscardAll();
+  item_->AttachEditor({});
+  const auto self = shared_from_this();  // the list may hold the last other reference
+  if (const auto windows = windows_.lock()) windows->Remove(*this);
+  transcript::Record("item", "closed " + Caption(*item_));
+}
+
+std::shared_ptr<com::Object> Inspector::WordEditor() const {
+  faults_.Check("WordEditor");
+  return EditorType() == olEditorWord ? wordEditor_ : nullptr;
+}
+
+std::shared_ptr<outlook::Inspector> InspectorList::Item(long index) const {
+  CheckIndex(index, Count());
+  return inspectors_[static_cast<std::size_t>(index - 1)];
+}
+
+std::shared_ptr<Inspector> InspectorList::For(const std::shared_ptr<memory::Item>& item) {
+  for (const auto& inspector : inspectors_) {
+    if (inspector->Target() == item) return inspector;
+  }
+  std::erase_if(hidden_, [](const auto& each) { return each.expired(); });
+  for (const auto& each : hidden_) {
+    if (auto inspector = each.lock(); inspector->Target() == item) return inspector;
+  }
+  auto inspector = std::make_shared<Inspector>(weak_from_this(), item, application_);
+  hidden_.push_back(inspector);
+  newInspector_.Raise(inspector);
+  return inspector;
+}
+
+void InspectorList::Shown(const std::shared_ptr<Inspector>& inspector) {
+  if (std::find(inspectors_.begin(), inspectors_.end(), inspector) == inspectors_.end()) {
+    inspectors_.push_back(inspector);
+  }
+  active_ = inspector;
+}
+
+void InspectorList::Remove(const Inspector& inspector) {
+  std::erase_if(inspectors_, [&](const auto& each) { return each.get() == &inspector; });
+  std::erase_if(hidden_, [&](const auto& each) { return each.lock().get() == &inspector; });
+  if (active_.lock().get() == &inspector) {
+    active_.reset();
+    if (!inspectors_.empty()) active_ = inspectors_.back();
+  }
+}
+
+}  // namespace outlook::memory

@@ -1,0 +1,83 @@
+// The stand-in's item windows, each with the editor a person types into.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "outlook/inspector.h"
+#include "outlook/memory/editor.h"
+#include "outlook/memory/fault_table.h"
+
+namespace outlook::memory {
+
+class Application;
+class InspectorList;
+class Item;
+
+class Inspector : public outlook::Inspector, public std::enable_shared_from_this<Inspector> {
+ public:
+  Inspector(std::weak_ptr<InspectorList> windows, std::shared_ptr<Item> item,
+            std::weak_ptr<Application> application);
+
+  std::shared_ptr<outlook::Item> CurrentItem() const override;
+  // Word when the application has Word as the e-mail editor; else the item's body format
+  // (rich text for the kinds without one).
+  OlEditorType EditorType() const override;
+  // Makes it the active inspector; a window not displayed yet is displayed.
+  void Activate() override;
+  // Shows the window ("item: displayed ..." in the transcript) and makes it the active one.
+  void Display() override;
+  // olPromptForSave asks "Do you want to save changes?" when something was typed; Cancel
+  // keeps the window open.
+  void Close(OlInspectorClose saveMode) override;
+  std::shared_ptr<com::Object> WordEditor() const override;
+
+  // The stand-in's side.
+  FaultTable& Faults() { return faults_; }
+  outlook::memory::Editor& Editor() { return *editor_; }
+  bool Visible() const { return visible_; }
+  // The document whoever plays Word gives the window.
+  void SetWordEditor(std::shared_ptr<com::Object> document) { wordEditor_ = std::move(document); }
+  std::shared_ptr<Item> Target() const { return item_; }
+
+ private:
+  std::weak_ptr<InspectorList> windows_;
+  std::shared_ptr<Item> item_;
+  std::weak_ptr<Application> application_;
+  std::shared_ptr<outlook::memory::Editor> editor_;
+  std::shared_ptr<com::Object> wordEditor_;
+  bool visible_ = false;
+  FaultTable faults_;
+};
+
+class InspectorList : public outlook::Inspectors,
+                      public std::enable_shared_from_this<InspectorList> {
+ public:
+  explicit InspectorList(std::weak_ptr<Application> application)
+      : application_(std::move(application)) {}
+
+  // The windows displayed and not closed yet.
+  long Count() const override { return static_cast<long>(inspectors_.size()); }
+  std::shared_ptr<outlook::Inspector> Item(long index) const override;
+  com::Event<std::shared_ptr<outlook::Inspector>>& NewInspector() override { return newInspector_; }
+
+  // The stand-in's side: the item's window; a new one (hidden) fires NewInspector. A window
+  // never displayed lives only as long as someone holds it, so an unsaved item whose window
+  // was only asked for still vanishes when released.
+  std::shared_ptr<Inspector> For(const std::shared_ptr<memory::Item>& item);
+  // Display's side: the list now holds the window until it closes.
+  void Shown(const std::shared_ptr<Inspector>& inspector);
+  // The most recently displayed or activated window still open, or nothing.
+  std::shared_ptr<Inspector> Active() const { return active_.lock(); }
+  void MakeActive(const std::shared_ptr<Inspector>& inspector) { active_ = inspector; }
+  void Remove(const Inspector& inspector);
+
+ private:
+  std::weak_ptr<Application> application_;
+  std::vector<std::shared_ptr<Inspector>> inspectors_;
+  std::vector<std::weak_ptr<Inspector>> hidden_;
+  std::weak_ptr<Inspector> active_;
+  com::Event<std::shared_ptr<outlook::Inspector>> newInspector_;
+};
+
+}  // namespace outlook::memory

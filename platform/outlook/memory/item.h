@@ -1,0 +1,164 @@
+// A stand-in item of any kind. The object is the item itself: a folder holds the saved ones,
+// so a new item that is released before its first Save is simply gone. Move and Delete hand
+// the content on to a new object (with a new EntryID) and leave this one stale.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "outlook/item.h"
+#include "outlook/mapi_property.h"
+#include "outlook/memory/address_book.h"
+#include "outlook/memory/attachments.h"
+#include "outlook/memory/fault_table.h"
+#include "outlook/memory/recipients.h"
+#include "outlook/memory/user_properties.h"
+
+namespace outlook::memory {
+
+class Editor;
+class Folder;
+class Inspector;
+class Session;
+enum class EditorField : int;
+
+// What an item holds. A copy (Move, Copy) takes it along deeply, injected faults included: an
+// unreadable item stays unreadable wherever it goes.
+struct ItemContent {
+  OlObjectClass kind = olMail;
+  std::string messageClass;
+  std::string subject;
+  std::string body;
+  std::string html;
+  std::string rtf;
+  OlBodyFormat format = olFormatHTML;
+  std::string categories;
+  bool sent = false;
+  bool unread = false;
+  std::string sentOnBehalfOfName;
+  std::shared_ptr<AddressEntry> sender;  // the address book's entry, shared
+  std::map<PropertyTag, PropertyValue> properties;
+  std::vector<std::shared_ptr<Recipient>> recipients;
+  std::vector<std::shared_ptr<Attachment>> attachments;
+  std::vector<std::shared_ptr<UserProperty>> userProperties;
+  FaultTable faults;
+
+  ItemContent DeepCopy() const;
+};
+
+class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
+ public:
+  // A new, unsaved item of the kind, with empty bodies in the format given; its first Save
+  // puts it into the folder (none: Save fails with kObjectNotFound).
+  Item(OlObjectClass kind, OlBodyFormat format, std::weak_ptr<Session> session,
+       std::weak_ptr<memory::Folder> saveInto);
+  Item(ItemContent content, std::weak_ptr<Session> session, std::weak_ptr<memory::Folder> saveInto);
+
+  OlObjectClass Class() const override;
+  std::string MessageClass() const override;
+  void SetMessageClass(const std::string& messageClass) override;
+  std::string EntryID() const override;
+  std::shared_ptr<outlook::Folder> Parent() const override;
+
+  std::string Subject() const override;
+  void SetSubject(const std::string& subject) override;
+  std::string Body() const override;
+  void SetBody(const std::string& body) override;
+  std::string HTMLBody() const override;
+  void SetHTMLBody(const std::string& html) override;
+  std::string RTFBody() const override;
+  void SetRTFBody(const std::string& rtf) override;
+  OlBodyFormat BodyFormat() const override;
+  void SetBodyFormat(OlBodyFormat format) override;
+  std::string Categories() const override;
+  void SetCategories(const std::string& categories) override;
+
+  bool Sent() const override;
+  // About a kilobyte of headers plus the subject, the bodies and the attachments' bytes.
+  long Size() const override;
+  bool UnRead() const override;
+  void SetUnRead(bool unread) override;
+  std::string To() const override;
+  void SetTo(const std::string& names) override;
+  std::string CC() const override;
+  void SetCC(const std::string& names) override;
+  std::string BCC() const override;
+  void SetBCC(const std::string& names) override;
+  std::string SentOnBehalfOfName() const override;
+  void SetSentOnBehalfOfName(const std::string& name) override;
+  std::string SenderName() const override;
+  std::string SenderEmailAddress() const override;
+
+  std::shared_ptr<outlook::Recipients> Recipients() override;
+  std::shared_ptr<outlook::Attachments> Attachments() override;
+  std::shared_ptr<outlook::UserProperties> UserProperties() override;
+
+  void Save() override;
+  std::shared_ptr<outlook::Item> Move(const std::shared_ptr<outlook::Folder>& destination) override;
+  std::shared_ptr<outlook::Item> Copy() override;
+  void Delete() override;
+  void Display() override;
+  std::shared_ptr<outlook::Inspector> GetInspector() override;
+
+  std::shared_ptr<outlook::Item> Reply() override;
+  std::shared_ptr<outlook::Item> ReplyAll() override;
+  std::shared_ptr<outlook::Item> Forward() override;
+
+  // The stand-in's side: what Outlook keeps to itself, for tests, the host and Redemption.
+  // None of these is guarded by the item's faults.
+  FaultTable& Faults() { return content_.faults; }
+  void SetSent(bool sent) { content_.sent = sent; }
+  // The sender; also sets PR_SENDER_ADDRTYPE to the entry's type.
+  void SetSender(std::shared_ptr<AddressEntry> sender);
+  std::shared_ptr<AddressEntry> Sender() const { return content_.sender; }
+  PropertyValue Property(PropertyTag tag) const;
+  void SetProperty(PropertyTag tag, PropertyValue value);
+  bool IsNew() const { return isNew_; }
+  const std::string& StoredEntryID() const { return entryId_; }
+  // Moved or deleted: every member raises kItemMovedOrDeleted.
+  bool IsGone() const { return gone_; }
+  std::shared_ptr<memory::Folder> Location() const { return folder_.lock(); }
+  std::shared_ptr<Session> OwningSession() const { return session_.lock(); }
+  const ItemContent& Content() const { return content_; }
+
+  // For the collections that show the item's parts.
+  std::vector<std::shared_ptr<Recipient>>& RecipientEntries() { return content_.recipients; }
+  std::vector<std::shared_ptr<Attachment>>& AttachmentEntries() { return content_.attachments; }
+  std::vector<std::shared_ptr<UserProperty>>& UserPropertyEntries() {
+    return content_.userProperties;
+  }
+  // Code changed the recipients: what was typed in To, CC and BCC gives way.
+  void RecipientsChanged();
+
+  // The editor of the item's open window: its Save writes what was typed there first.
+  void AttachEditor(std::weak_ptr<Editor> editor) { editor_ = std::move(editor); }
+
+ private:
+  enum class Response { Reply, ReplyAll, Forward };
+
+  // 438 when the kind lacks the member, then stale, then the injected fault.
+  void Guard(std::string_view member) const;
+  std::string RecipientNames(OlMailRecipientType type) const;
+  void SetRecipientNames(OlMailRecipientType type, const std::string& names);
+  void DiscardTyped(EditorField field);
+  // Gives the item its EntryID and puts it into its folder.
+  void Store();
+  // A new saved item with this content in the destination; this one goes stale.
+  std::shared_ptr<Item> MoveInto(const std::shared_ptr<memory::Folder>& destination);
+  std::shared_ptr<outlook::Item> MakeResponse(Response response);
+  // The item's window, made (hidden) when it has none.
+  std::shared_ptr<Inspector> Window();
+
+  ItemContent content_;
+  std::weak_ptr<Session> session_;
+  std::weak_ptr<memory::Folder> folder_;  // where it is, or where its first Save puts it
+  std::string entryId_;
+  bool isNew_ = true;
+  bool gone_ = false;
+  std::weak_ptr<Editor> editor_;
+};
+
+}  // namespace outlook::memory

@@ -1,0 +1,104 @@
+// Reply, ReplyAll and Forward: new, unsaved mails made from an item.
+#include <string>
+#include <vector>
+
+#include "outlook/errors.h"
+#include "outlook/memory/folder.h"
+#include "outlook/memory/html_text.h"
+#include "outlook/memory/item.h"
+#include "outlook/memory/item_kinds.h"
+#include "outlook/memory/rtf_text.h"
+#include "outlook/memory/session.h"
+#include "outlook/memory/store.h"
+#include "vb/text.h"
+
+namespace outlook::memory {
+
+namespace {
+
+bool SameText(std::string_view a, std::string_view b) {
+  return vb::StrComp(a, b, vb::vbTextCompare) == 0;
+}
+
+// "RE: " or "FW: " before the subject, unless it already starts with it.
+std::string Prefixed(const std::string& subject, std::string_view prefix) {
+  if (SameText(vb::Left(subject, 3), prefix.substr(0, 3))) return subject;
+  return std::string(prefix) + subject;
+}
+
+bool IsSamePerson(const Recipient& recipient, const AddressEntry* person) {
+  return person != nullptr && (SameText(recipient.Address(), person->Address()) ||
+                               SameText(recipient.Name(), person->Name()));
+}
+
+}  // namespace
+
+std::shared_ptr<outlook::Item> Item::Reply() {
+  Guard("Reply");
+  return MakeResponse(Response::Reply);
+}
+
+std::shared_ptr<outlook::Item> Item::ReplyAll() {
+  Guard("ReplyAll");
+  return MakeResponse(Response::ReplyAll);
+}
+
+std::shared_ptr<outlook::Item> Item::Forward() {
+  Guard("Forward");
+  return MakeResponse(Response::Forward);
+}
+
+std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
+  const auto session = session_.lock();
+  if (session == nullptr) RaiseObjectNotFound();
+
+  ItemContent mail;
+  mail.kind = olMail;
+  mail.messageClass = MessageClassOf(olMail);
+  mail.subject = Prefixed(content_.subject, response == Response::Forward ? "FW: " : "RE: ");
+
+  std::vector<std::string> header{"-----Original Message-----"};
+  if (content_.sender) header.push_back("From: " + content_.sender->Name());
+  if (KindHasMember(content_.kind, "To")) header.push_back("To: " + RecipientNames(olTo));
+  if (const std::string cc = RecipientNames(olCC); !cc.empty()) header.push_back("Cc: " + cc);
+  header.push_back("Subject: " + content_.subject);
+
+  const bool hasFormat = KindHasMember(content_.kind, "BodyFormat");
+  mail.format = hasFormat ? content_.format : olFormatPlain;
+  if (mail.format == olFormatHTML) {
+    std::string block = "<br><br><hr>";
+    for (const std::string& line : header) block += EscapeHtml(line) + "<br>";
+    mail.html = content_.html;
+    mail.html.insert(BodyContent(mail.html).begin, block + "<br>");
+    mail.body = TextFromHtml(mail.html);
+  } else {
+    mail.body = "\r\n\r\n" + vb::Join(header, "\r\n") + "\r\n\r\n" + content_.body;
+    mail.html = HtmlFromText(mail.body);
+  }
+  mail.rtf = RtfFromText(mail.body);
+
+  if (response != Response::Forward && content_.sender) {
+    auto sender = std::make_shared<Recipient>(content_.sender->Name(), olTo);
+    sender->ResolveTo(content_.sender);
+    mail.recipients.push_back(sender);
+  }
+  if (response == Response::ReplyAll) {
+    const auto user = session->CurrentUserEntry();
+    for (const auto& recipient : content_.recipients) {
+      if (recipient->Type() != olTo && recipient->Type() != olCC) continue;
+      if (IsSamePerson(*recipient, user.get()) || IsSamePerson(*recipient, content_.sender.get()))
+        continue;
+      mail.recipients.push_back(std::make_shared<Recipient>(*recipient));
+    }
+  }
+  if (response == Response::Forward) {
+    for (const auto& attachment : content_.attachments) {
+      mail.attachments.push_back(std::make_shared<Attachment>(*attachment));
+    }
+  }
+
+  return std::make_shared<Item>(std::move(mail), session_,
+                                session->DefaultStore()->DefaultFolder(olFolderDrafts));
+}
+
+}  // namespace outlook::memory

@@ -1,0 +1,61 @@
+#include "outlook/memory/recipients.h"
+
+#include <utility>
+
+#include "outlook/errors.h"
+#include "outlook/memory/item.h"
+#include "outlook/memory/session.h"
+
+namespace outlook::memory {
+
+Recipient::Recipient(std::string name, OlMailRecipientType type)
+    : name_(std::move(name)), type_(type) {}
+
+std::string Recipient::Name() const {
+  return entry_ ? entry_->Name() : name_;
+}
+
+std::string Recipient::Address() const {
+  return entry_ ? entry_->Address() : std::string();
+}
+
+long RecipientList::Count() const {
+  return static_cast<long>(item_->RecipientEntries().size());
+}
+
+std::shared_ptr<outlook::Recipient> RecipientList::Item(long index) const {
+  CheckIndex(index, Count());
+  return item_->RecipientEntries()[static_cast<std::size_t>(index - 1)];
+}
+
+std::shared_ptr<outlook::Recipient> RecipientList::Add(const std::string& name) {
+  auto recipient = std::make_shared<Recipient>(name, olTo);
+  item_->RecipientEntries().push_back(recipient);
+  item_->RecipientsChanged();
+  return recipient;
+}
+
+void RecipientList::Remove(long index) {
+  CheckIndex(index, Count());
+  auto& entries = item_->RecipientEntries();
+  entries.erase(entries.begin() + (index - 1));
+  item_->RecipientsChanged();
+}
+
+bool RecipientList::ResolveAll() {
+  const auto session = item_->OwningSession();
+  bool all = true;
+  for (const auto& recipient : item_->RecipientEntries()) {
+    if (recipient->Resolved()) continue;
+    auto entry = session ? session->Addresses().Resolve(recipient->Name()) : nullptr;
+    if (entry == nullptr) {
+      all = false;
+      continue;
+    }
+    recipient->ResolveTo(std::move(entry));
+  }
+  item_->RecipientsChanged();
+  return all;
+}
+
+}  // namespace outlook::memory

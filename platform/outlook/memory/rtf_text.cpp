@@ -1,0 +1,155 @@
+#include "outlook/memory/rtf_text.h"
+
+#include <cctype>
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "outlook/memory/utf8.h"
+#include "win/ansi.h"
+
+namespace outlook::memory {
+
+namespace {
+
+bool IsSkippedDestination(std::string_view word) {
+  return word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" ||
+         word == "pict" || word == "header" || word == "footer";
+}
+
+class RtfReader {
+ public:
+  explicit RtfReader(std::string_view rtf) : rtf_(rtf) {}
+
+  std::string Text() {
+    std::vector<char> skipping{false};  // per open group
+    while (i_ < rtf_.size()) {
+      const char c = rtf_[i_];
+      if (c == '{') {
+        skipping.push_back(skipping.back());
+        ++i_;
+      } else if (c == '}') {
+        if (skipping.size() > 1) skipping.pop_back();
+        ++i_;
+      } else if (c == '\\') {
+        ControlWord(skipping.back());
+      } else if (c == '\r' || c == '\n') {
+        ++i_;
+      } else {
+        if (!skipping.back()) text_ += c;
+        ++i_;
+      }
+    }
+    while (text_.ends_with("\r\n")) text_.resize(text_.size() - 2);
+    return text_;
+  }
+
+ private:
+  // At a backslash: reads the control word or symbol and acts on it.
+  void ControlWord(char& skipping) {
+    ++i_;
+    if (i_ >= rtf_.size()) return;
+    const char c = rtf_[i_];
+    if (c == '\\' || c == '{' || c == '}') {
+      if (!skipping) text_ += c;
+      ++i_;
+      return;
+    }
+    if (c == '*') {  // an optional destination nobody here reads
+      skipping = true;
+      ++i_;
+      return;
+    }
+    if (c == '\'') {
+      const std::string hex(rtf_.substr(i_ + 1, 2));
+      i_ += 3;
+      if (!skipping && hex.size() == 2 && std::isxdigit(static_cast<unsigned char>(hex[0])) &&
+          std::isxdigit(static_cast<unsigned char>(hex[1]))) {
+        text_ += win::FromAnsi(std::string(1, static_cast<char>(std::stoi(hex, nullptr, 16))));
+      }
+      return;
+    }
+    if (!std::isalpha(static_cast<unsigned char>(c))) {  // another control symbol
+      ++i_;
+      return;
+    }
+    std::string word;
+    while (i_ < rtf_.size() && std::isalpha(static_cast<unsigned char>(rtf_[i_])))
+      word += rtf_[i_++];
+    std::string number;
+    if (i_ < rtf_.size() && rtf_[i_] == '-') number += rtf_[i_++];
+    while (i_ < rtf_.size() && std::isdigit(static_cast<unsigned char>(rtf_[i_])))
+      number += rtf_[i_++];
+    if (i_ < rtf_.size() && rtf_[i_] == ' ') ++i_;
+    if (IsSkippedDestination(word)) skipping = true;
+    if (skipping) return;
+    if (word == "par" || word == "line") text_ += "\r\n";
+    if (word == "tab") text_ += '\t';
+    if (word == "u" && !number.empty() && number != "-") {
+      long value = std::stol(number);
+      if (value < 0) value += 65536;
+      AppendUtf16(static_cast<char32_t>(value));
+      if (i_ < rtf_.size() && rtf_[i_] == '?') ++i_;  // the stand-in character for old readers
+    }
+  }
+
+  // "\u" counts UTF-16 units: a character beyond them comes as a surrogate pair.
+  void AppendUtf16(char32_t unit) {
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+      highSurrogate_ = unit;
+      return;
+    }
+    if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_ != 0) {
+      unit = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00);
+    }
+    highSurrogate_ = 0;
+    AppendCodePoint(text_, unit);
+  }
+
+  std::string_view rtf_;
+  std::size_t i_ = 0;
+  char32_t highSurrogate_ = 0;
+  std::string text_;
+};
+
+}  // namespace
+
+std::string RtfFromText(std::string_view text) {
+  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0 ";
+  for (std::size_t i = 0; i < text.size();) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;
+      continue;
+    }
+    if (c == '\r' || c == '\n') {
+      out += "\\par\r\n";
+    } else if (c == '\\' || c == '{' || c == '}') {
+      out += '\\';
+      out += c;
+    } else if (c == '\t') {
+      out += "\\tab ";
+    } else if (static_cast<unsigned char>(c) >= 0x80) {
+      const char32_t codePoint = CodePointAt(text, i);
+      if (codePoint < 0x10000) {
+        out += "\\u" + std::to_string(static_cast<short>(codePoint)) + "?";
+      } else {  // as a UTF-16 surrogate pair
+        const char32_t v = codePoint - 0x10000;
+        out += "\\u" + std::to_string(static_cast<short>(0xD800 + (v >> 10))) + "?";
+        out += "\\u" + std::to_string(static_cast<short>(0xDC00 + (v & 0x3FF))) + "?";
+      }
+      i += CharacterLength(text, i);
+      continue;
+    } else {
+      out += c;
+    }
+    ++i;
+  }
+  return out + "}";
+}
+
+std::string TextFromRtf(std::string_view rtf) {
+  return RtfReader(rtf).Text();
+}
+
+}  // namespace outlook::memory

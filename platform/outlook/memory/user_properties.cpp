@@ -1,0 +1,40 @@
+#include "outlook/memory/user_properties.h"
+
+#include "outlook/errors.h"
+#include "outlook/memory/item.h"
+#include "vb/text.h"
+
+namespace outlook::memory {
+
+long UserPropertyList::Count() const {
+  return static_cast<long>(item_->UserPropertyEntries().size());
+}
+
+std::shared_ptr<outlook::UserProperty> UserPropertyList::Item(long index) const {
+  CheckIndex(index, Count());
+  return item_->UserPropertyEntries()[static_cast<std::size_t>(index - 1)];
+}
+
+std::shared_ptr<outlook::UserProperty> UserPropertyList::Add(const std::string& name,
+                                                             OlUserPropertyType type,
+                                                             bool /*addToFolderFields*/) {
+  if (auto existing = Find(name)) return existing;
+  auto property = std::make_shared<UserProperty>(name, type);
+  item_->UserPropertyEntries().push_back(property);
+  return property;
+}
+
+std::shared_ptr<outlook::UserProperty> UserPropertyList::Find(const std::string& name) const {
+  for (const auto& property : item_->UserPropertyEntries()) {
+    if (vb::StrComp(property->Name(), name, vb::vbTextCompare) == 0) return property;
+  }
+  return nullptr;
+}
+
+void UserPropertyList::Remove(long index) {
+  CheckIndex(index, Count());
+  auto& entries = item_->UserPropertyEntries();
+  entries.erase(entries.begin() + (index - 1));
+}
+
+}  // namespace outlook::memory

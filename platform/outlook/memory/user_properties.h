@@ -1,0 +1,44 @@
+// User-defined properties of a stand-in item.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "outlook/user_property.h"
+
+namespace outlook::memory {
+
+class Item;
+
+class UserProperty : public outlook::UserProperty {
+ public:
+  UserProperty(std::string name, OlUserPropertyType type) : name_(std::move(name)), type_(type) {}
+
+  std::string Name() const override { return name_; }
+  OlUserPropertyType Type() const override { return type_; }
+  std::string Value() const override { return value_; }
+  void SetValue(const std::string& value) override { value_ = value; }
+
+ private:
+  std::string name_;
+  OlUserPropertyType type_;
+  std::string value_;
+};
+
+class UserPropertyList : public outlook::UserProperties {
+ public:
+  explicit UserPropertyList(std::shared_ptr<memory::Item> item) : item_(std::move(item)) {}
+
+  long Count() const override;
+  std::shared_ptr<outlook::UserProperty> Item(long index) const override;
+  std::shared_ptr<outlook::UserProperty> Add(const std::string& name,
+                                             OlUserPropertyType type = olText,
+                                             bool addToFolderFields = true) override;
+  std::shared_ptr<outlook::UserProperty> Find(const std::string& name) const override;
+  void Remove(long index) override;
+
+ private:
+  std::shared_ptr<memory::Item> item_;
+};
+
+}  // namespace outlook::memory

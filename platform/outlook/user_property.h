@@ -1,0 +1,33 @@
+// User-defined properties of an item, with text values.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "com/object.h"
+#include "outlook/constants.h"
+
+namespace outlook {
+
+class UserProperty : public com::Object {
+ public:
+  virtual std::string Name() const = 0;
+  virtual OlUserPropertyType Type() const = 0;
+  virtual std::string Value() const = 0;
+  virtual void SetValue(const std::string& value) = 0;
+};
+
+class UserProperties : public com::Object {
+ public:
+  virtual long Count() const = 0;
+  virtual std::shared_ptr<UserProperty> Item(long index) const = 0;
+  // A property of that name already there (letter case ignored) is returned as it is.
+  virtual std::shared_ptr<UserProperty> Add(const std::string& name,
+                                            OlUserPropertyType type = olText,
+                                            bool addToFolderFields = true) = 0;
+  // Nothing when the item has no property of that name.
+  virtual std::shared_ptr<UserProperty> Find(const std::string& name) const = 0;
+  virtual void Remove(long index) = 0;
+};
+
+}  // namespace outlook

@@ -1,0 +1,21 @@
+// Redemption's address entry: the sender of a safe item, with its MAPI properties.
+#pragma once
+
+#include <string>
+
+#include "com/object.h"
+#include "outlook/mapi_property.h"
+
+namespace redemption {
+
+class AddressEntry : public com::Object {
+ public:
+  virtual std::string Name() const = 0;
+  virtual std::string Address() const = 0;
+  // "SMTP" or "EX".
+  virtual std::string Type() const = 0;
+  // Empty for a property the entry does not have.
+  virtual outlook::PropertyValue Fields(outlook::PropertyTag tag) const = 0;
+};
+
+}  // namespace redemption

@@ -1,0 +1,11 @@
+#include "redemption/memory/mapi_utils.h"
+
+#include "redemption/memory/library.h"
+
+namespace redemption::memory {
+
+void MAPIUtils::Cleanup() {
+  if (const auto library = library_.lock()) library->CountCleanup();
+}
+
+}  // namespace redemption::memory

@@ -1,0 +1,67 @@
+// The stand-in's RDO session and stores, over the stand-in Outlook's MAPI session.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "outlook/memory/fault_table.h"
+#include "outlook/memory/session.h"
+#include "outlook/memory/store.h"
+#include "redemption/rdo_session.h"
+
+namespace redemption::memory {
+
+class Library;
+
+class RDOStore : public redemption::RDOStore {
+ public:
+  explicit RDOStore(std::shared_ptr<outlook::memory::Store> store) : store_(std::move(store)) {}
+
+  // Each checks the store's fault of its name.
+  std::string Name() const override;
+  TxStoreKind StoreKind() const override;
+  std::string PstPath() const override;
+
+ private:
+  std::shared_ptr<outlook::memory::Store> store_;
+};
+
+class RDOStoreList : public redemption::RDOStores {
+ public:
+  explicit RDOStoreList(const std::vector<std::shared_ptr<outlook::memory::Store>>& stores);
+
+  long Count() const override { return static_cast<long>(stores_.size()); }
+  std::shared_ptr<redemption::RDOStore> Item(long index) const override;
+
+ private:
+  std::vector<std::shared_ptr<RDOStore>> stores_;
+};
+
+class RDOSession : public redemption::RDOSession {
+ public:
+  explicit RDOSession(std::weak_ptr<Library> library) : library_(std::move(library)) {}
+
+  // Opens the library's Outlook profile.
+  void Logon() override;
+  // The members below raise kNotLoggedOn until Logon or SetMAPIOBJECT.
+  std::shared_ptr<outlook::MapiObject> MAPIOBJECT() const override;
+  // Error 13 for an object that is not the stand-in Outlook's MAPI session.
+  void SetMAPIOBJECT(std::shared_ptr<outlook::MapiObject> session) override;
+  std::shared_ptr<outlook::Folder> GetFolderFromID(const std::string& entryId,
+                                                   const std::string& storeId = {}) const override;
+  std::shared_ptr<redemption::RDOStores> Stores() const override;
+
+  // The stand-in's side: faults by member name ("Logon", "GetFolderFromID", "Stores" ...).
+  outlook::memory::FaultTable& Faults() { return faults_; }
+
+  static constexpr long kNotLoggedOn = -2147221231;  // MAPI_E_LOGON_FAILED
+
+ private:
+  outlook::memory::Session& Attached() const;
+
+  std::weak_ptr<Library> library_;
+  std::shared_ptr<outlook::memory::Session> session_;
+  outlook::memory::FaultTable faults_;
+};
+
+}  // namespace redemption::memory

@@ -1,0 +1,34 @@
+#include "redemption/memory/safe_inspector.h"
+
+#include <utility>
+
+#include "vb/error.h"
+
+namespace redemption::memory {
+
+void SafeInspector::SetItem(std::shared_ptr<outlook::Inspector> inspector) {
+  if (inspector == nullptr) {
+    inspector_ = nullptr;
+    return;
+  }
+  auto standIn = std::dynamic_pointer_cast<outlook::memory::Inspector>(inspector);
+  if (standIn == nullptr) vb::Raise(vb::kTypeMismatch);
+  inspector_ = std::move(standIn);
+}
+
+outlook::memory::Inspector& SafeInspector::Attached() const {
+  if (inspector_ == nullptr) vb::Raise(vb::kObjectNotSet);
+  return *inspector_;
+}
+
+std::string SafeInspector::SelText() const {
+  outlook::memory::Inspector& inspector = Attached();
+  inspector.Faults().Check("SelText");
+  return inspector.Editor().SelectedText();
+}
+
+std::shared_ptr<com::Object> SafeInspector::WordEditor() const {
+  return Attached().WordEditor();
+}
+
+}  // namespace redemption::memory

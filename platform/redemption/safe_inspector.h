@@ -1,0 +1,21 @@
+// Redemption's safe inspector: attached to an item window, it gives the text selected there
+// and reaches the window's Word editor.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "com/object.h"
+#include "outlook/inspector.h"
+
+namespace redemption {
+
+class SafeInspector : public com::Object {
+ public:
+  virtual std::shared_ptr<outlook::Inspector> Item() const = 0;
+  virtual void SetItem(std::shared_ptr<outlook::Inspector> inspector) = 0;
+  virtual std::string SelText() const = 0;
+  virtual std::shared_ptr<com::Object> WordEditor() const = 0;
+};
+
+}  // namespace redemption

@@ -1,0 +1,51 @@
+// The stand-in's conversions between plain, HTML and rich-text bodies.
+#include <gtest/gtest.h>
+
+#include "outlook/memory/html_text.h"
+#include "outlook/memory/rtf_text.h"
+
+namespace {
+
+using outlook::memory::HtmlFromText;
+using outlook::memory::RtfFromText;
+using outlook::memory::TextFromHtml;
+using outlook::memory::TextFromRtf;
+
+TEST(OutlookBodyText, HtmlReadsAsThePersonSeesIt) {
+  struct Case {
+    const char* html;
+    const char* text;
+  } cases[] = {
+      {"<html><head><style>p {color: red}</style><title>T</title></head><body>Hi</body></html>",
+       "Hi"},
+      {"<p>One</p>\r\n<p>Two</p>", "One\r\nTwo"},
+      {"a<br>b<BR/>c", "a\r\nb\r\nc"},
+      {"  spread \r\n  over   lines ", "spread over lines"},
+      {"&lt;tag&gt; &amp; &quot;q&quot; &#65;&#x42;&nbsp;end", "<tag> & \"q\" AB end"},
+      {"<div>x</div><div>y</div><ul><li>1</li><li>2</li></ul>", "x\r\ny\r\n1\r\n2"},
+      {"AT&T &unknown; fish & chips", "AT&T &unknown; fish & chips"},
+      {"<!-- a > b --><b>bold</b>", "bold"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.html;
+}
+
+TEST(OutlookBodyText, TextSurvivesTheTripThroughHtmlAndRtf) {
+  for (const char* text :
+       {"", "Dear [FirstName]\r\n\r\nRegards", "<b> & {braces} \\ caf\u00e9 \u20ac \U0001F600"}) {
+    EXPECT_EQ(TextFromHtml(HtmlFromText(text)), text);
+    EXPECT_EQ(TextFromRtf(RtfFromText(text)), text);
+  }
+  EXPECT_EQ(HtmlFromText("a\nb"), "<html><body>a<br>b</body></html>");
+  EXPECT_EQ(TextFromRtf(RtfFromText("tab\there")), "tab\there");  // HTML makes it a blank
+}
+
+TEST(OutlookBodyText, RtfDropsItsTablesAndReadsEscapes) {
+  const char* rtf =
+      "{\\rtf1\\ansi\\ansicpg1252{\\fonttbl{\\f0\\fswiss "
+      "Arial;}}{\\colortbl;\\red255\\green0\\blue0;}"
+      "{\\*\\generator Writer;}\\f0\\fs20 Gr\\'fc\\'dfe\\line Zeile\\tab zwei\\par \\u8364?5 "
+      "\\{x\\}}";
+  EXPECT_EQ(TextFromRtf(rtf), "Gr\u00fc\u00dfe\r\nZeile\tzwei\r\n\u20ac5 {x}");
+}
+
+}  // namespace

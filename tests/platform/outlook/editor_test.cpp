@@ -1,0 +1,155 @@
+#include "outlook/memory/editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "outlook/memory/builder.h"
+#include "outlook/memory/inspector.h"
+#include "platform/outlook/error_number.h"
+#include "vb/error.h"
+#include "vb/msgbox.h"
+
+namespace {
+
+using outlook::memory::EditorField;
+using outlook_test::ErrorNumberOf;
+namespace memory = outlook::memory;
+
+class OutlookEditor : public ::testing::Test {
+ protected:
+  // The window of a new mail, displayed.
+  std::shared_ptr<memory::Inspector> Open(const std::shared_ptr<outlook::Item>& item) {
+    item->Display();
+    return std::dynamic_pointer_cast<memory::Inspector>(outlook.App()->ActiveInspector());
+  }
+
+  memory::Builder outlook;
+  std::shared_ptr<memory::Store> mailbox = outlook.ExchangeMailbox();
+  std::shared_ptr<memory::Folder> templates = outlook.AddFolder(mailbox->RootFolder(), "Templates");
+};
+
+TEST_F(OutlookEditor, WhatIsTypedReachesTheItemWhenItIsSaved) {
+  outlook.App()->SetNewMailFormat(outlook::olFormatPlain);
+  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  memory::Editor& editor = Open(mail)->Editor();
+  EXPECT_EQ(editor.FocusedField(), EditorField::Body);
+
+  editor.Focus(EditorField::To);
+  editor.Type("anna@example.com");
+  editor.FocusNext();  // CC
+  editor.FocusNext();  // BCC
+  editor.FocusNext();
+  EXPECT_EQ(editor.FocusedField(), EditorField::Subject);
+  editor.Type("Quote\r\n");  // Enter does nothing in a one-line field
+  editor.FocusNext();
+  editor.Type("Dear Anna,\nthanks.");
+  EXPECT_TRUE(editor.Modified());
+  EXPECT_EQ(mail->Subject(), "");
+
+  mail->Save();
+  EXPECT_EQ(mail->To(), "anna@example.com");
+  EXPECT_EQ(mail->Subject(), "Quote");
+  EXPECT_EQ(mail->Body(), "Dear Anna,\r\nthanks.");
+  EXPECT_FALSE(editor.Modified());
+}
+
+TEST_F(OutlookEditor, TypingAtTheCaretOfAnHtmlBodyCountsOnlyWhatIsSeen) {
+  const auto mail = outlook.AddMail(templates, "Letter");
+  mail->SetHTMLBody("<html><body><p>Dear Anna,</p><p>Regards</p></body></html>");
+  memory::Editor& editor = Open(mail)->Editor();
+
+  editor.SetCaret(5);  // Dear |Anna
+  editor.Type("<Ms> ");
+  EXPECT_EQ(editor.Caret(), 10);
+  editor.SetCaret(1000);  // past the end: the end
+  editor.Type("\nJane");
+  mail->Save();
+  EXPECT_EQ(mail->HTMLBody(),
+            "<html><body><p>Dear &lt;Ms&gt; Anna,</p><p>Regards<br>Jane</p></body></html>");
+  EXPECT_EQ(mail->Body(), "Dear <Ms> Anna,\r\nRegards\r\nJane");
+}
+
+TEST_F(OutlookEditor, AMarkerTypedSavedAndReplacedByCodeStaysReplaced) {
+  const auto mail = outlook.AddMail(templates, "Reply");
+  mail->SetHTMLBody("<html><body><p>Hello</p></body></html>");
+  memory::Editor& editor = Open(mail)->Editor();
+  editor.SetCaret(0);
+  editor.Type("Zq7Marker");
+  mail->Save();
+  const std::string saved = mail->HTMLBody();
+  ASSERT_NE(saved.find("Zq7MarkerHello"), std::string::npos);
+
+  mail->SetHTMLBody("<html><body><p><b>Template</b>Hello</p></body></html>");
+  mail->Save();  // nothing typed is left to write over it
+  EXPECT_EQ(mail->HTMLBody(), "<html><body><p><b>Template</b>Hello</p></body></html>");
+
+  // A marker that was not found is erased again with backspaces.
+  editor.SetCaret(8);
+  editor.Type("Zq7Marker");
+  editor.Backspace(9);
+  EXPECT_EQ(editor.Text(EditorField::Body),
+            "<html><body><p><b>Template</b>Hello</p></body></html>");
+}
+
+TEST_F(OutlookEditor, SelectionIsReplacedByTypingAndPasting) {
+  const auto mail = outlook.AddMail(templates, "Plain", "one two three");
+  mail->SetBodyFormat(outlook::olFormatPlain);
+  memory::Editor& editor = Open(mail)->Editor();
+  editor.Select(4, 3);
+  EXPECT_EQ(editor.SelectedText(), "two");
+  editor.PasteHtml("<html><body><b>2</b></body></html>");  // a plain body takes the text
+  EXPECT_EQ(editor.Text(EditorField::Body), "one 2 three");
+  editor.Select(0, 3);
+  editor.Backspace();
+  EXPECT_EQ(editor.Text(EditorField::Body), " 2 three");
+
+  mail->SetHTMLBody("<p>one two</p>");
+  editor.Select(4, 3);
+  EXPECT_EQ(editor.SelectedText(), "two");
+  editor.PasteHtml("<i>2</i>");  // an HTML body takes the fragment
+  EXPECT_EQ(editor.Text(EditorField::Body), "<p>one <i>2</i></p>");
+}
+
+TEST_F(OutlookEditor, OnlyMailHasTheAddressFields) {
+  const auto post = outlook.AddItem(templates, outlook::olPost, "Notice");
+  memory::Editor& editor = Open(post)->Editor();
+  EXPECT_EQ(ErrorNumberOf([&] { editor.Focus(EditorField::To); }), vb::kInvalidProcedureCall);
+  editor.FocusPrevious();
+  EXPECT_EQ(editor.FocusedField(), EditorField::Subject);
+  editor.FocusPrevious();  // nothing before the subject in a post
+  EXPECT_EQ(editor.FocusedField(), EditorField::Subject);
+}
+
+class AnswerNo : public vb::MessageBoxHost {
+ public:
+  int Show(const std::string& prompt, int, const std::string&) override {
+    asked = prompt;
+    return vb::vbNo;
+  }
+  std::string asked;
+};
+
+TEST_F(OutlookEditor, ClosingSavesOrDropsWhatWasTyped) {
+  const auto first = outlook.AddMail(templates, "First", "text");
+  const auto window = Open(first);
+  window->Editor().Type("kept ");
+  window->Close(outlook::olSave);
+  EXPECT_EQ(first->Body(), "kept text");
+  EXPECT_EQ(outlook.App()->Inspectors()->Count(), 0);
+  EXPECT_EQ(outlook.App()->ActiveInspector(), nullptr);
+
+  const auto second = outlook.AddMail(templates, "Second", "text");
+  const auto other = Open(second);
+  other->Editor().Type("dropped ");
+  AnswerNo host;
+  vb::MessageBoxHost* previous = vb::SetMessageBoxHost(&host);
+  other->Close(outlook::olPromptForSave);
+  vb::SetMessageBoxHost(previous);
+  EXPECT_EQ(host.asked, "Do you want to save changes?");
+  EXPECT_EQ(second->Body(), "text");
+  second->Save();
+  EXPECT_EQ(second->Body(), "text");
+}
+
+}  // namespace
