@@ -1,0 +1,32 @@
+#include "addin/settings_catalogue.h"
+
+#include "addin/shell_globals.h"
+#include "win/machine.h"
+
+namespace settings {
+
+namespace {
+win::SettingsStore& Store() { return win::CurrentMachine().Settings(); }
+}  // namespace
+
+std::string Get(std::string_view key, std::string_view defaultValue) {
+  return Store().GetSetting(std::string(kApplication), std::string(kSection), std::string(key),
+                            std::string(defaultValue));
+}
+
+void Save(std::string_view key, std::string_view value) {
+  Store().SaveSetting(std::string(kApplication), std::string(kSection), std::string(key),
+                      std::string(value));
+}
+
+std::string GetInTitleSection(std::string_view key, std::string_view defaultValue) {
+  return Store().GetSetting(std::string(kApplication), shell::AppTitle(), std::string(key),
+                            std::string(defaultValue));
+}
+
+void SaveInTitleSection(std::string_view key, std::string_view value) {
+  Store().SaveSetting(std::string(kApplication), shell::AppTitle(), std::string(key),
+                      std::string(value));
+}
+
+}  // namespace settings
