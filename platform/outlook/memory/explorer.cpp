@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "forms/desktop.h"
 #include "outlook/errors.h"
 #include "outlook/folder.h"
 #include "transcript/transcript.h"
+#include "vb/error.h"
 
 namespace outlook::memory {
 
@@ -39,10 +41,22 @@ void Explorer::SetCurrentFolder(const std::shared_ptr<outlook::Folder>& folder) 
 
 void Explorer::Activate() {
   if (const auto windows = windows_.lock()) windows->MakeActive(shared_from_this());
+  forms::TheDesktop().BringToFront(*this);
+}
+
+std::string Explorer::Title() const {
+  std::string name;
+  try {
+    name = folder_ ? folder_->Name() : "";
+  } catch (const vb::Error&) {
+    // an unreadable folder leaves the title without its name
+  }
+  return name + " - Microsoft Outlook";
 }
 
 void Explorer::Close() {
   if (const auto windows = windows_.lock()) windows->Remove(*this);
+  forms::TheDesktop().WindowHidden(*this);
   transcript::Record("window", "closed explorer " + Caption(folder_));
 }
 
@@ -57,6 +71,7 @@ std::shared_ptr<Explorer> ExplorerList::Open(std::shared_ptr<outlook::Folder> fo
   active_ = explorer;
   newExplorer_.Raise(explorer);
   transcript::Record("window", "shown explorer " + Caption(explorer->CurrentFolder()));
+  forms::TheDesktop().WindowShown(*explorer);
   return explorer;
 }
 

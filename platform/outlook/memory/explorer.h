@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "forms/top_level_window.h"
 #include "outlook/explorer.h"
 #include "outlook/memory/fault_table.h"
 
@@ -24,7 +25,10 @@ class SelectionList : public outlook::Selection {
   std::vector<std::shared_ptr<outlook::Item>> items_;
 };
 
-class Explorer : public outlook::Explorer, public std::enable_shared_from_this<Explorer> {
+// A main window is also a window of the desktop; keys typed into it do nothing here.
+class Explorer : public outlook::Explorer,
+                 public forms::TopLevelWindow,
+                 public std::enable_shared_from_this<Explorer> {
  public:
   Explorer(std::weak_ptr<ExplorerList> windows, std::shared_ptr<outlook::Folder> folder)
       : windows_(std::move(windows)), folder_(std::move(folder)) {}
@@ -41,6 +45,10 @@ class Explorer : public outlook::Explorer, public std::enable_shared_from_this<E
   // Makes it the active explorer.
   void Activate();
   void Close();
+
+  // forms::TopLevelWindow: "Inbox - Microsoft Outlook".
+  std::string Title() const override;
+  void DeliverKey(const forms::Key& /*key*/) override {}
 
  private:
   std::weak_ptr<ExplorerList> windows_;

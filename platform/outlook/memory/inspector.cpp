@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "forms/desktop.h"
 #include "outlook/errors.h"
 #include "outlook/memory/application.h"
 #include "outlook/memory/item.h"
@@ -56,6 +57,7 @@ void Inspector::Activate() {
   faults_.Check("Activate");
   if (!visible_) return Display();  // a window not shown yet comes up
   if (const auto windows = windows_.lock()) windows->MakeActive(shared_from_this());
+  forms::TheDesktop().BringToFront(*this);
 }
 
 void Inspector::Display() {
@@ -63,6 +65,7 @@ void Inspector::Display() {
   visible_ = true;
   if (const auto windows = windows_.lock()) windows->Shown(shared_from_this());
   transcript::Record("item", "displayed " + Caption(*item_));
+  forms::TheDesktop().WindowShown(*this);
 }
 
 void Inspector::Close(OlInspectorClose saveMode) {
@@ -78,6 +81,8 @@ void Inspector::Close(OlInspectorClose saveMode) {
   item_->AttachEditor({});
   const auto self = shared_from_this();  // the list may hold the last other reference
   if (const auto windows = windows_.lock()) windows->Remove(*this);
+  if (visible_) forms::TheDesktop().WindowHidden(*this);
+  visible_ = false;
   transcript::Record("item", "closed " + Caption(*item_));
 }
 

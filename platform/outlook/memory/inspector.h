@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "forms/top_level_window.h"
 #include "outlook/inspector.h"
 #include "outlook/memory/editor.h"
 #include "outlook/memory/fault_table.h"
@@ -14,7 +15,11 @@ class Application;
 class InspectorList;
 class Item;
 
-class Inspector : public outlook::Inspector, public std::enable_shared_from_this<Inspector> {
+// An item window is also a window of the desktop: displayed, it comes to the front, and keys
+// typed while it is in the foreground go into its editor (see inspector_window.cpp).
+class Inspector : public outlook::Inspector,
+                  public forms::TopLevelWindow,
+                  public std::enable_shared_from_this<Inspector> {
  public:
   Inspector(std::weak_ptr<InspectorList> windows, std::shared_ptr<Item> item,
             std::weak_ptr<Application> application);
@@ -39,6 +44,10 @@ class Inspector : public outlook::Inspector, public std::enable_shared_from_this
   // The document whoever plays Word gives the window.
   void SetWordEditor(std::shared_ptr<com::Object> document) { wordEditor_ = std::move(document); }
   std::shared_ptr<Item> Target() const { return item_; }
+
+  // forms::TopLevelWindow: "Subject - Message", and typed keys into the editor.
+  std::string Title() const override;
+  void DeliverKey(const forms::Key& key) override;
 
  private:
   std::weak_ptr<InspectorList> windows_;

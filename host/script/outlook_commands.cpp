@@ -1,0 +1,254 @@
+#include "host/script/outlook_commands.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "forms/desktop.h"
+#include "host/script/script_error.h"
+#include "host/script/script_runner.h"
+#include "outlook/attachment.h"
+#include "outlook/folder.h"
+#include "outlook/items.h"
+#include "outlook/memory/explorer.h"
+#include "outlook/memory/inspector.h"
+#include "outlook/memory/item.h"
+#include "outlook/memory/item_kinds.h"
+#include "outlook/namespace.h"
+#include "outlook/recipient.h"
+#include "vb/error.h"
+#include "vb/text.h"
+
+namespace host {
+
+namespace {
+
+using Words = std::vector<std::string>;
+using outlook::memory::EditorField;
+
+void RequireWords(const Words& words, std::size_t least, std::size_t most, const char* usage) {
+  if (words.size() < least || words.size() > most)
+    throw ScriptError(std::string("usage: ") + usage);
+}
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+// The folder by its path text ("\Mailbox - Jane Smith\Inbox"), names compared without letter case.
+std::shared_ptr<outlook::Folder> FolderByPath(outlook::Namespace& session,
+                                              const std::string& path) {
+  std::vector<std::string> names = vb::Split(path, "\\");
+  names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
+  if (names.empty()) throw ScriptError("a folder path starts with \\ and the store's name");
+  std::shared_ptr<outlook::Folders> level = session.Folders();
+  std::shared_ptr<outlook::Folder> found;
+  for (const std::string& name : names) {
+    found = nullptr;
+    for (long i = 1; level && i <= level->Count(); ++i) {
+      auto folder = level->Item(i);
+      if (Lower(folder->Name()) == Lower(name)) {
+        found = folder;
+        break;
+      }
+    }
+    if (!found) throw ScriptError("no folder \"" + name + "\" in " + path);
+    level = found->Folders();
+  }
+  return found;
+}
+
+std::shared_ptr<outlook::memory::Explorer> ActiveExplorer(outlook::memory::Application& outlook) {
+  auto explorer = outlook.ExplorerWindows()->Active();
+  if (!explorer) throw ScriptError("Outlook has no main window open");
+  return explorer;
+}
+
+std::shared_ptr<outlook::Item> ItemBySubject(outlook::Folder& folder, const std::string& subject) {
+  auto items = folder.Items();
+  for (long i = 1; i <= items->Count(); ++i) {
+    auto item = items->Item(i);
+    if (item->Subject() == subject) return item;
+  }
+  throw ScriptError("no item \"" + subject + "\" in " + folder.FolderPath());
+}
+
+outlook::memory::Inspector& FrontInspector() {
+  auto* inspector = dynamic_cast<outlook::memory::Inspector*>(forms::TheDesktop().Foreground());
+  if (inspector == nullptr) throw ScriptError("no item window is in front");
+  return *inspector;
+}
+
+EditorField FieldNamed(const std::string& name) {
+  static const std::pair<const char*, EditorField> kFields[] = {{"to", EditorField::To},
+                                                                {"cc", EditorField::CC},
+                                                                {"bcc", EditorField::BCC},
+                                                                {"subject", EditorField::Subject},
+                                                                {"body", EditorField::Body}};
+  for (const auto& [text, field] : kFields) {
+    if (Lower(name) == text) return field;
+  }
+  throw ScriptError("an item window has the fields To, CC, BCC, Subject and Body");
+}
+
+std::string BodyFormatName(outlook::OlBodyFormat format) {
+  switch (format) {
+    case outlook::olFormatPlain:
+      return "plain";
+    case outlook::olFormatHTML:
+      return "HTML";
+    case outlook::olFormatRichText:
+      return "rich text";
+    default:
+      return "unspecified";
+  }
+}
+
+// What a person sees of an item when it is opened: its headers, body and attachments.
+std::string DescribeItem(outlook::Item& item) {
+  std::string out =
+      "item " + outlook::memory::KindName(item.Class()) + " \"" + item.Subject() + "\"";
+  auto line = [&out](const std::string& label, const std::string& value) {
+    if (!value.empty()) out += "\n  " + label + ": " + value;
+  };
+  auto readable = [](auto read) -> std::string {
+    try {
+      return read();
+    } catch (const vb::Error&) {
+      return {};  // the kind of item has no such member
+    }
+  };
+  line("class", readable([&] { return item.MessageClass(); }));
+  line("from", readable([&] { return item.SenderName(); }));
+  line("to", readable([&] { return item.To(); }));
+  line("cc", readable([&] { return item.CC(); }));
+  line("bcc", readable([&] { return item.BCC(); }));
+  line("categories", readable([&] { return item.Categories(); }));
+  std::string format = readable([&] { return BodyFormatName(item.BodyFormat()); });
+  line("format", format);
+  std::string body = format == "HTML" ? readable([&] { return item.HTMLBody(); })
+                                      : readable([&] { return item.Body(); });
+  if (!body.empty()) out += "\n  body:\n    " + vb::Replace(body, "\n", "\n    ");
+  auto attachments = item.Attachments();
+  for (long i = 1; i <= attachments->Count(); ++i)
+    line("attachment", attachments->Item(i)->FileName());
+  return out;
+}
+
+std::string DescribeFolder(outlook::Folder& folder) {
+  std::string out = "folder " + folder.FolderPath();
+  auto items = folder.Items();
+  for (long i = 1; i <= items->Count(); ++i) {
+    auto item = items->Item(i);
+    out += "\n  [" + std::to_string(i) + "] " + outlook::memory::KindName(item->Class()) + " \"" +
+           item->Subject() + "\"";
+    try {
+      if (!item->SenderName().empty()) out += " from " + item->SenderName();
+      if (!item->Categories().empty()) out += " (" + item->Categories() + ")";
+    } catch (const vb::Error&) {
+      // kinds without a sender or categories show only their subject
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+bool OutlookCommands::operator()(const Words& words) {
+  const std::string& verb = words.front();
+  if (verb == "go") {
+    GoToFolder(words);
+  } else if (verb == "select-items") {
+    SelectItems(words);
+  } else if (verb == "open") {
+    OpenItem(words);
+  } else if (verb == "new-mail") {
+    NewMail(words);
+  } else if (verb == "focus") {
+    Focus(words);
+  } else if (verb == "caret") {
+    Caret(words);
+  } else if (verb == "save") {
+    Save(words);
+  } else if (verb == "close" && dynamic_cast<outlook::memory::Inspector*>(
+                                    forms::TheDesktop().Foreground()) != nullptr) {
+    Close(words);
+  } else if (verb == "print" && words.size() >= 2 && (words[1] == "item" || words[1] == "folder")) {
+    Print(words);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void OutlookCommands::GoToFolder(const Words& words) {
+  RequireWords(words, 2, 2, "go \"\\\\Store\\\\Folder\"");
+  auto explorer = ActiveExplorer(*outlook_);
+  explorer->SetCurrentFolder(FolderByPath(*outlook_->GetNamespace("MAPI"), words[1]));
+  explorer->Activate();
+}
+
+void OutlookCommands::SelectItems(const Words& words) {
+  RequireWords(words, 2, 99, "select-items \"subject\" [\"subject\"]...");
+  auto explorer = ActiveExplorer(*outlook_);
+  auto folder = explorer->CurrentFolder();
+  std::vector<std::shared_ptr<outlook::Item>> chosen;
+  for (std::size_t i = 1; i < words.size(); ++i) chosen.push_back(ItemBySubject(*folder, words[i]));
+  explorer->Select(std::move(chosen));
+  explorer->Activate();
+}
+
+void OutlookCommands::OpenItem(const Words& words) {
+  RequireWords(words, 2, 2, "open \"subject\"");
+  ItemBySubject(*ActiveExplorer(*outlook_)->CurrentFolder(), words[1])->Display();
+}
+
+void OutlookCommands::NewMail(const Words& words) {
+  RequireWords(words, 1, 1, "new-mail");
+  // Outlook keeps the new item alive while its window is open.
+  outlook_->CreateItem(outlook::olMailItem)->Display();
+}
+
+void OutlookCommands::Focus(const Words& words) {
+  RequireWords(words, 2, 2, "focus To | CC | BCC | Subject | Body");
+  FrontInspector().Editor().Focus(FieldNamed(words[1]));
+}
+
+void OutlookCommands::Caret(const Words& words) {
+  RequireWords(words, 2, 2, "caret <position from 0> | end");
+  auto& editor = FrontInspector().Editor();
+  if (words[1] == "end") {
+    editor.SetCaret(vb::Len(editor.Text(editor.FocusedField())));
+  } else {
+    editor.SetCaret(std::stol(words[1]));
+  }
+}
+
+void OutlookCommands::Save(const Words& words) {
+  RequireWords(words, 1, 1, "save");
+  FrontInspector().CurrentItem()->Save();
+}
+
+void OutlookCommands::Close(const Words& words) {
+  RequireWords(words, 1, 1, "close");
+  FrontInspector().Close(outlook::olPromptForSave);
+}
+
+void OutlookCommands::Print(const Words& words) {
+  if (words[1] == "item") {
+    RequireWords(words, 2, 3, "print item [\"subject\"]");
+    if (words.size() == 3) {
+      runner_.Print(
+          DescribeItem(*ItemBySubject(*ActiveExplorer(*outlook_)->CurrentFolder(), words[2])));
+    } else {
+      runner_.Print(DescribeItem(*FrontInspector().CurrentItem()));
+    }
+    return;
+  }
+  RequireWords(words, 2, 3, "print folder [\"\\\\Store\\\\Folder\"]");
+  auto folder = words.size() == 3 ? FolderByPath(*outlook_->GetNamespace("MAPI"), words[2])
+                                  : ActiveExplorer(*outlook_)->CurrentFolder();
+  runner_.Print(DescribeFolder(*folder));
+}
+
+}  // namespace host

@@ -1,0 +1,79 @@
+// The item window on the desktop: its title, and what typed keys do in its editor. Enter breaks
+// a line, Backspace erases, Tab and Shift+Tab move between the fields, Ctrl+V pastes the
+// clipboard (its "HTML Format" fragment when it holds one, else its text).
+#include <string>
+
+#include "forms/constants.h"
+#include "outlook/memory/inspector.h"
+#include "outlook/memory/item.h"
+#include "outlook/memory/item_kinds.h"
+#include "win/machine.h"
+
+namespace outlook::memory {
+
+namespace {
+
+// The number after `label` in the header of HTML clipboard data; -1 when missing.
+long HeaderNumber(const std::string& data, const std::string& label) {
+  std::size_t at = data.find(label);
+  if (at == std::string::npos) return -1;
+  at += label.size();
+  long number = 0;
+  bool any = false;
+  while (at < data.size() && data[at] >= '0' && data[at] <= '9') {
+    number = number * 10 + (data[at++] - '0');
+    any = true;
+  }
+  return any ? number : -1;
+}
+
+// The fragment of HTML clipboard data, by the byte offsets of its header; "" when they are
+// missing or point outside the data.
+std::string HtmlFragment(const std::string& data) {
+  long start = HeaderNumber(data, "StartFragment:");
+  long end = HeaderNumber(data, "EndFragment:");
+  if (start < 0 || end < start || static_cast<std::size_t>(end) > data.size()) return {};
+  return data.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
+}
+
+void Paste(outlook::memory::Editor& editor) {
+  win::Clipboard& clipboard = win::CurrentMachine().Clipboard();
+  unsigned html = clipboard.RegisterFormat("HTML Format");
+  if (clipboard.HasFormat(html)) {
+    std::string fragment = HtmlFragment(clipboard.GetData(html));
+    if (!fragment.empty()) return editor.PasteHtml(fragment);
+  }
+  editor.PasteText(clipboard.GetText());
+}
+
+}  // namespace
+
+std::string Inspector::Title() const {
+  const ItemContent& content = item_->Content();
+  std::string subject = content.subject.empty() ? "Untitled" : content.subject;
+  std::string kind = KindName(content.kind);
+  if (!kind.empty()) kind[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(kind[0])));
+  return subject + " - " + kind;
+}
+
+void Inspector::DeliverKey(const forms::Key& key) {
+  outlook::memory::Editor& editor = *editor_;
+  const bool ctrl = (key.shift & forms::vbCtrlMask) != 0;
+  const bool shift = (key.shift & forms::vbShiftMask) != 0;
+  if (ctrl) {
+    if (key.keyCode == forms::vbKeyV) Paste(editor);
+    return;  // other shortcuts do nothing in the stand-in
+  }
+  switch (key.keyCode) {
+    case forms::vbKeyReturn:
+      return editor.Type("\r\n");
+    case forms::vbKeyBack:
+      return editor.Backspace();
+    case forms::vbKeyTab:
+      return shift ? editor.FocusPrevious() : editor.FocusNext();
+    default:
+      if (!key.text.empty()) editor.Type(key.text);
+  }
+}
+
+}  // namespace outlook::memory

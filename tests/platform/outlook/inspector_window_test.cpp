@@ -1,0 +1,79 @@
+// Item windows on the desktop: they come to the front when displayed, and keys sent to the
+// foreground window land in their editor (the add-in types and pastes into mail this way).
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "forms/desktop.h"
+#include "outlook/memory/builder.h"
+#include "outlook/memory/inspector.h"
+#include "win/machine.h"
+
+namespace {
+
+namespace memory = outlook::memory;
+
+class InspectorWindow : public ::testing::Test {
+ protected:
+  std::shared_ptr<memory::Inspector> Open(const std::shared_ptr<outlook::Item>& item) {
+    item->Display();
+    return std::dynamic_pointer_cast<memory::Inspector>(outlook.App()->ActiveInspector());
+  }
+
+  win::ScopedMachine machine;
+  forms::ScopedDesktop desktop;
+  memory::Builder outlook;
+  std::shared_ptr<memory::Store> mailbox = outlook.ExchangeMailbox();
+};
+
+TEST_F(InspectorWindow, TakesTheForegroundAndTheKeysTypedIntoIt) {
+  outlook.App()->SetNewMailFormat(outlook::olFormatPlain);
+  auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  auto window = Open(mail);
+  EXPECT_EQ(desktop->Foreground(), window.get());
+  EXPECT_EQ(desktop->ForegroundTitle(), "Untitled - Mail");
+
+  forms::SendKeys("+{TAB}Lunch", true);  // from the body back to the subject
+  forms::SendKeys("{TAB}Hello Ann{BS}a,{ENTER}See you", true);
+  mail->Save();
+  EXPECT_EQ(mail->Subject(), "Lunch");
+  EXPECT_EQ(mail->Body(), "Hello Ana,\r\nSee you");
+  EXPECT_EQ(desktop->ForegroundTitle(), "Lunch - Mail");
+
+  window->Close(outlook::olDiscard);
+  EXPECT_EQ(desktop->Foreground(), nullptr);
+}
+
+TEST_F(InspectorWindow, CtrlVPastesTheHtmlFragmentOrElseTheText) {
+  auto mail = outlook.App()->CreateItem(outlook::olMailItem);  // HTML by default
+  Open(mail);
+  win::Clipboard& clipboard = machine->Clipboard();
+  clipboard.SetText("plain words");
+  forms::SendKeys("^v", true);
+
+  // HTML clipboard data: the header's byte offsets point at the fragment.
+  const std::string fragment = "<b>bold words</b>";
+  std::string header =
+      "Version:0.9\r\nStartHTML:0000000000\r\nEndHTML:0000000000\r\n"
+      "StartFragment:0000000000\r\nEndFragment:0000000000\r\n";
+  std::string data =
+      header + "<html><body><!--StartFragment-->" + fragment + "<!--EndFragment--></body></html>";
+  auto put = [&data](const std::string& label, std::size_t value) {
+    std::string digits = std::to_string(value);
+    data.replace(data.find(label) + label.size(), 10,
+                 std::string(10 - digits.size(), '0') + digits);
+  };
+  std::size_t start = data.find(fragment);
+  put("StartHTML:", header.size());
+  put("EndHTML:", data.size());
+  put("StartFragment:", start);
+  put("EndFragment:", start + fragment.size());
+  clipboard.Clear();
+  clipboard.SetData(clipboard.RegisterFormat("HTML Format"), data);
+  forms::SendKeys("^v", true);
+  mail->Save();
+  EXPECT_NE(mail->HTMLBody().find("plain words"), std::string::npos) << mail->HTMLBody();
+  EXPECT_NE(mail->HTMLBody().find(fragment), std::string::npos) << mail->HTMLBody();
+}
+
+}  // namespace
