@@ -1,0 +1,161 @@
+#include "ado/charset.h"
+
+#include <algorithm>
+
+#include "ado/text_compare.h"
+#include "ado/utf8.h"
+#include "win/ansi.h"
+
+namespace ado {
+
+namespace {
+
+// The codecs write through a pointer into room reserved for the worst case: a UTF-8 character
+// never takes more than twice its bytes in UTF-16, a UTF-16 unit never more than three bytes
+// in UTF-8.
+
+char* PutUtf16(char* out, char32_t code) {
+  const auto unit = [&out](char32_t value) {
+    *out++ = static_cast<char>(value & 0xFF);
+    *out++ = static_cast<char>((value >> 8) & 0xFF);
+  };
+  if (code < 0x10000) {
+    unit(code);
+  } else {
+    unit(0xD800 + ((code - 0x10000) >> 10));
+    unit(0xDC00 + ((code - 0x10000) & 0x3FF));
+  }
+  return out;
+}
+
+char* PutUtf8(char* out, char32_t code) {
+  std::string encoded;
+  AppendUtf8(encoded, code);
+  return std::copy(encoded.begin(), encoded.end(), out);
+}
+
+std::string EncodeUtf16(std::string_view text) {
+  std::string bytes(text.size() * 2, '\0');
+  char* out = bytes.data();
+  for (std::size_t at = 0; at < text.size();) {
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      *out = text[at++];
+      out += 2;
+      continue;
+    }
+    const Utf8Character character = DecodeUtf8(text, at);
+    out = PutUtf16(out, character.code);
+    at += character.size;
+  }
+  bytes.resize(static_cast<std::size_t>(out - bytes.data()));
+  return bytes;
+}
+
+std::string DecodeUtf16(std::string_view bytes, long count, std::size_t& used) {
+  std::string text(bytes.size() / 2 * 3 + 3, '\0');
+  char* out = text.data();
+  used = 0;
+  const auto unitAt = [&bytes](std::size_t at) {
+    return static_cast<char32_t>(static_cast<unsigned char>(bytes[at]) |
+                                 (static_cast<unsigned char>(bytes[at + 1]) << 8));
+  };
+  for (long taken = 0; used + 1 < bytes.size() && (count < 0 || taken < count); ++taken) {
+    char32_t code = unitAt(used);
+    used += 2;
+    if (code < 0x80) {
+      *out++ = static_cast<char>(code);
+      continue;
+    }
+    if (code >= 0xD800 && code <= 0xDBFF && used + 1 < bytes.size()) {
+      const char32_t low = unitAt(used);
+      if (low >= 0xDC00 && low <= 0xDFFF) {
+        code = 0x10000 + ((code - 0xD800) << 10) + (low - 0xDC00);
+        used += 2;
+      }
+    }
+    if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
+    out = PutUtf8(out, code);
+  }
+  if (count < 0 && used < bytes.size()) {  // an odd byte at the end
+    used = bytes.size();
+    out = PutUtf8(out, 0xFFFD);
+  }
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return text;
+}
+
+std::string DecodeUtf8Text(std::string_view bytes, long count, std::size_t& used) {
+  if (count < 0) {  // as it is, but for the bytes that do not decode
+    std::string text;
+    text.reserve(bytes.size());
+    for (used = 0; used < bytes.size();) {
+      const Utf8Character character = DecodeUtf8(bytes, used);
+      if (character.wellFormed) {
+        text.append(bytes.substr(used, character.size));
+      } else {
+        AppendUtf8(text, character.code);
+      }
+      used += character.size;
+    }
+    return text;
+  }
+  std::string text;
+  used = 0;
+  for (long taken = 0; used < bytes.size() && taken < count; ++taken) {
+    const Utf8Character character = DecodeUtf8(bytes, used);
+    AppendUtf8(text, character.code);
+    used += character.size;
+  }
+  return text;
+}
+
+}  // namespace
+
+std::optional<Charset> CharsetNamed(std::string_view name) {
+  const std::string folded = FoldCase(name);
+  if (folded == "unicode") return Charset::Unicode;
+  if (folded == "utf-8") return Charset::Utf8;
+  if (folded == "windows-1252" || folded == "iso-8859-1" || folded == "us-ascii") {
+    return Charset::Ansi;
+  }
+  return std::nullopt;
+}
+
+std::string Encode(Charset charset, std::string_view text) {
+  switch (charset) {
+    case Charset::Ansi:
+      return win::ToAnsi(text);
+    case Charset::Utf8:
+      return std::string(text);
+    case Charset::Unicode:
+      break;
+  }
+  return EncodeUtf16(text);
+}
+
+std::string Decode(Charset charset, std::string_view bytes, long count, std::size_t& used) {
+  switch (charset) {
+    case Charset::Ansi:
+      used = count < 0 ? bytes.size() : std::min(bytes.size(), static_cast<std::size_t>(count));
+      return win::FromAnsi(bytes.substr(0, used));
+    case Charset::Utf8:
+      return DecodeUtf8Text(bytes, count, used);
+    case Charset::Unicode:
+      break;
+  }
+  return DecodeUtf16(bytes, count, used);
+}
+
+std::string_view ByteOrderMark(Charset charset) {
+  switch (charset) {
+    case Charset::Unicode:
+      return "\xFF\xFE";
+    case Charset::Utf8:
+      return "\xEF\xBB\xBF";
+    case Charset::Ansi:
+      break;
+  }
+  return {};
+}
+
+}  // namespace ado

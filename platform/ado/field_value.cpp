@@ -1,0 +1,59 @@
+#include "ado/field_value.h"
+
+#include <limits>
+#include <string>
+
+#include "ado/errors.h"
+#include "vb/error.h"
+#include "vb/text.h"
+
+namespace ado {
+
+namespace {
+
+Variant ToText(const FieldDefinition& field, const Variant& value) {
+  if (const std::string* text = value.GetIf<std::string>()) {
+    if (field.definedSize > 0 && vb::Len(*text) > field.definedSize) {
+      Raise(kMultipleStepErrors, kFieldSource);
+    }
+    return value;
+  }
+  return ToText(field, Variant(value.ToText()));
+}
+
+Variant Converted(const FieldDefinition& field, const Variant& value) {
+  switch (field.type) {
+    case adVarChar:
+    case adVarWChar:
+      return ToText(field, value);
+    case adInteger:
+      return Variant(value.ToLong());
+    case adSmallInt: {
+      const vb::Long number = value.ToLong();
+      if (number < std::numeric_limits<vb::Integer>::min() ||
+          number > std::numeric_limits<vb::Integer>::max()) {
+        Raise(kMultipleStepErrors, kFieldSource);
+      }
+      return Variant(number);
+    }
+    case adBoolean:
+      return Variant(value.ToBoolean());
+    case adDate:
+      return Variant(value.ToDate());
+  }
+  Raise(kMultipleStepErrors, kFieldSource);
+}
+
+}  // namespace
+
+Variant ToFieldValue(const FieldDefinition& field, const Variant& value) {
+  if (value.IsNull()) return value;
+  try {
+    return Converted(field, value);
+  } catch (const vb::Error& error) {
+    if (error.Number() == kMultipleStepErrors) throw;
+    Raise(kMultipleStepErrors, kFieldSource);
+  }
+}
+
+}  // namespace ado

@@ -1,0 +1,15 @@
+// Converting a value to what a field of a given type stores, as ADO converts on assignment:
+// text "0" into an integer field is 0, into a Boolean field False.
+#pragma once
+
+#include "ado/field_definition.h"
+#include "ado/variant.h"
+
+namespace ado {
+
+// Null stays Null. Raises kMultipleStepErrors when the field cannot hold the value: a text
+// longer than the defined size, a text that is no number for a number field, a number out of
+// the field's range.
+Variant ToFieldValue(const FieldDefinition& field, const Variant& value);
+
+}  // namespace ado

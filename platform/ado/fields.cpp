@@ -1,0 +1,67 @@
+#include "ado/fields.h"
+
+#include "ado/errors.h"
+#include "ado/recordset.h"
+
+namespace ado {
+
+const std::string& Field::Name() const {
+  return recordset_->Definition(index_).name;
+}
+
+DataTypeEnum Field::Type() const {
+  return recordset_->Definition(index_).type;
+}
+
+long Field::DefinedSize() const {
+  return recordset_->Definition(index_).definedSize;
+}
+
+Variant Field::Value() const {
+  return recordset_->FieldValue(index_);
+}
+
+void Field::SetValue(const Variant& value) {
+  recordset_->SetFieldValue(index_, value);
+}
+
+void Fields::Append(std::string_view name, DataTypeEnum type, long definedSize) {
+  FieldDefinition field;
+  field.name = name;
+  field.type = type;
+  switch (type) {
+    case adVarChar:
+    case adVarWChar:
+      field.definedSize = definedSize > 0 ? definedSize : 0;
+      break;
+    case adInteger:
+      field.definedSize = 4;
+      break;
+    case adSmallInt:
+    case adBoolean:
+      field.definedSize = 2;
+      break;
+    case adDate:
+      field.definedSize = 8;
+      break;
+    default:
+      Raise(kWrongArguments, kRecordsetSource);
+  }
+  field.writable = true;
+  recordset_.AppendField(std::move(field));
+}
+
+long Fields::Count() const {
+  return static_cast<long>(recordset_.store_->fields.size());
+}
+
+Field Fields::Item(std::string_view name) const {
+  return Field(recordset_, recordset_.FieldIndex(name));
+}
+
+Field Fields::Item(long index) const {
+  if (index < 0 || index >= Count()) Raise(kItemNotFound, kRecordsetSource);
+  return Field(recordset_, static_cast<std::size_t>(index));
+}
+
+}  // namespace ado

@@ -1,0 +1,276 @@
+#include "ado/rowset_xml_reader.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <pugixml.hpp>
+#include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "ado/errors.h"
+#include "ado/text_compare.h"
+#include "vb/date.h"
+
+namespace ado {
+
+namespace {
+
+// A category cache of thousands of names is a few hundred kilobytes; these bounds keep a
+// hostile document from taking memory out of all proportion to what it holds.
+constexpr std::size_t kMaxTextBytes = 16 * 1024 * 1024;
+constexpr std::size_t kMaxCells = 4 * 1024 * 1024;
+
+[[noreturn]] void RaiseInvalid() {
+  Raise(kInvalidSourceXml, kRecordsetSource);
+}
+
+std::optional<std::int64_t> ParseInteger(std::string_view text) {
+  std::int64_t value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
+  return value;
+}
+
+long ParseLong(std::string_view text, long low, long high) {
+  const auto value = ParseInteger(text);
+  if (!value || *value < low || *value > high) RaiseInvalid();
+  return static_cast<long>(*value);
+}
+
+bool ParseBoolean(std::string_view text) {
+  const std::string folded = FoldCase(text);
+  if (folded == "true" || folded == "1" || folded == "-1") return true;
+  if (folded == "false" || folded == "0") return false;
+  RaiseInvalid();
+}
+
+int Digits(std::string_view text, std::size_t at, std::size_t count) {
+  return static_cast<int>(ParseLong(text.substr(at, count), 0, 9999));
+}
+
+// "yyyy-mm-dd", optionally followed by "Thh:mm:ss".
+vb::Date ParseDate(std::string_view text) {
+  const bool withTime = text.size() == 19 && text[10] == 'T' && text[13] == ':' && text[16] == ':';
+  if (!(text.size() == 10 || withTime) || text[4] != '-' || text[7] != '-') RaiseInvalid();
+  const int year = Digits(text, 0, 4);
+  const int month = Digits(text, 5, 2);
+  const int day = Digits(text, 8, 2);
+  const int hour = withTime ? Digits(text, 11, 2) : 0;
+  const int minute = withTime ? Digits(text, 14, 2) : 0;
+  const int second = withTime ? Digits(text, 17, 2) : 0;
+  if (year < 100 || month < 1 || month > 12 || hour > 23 || minute > 59 || second > 59) {
+    RaiseInvalid();
+  }
+  const vb::Date date = vb::DateSerial(year, month, day);
+  if (vb::Month(date) != month || vb::Day(date) != day) RaiseInvalid();  // 31 April
+  return date + vb::TimeSerial(hour, minute, second);
+}
+
+Variant ParseValue(const FieldDefinition& field, std::string_view text) {
+  switch (field.type) {
+    case adVarChar:
+    case adVarWChar:
+      return Variant(text);
+    case adInteger:
+      return Variant(ParseLong(text, std::numeric_limits<std::int32_t>::min(),
+                               std::numeric_limits<std::int32_t>::max()));
+    case adSmallInt:
+      return Variant(ParseLong(text, std::numeric_limits<std::int16_t>::min(),
+                               std::numeric_limits<std::int16_t>::max()));
+    case adBoolean:
+      return Variant(ParseBoolean(text));
+    case adDate:
+      return Variant(ParseDate(text));
+  }
+  RaiseInvalid();
+}
+
+// dt:type and rs:dbtype; a column without a type holds text.
+DataTypeEnum TypeOf(std::string_view type, std::string_view dbType) {
+  if (type.empty() || type == "string") return dbType == "str" ? adVarChar : adVarWChar;
+  if (type == "int" || type == "i4") return adInteger;
+  if (type == "i2") return adSmallInt;
+  if (type == "boolean") return adBoolean;
+  if (type == "dateTime") return adDate;
+  RaiseInvalid();
+}
+
+long FixedSizeOf(DataTypeEnum type) {
+  switch (type) {
+    case adInteger:
+      return 4;
+    case adSmallInt:
+    case adBoolean:
+      return 2;
+    case adDate:
+      return 8;
+    case adVarChar:
+    case adVarWChar:
+      break;
+  }
+  return 0;
+}
+
+class Reader {
+ public:
+  RowStore Read(std::string_view text) {
+    if (text.size() > kMaxTextBytes) RaiseInvalid();
+    if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
+    // pugixml passes over text outside the root element; a rowset document has none.
+    const std::size_t first = text.find_first_not_of(" \t\r\n");
+    const std::size_t last = text.find_last_not_of(" \t\r\n");
+    if (first == std::string_view::npos || text[first] != '<' || text[last] != '>') {
+      RaiseInvalid();
+    }
+    pugi::xml_document document;
+    const unsigned options = pugi::parse_default | pugi::parse_doctype;
+    if (!document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8)) {
+      RaiseInvalid();
+    }
+    const pugi::xml_node root = RootOf(document);
+    ReadSchema(root.child("s:Schema"));
+    ReadData(root.child("rs:data"));
+    return std::move(store_);
+  }
+
+ private:
+  // The one element at the top, named xml, and nothing beside it: a document type
+  // declaration or stray text is refused.
+  static pugi::xml_node RootOf(const pugi::xml_document& document) {
+    pugi::xml_node root;
+    for (const pugi::xml_node node : document.children()) {
+      if (node.type() != pugi::node_element || root) RaiseInvalid();
+      root = node;
+    }
+    if (!root || std::string_view(root.name()) != "xml") RaiseInvalid();
+    return root;
+  }
+
+  void ReadSchema(pugi::xml_node schema) {
+    const pugi::xml_node row = schema.child("s:ElementType");
+    if (!row) RaiseInvalid();
+    for (const pugi::xml_node column : row.children("s:AttributeType")) ReadColumn(column);
+  }
+
+  void ReadColumn(pugi::xml_node column) {
+    const std::string_view xmlName = column.attribute("name").value();
+    if (xmlName.empty()) RaiseInvalid();
+    FieldDefinition field;
+    const pugi::xml_attribute realName = column.attribute("rs:name");
+    field.name = realName ? realName.value() : xmlName;
+    const pugi::xml_attribute number = column.attribute("rs:number");
+    field.number = number ? ParseLong(number.value(), 0, std::numeric_limits<std::int32_t>::max())
+                          : static_cast<long>(store_.fields.size() + 1);
+    field.nullable = column.attribute("rs:nullable").as_bool();
+    field.mayDefer = column.attribute("rs:maydefer").as_bool();
+    field.writable = column.attribute("rs:write").as_bool();
+    field.keyColumn = column.attribute("rs:keycolumn").as_bool();
+    field.autoIncrement = column.attribute("rs:autoincrement").as_bool();
+    field.baseTable = column.attribute("rs:basetable").value();
+    field.baseColumn = column.attribute("rs:basecolumn").value();
+
+    // The type stands on s:datatype, or on the column itself.
+    const pugi::xml_node datatype = column.child("s:datatype");
+    const pugi::xml_node typed = datatype ? datatype : column;
+    field.type = TypeOf(typed.attribute("dt:type").value(), typed.attribute("rs:dbtype").value());
+    field.definedSize = FixedSizeOf(field.type);
+    const pugi::xml_attribute maxLength = typed.attribute("dt:maxLength");
+    if (IsText(field) && maxLength) {
+      field.definedSize = ParseLong(maxLength.value(), 0, std::numeric_limits<std::int32_t>::max());
+    }
+    const pugi::xml_attribute mayBeNull = typed.attribute("rs:maybenull");
+    field.mayBeNull = !mayBeNull || mayBeNull.as_bool();
+
+    if (store_.FindField(field.name) || columns_.contains(xmlName)) RaiseInvalid();
+    columns_.emplace(xmlName, store_.fields.size());
+    xmlNames_.emplace_back(xmlName);
+    store_.AddField(std::move(field));
+  }
+
+  void ReadData(pugi::xml_node data) {
+    if (!data) RaiseInvalid();
+    bool direct = false;
+    for (const pugi::xml_node node : data.children()) {
+      const std::string_view name = node.name();
+      if (node.type() != pugi::node_element) {
+        RaiseInvalid();
+      } else if (name == "z:row") {
+        AddRow(node);
+        direct = true;
+      } else if (name == "rs:insert") {
+        for (const pugi::xml_node row : node.children()) {
+          if (std::string_view(row.name()) != "z:row") RaiseInvalid();
+          AddRow(row);
+        }
+      } else if (name == "rs:update") {
+        AddUpdatedRow(node);
+        direct = true;
+      } else if (name != "rs:delete") {
+        RaiseInvalid();
+      }
+    }
+    store_.rowsAreInserts = !direct;
+  }
+
+  // <rs:update><rs:original><z:row .../></rs:original><z:row ...changed.../></rs:update>
+  void AddUpdatedRow(pugi::xml_node update) {
+    const pugi::xml_node original = update.child("rs:original").child("z:row");
+    const pugi::xml_node changed = update.child("z:row");
+    if (!original) RaiseInvalid();
+    Row& row = AddRow(original);
+    if (changed) SetValues(row, changed);
+  }
+
+  Row& AddRow(pugi::xml_node element) {
+    if ((store_.rows.size() + 1) * std::max<std::size_t>(store_.fields.size(), 1) > kMaxCells) {
+      RaiseInvalid();
+    }
+    Row& row = store_.rows.emplace_back();
+    row.values.resize(store_.fields.size());
+    SetValues(row, element);
+    return row;
+  }
+
+  void SetValues(Row& row, pugi::xml_node element) {
+    std::size_t next = 0;  // rows usually name the columns in schema order
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+      const std::string_view name = attribute.name();
+      std::size_t index = next;
+      if (index >= xmlNames_.size() || xmlNames_[index] != name) {
+        const auto column = columns_.find(name);
+        if (column == columns_.end()) RaiseInvalid();
+        index = column->second;
+      }
+      row.values[index] = ParseValue(store_.fields[index], attribute.value());
+      next = index + 1;
+    }
+  }
+
+  // Looked up by the attribute's name without making a string of it.
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>()(name);
+    }
+  };
+
+  RowStore store_;
+  // Attribute name to field index, and the names in field order.
+  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> columns_;
+  std::vector<std::string> xmlNames_;
+};
+
+}  // namespace
+
+RowStore ReadRowsetXml(std::string_view text) {
+  return Reader().Read(text);
+}
+
+}  // namespace ado

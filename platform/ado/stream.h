@@ -1,0 +1,57 @@
+// ado::Stream: ADO's Stream, in memory, holding bytes. Text goes in and out through the
+// stream's Charset ("Unicode" unless set otherwise); Position and Size count bytes, and text
+// written into an empty Unicode or UTF-8 stream starts with a byte order mark, which reading
+// from position 0 skips. Files are Windows paths on the current machine's file system.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "ado/charset.h"
+#include "ado/constants.h"
+#include "com/object.h"
+
+namespace ado {
+
+class Stream : public com::Object {
+ public:
+  // An empty stream; 3705 when it is open already.
+  void Open();
+  void Close();  // drops the content; 3704 when closed, as every other member but the setters
+  ObjectStateEnum State() const { return open_ ? adStateOpen : adStateClosed; }
+
+  StreamTypeEnum Type() const { return type_; }
+  void SetType(StreamTypeEnum type);
+  const std::string& Charset() const { return charsetName_; }
+  // 3001 for a character set this stand-in does not know.
+  void SetCharset(std::string_view name);
+
+  // Writes at the position, over what lies there, and moves the position past the text.
+  // Text members raise 3219 on a binary stream.
+  void WriteText(std::string_view text);
+  // `count` characters from the position (adReadAll: the rest).
+  std::string ReadText(long count = adReadAll);
+
+  long Position() const;
+  void SetPosition(long position);  // 3001 outside 0..Size
+  long Size() const;
+
+  // Writes every byte to the file. 3004 when the file exists and the option is
+  // adSaveCreateNotExist, or when the file cannot be written.
+  void SaveToFile(std::string_view path, SaveOptionsEnum options = adSaveCreateNotExist);
+  // Replaces the content with the file's bytes, position 0; 3002 when it cannot be read.
+  void LoadFromFile(std::string_view path);
+
+ private:
+  void CheckOpen() const;
+  void CheckText() const;
+
+  bool open_ = false;
+  StreamTypeEnum type_ = adTypeText;
+  std::string charsetName_ = "Unicode";
+  ado::Charset charset_ = ado::Charset::Unicode;
+  std::string bytes_;
+  std::size_t position_ = 0;
+};
+
+}  // namespace ado

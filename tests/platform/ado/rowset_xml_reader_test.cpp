@@ -1,0 +1,156 @@
+// The rowset reader faced with text that is not a rowset document: every case ends in ADO's
+// error for invalid source XML, never in a crash, and leaves the recordset closed as it was.
+#include "ado/rowset_xml_reader.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "ado/errors.h"
+#include "ado/recordset.h"
+#include "ado/stream.h"
+#include "ado_test_support.h"
+#include "vb/error.h"
+
+namespace {
+
+using ado_test::RaisedNumber;
+
+constexpr char kRoot[] =
+    "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
+    "xmlns:dt='uuid:C2F41010-65B3-11d1-A29F-00AA00C14882' "
+    "xmlns:rs='urn:schemas-microsoft-com:rowset' xmlns:z='#RowsetSchema'>";
+
+// A document with the one column and the rows (z:row elements and whatever else is given).
+std::string Document(const std::string& column, const std::string& data) {
+  return std::string(kRoot) + "<s:Schema id='RowsetSchema'><s:ElementType name='row'>" + column +
+         "</s:ElementType></s:Schema><rs:data>" + data + "</rs:data></xml>";
+}
+
+const std::string kTextColumn =
+    "<s:AttributeType name='name'><s:datatype dt:type='string' dt:maxLength='20'/>"
+    "</s:AttributeType>";
+
+std::string Column(const std::string& type) {
+  return "<s:AttributeType name='value'><s:datatype dt:type='" + type + "'/></s:AttributeType>";
+}
+
+// Opens a fresh recordset from the text (through a UTF-8 stream, which passes every byte) and
+// gives the error number; a failed open must leave the recordset closed.
+long OpenError(const std::string& text) {
+  ado::Stream stream;
+  stream.Open();
+  stream.SetCharset("utf-8");
+  stream.WriteText(text);
+  stream.SetPosition(0);
+  ado::Recordset recordset;
+  const long error = RaisedNumber([&] { recordset.Open(stream); });
+  EXPECT_EQ(recordset.State(), error == 0 ? ado::adStateOpen : ado::adStateClosed);
+  return error;
+}
+
+TEST(AdoRowsetXmlReader, TheDocumentsOfTheseTestsReadWhenWellFormed) {
+  EXPECT_EQ(OpenError(Document(kTextColumn, "<z:row name='a'/>")), 0);
+  EXPECT_EQ(OpenError(Document(Column("int"), "<z:row value='-12'/>")), 0);
+}
+
+TEST(AdoRowsetXmlReader, TextThatIsNoRowsetDocumentRaisesTheInvalidSourceError) {
+  const std::string good = Document(kTextColumn, "<z:row name='a'/>");
+  const std::vector<std::string> hostile = {
+      "",
+      "   \r\n",
+      "not XML at all",
+      std::string("\0\x01\xFF\xFE<xml>", 9),
+      good.substr(0, good.size() / 2),  // truncated
+      good.substr(0, good.size() - 1),
+      "<xml/>",
+      "<root><rs:data/></root>",
+      std::string(kRoot) + "<rs:data/></xml>",                               // no schema
+      std::string(kRoot) + "<s:Schema id='RowsetSchema'/><rs:data/></xml>",  // no row type
+      Document(kTextColumn, "").substr(0, Document(kTextColumn, "").find("<rs:data>")) +
+          "</xml>",     // no data
+      good + "<xml/>",  // two roots
+      good + "trailing text",
+      "junk" + good,
+      Document(kTextColumn, "loose text"),
+      Document(kTextColumn, "<z:other name='a'/>"),
+      Document(kTextColumn, "<rs:insert><z:other/></rs:insert>"),
+      Document(kTextColumn, "<rs:update><z:row name='a'/></rs:update>"),  // no original
+      Document(kTextColumn, "<z:row unknown='a'/>"),
+      Document(kTextColumn + kTextColumn, ""),  // a name twice
+      Document("<s:AttributeType/>", ""),
+      Document(Column("float"), ""),
+      Document(Column("int"), "<z:row value='12abc'/>"),
+      Document(Column("int"), "<z:row value='2147483648'/>"),
+      Document(Column("i2"), "<z:row value='32768'/>"),
+      Document(Column("boolean"), "<z:row value='yes'/>"),
+      Document(Column("dateTime"), "<z:row value='2023-02-29T00:00:00'/>"),
+      Document(Column("dateTime"), "<z:row value='2023-01-01 10:00'/>"),
+      Document("<s:AttributeType name='value'><s:datatype dt:maxLength='-1'/></s:AttributeType>",
+               ""),
+  };
+  for (const std::string& text : hostile) {
+    EXPECT_EQ(OpenError(text), ado::kInvalidSourceXml) << text;
+  }
+}
+
+TEST(AdoRowsetXmlReader, ADocumentTypeDeclarationIsRefusedAndItsEntitiesNeverExpanded) {
+  const std::string good = Document(kTextColumn, "<z:row name='&e;'/>");
+  for (const std::string& declaration : {
+           std::string("<!DOCTYPE xml [<!ENTITY e 'expanded'>]>"),
+           std::string("<!DOCTYPE xml [<!ENTITY e SYSTEM 'file:///etc/passwd'>]>"),
+           std::string("<!DOCTYPE xml SYSTEM 'http://example.invalid/rowset.dtd'>"),
+           std::string("<!DOCTYPE xml [<!ENTITY a 'aaaaaaaaaa'><!ENTITY b '&a;&a;&a;&a;&a;&a;'>"
+                       "<!ENTITY e '&b;&b;&b;&b;&b;&b;&b;&b;'>]>"),
+       }) {
+    EXPECT_EQ(OpenError(declaration + good), ado::kInvalidSourceXml) << declaration;
+  }
+  // Without a declaration an unknown entity stays the text it is.
+  ado::Recordset recordset;
+  ado_test::OpenFromText(recordset, good);
+  EXPECT_EQ(recordset.Fields()("name").Value().ToText(), "&e;");
+}
+
+TEST(AdoRowsetXmlReader, HugeOrDeeplyNestedInputIsRefusedWithoutExhaustingMemory) {
+  // Over the size bound.
+  EXPECT_EQ(OpenError(Document(kTextColumn, std::string(17 * 1024 * 1024, ' '))),
+            ado::kInvalidSourceXml);
+
+  // A small text that would make millions of empty cells: many columns times many rows.
+  std::string columns;
+  for (int i = 0; i < 1000; ++i) {
+    columns += "<s:AttributeType name='c" + std::to_string(i) + "'/>";
+  }
+  std::string rows;
+  for (int i = 0; i < 5000; ++i) rows += "<z:row/>";
+  EXPECT_EQ(OpenError(Document(columns, rows)), ado::kInvalidSourceXml);
+
+  // Elements nested far deeper than any rowset, closed and left open.
+  std::string nested;
+  for (int i = 0; i < 100000; ++i) nested += "<a>";
+  EXPECT_EQ(OpenError(std::string(kRoot) + nested), ado::kInvalidSourceXml);
+  for (int i = 0; i < 100000; ++i) nested += "</a>";
+  EXPECT_EQ(OpenError(Document(kTextColumn, nested)), ado::kInvalidSourceXml);
+}
+
+TEST(AdoRowsetXmlReader, AFailedOpenLeavesTheFieldsOfAClosedRecordsetForOpen) {
+  ado::Recordset list;
+  list.Fields().Append("strCategory", ado::adVarChar, 1000);
+  ado::Stream stream;
+  stream.Open();
+  stream.WriteText("<xml>");
+  stream.SetPosition(0);
+  try {
+    list.Open(stream);
+    FAIL() << "no error";
+  } catch (const vb::Error& error) {
+    EXPECT_EQ(error.Number(), ado::kInvalidSourceXml);
+    EXPECT_EQ(error.Description(),
+              "Recordset cannot be created. Source XML is incomplete or invalid.");
+  }
+  list.Open();
+  EXPECT_EQ(list.Fields().Count(), 1);
+}
+
+}  // namespace
