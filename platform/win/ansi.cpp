@@ -76,6 +76,14 @@ int AnsiByte(char32_t c) {
   return -1;
 }
 
+// The length of the run of ASCII bytes starting at `pos`: they stay as they are both ways, and
+// copying them in one go keeps the codec close to the speed of a plain copy.
+std::size_t AsciiRun(std::string_view text, std::size_t pos) {
+  std::size_t end = pos;
+  while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
+  return end - pos;
+}
+
 }  // namespace
 
 std::string ToAnsi(std::string_view utf8, bool* lost) {
@@ -83,6 +91,11 @@ std::string ToAnsi(std::string_view utf8, bool* lost) {
   out.reserve(utf8.size());
   bool anyLost = false;
   for (std::size_t pos = 0; pos < utf8.size();) {
+    if (const std::size_t run = AsciiRun(utf8, pos); run > 0) {
+      out.append(utf8.substr(pos, run));
+      pos += run;
+      continue;
+    }
     const int byte = AnsiByte(NextCodePoint(utf8, pos));
     anyLost = anyLost || byte < 0;
     out += byte < 0 ? '?' : static_cast<char>(byte);
@@ -94,8 +107,13 @@ std::string ToAnsi(std::string_view utf8, bool* lost) {
 std::string FromAnsi(std::string_view bytes) {
   std::string out;
   out.reserve(bytes.size());
-  for (char b : bytes) {
-    const auto byte = static_cast<unsigned char>(b);
+  for (std::size_t pos = 0; pos < bytes.size();) {
+    if (const std::size_t run = AsciiRun(bytes, pos); run > 0) {
+      out.append(bytes.substr(pos, run));
+      pos += run;
+      continue;
+    }
+    const auto byte = static_cast<unsigned char>(bytes[pos++]);
     AppendUtf8(out, (byte >= 0x80 && byte < 0xA0) ? kHighControls[byte - 0x80] : byte);
   }
   return out;
