@@ -3,19 +3,37 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "office/extensibility.h"
+#include "outlook/folder.h"
 
 class Connect : public office::IDTExtensibility2 {
  public:
+  // Takes the title and Outlook; with an explorer open, makes sure of a private templates
+  // folder and opens the Redemption session. A failing step is passed over.
   void OnConnection(std::shared_ptr<outlook::Application> application,
                     office::ext_ConnectMode connectMode,
                     std::shared_ptr<office::COMAddIn> addInInst,
                     office::CustomArguments& custom) override;
+  // Releases the Redemption session.
   void OnDisconnection(office::ext_DisconnectMode removeMode,
                        office::CustomArguments& custom) override;
   // Of the connection interface only the two entries above do anything.
   void OnAddInsUpdate(office::CustomArguments& /*custom*/) override {}
   void OnStartupComplete(office::CustomArguments& /*custom*/) override {}
   void OnBeginShutdown(office::CustomArguments& /*custom*/) override {}
+
+  // --- The default private templates folder, "Corbell Settings\Scribbet" at the root of the
+  // default store.
+  // Opens the stored private folder; when it does not pass, takes the default one instead.
+  // Failures are reported here ("Folder already exists").
+  void CreateScribbetFolder();
+  // Finds or makes the default folder (a new one gets the sample templates), makes it
+  // gTemplateFolder and stores it as the private folder.
+  void CreateMapiFolder();
+  void ExampleTemplatesCreate(const std::shared_ptr<outlook::Folder>& fldTemplate);
+  // One saved plain-text mail with the subject and body, moved into the folder.
+  void TemplateExample(const std::string& strBody, const std::string& strSubject,
+                       const std::shared_ptr<outlook::Folder>& fldTemplate);
 };

@@ -1,6 +1,7 @@
-// The trace hook. Procedures call it on entry with their own name, long ones again with a
-// step number, error handlers with the name and "_Error". It records nothing and returns an
-// empty value; it stays so that the calls keep their place should tracing ever be wanted.
+// The trace hooks. Procedures call TraceCall on entry with their own name, long ones again with
+// a step number, error handlers with the name and "_Error"; the connection calls TraceReset
+// first. Both record nothing and return an empty value; they stay so that the calls keep their
+// place should tracing ever be wanted.
 #pragma once
 
 #include <string>
@@ -9,6 +10,10 @@
 namespace basError {
 
 inline std::string TraceCall(std::string_view /*label*/, long /*step*/ = 0) {
+  return {};
+}
+
+inline std::string TraceReset() {
   return {};
 }
 

@@ -2,7 +2,7 @@
 // loads the add-in deliverables registered for it, and plays a script of user actions from a
 // file or, interactively, from standard input, printing the transcript as it goes.
 //
-//   scribbet-outlook [--sandbox FOLDER] [--addin LIBRARY] [SCRIPT]
+//   scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... [SCRIPT]
 #include <unistd.h>
 
 #include <filesystem>
@@ -10,22 +10,30 @@
 #include <iostream>
 #include <string>
 
+#include "com/registry.h"
 #include "forms/desktop.h"
 #include "host/addin_loader.h"
+#include "host/mailbox/mailbox_file.h"
 #include "host/script/form_catalog.h"
+#include "host/script/outlook_commands.h"
 #include "host/script/script_runner.h"
+#include "outlook/memory/explorer.h"
+#include "outlook/namespace.h"
+#include "redemption/memory/library.h"
 #include "win/machine.h"
 
 namespace {
 
 struct Options {
   std::filesystem::path sandbox = "scribbet-sandbox";
+  std::filesystem::path mailbox;  // empty: mailbox.json in the sandbox
   std::vector<std::filesystem::path> addins;
   std::string script;  // empty: standard input
 };
 
 int Usage() {
-  std::cerr << "usage: scribbet-outlook [--sandbox FOLDER] [--addin LIBRARY]... [SCRIPT]\n";
+  std::cerr << "usage: scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... "
+               "[SCRIPT]\n";
   return 2;
 }
 
@@ -41,9 +49,12 @@ int main(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
-    if ((argument == "--sandbox" || argument == "--addin") && i + 1 < argc) {
-      (argument == "--sandbox" ? options.sandbox = argv[++i]
-                               : options.addins.emplace_back(argv[++i]));
+    if (argument == "--sandbox" && i + 1 < argc) {
+      options.sandbox = argv[++i];
+    } else if (argument == "--mailbox" && i + 1 < argc) {
+      options.mailbox = argv[++i];
+    } else if (argument == "--addin" && i + 1 < argc) {
+      options.addins.emplace_back(argv[++i]);
     } else if (!argument.starts_with("--") && options.script.empty()) {
       options.script = argument;
     } else {
@@ -65,13 +76,29 @@ int main(int argc, char** argv) {
   try {
     win::Machine machine(options.sandbox);
     win::SetCurrentMachine(&machine);
+    if (options.mailbox.empty()) options.mailbox = options.sandbox / "mailbox.json";
+    // A mailbox file that does not exist yet starts as the sample mailbox.
+    auto outlook = std::filesystem::exists(options.mailbox)
+                       ? host::OpenMailboxFile(options.mailbox)
+                       : host::LoadMailbox(host::SampleMailboxJson());
+    // On a machine where Outlook runs, "Outlook.Application" reaches that Outlook.
+    com::Register("Outlook.Application", [outlook] { return outlook; });
+    com::RegisterRunning("Outlook.Application", outlook);
+    auto redemption = std::make_shared<redemption::memory::Library>(outlook);
+    redemption->Register();
+
     host::ScriptRunner runner(options.script.empty() ? std::cin : file, std::cout, interactive);
+    runner.AddCommands(host::OutlookCommands(runner, outlook));
+    // Outlook starts with its main window on the Inbox.
+    outlook->ExplorerWindows()->Open(
+        outlook->GetNamespace("MAPI")->GetDefaultFolder(outlook::olFolderInbox));
     host::AddinLoader loader;
     for (const auto& addin : options.addins) loader.Register(addin);
-    loader.ConnectAll();
+    loader.ConnectAll(outlook);
     int status = runner.Run();
     loader.DisconnectAll();
     host::ReleaseScriptForms();
+    host::SaveMailboxFile(*outlook, options.mailbox);
     win::SetCurrentMachine(nullptr);
     return status;
   } catch (const std::exception& failure) {

@@ -8,4 +8,6 @@ cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target scribbet-outlook
+# Each run starts from a fresh machine and the sample mailbox, as at a first start.
+rm -rf build/demo-sandbox
 exec ./build/scribbet-outlook --sandbox build/demo-sandbox "${1:-examples/demo.txt}"

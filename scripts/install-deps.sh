@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Debian packages the build and the tests need. Skips apt when everything is present.
+# Debian packages the build and the tests need, and any further packages named as arguments.
+# Skips apt when everything is present.
 set -euo pipefail
 packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
-          libpugixml-dev nlohmann-json3-dev)
+          libpugixml-dev nlohmann-json3-dev "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -19,8 +19,9 @@ namespace {
 
 using Words = std::vector<std::string>;
 
-// The application name under which the add-in keeps its settings.
+// Where the add-in keeps its settings.
 constexpr const char* kSettingsApplication = "Ombrine";
+constexpr const char* kSettingsSection = "0x951592256";
 
 void RequireWords(const Words& words, std::size_t count, const char* usage) {
   if (words.size() != count) throw ScriptError(std::string("usage: ") + usage);
@@ -161,11 +162,12 @@ void PrintSomething(ScriptRunner& runner, const Words& words) {
     RequireWords(words, 3, "print file \"C:\\path\"");
     runner.Print("file " + words[2] + ":\n" + machine.Files().ReadAllText(words[2]));
   } else if (what == "setting") {
-    if (words.size() != 4 && words.size() != 5) {
-      throw ScriptError("usage: print setting [\"application\"] \"section\" \"key\"");
+    // The add-in's own application and section unless the line names them.
+    if (words.size() < 3 || words.size() > 5) {
+      throw ScriptError("usage: print setting [[\"application\"] \"section\"] \"key\"");
     }
     std::string application = words.size() == 5 ? words[2] : kSettingsApplication;
-    const std::string& section = words[words.size() - 2];
+    std::string section = words.size() >= 4 ? words[words.size() - 2] : kSettingsSection;
     const std::string& key = words.back();
     runner.Print("setting " + section + "\\" + key + " = \"" +
                  machine.Settings().GetSetting(application, section, key, "") + "\"");

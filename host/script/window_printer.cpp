@@ -51,6 +51,7 @@ std::string DescribeControl(const forms::Control& control) {
     return "option " + Quoted(c->Caption()) + (c->Value() ? " chosen" : "");
   }
   if (auto* c = dynamic_cast<const ComboBox*>(&control)) return DescribeCombo(*c);
+  if (auto* c = dynamic_cast<const TreeView*>(&control)) return c->Describe();
   if (auto* c = dynamic_cast<const ListBox*>(&control)) return DescribeList(*c);
   if (auto* c = dynamic_cast<const Frame*>(&control)) return "frame " + Quoted(c->Caption());
   if (auto* c = dynamic_cast<const PictureBox*>(&control)) return "picture " + Quoted(c->Picture());

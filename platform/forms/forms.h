@@ -10,6 +10,7 @@
 #include "forms/form.h"
 #include "forms/frame.h"
 #include "forms/image.h"
+#include "forms/image_list.h"
 #include "forms/label.h"
 #include "forms/list_box.h"
 #include "forms/menu.h"
@@ -17,3 +18,4 @@
 #include "forms/picture_box.h"
 #include "forms/text_box.h"
 #include "forms/timer.h"
+#include "forms/tree_view.h"

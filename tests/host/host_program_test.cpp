@@ -18,11 +18,14 @@ struct Result {
   std::string output;
 };
 
-Result RunHost(const std::string& arguments) {
+std::filesystem::path NewSandbox() {
   static int runs = 0;
-  auto sandbox =
-      std::filesystem::temp_directory_path() /
-      ("scribbet-host-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+  return std::filesystem::temp_directory_path() /
+         ("scribbet-host-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+}
+
+// Runs the host on the sandbox, which it keeps.
+Result RunHostIn(const std::filesystem::path& sandbox, const std::string& arguments) {
   std::string command = std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " + sandbox.string() +
                         " " + arguments + " 2>&1";
   Result result{0, {}};
@@ -31,8 +34,20 @@ Result RunHost(const std::string& arguments) {
   while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.output += buffer.data();
   int status = ::pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+// Runs the host on a fresh sandbox, removed afterwards.
+Result RunHost(const std::string& arguments) {
+  auto sandbox = NewSandbox();
+  Result result = RunHostIn(sandbox, arguments);
   std::filesystem::remove_all(sandbox);
   return result;
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 std::string WriteScript(const std::string& text) {
@@ -47,6 +62,35 @@ TEST(HostProgram, RunsTheDemoWithTheAddinConnected) {
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("addin: connected Scribbet.Connect"), std::string::npos);
   EXPECT_NE(result.output.find("addin: disconnected Scribbet.Connect"), std::string::npos);
+}
+
+TEST(HostProgram, TheFirstStartMakesTheTemplatesFolderAndTheSecondWritesNothing) {
+  auto sandbox = NewSandbox();
+  std::string script =
+      WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Corbell Settings\\\\Scribbet\"\n");
+  Result first = RunHostIn(sandbox, script);
+  ASSERT_EQ(first.status, 0) << first.output;
+  EXPECT_NE(first.output.find("[3] mail \"Request for Quote (Sample)\""), std::string::npos)
+      << first.output;
+  std::string settings = ReadFile(sandbox / "settings.json");
+  std::string mailbox = ReadFile(sandbox / "mailbox.json");
+  EXPECT_NE(settings.find("LastFolderEntryid"), std::string::npos) << settings;
+
+  Result second = RunHostIn(sandbox, script);
+  ASSERT_EQ(second.status, 0) << second.output;
+  EXPECT_EQ(second.output.find("[4]"), std::string::npos) << second.output;
+  EXPECT_EQ(ReadFile(sandbox / "settings.json"), settings);
+  EXPECT_EQ(ReadFile(sandbox / "mailbox.json"), mailbox);  // the round trip changes nothing
+  std::filesystem::remove_all(sandbox);
+}
+
+TEST(HostProgram, AScriptOpensAMailTypesIntoItsBodyAndPrintsIt) {
+  Result result =
+      RunHost(WriteScript("select-items \"Order 4711 confirmation\"\n"
+                          "open \"Order 4711 confirmation\"\n"
+                          "focus Body\ncaret 0\nkeys \"Paid on 3 May.{ENTER}\"\nsave\nprint item\n"
+                          "expect \"Paid on 3 May.\"\nclose\n"));
+  EXPECT_EQ(result.status, 0) << result.output;
 }
 
 TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {

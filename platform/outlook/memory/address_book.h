@@ -24,6 +24,7 @@ class AddressEntry : public outlook::AddressEntry {
   // Empty (std::monostate) for a property never set.
   PropertyValue Property(PropertyTag tag) const;
   void SetProperty(PropertyTag tag, PropertyValue value);
+  const std::map<PropertyTag, PropertyValue>& Properties() const { return properties_; }
 
  private:
   std::string name_;
@@ -43,6 +44,8 @@ class AddressBook {
   // The first entry whose name, address or SMTP proxy address equals the text (letter case
   // ignored); a one-off SMTP entry for an address with "@" that no entry has; else nothing.
   std::shared_ptr<AddressEntry> Resolve(std::string_view nameOrAddress) const;
+  // In the order they were added.
+  const std::vector<std::shared_ptr<AddressEntry>>& Entries() const { return entries_; }
 
  private:
   std::vector<std::shared_ptr<AddressEntry>> entries_;

@@ -26,6 +26,7 @@ class Attachment : public outlook::Attachment {
   const std::string& Bytes() const { return bytes_; }
   PropertyValue Property(PropertyTag tag) const;
   void SetProperty(PropertyTag tag, PropertyValue value);
+  const std::map<PropertyTag, PropertyValue>& Properties() const { return properties_; }
 
  private:
   std::string fileName_;

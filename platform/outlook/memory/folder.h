@@ -42,6 +42,10 @@ class Folder : public outlook::Folder, public std::enable_shared_from_this<Folde
   // Raises the member's fault, or kItemMovedOrDeleted when the folder was deleted for good.
   void Guard(std::string_view member) const;
   std::shared_ptr<Store> OwningStore() const { return store_.lock(); }
+  // Name, EntryID and DefaultItemType without the folder's faults, for saving the mailbox.
+  const std::string& StoredName() const { return name_; }
+  const std::string& StoredEntryID() const { return entryId_; }
+  OlItemType StoredItemType() const { return type_; }
   std::shared_ptr<Folder> ParentFolder() const { return parent_.lock(); }
   const std::vector<std::shared_ptr<Folder>>& SubFolders() const { return subFolders_; }
   const std::vector<std::shared_ptr<Item>>& Contents() const { return items_; }

@@ -1,6 +1,9 @@
 #include "outlook/memory/session.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <string_view>
 #include <utility>
 
 #include "outlook/errors.h"
@@ -21,16 +24,39 @@ std::string Hex8(unsigned long value) {
   return text;
 }
 
+constexpr std::string_view kStoreIdPrefix = "0000000038A1BB1005E5101AA1BB08002B2A56C20000";
+constexpr std::string_view kEntryIdMiddle = "1A2B3C4D5E6F708192A3B4C5";
+
+// The number in an entry id of the session's own pattern (tail of the store id, middle,
+// number); nothing for any other id.
+std::optional<unsigned long> NumberInEntryID(std::string_view entryId) {
+  constexpr std::size_t kMiddleAt = 16;
+  constexpr std::size_t kLength = kMiddleAt + kEntryIdMiddle.size() + 8;
+  if (entryId.size() != kLength) return std::nullopt;
+  const std::string_view middle = entryId.substr(kMiddleAt, kEntryIdMiddle.size());
+  if (vb::StrComp(middle, kEntryIdMiddle, vb::vbTextCompare) != 0) return std::nullopt;
+  const std::string number(entryId.substr(kLength - 8));
+  if (number.find_first_not_of("0123456789ABCDEFabcdef") != std::string::npos) {
+    return std::nullopt;
+  }
+  return std::stoul(number, nullptr, 16);
+}
+
 }  // namespace
 
 Session::Session(std::weak_ptr<Application> application) : application_(std::move(application)) {}
 
-std::shared_ptr<Store> Session::AddStore(std::string rootName, StoreKind kind,
-                                         std::string pstPath) {
-  const auto number = static_cast<unsigned long>(stores_.size() + 1);
-  auto store = std::make_shared<Store>(
-      weak_from_this(), "0000000038A1BB1005E5101AA1BB08002B2A56C20000" + Hex8(number), kind,
-      std::move(pstPath));
+std::shared_ptr<Store> Session::AddStore(std::string rootName, StoreKind kind, std::string pstPath,
+                                         std::string storeId) {
+  // A new id skips the ids of stores that were given theirs.
+  for (auto number = static_cast<unsigned long>(stores_.size() + 1); storeId.empty(); ++number) {
+    storeId = std::string(kStoreIdPrefix) + Hex8(number);
+    for (const auto& store : stores_) {
+      if (vb::StrComp(store->StoreID(), storeId, vb::vbTextCompare) == 0) storeId.clear();
+    }
+  }
+  auto store =
+      std::make_shared<Store>(weak_from_this(), std::move(storeId), kind, std::move(pstPath));
   store->SetRootFolder(std::make_shared<Folder>(store, std::weak_ptr<Folder>(), std::move(rootName),
                                                 olMailItem, NewEntryID(*store)));
   stores_.push_back(store);
@@ -38,8 +64,20 @@ std::shared_ptr<Store> Session::AddStore(std::string rootName, StoreKind kind,
 }
 
 std::string Session::NewEntryID(const Store& store) {
-  return "00000000" + store.StoreID().substr(store.StoreID().size() - 8) +
-         "1A2B3C4D5E6F708192A3B4C5" + Hex8(static_cast<unsigned long>(nextId_++));
+  if (!givenId_.empty()) return std::exchange(givenId_, {});
+  // A given store id may be shorter than eight digits.
+  const std::string& storeId = store.StoreID();
+  std::string storeTail = storeId.size() >= 8 ? storeId.substr(storeId.size() - 8) : storeId;
+  storeTail.insert(0, 8 - storeTail.size(), '0');
+  return "00000000" + storeTail + std::string(kEntryIdMiddle) +
+         Hex8(static_cast<unsigned long>(nextId_++));
+}
+
+void Session::UseEntryIDNext(std::string entryId) {
+  if (const auto number = NumberInEntryID(entryId)) {
+    nextId_ = std::max(nextId_, static_cast<long>(*number) + 1);
+  }
+  givenId_ = std::move(entryId);
 }
 
 std::shared_ptr<Store> Session::DefaultStore() const {

@@ -36,8 +36,9 @@ class Session : public outlook::Namespace, public std::enable_shared_from_this<S
 
   // The stand-in's side.
   FaultTable& Faults() { return faults_; }
-  // A store with an empty root folder of that name.
-  std::shared_ptr<Store> AddStore(std::string rootName, StoreKind kind, std::string pstPath = {});
+  // A store with an empty root folder of that name; without a store id it gets a new one.
+  std::shared_ptr<Store> AddStore(std::string rootName, StoreKind kind, std::string pstPath = {},
+                                  std::string storeId = {});
   const std::vector<std::shared_ptr<Store>>& Stores() const { return stores_; }
   // kObjectNotFound when the profile has no store.
   std::shared_ptr<Store> DefaultStore() const;
@@ -47,6 +48,10 @@ class Session : public outlook::Namespace, public std::enable_shared_from_this<S
   std::shared_ptr<Application> OwningApplication() const { return application_.lock(); }
   // Unique in the profile, hexadecimal like Outlook's (and so without "_").
   std::string NewEntryID(const Store& store);
+  // The id the next NewEntryID hands out, so that a mailbox read back from a file keeps its
+  // folders' and items' ids. An id of the session's own pattern moves its counter past it, so
+  // later new ids never repeat it.
+  void UseEntryIDNext(std::string entryId);
   // GetFolderFromID and GetItemFromID without the namespace's own faults, for the stand-in's
   // Redemption: kObjectNotFound when nothing has the id, the store's fault when it has one.
   std::shared_ptr<Folder> OpenFolder(std::string_view entryId, std::string_view storeId) const;
@@ -65,6 +70,7 @@ class Session : public outlook::Namespace, public std::enable_shared_from_this<S
   AddressBook addresses_;
   std::shared_ptr<AddressEntry> currentUser_;
   long nextId_ = 1;
+  std::string givenId_;  // for the next NewEntryID
   FaultTable faults_;
 };
 

@@ -1,0 +1,30 @@
+#include "addin/basError.h"
+#include "engine/basPickFolder.h"
+#include "vb/error.h"
+#include "vb/failure.h"
+#include "win/machine.h"
+
+namespace basPickFolder {
+
+bool IsStoreAvailable(const std::shared_ptr<redemption::RDOStore>& store) {
+  basError::TraceCall("IsStoreAvailable");
+  std::string path;
+  long failure = 0;
+  try {
+    if (!store) vb::Raise(vb::kObjectNotSet);
+    path = store->PstPath();
+  } catch (const std::exception&) {
+    failure = vb::CurrentError().Number();
+  }
+
+  if (!path.empty()) {
+    // A file test that fails counts as passed: the store stays available.
+    bool available = true;
+    vb::PassOver([&] { available = !win::CurrentMachine().Files().Dir(path).empty(); });
+    return available;
+  }
+  // No such property: not a personal-folders file (an Exchange mailbox, say).
+  return failure == vb::kMemberNotSupported;
+}
+
+}  // namespace basPickFolder

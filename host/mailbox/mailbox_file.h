@@ -1,0 +1,37 @@
+// The host's mailbox file: everything the stand-in Outlook holds, as JSON text (the format is
+// described in docs/mailbox-format.md). The host opens one at start and saves it when it ends;
+// without one it starts on the sample mailbox compiled into the program.
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "outlook/memory/application.h"
+
+namespace host {
+
+// A new stand-in Outlook holding what the JSON text describes. Raises std::runtime_error naming
+// what is wrong and where ("stores[0].root.folders[2].items[1].kind: unknown kind \"x\"") for a
+// text that is not a mailbox.
+std::shared_ptr<outlook::memory::Application> LoadMailbox(const std::string& jsonText);
+
+// The JSON text of everything the application holds: its saved items, not its windows.
+// Members at their defaults are left out; loading the text and saving again gives it back
+// byte for byte.
+std::string SaveMailbox(const outlook::memory::Application& application);
+
+// The sample mailbox: Jane Smith's Exchange mailbox with a few mails from the people of her
+// address book. Every folder and item has a fixed entry id.
+const std::string& SampleMailboxJson();
+
+// The mailbox in the file; an empty path means the sample mailbox. Raises std::runtime_error
+// naming the file when it cannot be read or is not a mailbox.
+std::shared_ptr<outlook::memory::Application> OpenMailboxFile(const std::filesystem::path& path);
+
+// Writes a temporary file beside the target and renames it over the target, so that a failure
+// or a crash never leaves half a mailbox. Raises std::runtime_error when it cannot.
+void SaveMailboxFile(const outlook::memory::Application& application,
+                     const std::filesystem::path& path);
+
+}  // namespace host

@@ -1,0 +1,435 @@
+// Loading the mailbox. A member left out has its default (docs/mailbox-format.md gives each);
+// a member that is not known, or of the wrong shape, stops the loading with a message that
+// says where it is.
+#include <algorithm>
+#include <cctype>
+#include <climits>
+#include <initializer_list>
+#include <map>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "host/mailbox/address_references.h"
+#include "host/mailbox/base64.h"
+#include "host/mailbox/mailbox_file.h"
+#include "host/mailbox/mailbox_names.h"
+#include "outlook/memory/folder.h"
+#include "outlook/memory/html_text.h"
+#include "outlook/memory/item.h"
+#include "outlook/memory/item_kinds.h"
+#include "outlook/memory/rtf_text.h"
+#include "outlook/memory/session.h"
+#include "outlook/memory/store.h"
+#include "vb/text.h"
+
+namespace host {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace host::mailbox;
+using outlook::PropertyTag;
+using outlook::PropertyValue;
+namespace memory = outlook::memory;
+
+// A value of the file with the path that leads to it ("stores[0].root.items[2]"), for the
+// messages about a file that is not a mailbox.
+class Node {
+ public:
+  Node(const Json& value, std::string where) : value_(&value), where_(std::move(where)) {}
+
+  [[noreturn]] void Fail(const std::string& what) const {
+    throw std::runtime_error((where_.empty() ? "the mailbox" : where_) + ": " + what);
+  }
+  const Json& Value() const { return *value_; }
+  const std::string& Where() const { return where_; }
+
+  // An object with no members but these.
+  void ExpectObject(std::initializer_list<std::string_view> known) const {
+    if (!value_->is_object()) Fail("not an object");
+    for (const auto& member : value_->items()) {
+      if (std::find(known.begin(), known.end(), member.key()) == known.end()) {
+        Fail("unknown member \"" + member.key() + "\"");
+      }
+    }
+  }
+  std::optional<Node> Member(const std::string& name) const {
+    const auto found = value_->find(name);
+    if (found == value_->end()) return std::nullopt;
+    return Node(*found, where_.empty() ? name : where_ + "." + name);
+  }
+  Node Required(const std::string& name) const {
+    auto member = Member(name);
+    if (!member) Fail("the member \"" + name + "\" is missing");
+    return *member;
+  }
+  std::vector<Node> Elements() const {
+    if (!value_->is_array()) Fail("not a list");
+    std::vector<Node> elements;
+    for (std::size_t i = 0; i < value_->size(); ++i) {
+      elements.emplace_back((*value_)[i], where_ + "[" + std::to_string(i) + "]");
+    }
+    return elements;
+  }
+  // An object's members in their order, for the maps of the file (properties).
+  std::vector<std::pair<std::string, Node>> Entries() const {
+    if (!value_->is_object()) Fail("not an object");
+    std::vector<std::pair<std::string, Node>> entries;
+    for (const auto& member : value_->items()) {
+      entries.emplace_back(member.key(), Node(member.value(), where_ + "." + member.key()));
+    }
+    return entries;
+  }
+  std::string Text() const {
+    if (!value_->is_string()) Fail("not text");
+    return value_->get<std::string>();
+  }
+  bool Flag() const {
+    if (!value_->is_boolean()) Fail("not true or false");
+    return value_->get<bool>();
+  }
+  std::vector<std::string> Texts() const {
+    std::vector<std::string> texts;
+    for (const Node& element : Elements()) texts.push_back(element.Text());
+    return texts;
+  }
+
+ private:
+  const Json* value_;
+  std::string where_;
+};
+
+std::string TextOr(const Node& object, const std::string& name, std::string fallback = {}) {
+  const auto member = object.Member(name);
+  return member ? member->Text() : std::move(fallback);
+}
+
+bool FlagOr(const Node& object, const std::string& name) {
+  const auto member = object.Member(name);
+  return member && member->Flag();
+}
+
+// One of the file's words for an enumeration.
+template <typename Value>
+Value Word(const Node& node, std::optional<Value> (*named)(std::string_view),
+           const std::string& what) {
+  const std::string word = node.Text();
+  const auto value = named(word);
+  if (!value) node.Fail("unknown " + what + " \"" + word + "\"");
+  return *value;
+}
+
+template <typename Value>
+Value WordOr(const Node& object, const std::string& name,
+             std::optional<Value> (*named)(std::string_view), const std::string& what,
+             Value fallback) {
+  const auto member = object.Member(name);
+  return member ? Word(*member, named, what) : fallback;
+}
+
+std::string BytesFromBase64(const Node& node) {
+  auto bytes = Base64Decode(node.Text());
+  if (!bytes) node.Fail("not base64");
+  return std::move(*bytes);
+}
+
+PropertyValue ReadPropertyValue(const Node& node) {
+  const Json& value = node.Value();
+  if (value.is_null()) return std::monostate{};
+  if (value.is_boolean()) return value.get<bool>();
+  if (value.is_number_integer()) {
+    if (value.is_number_unsigned() && value.get<unsigned long long>() > LONG_MAX) {
+      node.Fail("too large a number");
+    }
+    return value.get<long>();
+  }
+  if (value.is_string()) return value.get<std::string>();
+  if (value.is_array()) return node.Texts();
+  node.Fail("not a property value (null, true, false, a whole number, text or a list of texts)");
+}
+
+std::map<PropertyTag, PropertyValue> ReadProperties(const Node& node) {
+  std::map<PropertyTag, PropertyValue> properties;
+  for (const auto& [key, value] : node.Entries()) {
+    const auto tag = TagNamed(key);
+    if (!tag) value.Fail("not a property tag (\"0x\" and eight hexadecimal digits)");
+    properties[*tag] = ReadPropertyValue(value);
+  }
+  return properties;
+}
+
+struct FolderHeader {
+  std::string name;
+  std::string entryId;
+  std::vector<outlook::OlDefaultFolders> roles;
+  outlook::OlItemType type = outlook::olMailItem;
+};
+
+class Reader {
+ public:
+  std::shared_ptr<memory::Application> Read(const Node& file);
+
+ private:
+  void ReadAddressBook(const Node& list);
+  std::shared_ptr<memory::AddressEntry> ReadReference(const Node& node) const;
+  void ReadStore(const Node& node);
+  FolderHeader ReadFolderHeader(const Node& node);
+  void ReadFolderContents(const Node& node, memory::Store& store,
+                          const std::shared_ptr<memory::Folder>& folder,
+                          const std::vector<outlook::OlDefaultFolders>& roles);
+  void ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& folder);
+  void ReadBodies(const Node& node, memory::ItemContent& content) const;
+  std::shared_ptr<memory::Recipient> ReadRecipient(const Node& node) const;
+  std::shared_ptr<memory::Attachment> ReadAttachment(const Node& node) const;
+  // Hexadecimal, as Outlook's ids are, and used once (letter case ignored, as lookups do).
+  std::string UniqueId(const Node& node, std::map<std::string, std::string>& used) const;
+
+  std::shared_ptr<memory::Session> session_;
+  std::map<std::string, std::string> storeIds_;  // in upper case, to where it is
+  std::map<std::string, std::string> entryIds_;
+};
+
+std::shared_ptr<memory::Application> Reader::Read(const Node& file) {
+  file.ExpectObject({"formatVersion", "outlookVersion", "currentUser", "addressBook", "stores"});
+  const Node version = file.Required("formatVersion");
+  if (version.Value() != kFormatVersion) {
+    version.Fail("this program reads format version " + std::to_string(kFormatVersion));
+  }
+  auto application = memory::Application::Create(file.Required("outlookVersion").Text());
+  session_ = application->Mailbox();
+  if (const auto book = file.Member("addressBook")) ReadAddressBook(*book);
+  if (const auto user = file.Member("currentUser")) session_->SetCurrentUser(ReadReference(*user));
+  if (const auto stores = file.Member("stores")) {
+    for (const Node& store : stores->Elements()) ReadStore(store);
+  }
+  return application;
+}
+
+void Reader::ReadAddressBook(const Node& list) {
+  for (const Node& node : list.Elements()) {
+    node.ExpectObject({"name", "smtp", "x500", "proxyAddresses", "properties"});
+    const std::string name = node.Required("name").Text();
+    const auto smtp = node.Member("smtp");
+    const auto x500 = node.Member("x500");
+    const auto proxies = node.Member("proxyAddresses");
+    if (smtp.has_value() == x500.has_value()) node.Fail("give either \"smtp\" or \"x500\"");
+    if (proxies && !x500) proxies->Fail("only an Exchange user (\"x500\") has proxy addresses");
+    auto& book = session_->Addresses();
+    const auto entry =
+        smtp ? book.AddSmtpUser(name, smtp->Text())
+             : book.AddExchangeUser(name, x500->Text(),
+                                    proxies ? proxies->Texts() : std::vector<std::string>());
+    if (const auto properties = node.Member("properties")) {
+      for (auto& [tag, value] : ReadProperties(*properties)) entry->SetProperty(tag, value);
+    }
+  }
+}
+
+// A name or address text (see EntryNamed), or a one-off entry spelled out.
+std::shared_ptr<memory::AddressEntry> Reader::ReadReference(const Node& node) const {
+  if (node.Value().is_string()) {
+    const std::string text = node.Text();
+    auto entry = EntryNamed(session_->Addresses(), text);
+    if (entry == nullptr) node.Fail("nobody in the address book is called \"" + text + "\"");
+    return entry;
+  }
+  if (!node.Value().is_object()) node.Fail("not a name or an address, nor an address entry");
+  node.ExpectObject({"name", "address", "type", "properties"});
+  auto entry = std::make_shared<memory::AddressEntry>(
+      node.Required("name").Text(), node.Required("address").Text(), TextOr(node, "type", "SMTP"));
+  if (const auto properties = node.Member("properties")) {
+    for (auto& [tag, value] : ReadProperties(*properties)) entry->SetProperty(tag, value);
+  }
+  return entry;
+}
+
+std::string Reader::UniqueId(const Node& node, std::map<std::string, std::string>& used) const {
+  const std::string id = node.Text();
+  if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) {
+        return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+      })) {
+    node.Fail("\"" + id + "\" is not an id (hexadecimal digits)");
+  }
+  const auto [found, added] = used.emplace(vb::UCase(id), node.Where());
+  if (!added) node.Fail("the id \"" + id + "\" is already taken at " + found->second);
+  return id;
+}
+
+void Reader::ReadStore(const Node& node) {
+  node.ExpectObject({"kind", "storeId", "pstPath", "root"});
+  const auto kind = Word(node.Required("kind"), StoreKindNamed, "store kind");
+  std::string storeId = UniqueId(node.Required("storeId"), storeIds_);
+  const Node root = node.Required("root");
+  const FolderHeader header = ReadFolderHeader(root);
+  if (header.type != outlook::olMailItem) {
+    root.Required("itemType").Fail("a store's root folder holds mail");
+  }
+  session_->UseEntryIDNext(header.entryId);
+  const auto store =
+      session_->AddStore(header.name, kind, TextOr(node, "pstPath"), std::move(storeId));
+  ReadFolderContents(root, *store, store->RootFolder(), header.roles);
+}
+
+FolderHeader Reader::ReadFolderHeader(const Node& node) {
+  node.ExpectObject({"name", "entryId", "role", "itemType", "folders", "items"});
+  FolderHeader header;
+  header.name = node.Required("name").Text();
+  header.entryId = UniqueId(node.Required("entryId"), entryIds_);
+  if (const auto role = node.Member("role")) {
+    // One role, or a list of them for a folder that plays several.
+    const std::vector<Node> words =
+        role->Value().is_array() ? role->Elements() : std::vector{*role};
+    for (const Node& word : words) header.roles.push_back(Word(word, RoleNamed, "role"));
+  }
+  const auto type =
+      header.roles.empty() ? outlook::olMailItem : memory::ItemTypeOfFolder(header.roles.front());
+  header.type = WordOr(node, "itemType", ItemTypeNamed, "item type", type);
+  return header;
+}
+
+void Reader::ReadFolderContents(const Node& node, memory::Store& store,
+                                const std::shared_ptr<memory::Folder>& folder,
+                                const std::vector<outlook::OlDefaultFolders>& roles) {
+  for (const auto role : roles) {
+    if (store.DefaultFolder(role) != nullptr) {
+      node.Required("role").Fail("the store has its \"" + NameOf(role) + "\" folder already");
+    }
+    store.SetDefaultFolder(role, folder);
+  }
+  if (const auto items = node.Member("items")) {
+    for (const Node& item : items->Elements()) ReadItem(item, folder);
+  }
+  if (const auto folders = node.Member("folders")) {
+    for (const Node& sub : folders->Elements()) {
+      const FolderHeader header = ReadFolderHeader(sub);
+      session_->UseEntryIDNext(header.entryId);
+      ReadFolderContents(sub, store, folder->AddSubFolder(header.name, header.type), header.roles);
+    }
+  }
+}
+
+void Reader::ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& folder) {
+  node.ExpectObject({"entryId", "kind", "messageClass", "sender", "sentOnBehalfOfName",
+                     "recipients", "subject", "sent", "unread", "categories", "bodyFormat", "body",
+                     "htmlBody", "rtfBody", "rtfBodyBase64", "attachments", "userProperties",
+                     "properties"});
+  const std::string entryId = UniqueId(node.Required("entryId"), entryIds_);
+  memory::ItemContent content;
+  content.kind =
+      WordOr(node, "kind", ItemKindNamed, "kind", DefaultKindIn(folder->StoredItemType()));
+  content.messageClass = TextOr(node, "messageClass", memory::MessageClassOf(content.kind));
+  if (const auto sender = node.Member("sender")) {
+    content.sender = ReadReference(*sender);
+    content.properties[outlook::PR_SENDER_ADDRTYPE] = content.sender->Type();
+  }
+  content.sentOnBehalfOfName = TextOr(node, "sentOnBehalfOfName");
+  if (const auto recipients = node.Member("recipients")) {
+    for (const Node& recipient : recipients->Elements()) {
+      content.recipients.push_back(ReadRecipient(recipient));
+    }
+  }
+  content.subject = TextOr(node, "subject");
+  content.sent = FlagOr(node, "sent");
+  content.unread = FlagOr(node, "unread");
+  content.categories = TextOr(node, "categories");
+  ReadBodies(node, content);
+  if (const auto attachments = node.Member("attachments")) {
+    for (const Node& attachment : attachments->Elements()) {
+      content.attachments.push_back(ReadAttachment(attachment));
+    }
+  }
+  if (const auto userProperties = node.Member("userProperties")) {
+    for (const auto& [name, value] : userProperties->Entries()) {
+      auto property = std::make_shared<memory::UserProperty>(name, outlook::olText);
+      property->SetValue(value.Text());
+      content.userProperties.push_back(std::move(property));
+    }
+  }
+  if (const auto properties = node.Member("properties")) {
+    for (auto& [tag, value] : ReadProperties(*properties)) content.properties[tag] = value;
+  }
+  const auto item = std::make_shared<memory::Item>(std::move(content), session_, folder);
+  session_->UseEntryIDNext(entryId);
+  item->Save();
+}
+
+// A body left out is what the others give: the plain body what the HTML or RTF body says, the
+// HTML and RTF bodies the plain body's text; the format is that of the richest body given.
+void Reader::ReadBodies(const Node& node, memory::ItemContent& content) const {
+  const auto body = node.Member("body");
+  std::optional<std::string> html;
+  if (const auto member = node.Member("htmlBody")) html = member->Text();
+  std::optional<std::string> rtf;
+  if (const auto member = node.Member("rtfBody")) rtf = member->Text();
+  if (const auto member = node.Member("rtfBodyBase64")) {
+    if (rtf) member->Fail("the item has an \"rtfBody\" already");
+    rtf = BytesFromBase64(*member);
+  }
+
+  if (body) {
+    content.body = body->Text();
+  } else if (html) {
+    content.body = memory::TextFromHtml(*html);
+  } else if (rtf) {
+    content.body = memory::TextFromRtf(*rtf);
+  }
+  content.html = html ? *html : memory::HtmlFromText(content.body);
+  content.rtf = rtf ? *rtf : memory::RtfFromText(content.body);
+  const auto impliedFormat = html  ? outlook::olFormatHTML
+                             : rtf ? outlook::olFormatRichText
+                                   : outlook::olFormatPlain;
+  content.format = WordOr(node, "bodyFormat", BodyFormatNamed, "body format", impliedFormat);
+}
+
+std::shared_ptr<memory::Recipient> Reader::ReadRecipient(const Node& node) const {
+  node.ExpectObject({"name", "type", "address"});
+  const auto type = WordOr(node, "type", RecipientTypeNamed, "recipient type", outlook::olTo);
+  const auto address = node.Member("address");
+  const auto entry = address ? ReadReference(*address) : nullptr;
+  // A resolved recipient goes by its entry's name.
+  const std::string name =
+      entry ? TextOr(node, "name", entry->Name()) : node.Required("name").Text();
+  auto recipient = std::make_shared<memory::Recipient>(name, type);
+  if (entry) recipient->ResolveTo(entry);
+  return recipient;
+}
+
+std::shared_ptr<memory::Attachment> Reader::ReadAttachment(const Node& node) const {
+  node.ExpectObject({"fileName", "displayName", "contentId", "content", "properties"});
+  const std::string fileName = node.Required("fileName").Text();
+  const auto content = node.Member("content");
+  auto attachment =
+      std::make_shared<memory::Attachment>(fileName, TextOr(node, "displayName", fileName),
+                                           content ? BytesFromBase64(*content) : std::string());
+  if (const auto contentId = node.Member("contentId")) {
+    attachment->SetProperty(outlook::PR_ATTACH_CONTENT_ID, contentId->Text());
+  }
+  if (const auto properties = node.Member("properties")) {
+    for (auto& [tag, value] : ReadProperties(*properties)) attachment->SetProperty(tag, value);
+  }
+  return attachment;
+}
+
+Json Parse(const std::string& jsonText) {
+  try {
+    return Json::parse(jsonText);
+  } catch (const Json::parse_error& failure) {
+    // Without the library's "[json.exception.parse_error.101] " in front.
+    std::string what = failure.what();
+    what.erase(0, what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);
+    throw std::runtime_error("the mailbox is not JSON: " + what);
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<outlook::memory::Application> LoadMailbox(const std::string& jsonText) {
+  const Json file = Parse(jsonText);
+  return Reader().Read(Node(file, ""));
+}
+
+}  // namespace host

@@ -1,0 +1,486 @@
+// The mailbox file: the sample and a hand-written file read back unchanged, ids kept and new ids
+// clear of them, bad files refused with the place named, and the file replaced whole or not at
+// all.
+#include "host/mailbox/mailbox_file.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/mailbox/base64.h"
+#include "outlook/attachment.h"
+#include "outlook/folder.h"
+#include "outlook/items.h"
+#include "outlook/memory/builder.h"
+#include "outlook/namespace.h"
+#include "outlook/recipient.h"
+#include "outlook/user_property.h"
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+using ::testing::HasSubstr;
+using ::testing::StartsWith;
+namespace memory = outlook::memory;
+
+std::string SavedAfterLoading(const std::string& text) {
+  return host::SaveMailbox(*host::LoadMailbox(text));
+}
+
+// The message LoadMailbox refuses the text with; empty when it loads.
+std::string LoadFailure(const std::string& text) {
+  try {
+    host::LoadMailbox(text);
+  } catch (const std::runtime_error& failure) {
+    return failure.what();
+  }
+  return {};
+}
+
+void ForEachFolder(const std::shared_ptr<memory::Folder>& folder,
+                   const std::function<void(memory::Folder&)>& action) {
+  action(*folder);
+  for (const auto& sub : folder->SubFolders()) ForEachFolder(sub, action);
+}
+
+// Every folder's and item's entry id in the application, in upper case.
+std::set<std::string> AllEntryIds(const memory::Application& application) {
+  std::set<std::string> ids;
+  auto upper = [](std::string id) {
+    for (char& c : id) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return id;
+  };
+  for (const auto& store : application.Mailbox()->Stores()) {
+    ForEachFolder(store->RootFolder(), [&](memory::Folder& folder) {
+      ids.insert(upper(folder.StoredEntryID()));
+      for (const auto& item : folder.Contents()) ids.insert(upper(item->StoredEntryID()));
+    });
+  }
+  return ids;
+}
+
+TEST(SampleMailbox, IsWhatSavingItGives) {
+  const std::string& sample = host::SampleMailboxJson();
+  EXPECT_EQ(SavedAfterLoading(sample), sample);
+}
+
+TEST(SampleMailbox, HoldsTheMailsScriptsRelyOn) {
+  const auto outlook = host::LoadMailbox(host::SampleMailboxJson());
+  const auto session = outlook->GetNamespace("MAPI");
+  EXPECT_EQ(outlook->Version(), "14.0.0.4760");
+  EXPECT_EQ(session->CurrentUser()->Address(), "jane.smith@example.com");
+  EXPECT_EQ(session->Folders()->Item(1)->Name(), "Mailbox - Jane Smith");
+
+  const auto inbox = session->GetDefaultFolder(outlook::olFolderInbox)->Items();
+  ASSERT_EQ(inbox->Count(), 3);
+  const auto quote = inbox->Item(1);
+  EXPECT_EQ(quote->SenderName(), "Peter Morris");
+  EXPECT_EQ(quote->To(), "Jane Smith");
+  EXPECT_EQ(quote->CC(), "Ana Lima");
+  EXPECT_TRUE(quote->Sent());
+  EXPECT_TRUE(quote->UnRead());
+  const auto meeting = inbox->Item(2);
+  EXPECT_EQ(meeting->BodyFormat(), outlook::olFormatHTML);
+  EXPECT_THAT(meeting->HTMLBody(), HasSubstr("<b>Thursday at 10:00</b>"));
+  EXPECT_THAT(meeting->Body(), HasSubstr("Thursday at 10:00"));
+  const auto order = std::dynamic_pointer_cast<memory::Item>(inbox->Item(3));
+  ASSERT_EQ(order->Attachments()->Count(), 1);
+  EXPECT_EQ(order->Attachments()->Item(1)->FileName(), "Order 4711.txt");
+  EXPECT_EQ(order->Sender()->Type(), "EX");
+  EXPECT_EQ(order->Sender()->Property(outlook::PR_EMS_AB_PROXY_ADDRESSES),
+            outlook::PropertyValue(std::vector<std::string>{"SMTP:john.carter@example.com",
+                                                            "smtp:j.carter@example.com"}));
+
+  const auto sent = session->GetDefaultFolder(outlook::olFolderSentMail)->Items();
+  ASSERT_EQ(sent->Count(), 1);
+  EXPECT_TRUE(sent->Item(1)->Sent());
+  const auto drafts = session->GetDefaultFolder(outlook::olFolderDrafts)->Items();
+  ASSERT_EQ(drafts->Count(), 1);
+  EXPECT_FALSE(drafts->Item(1)->Sent());
+  EXPECT_EQ(drafts->Item(1)->EntryID(), "00000000000000011A2B3C4D5E6F708192A3B4C500000301");
+}
+
+// Every member the format has, each written as saving writes it (in its order, defaults left
+// out), so that the text comes back unchanged.
+constexpr const char* kEveryMember = R"json({
+  "formatVersion": 1,
+  "outlookVersion": "11.0.0.6515",
+  "currentUser": "Jane Smith",
+  "addressBook": [
+    {"name": "Jane Smith", "smtp": "jane@example.com", "properties": {"0x3A08001E": "+44 20 7946 0000"}},
+    {"name": "Tom Baker", "x500": "/o=Example/cn=tbaker", "proxyAddresses": ["SMTP:tom@example.com", "smtp:tb@example.com"]},
+    {"name": "Tom Baker", "smtp": "tom.baker@example.net"}
+  ],
+  "stores": [
+    {"kind": "exchange", "storeId": "AA01", "root": {"name": "Mailbox - Jane Smith", "entryId": "A1", "folders": [
+      {"name": "Inbox", "entryId": "A2", "role": "inbox", "items": [
+        {"entryId": "B1", "sender": "Tom Baker", "sentOnBehalfOfName": "Sales Team",
+         "recipients": [
+           {"name": "Jane Smith", "address": "jane@example.com"},
+           {"name": "Tom Baker", "type": "cc", "address": "tom.baker@example.net"},
+           {"name": "someone@example.org", "type": "bcc", "address": "someone@example.org"},
+           {"name": "Unknown Person"}],
+         "subject": "Every member", "sent": true, "unread": true, "categories": "Red, Blue",
+         "htmlBody": "<p>Hello <b>Jane</b></p>",
+         "attachments": [
+           {"fileName": "logo.png", "displayName": "Company logo", "contentId": "logo@01", "content": "AAEC/w==", "properties": {"0x37050003": 1}},
+           {"fileName": "empty.txt"}],
+         "userProperties": {"Template": "Quote", "Shared": ""},
+         "properties": {"0x0040001E": "Jane Smith", "0x0C1E001E": "SMTP", "0x0E1F000B": false, "0x10000003": -5, "0x8001101E": ["a", "b"], "0x8002001E": null}},
+        {"entryId": "B2", "kind": "meetingrequest", "messageClass": "IPM.Schedule.Meeting.Request.Custom",
+         "sender": {"name": "Room Booking", "address": "rooms@example.com", "type": "EX", "properties": {"0x3A00001E": "rooms"}},
+         "subject": "Room 2.14", "rtfBody": "{\\rtf1 Room {\\b booked}\\par}"},
+        {"entryId": "B3", "subject": "Not UTF-8", "rtfBodyBase64": "e1xydGYxIGNhZul9"}]},
+      {"name": "Drafts", "entryId": "A3", "role": "drafts", "items": [
+        {"entryId": "B4", "subject": "Draft", "bodyFormat": "html", "body": "Plain words"}]}]}},
+    {"kind": "pst", "storeId": "BB02", "pstPath": "C:\\Users\\jane\\Documents\\Archive.pst", "root": {"name": "Archive", "entryId": "C1", "folders": [
+      {"name": "Old Calendar", "entryId": "C2", "role": "calendar", "items": [
+        {"entryId": "C3", "subject": "Board meeting", "body": "Agenda to follow."}]},
+      {"name": "Odd", "entryId": "C4", "role": ["drafts", "outbox"]},
+      {"name": "Posts", "entryId": "C5", "itemType": "post", "folders": [
+        {"name": "Deep", "entryId": "C6"}]}]}}
+  ]
+})json";
+
+TEST(MailboxFile, HandWrittenFileWithEveryMemberReadsBackUnchanged) {
+  EXPECT_EQ(SavedAfterLoading(kEveryMember), Json::parse(kEveryMember).dump(2) + "\n");
+}
+
+TEST(MailboxFile, HandWrittenMembersReachTheirPlacesInOutlook) {
+  const auto outlook = host::LoadMailbox(kEveryMember);
+  const auto session = outlook->GetNamespace("MAPI");
+  EXPECT_EQ(outlook->Version(), "11.0.0.6515");
+
+  const auto mail = session->GetItemFromID("b1");  // ids are found in either letter case
+  EXPECT_EQ(mail->To(), "Jane Smith; Unknown Person");
+  EXPECT_EQ(mail->CC(), "Tom Baker");
+  EXPECT_EQ(mail->BCC(), "someone@example.org");
+  EXPECT_FALSE(mail->Recipients()->Item(4)->Resolved());
+  EXPECT_EQ(mail->Recipients()->Item(2)->Address(), "tom.baker@example.net");
+  EXPECT_EQ(mail->SenderEmailAddress(), "/o=Example/cn=tbaker");
+  EXPECT_EQ(mail->SentOnBehalfOfName(), "Sales Team");
+  EXPECT_EQ(mail->Categories(), "Red, Blue");
+  EXPECT_EQ(mail->BodyFormat(), outlook::olFormatHTML);
+  EXPECT_EQ(mail->Body(), "Hello Jane");
+  const auto logo = std::dynamic_pointer_cast<memory::Attachment>(mail->Attachments()->Item(1));
+  EXPECT_EQ(logo->DisplayName(), "Company logo");
+  EXPECT_EQ(logo->Bytes(), std::string("\x00\x01\x02\xFF", 4));
+  EXPECT_EQ(logo->Property(outlook::PR_ATTACH_CONTENT_ID), outlook::PropertyValue("logo@01"));
+  EXPECT_EQ(mail->Attachments()->Item(2)->DisplayName(), "empty.txt");
+  EXPECT_EQ(mail->UserProperties()->Find("Template")->Value(), "Quote");
+  // A property in the file wins over the one that setting the sender implies.
+  const auto stored = std::dynamic_pointer_cast<memory::Item>(mail);
+  EXPECT_EQ(stored->Property(outlook::PR_SENDER_ADDRTYPE), outlook::PropertyValue("SMTP"));
+  EXPECT_EQ(stored->Property(0x10000003), outlook::PropertyValue(-5L));
+
+  const auto meeting = session->GetItemFromID("B2");
+  EXPECT_EQ(meeting->Class(), outlook::olMeetingRequest);
+  EXPECT_EQ(meeting->MessageClass(), "IPM.Schedule.Meeting.Request.Custom");
+  EXPECT_EQ(meeting->SenderName(), "Room Booking");
+  EXPECT_EQ(meeting->Body(), "Room booked");
+  EXPECT_EQ(session->GetItemFromID("B4")->HTMLBody(), "<html><body>Plain words</body></html>");
+
+  const auto archive = outlook->Mailbox()->Stores()[1];
+  EXPECT_EQ(archive->Kind(), memory::StoreKind::PersonalFolders);
+  EXPECT_EQ(archive->PstPath(), "C:\\Users\\jane\\Documents\\Archive.pst");
+  EXPECT_EQ(archive->DefaultFolder(outlook::olFolderOutbox)->Name(), "Odd");
+  EXPECT_EQ(archive->DefaultFolder(outlook::olFolderDrafts)->Name(), "Odd");
+  EXPECT_EQ(session->GetItemFromID("C3", "BB02")->Class(), outlook::olAppointment);
+  EXPECT_EQ(session->GetFolderFromID("C5")->DefaultItemType(), outlook::olPostItem);
+  EXPECT_EQ(session->GetFolderFromID("C6", "BB02")->FolderPath(), "\\\\Archive\\Posts\\Deep");
+}
+
+// What Outlook's own members make of items (bodies rewritten from each other, one-off
+// addresses, several roles for a folder, bytes of every value) comes back just as it was.
+TEST(MailboxFile, OutlookMadeMailboxReadsBackExactly) {
+  memory::Builder outlook;
+  const auto mailbox = outlook.ExchangeMailbox();
+  const auto archive = outlook.PersonalFolders("Archive", "D:\\Mail\\archive.pst");
+  const auto inbox = mailbox->DefaultFolder(outlook::olFolderInbox);
+  mailbox->SetDefaultFolder(outlook::olFolderJunk, inbox);
+  const auto carter = outlook.ExchangeUser("John Carter", "/o=Example/cn=jcarter",
+                                           {"SMTP:john.carter@example.com"});
+  outlook.AddReceivedMail(inbox, carter, "Order", "Please confirm.");
+
+  const auto html = outlook.App()->CreateItem(outlook::olMailItem);
+  html->SetHTMLBody("<p>Dear <i>Ana</i>,</p><p>thanks &amp; regards</p>");
+  html->SetTo("ana@example.org; Room");
+  html->Recipients()->ResolveAll();
+  const auto room = std::make_shared<memory::AddressEntry>("Room", "room@example.com", "EX");
+  std::dynamic_pointer_cast<memory::Recipient>(html->Recipients()->Item(2))->ResolveTo(room);
+  std::string everyByte;
+  for (int byte = 0; byte < 256; ++byte) everyByte += static_cast<char>(byte);
+  // No display name at all, which Attachments.Add never gives.
+  std::dynamic_pointer_cast<memory::Item>(html)->AttachmentEntries().push_back(
+      std::make_shared<memory::Attachment>("bytes.bin", "", everyByte));
+  html->Save();
+
+  const auto rtf = outlook.AddMail(archive->DefaultFolder(outlook::olFolderInbox), "RTF");
+  rtf->SetRTFBody("{\\rtf1 caf\\'e9 {\\b bold}\\par}");
+  rtf->SetSender(std::make_shared<memory::AddressEntry>("x@example.com", "x@example.com", "SMTP"));
+  const auto plainAsRtf = outlook.AddMail(inbox, "Plain shown as RTF", "Line one\r\nLine two");
+  plainAsRtf->SetBodyFormat(outlook::olFormatRichText);
+  plainAsRtf->SetProperty(0x8003000B, true);
+  plainAsRtf->SetProperty(0x8004001E, outlook::PropertyValue{});
+
+  const std::string saved = host::SaveMailbox(*outlook.App());
+  const auto loaded = host::LoadMailbox(saved);
+  EXPECT_EQ(host::SaveMailbox(*loaded), saved);
+
+  // The bodies left out of the file come back as they were.
+  auto bodies = [](const memory::Application& application) {
+    std::vector<std::string> all;
+    for (const auto& store : application.Mailbox()->Stores()) {
+      ForEachFolder(store->RootFolder(), [&](memory::Folder& folder) {
+        for (const auto& item : folder.Contents()) {
+          const auto& content = item->Content();
+          all.push_back(content.body + "|" + content.html + "|" + content.rtf + "|" +
+                        std::to_string(content.format));
+        }
+      });
+    }
+    return all;
+  };
+  EXPECT_EQ(bodies(*loaded), bodies(*outlook.App()));
+  const auto reloadedHtml = loaded->Session()->GetItemFromID(html->EntryID());
+  EXPECT_EQ(
+      std::dynamic_pointer_cast<memory::Attachment>(reloadedHtml->Attachments()->Item(1))->Bytes(),
+      everyByte);
+  EXPECT_EQ(reloadedHtml->Recipients()->Item(2)->AddressEntry()->Type(), "EX");
+  EXPECT_EQ(loaded->Mailbox()->Stores()[0]->DefaultFolder(outlook::olFolderJunk)->Name(), "Inbox");
+}
+
+TEST(MailboxFile, NewIdsAfterLoadingCollideWithNone) {
+  const auto outlook = host::LoadMailbox(host::SampleMailboxJson());
+  const std::set<std::string> loaded = AllEntryIds(*outlook);
+
+  const auto mail = outlook->CreateItem(outlook::olMailItem);
+  mail->Save();
+  const auto folder =
+      outlook->Session()->GetDefaultFolder(outlook::olFolderInbox)->Folders()->Add("Quotes");
+  EXPECT_FALSE(loaded.contains(mail->EntryID())) << mail->EntryID();
+  EXPECT_FALSE(loaded.contains(folder->EntryID())) << folder->EntryID();
+  EXPECT_NE(mail->EntryID(), folder->EntryID());
+}
+
+TEST(MailboxFile, NewStoresAndTheirItemsCollideWithNoLoadedId) {
+  // The first store has the id a third store would be given; the second a short id.
+  const auto outlook =
+      host::LoadMailbox(R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
+      {"kind": "exchange", "storeId": "0000000038A1BB1005E5101AA1BB08002B2A56C2000000000003",
+       "root": {"name": "Mailbox", "entryId": "01"}},
+      {"kind": "pst", "storeId": "AB", "root": {"name": "Short", "entryId": "02"}}]})");
+  const auto session = outlook->Mailbox();
+  const auto added = session->AddStore("Added", memory::StoreKind::PersonalFolders);
+  EXPECT_NE(added->StoreID(), session->Stores()[0]->StoreID());
+
+  const auto inShortStore =
+      session->Stores()[1]->RootFolder()->AddSubFolder("Sub", outlook::olMailItem);
+  EXPECT_EQ(inShortStore->StoredEntryID().size(), 48U);
+  EXPECT_EQ(session->OpenFolder(inShortStore->StoredEntryID(), "AB"), inShortStore);
+}
+
+struct BadFile {
+  const char* what;
+  std::function<void(Json&)> spoil;
+  std::string message;
+};
+
+TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
+  const Json good = Json::parse(R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760",
+    "addressBook": [{"name": "Jane Smith", "smtp": "jane@example.com"}],
+    "stores": [{"kind": "exchange", "storeId": "AA01", "root": {"name": "Mailbox", "entryId": "A1",
+      "folders": [{"name": "Inbox", "entryId": "A2", "role": "inbox",
+        "items": [{"entryId": "B1", "subject": "Hello", "sender": "Jane Smith"}]}]}}]})");
+  ASSERT_EQ(LoadFailure(good.dump()), "");
+  const std::string item = "stores[0].root.folders[0].items[0]";
+  auto itemOf = [](Json& file) -> Json& {
+    return file["stores"][0]["root"]["folders"][0]["items"][0];
+  };
+  const std::vector<BadFile> cases = {
+      {"not an object", [](Json& file) { file = Json::array(); }, "the mailbox: not an object"},
+      {"no format version", [](Json& file) { file.erase("formatVersion"); },
+       "the mailbox: the member \"formatVersion\" is missing"},
+      {"a later format", [](Json& file) { file["formatVersion"] = 2; },
+       "formatVersion: this program reads format version 1"},
+      {"an unknown member", [&](Json& file) { itemOf(file)["subjet"] = "Hi"; },
+       item + ": unknown member \"subjet\""},
+      {"stores not a list", [](Json& file) { file["stores"] = "none"; }, "stores: not a list"},
+      {"an unknown kind", [&](Json& file) { itemOf(file)["kind"] = "x"; },
+       item + ".kind: unknown kind \"x\""},
+      {"a subject not text", [&](Json& file) { itemOf(file)["subject"] = 5; },
+       item + ".subject: not text"},
+      {"an item with a folder's id", [&](Json& file) { itemOf(file)["entryId"] = "a1"; },
+       item + ".entryId: the id \"a1\" is already taken at stores[0].root.entryId"},
+      {"an id that is not hexadecimal", [&](Json& file) { itemOf(file)["entryId"] = "B_1"; },
+       item + ".entryId: \"B_1\" is not an id (hexadecimal digits)"},
+      {"two stores with one id",
+       [](Json& file) {
+         Json second = file["stores"][0];
+         second["root"] = {{"name", "Other"}, {"entryId", "C1"}};
+         file["stores"].push_back(second);
+       },
+       "stores[1].storeId: the id \"AA01\" is already taken at stores[0].storeId"},
+      {"an unknown role",
+       [](Json& file) { file["stores"][0]["root"]["folders"][0]["role"] = "attic"; },
+       "stores[0].root.folders[0].role: unknown role \"attic\""},
+      {"a second inbox",
+       [](Json& file) {
+         file["stores"][0]["root"]["folders"].push_back(
+             {{"name", "Inbox 2"}, {"entryId", "A3"}, {"role", "inbox"}});
+       },
+       "stores[0].root.folders[1].role: the store has its \"inbox\" folder already"},
+      {"a root folder for tasks",
+       [](Json& file) { file["stores"][0]["root"]["itemType"] = "task"; },
+       "stores[0].root.itemType: a store's root folder holds mail"},
+      {"a sender nobody knows", [&](Json& file) { itemOf(file)["sender"] = "Nobody"; },
+       item + ".sender: nobody in the address book is called \"Nobody\""},
+      {"an attachment not in base64",
+       [&](Json& file) {
+         itemOf(file)["attachments"] = {{{"fileName", "a"}, {"content", "#"}}};
+       },
+       item + ".attachments[0].content: not base64"},
+      {"a property named, not tagged",
+       [&](Json& file) {
+         itemOf(file)["properties"] = {{"PR_SUBJECT", "x"}};
+       },
+       item + ".properties.PR_SUBJECT: not a property tag (\"0x\" and eight hexadecimal digits)"},
+      {"a property of a fraction",
+       [&](Json& file) {
+         itemOf(file)["properties"] = {{"0x00370003", 1.5}};
+       },
+       item + ".properties.0x00370003: not a property value (null, true, false, a whole number, "
+              "text or a list of texts)"},
+      {"an entry both SMTP and Exchange",
+       [](Json& file) { file["addressBook"][0]["x500"] = "/o=Example/cn=jane"; },
+       "addressBook[0]: give either \"smtp\" or \"x500\""},
+  };
+  for (const BadFile& bad : cases) {
+    Json file = good;
+    bad.spoil(file);
+    EXPECT_EQ(LoadFailure(file.dump()), bad.message) << bad.what;
+  }
+  EXPECT_THAT(LoadFailure("{\"formatVersion\": 1,"),
+              StartsWith("the mailbox is not JSON: parse error at line 1, column 21"));
+}
+
+TEST(Base64, EncodesAndRefusesWhatIsNotBase64) {
+  const std::vector<std::pair<std::string, std::string>> pairs = {
+      {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
+      {"foo", "Zm9v"}, {"foob", "Zm9vYg=="}, {std::string("\x00\xFF\x10", 3), "AP8Q"}};
+  for (const auto& [bytes, text] : pairs) {
+    EXPECT_EQ(host::mailbox::Base64Encode(bytes), text);
+    EXPECT_EQ(host::mailbox::Base64Decode(text), bytes) << text;
+  }
+  for (const char* bad : {"Zg=", "Z===", "====", "Zg==Zg==", "Zm9v!A==", "Zm 9"}) {
+    EXPECT_EQ(host::mailbox::Base64Decode(bad), std::nullopt) << bad;
+  }
+}
+
+// A folder of its own for each test, removed afterwards.
+class MailboxFileOnDisk : public ::testing::Test {
+ protected:
+  MailboxFileOnDisk() { std::filesystem::create_directories(folder); }
+  ~MailboxFileOnDisk() override { std::filesystem::remove_all(folder); }
+
+  static std::string Read(const std::filesystem::path& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    return text.str();
+  }
+  static void Write(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+  }
+  std::vector<std::string> Names() const {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+  // The message SaveMailboxFile fails with; empty when it does not.
+  std::string SaveFailure(const std::filesystem::path& path) {
+    try {
+      host::SaveMailboxFile(*outlook, path);
+    } catch (const std::runtime_error& failure) {
+      return failure.what();
+    }
+    return {};
+  }
+
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() /
+      ("scribbet-mailbox-test-" + std::to_string(::getpid()) + "-" +
+       ::testing::UnitTest::GetInstance()->current_test_info()->name());
+  const std::filesystem::path file = folder / "mailbox.json";
+  const std::shared_ptr<memory::Application> outlook = host::LoadMailbox(host::SampleMailboxJson());
+};
+
+TEST_F(MailboxFileOnDisk, SavingReplacesTheFileThatOpensAgain) {
+  Write(file, "the old mailbox");
+  outlook->Session()
+      ->GetDefaultFolder(outlook::olFolderInbox)
+      ->Items()
+      ->Item(1)
+      ->SetSubject("Changed");
+  host::SaveMailboxFile(*outlook, file);
+  EXPECT_EQ(Read(file), host::SaveMailbox(*outlook));
+  EXPECT_EQ(Names(), std::vector<std::string>{"mailbox.json"});
+  EXPECT_EQ(host::SaveMailbox(*host::OpenMailboxFile(file)), Read(file));
+}
+
+TEST_F(MailboxFileOnDisk, OpeningNamesTheFileThatFails) {
+  EXPECT_EQ(host::SaveMailbox(*host::OpenMailboxFile({})), host::SampleMailboxJson());
+  try {
+    host::OpenMailboxFile(folder / "missing.json");
+    ADD_FAILURE() << "a missing file opened";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "cannot read the mailbox file " + (folder / "missing.json").string());
+  }
+  Write(file, "{}");
+  try {
+    host::OpenMailboxFile(file);
+    ADD_FAILURE() << "an empty object opened";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              file.string() + ": the mailbox: the member \"formatVersion\" is missing");
+  }
+}
+
+TEST_F(MailboxFileOnDisk, SavingIntoAFolderThatDoesNotExistLeavesNothing) {
+  EXPECT_THAT(SaveFailure(folder / "nowhere" / "mailbox.json"),
+              StartsWith("cannot write the mailbox file " +
+                         (folder / "nowhere" / "mailbox.json").string() + ": "));
+  EXPECT_TRUE(Names().empty());
+}
+
+TEST_F(MailboxFileOnDisk, AFailedRenameLeavesTheOldFileAndNoTemporaryFile) {
+  // A folder stands where the file goes: the temporary file is written, the rename fails.
+  std::filesystem::create_directories(file);
+  Write(file / "keep.txt", "kept");
+  EXPECT_THAT(SaveFailure(file), StartsWith("cannot write the mailbox file"));
+  EXPECT_EQ(Read(file / "keep.txt"), "kept");
+  EXPECT_EQ(Names(), std::vector<std::string>{"mailbox.json"});
+}
+
+TEST_F(MailboxFileOnDisk, AFailedWriteLeavesTheOldFile) {
+  Write(file, "the old mailbox");
+  std::filesystem::create_directories(folder / "mailbox.json.tmp");  // the temporary file's name
+  EXPECT_THAT(SaveFailure(file), StartsWith("cannot write the mailbox file"));
+  EXPECT_EQ(Read(file), "the old mailbox");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "mailbox.json.tmp"));  // not ours to remove
+}
+
+}  // namespace
