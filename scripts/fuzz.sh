@@ -9,8 +9,11 @@ seconds="${1:-60}"
 bash scripts/install-deps.sh clang libclang-rt-14-dev
 CXX=clang++ cmake -S . -B build-fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSCRIBBET_FUZZ=ON \
   -DSCRIBBET_TESTS=OFF -DSCRIBBET_BENCHMARKS=OFF >/dev/null
-cmake --build build-fuzz -j "$(nproc)"
 shopt -s nullglob
+targets=()
+for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
+((${#targets[@]})) || exit 0
+cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
 for source in fuzz/*.cpp; do
   target="$(basename "$source" .cpp)"
   corpus="build-fuzz/corpus/$target"
