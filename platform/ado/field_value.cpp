@@ -13,7 +13,9 @@ namespace {
 
 Variant ToText(const FieldDefinition& field, const Variant& value) {
   if (const std::string* text = value.GetIf<std::string>()) {
-    if (field.definedSize > 0 && vb::Len(*text) > field.definedSize) {
+    // A text never has more characters than bytes: only a long one needs counting.
+    if (field.definedSize > 0 && static_cast<long>(text->size()) > field.definedSize &&
+        vb::Len(*text) > field.definedSize) {
       Raise(kMultipleStepErrors, kFieldSource);
     }
     return value;

@@ -183,6 +183,10 @@ void RequireNotNegative(long value) {
 }  // namespace
 
 long Len(std::string_view text) {
+  // Plain ASCII is one character a byte; only text beyond it needs decoding.
+  std::size_t ascii = 0;
+  while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
+  if (ascii == text.size()) return static_cast<long>(ascii);
   long length = 0;
   for (std::size_t at = 0; at < text.size(); at += DecodeAt(text, at).size) ++length;
   return length;
