@@ -2,6 +2,7 @@
 
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "ado/errors.h"
 #include "vb/error.h"
@@ -11,7 +12,7 @@ namespace ado {
 
 namespace {
 
-Variant ToText(const FieldDefinition& field, const Variant& value) {
+Variant ToText(const FieldDefinition& field, Variant value) {
   if (const std::string* text = value.GetIf<std::string>()) {
     // A text never has more characters than bytes: only a long one needs counting.
     if (field.definedSize > 0 && static_cast<long>(text->size()) > field.definedSize &&
@@ -23,11 +24,11 @@ Variant ToText(const FieldDefinition& field, const Variant& value) {
   return ToText(field, Variant(value.ToText()));
 }
 
-Variant Converted(const FieldDefinition& field, const Variant& value) {
+Variant Converted(const FieldDefinition& field, Variant value) {
   switch (field.type) {
     case adVarChar:
     case adVarWChar:
-      return ToText(field, value);
+      return ToText(field, std::move(value));
     case adInteger:
       return Variant(value.ToLong());
     case adSmallInt: {
@@ -48,10 +49,10 @@ Variant Converted(const FieldDefinition& field, const Variant& value) {
 
 }  // namespace
 
-Variant ToFieldValue(const FieldDefinition& field, const Variant& value) {
+Variant ToFieldValue(const FieldDefinition& field, Variant value) {
   if (value.IsNull()) return value;
   try {
-    return Converted(field, value);
+    return Converted(field, std::move(value));
   } catch (const vb::Error& error) {
     if (error.Number() == kMultipleStepErrors) throw;
     Raise(kMultipleStepErrors, kFieldSource);

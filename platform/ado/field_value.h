@@ -10,6 +10,7 @@ namespace ado {
 // Null stays Null. Raises kMultipleStepErrors when the field cannot hold the value: a text
 // longer than the defined size, a text that is no number for a number field, a number out of
 // the field's range.
-Variant ToFieldValue(const FieldDefinition& field, const Variant& value);
+// Takes the value by value: a text moved in is stored without a copy.
+Variant ToFieldValue(const FieldDefinition& field, Variant value);
 
 }  // namespace ado

@@ -1,5 +1,7 @@
 #include "ado/fields.h"
 
+#include <utility>
+
 #include "ado/errors.h"
 #include "ado/recordset.h"
 
@@ -21,8 +23,8 @@ Variant Field::Value() const {
   return recordset_->FieldValue(index_);
 }
 
-void Field::SetValue(const Variant& value) {
-  recordset_->SetFieldValue(index_, value);
+void Field::SetValue(Variant value) {
+  recordset_->SetFieldValue(index_, std::move(value));
 }
 
 void Fields::Append(std::string_view name, DataTypeEnum type, long definedSize) {

@@ -24,7 +24,7 @@ class Field {
   // Converted to the field's type; kMultipleStepErrors (the row unchanged) when the field
   // cannot hold it, a text longer than the defined size among them. Starts an edit of the row
   // that Update commits and CancelUpdate takes back.
-  void SetValue(const Variant& value);
+  void SetValue(Variant value);
 
  private:
   friend class Fields;

@@ -77,9 +77,9 @@ Variant Recordset::FieldValue(std::size_t index) const {
   return CurrentRow().values[index];
 }
 
-void Recordset::SetFieldValue(std::size_t index, const Variant& value) {
+void Recordset::SetFieldValue(std::size_t index, Variant value) {
   Row& row = CurrentRow();
-  Variant converted = ToFieldValue(store_->fields[index], value);
+  Variant converted = ToFieldValue(store_->fields[index], std::move(value));
   if (editMode_ == EditMode::None) {
     editMode_ = EditMode::Edit;
     editedRow_ = &row;

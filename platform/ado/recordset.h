@@ -107,7 +107,7 @@ class Recordset : public com::Object {
   const FieldDefinition& Definition(std::size_t index) const;
   std::size_t FieldIndex(std::string_view name) const;
   Variant FieldValue(std::size_t index) const;
-  void SetFieldValue(std::size_t index, const Variant& value);
+  void SetFieldValue(std::size_t index, Variant value);
   void AppendField(FieldDefinition field);
 
   void CheckOpen() const;
