@@ -1,0 +1,114 @@
+// The template window's search as the user types: the subject filter over 10,000 templates
+// against a plain case-insensitive substring loop over the same subjects. Prints the ratio
+// (goal: at most 3).
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ado/constants.h"
+#include "ado/recordset.h"
+#include "engine/template_filters.h"
+
+namespace {
+
+constexpr int kTemplates = 10'000;
+constexpr char kSearchText[] = "quote";
+constexpr char kFilterName[] = "SubjectFilter";
+constexpr char kLoopName[] = "SubstringLoop";
+
+// Subjects of mixed letter case; about four in ten hold the search text somewhere.
+std::vector<std::string> MakeSubjects() {
+  static const char* const kWords[] = {"Meeting", "Invoice", "QUOTE",   "Follow-up", "Renewal",
+                                       "Welcome", "quoted",  "Support", "Offer",     "Thanks"};
+  std::vector<std::string> subjects;
+  for (int i = 0; i < kTemplates; ++i) {
+    subjects.push_back("Re: " + std::string(kWords[i % 10]) + " for client " + std::to_string(i) +
+                       " - " + kWords[(i / 10) % 7]);
+  }
+  return subjects;
+}
+
+const std::vector<std::string>& Subjects() {
+  static const std::vector<std::string> subjects = MakeSubjects();
+  return subjects;
+}
+
+std::shared_ptr<ado::Recordset> TemplateList() {
+  auto list = std::make_shared<ado::Recordset>();
+  for (const char* name : {"strEntryID", "strStoreID", "strSubject", "strCategories"}) {
+    list->Fields().Append(name, ado::adVarChar, 1000);
+  }
+  list->Open();
+  int id = 0;
+  for (const std::string& subject : Subjects()) {
+    list->AddNew({"strEntryID", "strStoreID", "strSubject", "strCategories"},
+                 {ado::Variant("EID" + std::to_string(++id)), ado::Variant("SID"),
+                  ado::Variant(subject), ado::Variant("Sales, Support")});
+  }
+  return list;
+}
+
+void SubjectFilter(benchmark::State& state) {
+  const std::shared_ptr<ado::Recordset> list = TemplateList();
+  long found = 0;
+  for (auto _ : state) {
+    const std::shared_ptr<ado::Recordset> view =
+        basSearch::FilterEmailSubject(list, "strSubject", kSearchText);
+    found = view->RecordCount();
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(SubjectFilter)->Name(kFilterName)->Unit(benchmark::kMicrosecond);
+
+void SubstringLoop(benchmark::State& state) {
+  const std::vector<std::string>& subjects = Subjects();
+  std::string folded;
+  long found = 0;
+  for (auto _ : state) {
+    found = 0;
+    for (const std::string& subject : subjects) {
+      folded.resize(subject.size());
+      std::transform(subject.begin(), subject.end(), folded.begin(),
+                     [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; });
+      if (folded.find(kSearchText) != std::string::npos) ++found;
+    }
+    benchmark::DoNotOptimize(found);
+  }
+  state.counters["rows"] = static_cast<double>(found);
+}
+BENCHMARK(SubstringLoop)->Name(kLoopName)->Unit(benchmark::kMicrosecond);
+
+// Keeps each benchmark's time per iteration for the ratio.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  const auto filter = reporter.times.find(kFilterName);
+  const auto loop = reporter.times.find(kLoopName);
+  if (filter == reporter.times.end() || loop == reporter.times.end() || loop->second <= 0) {
+    return 0;
+  }
+  std::printf("subject filter / substring loop over %d rows: %.2fx (goal <= 3x)\n", kTemplates,
+              filter->second / loop->second);
+  return 0;
+}

@@ -1,0 +1,200 @@
+// The scan behind the template window: 10,000 templates (three categories each, 50 distinct)
+// against a bare loop that reads the same five fields of the same items from the stand-in
+// store, and 100,000 templates against 10,000. Prints both ratios (goals: at most 2, and at
+// most 12).
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin/instance_state.h"
+#include "addin/settings_catalogue.h"
+#include "addin/shell_globals.h"
+#include "ado/registration.h"
+#include "com/registry.h"
+#include "engine/basPickFolder.h"
+#include "engine/template_lists.h"
+#include "forms/desktop.h"
+#include "outlook/item.h"
+#include "outlook/items.h"
+#include "outlook/memory/builder.h"
+#include "redemption/memory/library.h"
+#include "transcript/transcript.h"
+#include "win/machine.h"
+
+namespace {
+
+constexpr int kSmall = 10'000;
+constexpr int kLarge = 100'000;
+constexpr int kDistinctCategories = 50;
+constexpr char kScanName[] = "Scan10k";
+constexpr char kLoopName[] = "BareLoop10k";
+constexpr char kLargeScanName[] = "Scan100k";
+constexpr char kLargeLoopName[] = "BareLoop100k";
+constexpr char kAdoRowsName[] = "AdoRowsOnly10k";
+
+// A stand-in Outlook with the Redemption session open and two template folders.
+struct World {
+  World() {
+    ado::RegisterClasses();
+    mailbox = outlook.ExchangeMailbox("Mailbox - Jane Smith");
+    com::Register("Outlook.Application", [app = outlook.App()] { return app; });
+    redemption = std::make_shared<redemption::memory::Library>(outlook.App());
+    redemption->Register();
+    shell::State().gOutlookApp = outlook.App();
+    shell::SetAppTitle("Scribbet");
+    basPickFolder::InitializeRDOSession();
+    small = Folder("Small", kSmall);
+    large = Folder("Large", kLarge);
+  }
+
+  std::shared_ptr<outlook::memory::Folder> Folder(const std::string& name, int count) {
+    auto folder = outlook.AddFolder(mailbox->RootFolder(), name);
+    for (int i = 0; i < count; ++i) {
+      const auto category = [i](int offset) {
+        return "Category " + std::to_string((i + offset) % kDistinctCategories);
+      };
+      outlook.AddMail(folder, "Template " + std::to_string(i), "Body")
+          ->SetCategories(category(0) + ", " + category(7) + ", " + category(19));
+    }
+    return folder;
+  }
+
+  win::ScopedMachine machine;
+  forms::ScopedDesktop desktop;
+  com::ScopedRegistry registry;
+  addin::ScopedAddinInstance instance;
+  outlook::memory::Builder outlook;
+  std::shared_ptr<outlook::memory::Store> mailbox;
+  std::shared_ptr<redemption::memory::Library> redemption;
+  std::shared_ptr<outlook::memory::Folder> small;
+  std::shared_ptr<outlook::memory::Folder> large;
+};
+
+World& TheWorld() {
+  static World world;
+  return world;
+}
+
+// As the progress window runs it: with the progress display.
+void Scan(benchmark::State& state, const std::shared_ptr<outlook::memory::Folder>& folder) {
+  for (auto _ : state) {
+    Quillset::LoadTemplates(folder, nullptr, nullptr, true);
+    transcript::Current().Clear();
+  }
+  state.counters["rows"] = static_cast<double>(Quillset::Lists().rsPrivateTemplates->RecordCount());
+  state.counters["categories"] =
+      static_cast<double>(Quillset::Lists().rsPrivateCategories->RecordCount());
+}
+
+void Scan10k(benchmark::State& state) {
+  Scan(state, TheWorld().small);
+}
+BENCHMARK(Scan10k)->Name(kScanName)->Unit(benchmark::kMillisecond);
+
+void Scan100k(benchmark::State& state) {
+  Scan(state, TheWorld().large);
+}
+BENCHMARK(Scan100k)->Name(kLargeScanName)->Unit(benchmark::kMillisecond);
+
+// The five fields the scan reads of each item, through the same Redemption folder.
+void BareLoop(benchmark::State& state, const std::shared_ptr<outlook::memory::Folder>& folder) {
+  const auto items =
+      shell::State().objRDOSession->GetFolderFromID(folder->EntryID(), folder->StoreID())->Items();
+  for (auto _ : state) {
+    const long count = items->Count();
+    for (long index = 1; index <= count; ++index) {
+      const auto item = items->Item(index);
+      benchmark::DoNotOptimize(item->MessageClass());
+      benchmark::DoNotOptimize(item->EntryID());
+      benchmark::DoNotOptimize(item->Subject());
+      benchmark::DoNotOptimize(item->Parent()->StoreID());
+      benchmark::DoNotOptimize(item->Categories());
+    }
+  }
+}
+void BareLoop10k(benchmark::State& state) {
+  BareLoop(state, TheWorld().small);
+}
+BENCHMARK(BareLoop10k)->Name(kLoopName)->Unit(benchmark::kMillisecond);
+
+// For the report: how reading the stand-in store alone grows from 10,000 to 100,000 items.
+void BareLoop100k(benchmark::State& state) {
+  BareLoop(state, TheWorld().large);
+}
+BENCHMARK(BareLoop100k)->Name(kLargeLoopName)->Unit(benchmark::kMillisecond);
+
+// For the report: what the stand-in ADO alone costs for the rows of the scan (a new list, a row
+// of four texts per template, as the scan writes them), without reading any item.
+void AdoRowsOnly10k(benchmark::State& state) {
+  const auto& folder = TheWorld().small;
+  const auto items = folder->Items();
+  std::vector<std::array<std::string, 4>> texts;
+  for (long index = 1; index <= items->Count(); ++index) {
+    const auto item = items->Item(index);
+    texts.push_back({item->EntryID(), folder->StoreID(), item->Subject(), item->Categories()});
+  }
+  for (auto _ : state) {
+    const auto list = Quillset::NewTemplateList();
+    ado::Field entryId = list->Fields()(Quillset::kEntryIdField);
+    ado::Field storeId = list->Fields()(Quillset::kStoreIdField);
+    ado::Field subject = list->Fields()(Quillset::kSubjectField);
+    ado::Field categories = list->Fields()(Quillset::kCategoriesField);
+    for (const auto& row : texts) {
+      list->AddNew();
+      entryId.SetValue(row[0]);
+      storeId.SetValue(row[1]);
+      subject.SetValue(row[2]);
+      categories.SetValue(row[3]);
+      list->Update();
+    }
+    benchmark::DoNotOptimize(list->RecordCount());
+  }
+}
+BENCHMARK(AdoRowsOnly10k)->Name(kAdoRowsName)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's time per iteration for the ratios.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+  double Ratio(const char* numerator, const char* denominator) const {
+    const auto top = times.find(numerator);
+    const auto bottom = times.find(denominator);
+    if (top == times.end() || bottom == times.end() || bottom->second <= 0) return 0;
+    return top->second / bottom->second;
+  }
+  std::map<std::string, double> times;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  TheWorld();
+  RatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+
+  if (const double ratio = reporter.Ratio(kScanName, kLoopName); ratio > 0) {
+    std::printf("scan / bare loop over %d templates: %.2fx (goal <= 2x)\n", kSmall, ratio);
+  }
+  if (const double ratio = reporter.Ratio(kLargeScanName, kScanName); ratio > 0) {
+    std::printf("scan of %d / scan of %d templates: %.2fx (goal <= 12x)\n", kLarge, kSmall, ratio);
+  }
+  // What the stand-in platform alone costs, for judging the two ratios above.
+  if (const double ratio = reporter.Ratio(kAdoRowsName, kLoopName); ratio > 0) {
+    std::printf("  stand-in ADO rows alone / bare loop over %d templates: %.2fx\n", kSmall, ratio);
+  }
+  if (const double ratio = reporter.Ratio(kLargeLoopName, kLoopName); ratio > 0) {
+    std::printf("  bare loop over %d / over %d templates: %.2fx\n", kLarge, kSmall, ratio);
+  }
+  return 0;
+}

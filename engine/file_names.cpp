@@ -1,0 +1,101 @@
+#include <array>
+#include <string>
+
+#include "addin/shell_globals.h"
+#include "engine/file_utilities.h"
+#include "vb/error.h"
+#include "vb/failure.h"
+#include "vb/numbers.h"
+#include "vb/text.h"
+#include "win/file_system.h"
+#include "win/machine.h"
+#include "win/windows_path.h"
+
+namespace {
+
+// Stands in for whatever cannot be part of a file name.
+constexpr char kReplacement[] = "_";
+
+bool RefusedInName(char c) {
+  const auto byte = static_cast<unsigned char>(c);
+  return byte < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
+}
+
+// Names Windows keeps for devices, with or without an extension ("CON", "nul.txt").
+bool IsDeviceName(const std::string& name) {
+  static constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
+  static constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
+  const std::string stem = vb::UCase(vb::RTrim(name.substr(0, name.find('.'))));
+  for (std::string_view device : kDevices) {
+    if (stem == device) return true;
+  }
+  for (std::string_view device : kNumberedDevices) {
+    if (stem.size() == 4 && stem.starts_with(device) && stem[3] >= '1' && stem[3] <= '9') {
+      return true;
+    }
+  }
+  return false;
+}
+
+// Makes the name one that Windows writes as given in a folder: no refused characters, no
+// trailing dots or blanks (Windows drops them, so "..." would name the folder itself), never
+// empty, and no device name.
+std::string SafeLeafName(std::string name) {
+  for (char& c : name) {
+    if (RefusedInName(c)) c = kReplacement[0];
+  }
+  while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
+  if (name.empty()) return kReplacement;
+  if (IsDeviceName(name)) return kReplacement + name;
+  return name;
+}
+
+bool FileIsThere(std::string_view path) {
+  return !win::CurrentMachine().Files().Dir(path, win::vbNormal).empty();
+}
+
+}  // namespace
+
+namespace basWindowsFileRelated {
+
+std::string RemoveSpecialCharFromFilename(std::string_view name) {
+  std::string cleaned = vb::Replace(name, "%20", " ", 1, -1, vb::vbTextCompare);
+  cleaned = vb::Replace(cleaned, "#", "_", 1, -1, vb::vbTextCompare);
+  return SafeLeafName(std::move(cleaned));
+}
+
+bool VerifyWindowsPathLlimit(std::string_view path) {
+  try {
+    return win::WindowsLength(path) < win::kMaxPath;
+  } catch (const vb::Error& error) {
+    vb::ReportError(error, "VerifyWindowsPathLlimit", shell::AppTitle());
+    return false;
+  }
+}
+
+std::string GetAttachmentName(std::string& path) {
+  const std::string given = path;
+  vb::Long counter = 0;
+  while (FileIsThere(path)) {
+    // Always numbered from the given path, never from a numbered one.
+    path = MakeDuplicateFileName(given, counter);
+    vb::CheckedIncrement(counter);
+  }
+  return path;
+}
+
+std::string MakeDuplicateFileName(std::string_view path, vb::Long number) {
+  // The extension's "." is looked for in the file's own name, never in a folder above it.
+  const std::size_t nameStart = path.find_last_of("\\/") + 1;  // 0 when there is no folder
+  const std::size_t dot = path.find_last_of('.');
+  if (dot == std::string_view::npos || dot < nameStart) {
+    return std::string(path) + vb::CStr(number);
+  }
+  return std::string(path.substr(0, dot)) + vb::CStr(number) + std::string(path.substr(dot));
+}
+
+std::string ReverseString(std::string_view text) {
+  return vb::StrReverse(text);
+}
+
+}  // namespace basWindowsFileRelated

@@ -1,0 +1,44 @@
+#include "engine/list_entries.h"
+
+#include "vb/error.h"
+#include "vb/numbers.h"
+#include "vb/text.h"
+
+namespace {
+
+// Where a folder list entry's hidden EntryID starts.
+constexpr long kFolderEntryColumns = 250;
+
+std::string Padded(std::string_view text, long columns) {
+  return std::string(text) + vb::Space(columns - vb::Len(text));
+}
+
+}  // namespace
+
+namespace Quillset {
+
+std::string PadListEntry(std::string_view name, std::string_view id) {
+  if (vb::Len(name) > kFolderEntryColumns) vb::Raise(vb::kInvalidProcedureCall);
+  return Padded(name, kFolderEntryColumns) + std::string(id);
+}
+
+std::string GetListEntryId(std::string_view entry) {
+  return vb::Mid(entry, kFolderEntryColumns + 1);
+}
+
+}  // namespace Quillset
+
+namespace basSearch {
+
+std::string MakeListEntry(std::string_view text, vb::Integer index) {
+  // A subject too long for its columns is cut rather than refused: one long subject must not
+  // fail the whole list, and the position has to stay where GetListId reads it.
+  const std::string visible = vb::Left(text, kTemplateEntryColumns);
+  return Padded(visible, kTemplateEntryColumns) + vb::CStr(index);
+}
+
+vb::Long GetListId(std::string_view entry) {
+  return vb::CLng(vb::Val(vb::Mid(entry, kTemplateEntryColumns + 1)));
+}
+
+}  // namespace basSearch

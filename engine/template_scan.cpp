@@ -1,0 +1,219 @@
+// The scan behind the template window: walks the template folders through Redemption into the
+// template and category lists, drawing its progress on the progress window.
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "addin/shell_globals.h"
+#include "engine/category_index.h"
+#include "engine/item_tests.h"
+#include "engine/sharing_switch.h"
+#include "engine/template_lists.h"
+#include "outlook/item.h"
+#include "outlook/items.h"
+#include "vb/failure.h"
+#include "vb/msgbox.h"
+#include "vb/numbers.h"
+#include "vb/text.h"
+#include "windows/frmProgress.h"
+
+namespace Quillset {
+
+namespace {
+
+constexpr char kPrivateNoPermission[] =
+    "You do not have permission to access the private folder. Please select another folder.";
+constexpr char kSharedNoPermission[] =
+    "You do not have permission to access the shared folder. Please select another folder from "
+    "the Scribbet Settings screen.";
+
+// The folder's item count; nothing when it cannot be read (no permission).
+std::optional<long> ItemCount(const outlook::Folder& folder, std::string* failure = nullptr) {
+  try {
+    return folder.Items()->Count();
+  } catch (const vb::Error& error) {
+    if (failure != nullptr) *failure = error.Description();
+    return std::nullopt;
+  }
+}
+
+// Counts the folder's items, or tells the person why it cannot.
+std::optional<long> ItemCountOrNoPermission(const outlook::Folder& folder, const char* text) {
+  std::string failure;
+  const auto count = ItemCount(folder, &failure);
+  if (!count) {
+    vb::MsgBox(std::string(text) + vb::vbCrLf + vb::vbCrLf + "Description: (" + failure + ")",
+               vb::vbCritical | vb::vbOKOnly, "No Permission - " + shell::AppTitle());
+  }
+  return count;
+}
+
+bool IsTemplateClass(const std::string& messageClass) {
+  return messageClass == "IPM.Note" || messageClass == "IPM.Post";
+}
+
+class Scan {
+ public:
+  explicit Scan(std::shared_ptr<frmProgress> progress) : progress_(std::move(progress)) {
+    if (progress_) barWidth_ = progress_->lbl1bar.Width() - 80;
+  }
+
+  void Run(const std::shared_ptr<outlook::Folder>& privateFolder,
+           const std::shared_ptr<outlook::Folder>& sharedFolder, forms::ListBox* listBox) {
+    ListData& lists = Lists();
+    const bool sharing = basGlobals::SharingEnabled();
+
+    if (privateFolder) {
+      const auto count = ItemCountOrNoPermission(*privateFolder, kPrivateNoPermission);
+      if (count && *count == 0) {
+        // The private categories stay as an earlier scan left them.
+        lists.rsPrivateTemplates = NewTemplateList();
+        if (listBox != nullptr) listBox->Clear();
+      } else if (count) {
+        total_ = *count;
+        if (sharing && sharedFolder) {
+          const auto sharedCount = ItemCountOrNoPermission(*sharedFolder, kSharedNoPermission);
+          if (sharedCount) total_ += *sharedCount;
+        }
+        lists.rsPrivateTemplates = NewTemplateList();
+        lists.rsPrivateCategories = NewCategoryList();
+        running_ = 1;
+        Walk(*privateFolder, *lists.rsPrivateTemplates, *lists.rsPrivateCategories);
+      }
+    }
+
+    if (sharing && sharedFolder) {
+      const auto count = ItemCount(*sharedFolder);
+      if (!count) return;
+      if (total_ == 0) total_ = *count;
+      lists.rsSharedTemplates = NewTemplateList();
+      lists.rsSharedCategories = NewCategoryList();
+      if (running_ == 0) running_ = 1;
+      Walk(*sharedFolder, *lists.rsSharedTemplates, *lists.rsSharedCategories);
+    }
+  }
+
+ private:
+  // A template list's fields, looked up once for the whole walk.
+  struct TemplateRows {
+    explicit TemplateRows(ado::Recordset& list)
+        : list(list),
+          entryId(list.Fields()(kEntryIdField)),
+          storeId(list.Fields()(kStoreIdField)),
+          subject(list.Fields()(kSubjectField)),
+          categories(list.Fields()(kCategoriesField)) {}
+    ado::Recordset& list;
+    ado::Field entryId, storeId, subject, categories;
+  };
+
+  void Walk(const outlook::Folder& folder, ado::Recordset& templates,
+            ado::Recordset& categoryList) {
+    TemplateRows rows(templates);
+    IndexedCategoryList categories(categoryList);
+    const auto& session = shell::State().objRDOSession;
+    if (!session) vb::Raise(vb::kObjectNotSet);
+    const auto redemptionFolder = session->GetFolderFromID(folder.EntryID(), folder.StoreID());
+    if (!redemptionFolder) vb::Raise(vb::kObjectNotSet);
+    const auto items = redemptionFolder->Items();
+    const long count = items->Count();
+    for (long index = 1; index <= count; ++index) {
+      DrawProgress();
+      std::shared_ptr<outlook::Item> item;
+      // One bad item never stops the walk.
+      if (!vb::PassOver([&] { item = items->Item(index); }) || !item) continue;
+      AddItem(item, rows, categories);
+    }
+  }
+
+  // The item steps: a row for a template item, its categories added to the category list.
+  // A failure skips the item (and drops its row), except one with the categories.
+  void AddItem(const std::shared_ptr<outlook::Item>& item, TemplateRows& rows,
+               IndexedCategoryList& categories) {
+    try {
+      if (!IsTemplateClass(item->MessageClass())) return;
+      if (basGlobals::IsEncryptedEmail(item)) return;
+      std::string entryId = item->EntryID();
+      std::string subject = item->Subject();
+
+      rows.list.AddNew();
+      try {
+        rows.entryId.SetValue(std::move(entryId));
+        const auto parent = item->Parent();
+        if (!parent) vb::Raise(vb::kObjectNotSet);
+        rows.storeId.SetValue(parent->StoreID());
+        SetSubject(rows.subject, std::move(subject));
+
+        std::string categoriesText;
+        if (!vb::PassOver([&] {
+              categoriesText = item->Categories();
+              rows.categories.SetValue(categoriesText);
+            })) {
+          categoriesText.clear();
+          rows.categories.SetValue(categoriesText);
+        }
+        if (!categoriesText.empty()) categories.AddCategories(categoriesText);
+
+        rows.list.Update();
+      } catch (...) {
+        vb::PassOver([&] { rows.list.CancelUpdate(); });
+        throw;
+      }
+      ++running_;
+    } catch (const vb::Error&) {
+      // Skipped: the walk goes on with the next item.
+    }
+  }
+
+  // A subject the row refuses (longer than the field) is shown as unreadable.
+  static void SetSubject(ado::Field& field, std::string subject) {
+    if (subject.empty()) {
+      field.SetValue(kNoSubject);
+    } else if (!vb::PassOver([&] { field.SetValue(std::move(subject)); })) {
+      field.SetValue(kUnreadableSubject);
+    }
+  }
+
+  void DrawProgress() {
+    if (!progress_ || total_ <= 0) return;
+    // 64 bits: the bar's width times tens of thousands of templates passes 32 bits.
+    const std::int64_t width = std::int64_t{barWidth_} * running_ / total_;
+    progress_->lbl1progressbar.SetWidth(static_cast<int>(width));
+    progress_->lblStatus.SetCaption("Loading E-mails ..." + std::to_string(running_) + " of " +
+                                    std::to_string(total_) + " ...");
+    // The stand-in's controls show a change at once: the frame needs no repaint.
+  }
+
+  std::shared_ptr<frmProgress> progress_;
+  int barWidth_ = 0;
+  vb::Long total_ = 0;
+  // 32 bits: a folder past 32767 templates must not overflow the display.
+  vb::Long running_ = 0;
+};
+
+// Closes the progress window when the scan drew on it, and lets the instance go in every case.
+void CloseProgress(const std::shared_ptr<frmProgress>& progress) {
+  if (progress) {
+    progress->objFolder = nullptr;
+    progress->Hide();
+    progress->Unload();
+  }
+  ReleaseProgressWindow();
+}
+
+}  // namespace
+
+void LoadTemplates(const std::shared_ptr<outlook::Folder>& privateFolder,
+                   const std::shared_ptr<outlook::Folder>& sharedFolder, forms::ListBox* listBox,
+                   bool showProgress) {
+  const auto progress = showProgress ? ProgressWindow() : nullptr;
+  try {
+    Scan(progress).Run(privateFolder, sharedFolder, listBox);
+  } catch (...) {
+    // A window without buttons left on screen would block the person for good.
+    vb::PassOver([&] { CloseProgress(progress); });
+    throw;
+  }
+  CloseProgress(progress);
+}
+
+}  // namespace Quillset

@@ -1,0 +1,362 @@
+#include "engine/category_caches.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "addin_fixture.h"
+#include "ado/registration.h"
+#include "engine/file_utilities.h"
+#include "engine/template_lists.h"
+#include "forms/forms.h"
+#include "vb/error.h"
+#include "vb/text.h"
+#include "win/file_system.h"
+
+namespace {
+
+// The cache of one list of categories that covers what the file must carry: a quote, an
+// ampersand and markup, letters of the ANSI code page and letters beyond it, and the empty
+// category that "A,,B" leaves.
+const std::vector<std::string> kGoldenCategories = {"Sales",       "O'Brien & Co",        "<VIP>",
+                                                    "M\u00fcller", "\u65e5\u672c Office", ""};
+
+std::string GoldenBytes() {
+  const auto path = std::filesystem::path(__FILE__).parent_path() / "golden" / "category_cache.xml";
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << "missing golden file " << path;
+  return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+}
+
+class CategoryCachesTest : public addin_test::AddinTest {
+ protected:
+  CategoryCachesTest() {
+    ado::RegisterClasses();
+    basGlobals::qolmCreateStorageFolders();
+  }
+
+  static std::shared_ptr<ado::Recordset> List(const std::vector<std::string>& categories) {
+    auto list = Quillset::NewCategoryList();
+    for (const std::string& category : categories) {
+      list->AddNew({Quillset::kCategoryField}, {category});
+    }
+    return list;
+  }
+  // The categories in the list's own order, its position left alone.
+  static std::vector<std::string> Categories(const std::shared_ptr<ado::Recordset>& list) {
+    std::vector<std::string> categories;
+    for (auto rows = list->Clone(); !rows->Eof(); rows->MoveNext()) {
+      categories.push_back(rows->Fields()(Quillset::kCategoryField).Value().ToText());
+    }
+    return categories;
+  }
+  static std::string PrivateCache() {
+    return Quillset::CategoryCachePath(Quillset::kPrivateCategoriesFile);
+  }
+  static std::string SharedCache() {
+    return Quillset::CategoryCachePath(Quillset::kSharedCategoriesFile);
+  }
+  win::FileSystem& Files() { return machine->Files(); }
+
+  // A window with the category combo the template and save windows have.
+  class frmCategories : public forms::Form {
+   public:
+    frmCategories() : forms::Form("frmCategories") { forms::Designing design(*this); }
+    forms::ComboBox cboCategories{*this, "cboCategories"};
+  };
+  static std::vector<std::string> Entries(forms::ComboBox& combo) {
+    std::vector<std::string> entries;
+    for (int row = 0; row < combo.ListCount(); ++row) entries.push_back(combo.List(row));
+    return entries;
+  }
+};
+
+// --- The cache files.
+
+TEST_F(CategoryCachesTest, WritesTheCacheAsAnsiXmlByteForByteAndReadsItBack) {
+  EXPECT_EQ(PrivateCache(), "C:\\Users\\jsmith\\AppData\\Roaming\\Tessaly\\Scribbet\\Private.xml");
+  basGlobals::SaveRSToFile(List(kGoldenCategories), PrivateCache());
+  const std::string written = Files().ReadAllBytes(PrivateCache());
+  EXPECT_EQ(written, GoldenBytes());
+  // ANSI: the umlaut is one byte; what the code page lacks went as character references.
+  EXPECT_NE(written.find("M\xfcller"), std::string::npos);
+  EXPECT_NE(written.find("&#26085;&#26412; Office"), std::string::npos);
+
+  std::shared_ptr<ado::Recordset> loaded = nullptr;
+  ASSERT_TRUE(basGlobals::LoadRSFromFile(loaded, PrivateCache()));
+  EXPECT_EQ(Categories(loaded), kGoldenCategories);
+  EXPECT_EQ(loaded->Fields()(Quillset::kCategoryField).DefinedSize(), 1000);
+
+  // Saving what was read gives the same bytes again, over the old file.
+  basGlobals::SaveRSToFile(loaded, PrivateCache());
+  EXPECT_EQ(Files().ReadAllBytes(PrivateCache()), written);
+  EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+TEST_F(CategoryCachesTest, ReadsACacheWrittenWithDoubleQuotes) {
+  std::string text = GoldenBytes();
+  for (char& character : text) {
+    if (character == '\'') character = '"';
+  }
+  Files().WriteAll(PrivateCache(), text);
+  std::shared_ptr<ado::Recordset> loaded;
+  ASSERT_TRUE(basGlobals::LoadRSFromFile(loaded, PrivateCache()));
+  EXPECT_EQ(Categories(loaded), kGoldenCategories);
+}
+
+struct UnusableCache {
+  std::string name;
+  // The file's bytes, made from a good cache; no file at all when nullptr.
+  std::function<std::string(const std::string& good)> bytes;
+};
+void PrintTo(const UnusableCache& cache, std::ostream* out) {
+  *out << cache.name;
+}
+
+std::string Before(const std::string& text, std::string_view part) {
+  return text.substr(0, text.find(part));
+}
+
+// A rowset document larger than the reader takes, every row of it well formed.
+std::string Huge(const std::string& good) {
+  std::string huge = Before(good, "<rs:insert>") + "<rs:insert>";
+  while (huge.size() <= 16 * 1024 * 1024) huge += "\r\n\t\t<z:row strCategory='Sales'/>";
+  return huge + "\r\n\t</rs:insert>\r\n</rs:data>\r\n</xml>\r\n";
+}
+
+const UnusableCache kUnusableCaches[] = {
+    {"NoFile", nullptr},
+    {"EmptyFile", [](const std::string&) { return std::string(); }},
+    {"LineBreakOnly", [](const std::string&) { return std::string("\r\n"); }},
+    {"Truncated", [](const std::string& good) { return good.substr(0, good.size() / 2); }},
+    {"CutAfterTheSchema", [](const std::string& good) { return Before(good, "<rs:data>"); }},
+    {"NotXml", [](const std::string&) { return std::string("Sales\r\nSupport\r\n"); }},
+    {"XmlOfAnotherShape",
+     [](const std::string&) {
+       return std::string("<categories><category>Sales</category></categories>\r\n");
+     }},
+    {"RowsetOfOtherColumns",
+     [](const std::string& good) { return vb::Replace(good, "strCategory", "strSubject"); }},
+    {"DocumentTypeWithEntities",
+     [](const std::string& good) {
+       return "<!DOCTYPE xml [<!ENTITY a 'Sales'><!ENTITY b '&a;&a;&a;&a;'>]>" +
+              vb::Replace(good, "strCategory='Sales'", "strCategory='&b;'");
+     }},
+    {"LargerThanAnyCache", Huge},
+};
+
+class UnusableCacheTest : public CategoryCachesTest,
+                          public ::testing::WithParamInterface<UnusableCache> {};
+
+TEST_P(UnusableCacheTest, GivesFalseAndLeavesTheListAsItWas) {
+  const UnusableCache& cache = GetParam();
+  if (cache.bytes) Files().WriteAll(PrivateCache(), cache.bytes(GoldenBytes()));
+
+  auto unopened = Quillset::NewCategoryList();
+  unopened->Close();
+  std::shared_ptr<ado::Recordset> list = unopened;
+  EXPECT_FALSE(basGlobals::LoadRSFromFile(list, PrivateCache()));
+  EXPECT_EQ(list, unopened);
+  EXPECT_EQ(list->State(), ado::adStateClosed);
+
+  // A list the window already holds survives a failed read into the same variable.
+  std::shared_ptr<ado::Recordset> held = List({"Sales", "Support"});
+  const auto before = held;
+  EXPECT_FALSE(basGlobals::LoadRSFromFile(held, PrivateCache()));
+  EXPECT_EQ(held, before);
+  EXPECT_EQ(Categories(held), (std::vector<std::string>{"Sales", "Support"}));
+  EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Caches, UnusableCacheTest, ::testing::ValuesIn(kUnusableCaches),
+                         [](const auto& info) { return info.param.name; });
+
+TEST_F(CategoryCachesTest, AFileThatCannotBeReadGoesToTheCaller) {
+  Files().WriteAll(PrivateCache(), GoldenBytes());
+  Files().InjectFailure(PrivateCache(), win::FileFault::Locked);
+  std::shared_ptr<ado::Recordset> list;
+  try {
+    basGlobals::LoadRSFromFile(list, PrivateCache());
+    FAIL() << "a locked cache is no missing cache";
+  } catch (const vb::Error& error) {
+    EXPECT_EQ(error.Number(), vb::kPermissionDenied);
+  }
+  EXPECT_EQ(list, nullptr);
+}
+
+TEST_F(CategoryCachesTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
+  Files().WriteAll(PrivateCache(), GoldenBytes());
+  auto closed = List({"Sales"});
+  closed->Close();
+
+  basGlobals::SaveRSToFile(nullptr, PrivateCache());
+  basGlobals::SaveRSToFile(closed, PrivateCache());
+  Files().InjectFailure(PrivateCache(), win::FileFault::ReadOnly);
+  basGlobals::SaveRSToFile(List({"Sales"}), PrivateCache());
+  Files().ClearFailures();
+  EXPECT_EQ(Files().ReadAllBytes(PrivateCache()), GoldenBytes());
+
+  // The storage folder gone: nothing is made in its place.
+  Files().Kill(PrivateCache());
+  Files().RmDir(basGlobals::StorageFolder());
+  basGlobals::SaveRSToFile(List({"Sales"}), PrivateCache());
+  EXPECT_FALSE(Files().FolderExists(basGlobals::StorageFolder()));
+
+  const std::vector<std::string> reports = Recorded("msgbox");
+  ASSERT_EQ(reports.size(), 4u);
+  EXPECT_EQ(reports[0],
+            "[16] basGlobals.SaveRSToFile - Scribbet: Error 91: Object variable or With block "
+            "variable not set");
+  EXPECT_EQ(reports[1],
+            "[16] basGlobals.SaveRSToFile - Scribbet: Error 3704: Operation is not "
+            "allowed when the object is closed.");
+  EXPECT_EQ(reports[2].substr(0, 49), "[16] basGlobals.SaveRSToFile - Scribbet: Error 75");
+  EXPECT_EQ(reports[3].substr(0, 49), "[16] basGlobals.SaveRSToFile - Scribbet: Error 76");
+}
+
+TEST_F(CategoryCachesTest, NoPathIsBuiltWithoutAnApplicationDataFolder) {
+  machine->Profile().SetApplicationData("");
+  EXPECT_EQ(PrivateCache(), "");
+  std::shared_ptr<ado::Recordset> list;
+  EXPECT_FALSE(basGlobals::LoadRSFromFile(list, PrivateCache()));
+}
+
+// --- Category combos.
+
+TEST_F(CategoryCachesTest, TheTemplateWindowsComboShowsTheScopesCategoriesSortedAfterAnEmptyLine) {
+  const auto privateList = List({"Sales", "Quotes", "", "Support", "zeta"});
+  const auto sharedList = List({"sales", "Archive", "Quotes "});
+  struct Case {
+    std::int32_t scope;
+    std::shared_ptr<ado::Recordset> privateList;
+    std::shared_ptr<ado::Recordset> sharedList;
+    std::vector<std::string> entries;
+  };
+  const std::vector<Case> cases = {
+      {1, privateList, sharedList, {"", "Quotes", "Sales", "Support", "zeta"}},
+      {2, privateList, sharedList, {"", "Archive", "Quotes", "sales"}},
+      // Both scopes: a category of both lists once (letter case and blanks around it ignored),
+      // as the private list writes it.
+      {0, privateList, sharedList, {"", "Archive", "Quotes", "Sales", "Support", "zeta"}},
+      {0, nullptr, sharedList, {"", "Archive", "Quotes", "sales"}},
+      {0, privateList, nullptr, {"", "Quotes", "Sales", "Support", "zeta"}},
+      {1, nullptr, sharedList, {""}},
+      {2, privateList, List({}), {""}},
+      {7, nullptr, nullptr, {""}},
+  };
+  frmCategories form;
+  for (const Case& c : cases) {
+    form.cboCategories.SetText("typed");
+    Quillset::LoadCategories(form.cboCategories, c.privateList, c.sharedList, c.scope);
+    EXPECT_EQ(Entries(form.cboCategories), c.entries) << "scope " << c.scope;
+    EXPECT_EQ(form.cboCategories.Text(), "");
+  }
+  // The global lists are only read: their order stays as the scan made it.
+  EXPECT_EQ(privateList->Sort(), "");
+  EXPECT_EQ(Categories(sharedList), (std::vector<std::string>{"sales", "Archive", "Quotes "}));
+  EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+TEST_F(CategoryCachesTest, OneListFillsTheComboWithoutAnEmptyLineAndStaysSorted) {
+  frmCategories form;
+  const auto list = List({"Support", "", "  Marketing ", "Sales"});
+  Quillset::LoadCategoriesFromRS(form.cboCategories, list);
+  EXPECT_EQ(Entries(form.cboCategories),
+            (std::vector<std::string>{"Marketing", "Sales", "Support"}));
+  EXPECT_EQ(list->Sort(), Quillset::kCategoryField);
+
+  Quillset::LoadCategoriesFromRS(form.cboCategories, nullptr);
+  EXPECT_EQ(form.cboCategories.ListCount(), 0);
+  EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+TEST_F(CategoryCachesTest, AClosedListIsReportedByEachCombo) {
+  frmCategories form;
+  auto closed = List({"Sales"});
+  closed->Close();
+  Quillset::LoadCategoriesFromRS(form.cboCategories, closed);
+  Quillset::LoadCategories(form.cboCategories, closed, nullptr, 1);
+  const std::string error = "Error 3704: Operation is not allowed when the object is closed.";
+  EXPECT_EQ(Recorded("msgbox"),
+            (std::vector<std::string>{"[16] Quillset.LoadCategoriesFromRS - Scribbet: " + error,
+                                      "[16] Quillset.LoadCategories - Scribbet: " + error}));
+}
+
+// --- A saved template's categories.
+
+TEST_F(CategoryCachesTest, ASavedTemplatesCategoriesJoinTheListAndItsCache) {
+  std::shared_ptr<ado::Recordset> list;
+  Quillset::UpdateCategoryOnNew("a, b,a", list, true, false);
+  ASSERT_NE(list, nullptr);
+  EXPECT_EQ(Categories(list), (std::vector<std::string>{"a", "b"}));
+
+  // Letter case counts here, unlike in the scan; a trailing comma leaves an empty category.
+  Quillset::UpdateCategoryOnNew(" A ,b,", list, true, false);
+  const std::vector<std::string> expected = {"a", "b", "A", ""};
+  EXPECT_EQ(Categories(list), expected);
+
+  std::shared_ptr<ado::Recordset> cached;
+  ASSERT_TRUE(basGlobals::LoadRSFromFile(cached, PrivateCache()));
+  EXPECT_EQ(Categories(cached), expected);
+  EXPECT_FALSE(Files().FileExists(SharedCache()));
+
+  Quillset::UpdateCategoryOnNew("Team", list, false, true);
+  ASSERT_TRUE(basGlobals::LoadRSFromFile(cached, SharedCache()));
+  EXPECT_EQ(Categories(cached).back(), "Team");
+  EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+TEST_F(CategoryCachesTest, ABlankCategoriesTextChangesNothing) {
+  std::shared_ptr<ado::Recordset> list;
+  Quillset::UpdateCategoryOnNew("   ", list, true, true);
+  EXPECT_EQ(list, nullptr);
+  EXPECT_FALSE(Files().FileExists(PrivateCache()));
+}
+
+TEST_F(CategoryCachesTest, ARefusedCategoryIsReportedAndTheCacheKeepsItsOldContent) {
+  basGlobals::SaveRSToFile(List({"Sales"}), PrivateCache());
+  const std::string before = Files().ReadAllBytes(PrivateCache());
+  std::shared_ptr<ado::Recordset> list;
+  ASSERT_TRUE(basGlobals::LoadRSFromFile(list, PrivateCache()));
+
+  Quillset::UpdateCategoryOnNew("Support," + std::string(1001, 'x') + ",Quotes", list, true, false);
+  // What came before the refused one stays in the list, and no empty row is left behind.
+  EXPECT_EQ(Categories(list), (std::vector<std::string>{"Sales", "Support"}));
+  EXPECT_EQ(Files().ReadAllBytes(PrivateCache()), before);
+  const std::vector<std::string> reports = Recorded("msgbox");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].rfind("[16] Quillset.UpdateCategoryOnNew - Scribbet: Error -2147217887", 0),
+            0u);
+}
+
+TEST_F(CategoryCachesTest, AFailedReadNeverLeadsToAGoodCacheBeingOverwritten) {
+  basGlobals::SaveRSToFile(List({"Sales", "Support"}), PrivateCache());
+  const std::string good = Files().ReadAllBytes(PrivateCache());
+  Files().WriteAll(SharedCache(), good.substr(0, good.size() - 40));
+
+  // The window read its list, then fails to read the other scope's cache into it.
+  std::shared_ptr<ado::Recordset> list;
+  ASSERT_TRUE(basGlobals::LoadRSFromFile(list, PrivateCache()));
+  EXPECT_FALSE(basGlobals::LoadRSFromFile(list, SharedCache()));
+  Quillset::UpdateCategoryOnNew("Quotes", list, true, false);
+
+  std::shared_ptr<ado::Recordset> cached;
+  ASSERT_TRUE(basGlobals::LoadRSFromFile(cached, PrivateCache()));
+  EXPECT_EQ(Categories(cached), (std::vector<std::string>{"Sales", "Support", "Quotes"}));
+
+  // A list left unopened by a failed read is refused rather than saved as an empty cache.
+  auto unopened = Quillset::NewCategoryList();
+  unopened->Close();
+  std::shared_ptr<ado::Recordset> fresh = unopened;
+  EXPECT_FALSE(basGlobals::LoadRSFromFile(fresh, SharedCache()));
+  const std::string sharedBefore = Files().ReadAllBytes(SharedCache());
+  Quillset::UpdateCategoryOnNew("Quotes", fresh, false, true);
+  EXPECT_EQ(Files().ReadAllBytes(SharedCache()), sharedBefore);
+  EXPECT_EQ(Recorded("msgbox").size(), 1u);
+}
+
+}  // namespace

@@ -1,0 +1,140 @@
+#include "engine/list_entries.h"
+
+#include <string>
+
+#include "addin/settings_catalogue.h"
+#include "addin_fixture.h"
+#include "forms/forms.h"
+#include "vb/error.h"
+#include "vb/text.h"
+
+namespace {
+
+// Raises the error number the call raised, or 0 when it raised none.
+template <class Call>
+long ErrorNumberOf(Call call) {
+  try {
+    call();
+  } catch (const vb::Error& error) {
+    return error.Number();
+  }
+  return 0;
+}
+
+// --- Folder list entries: the EntryID from character 251.
+
+TEST(FolderListEntry, PadsTheNameTo250CharactersAndReadsTheIdBack) {
+  const std::string id(48, 'A');
+  const std::string entry = Quillset::PadListEntry("Quotations", id);
+  EXPECT_EQ(vb::Len(entry), 298);
+  EXPECT_EQ(vb::Mid(entry, 251, 1), "A");
+  EXPECT_EQ(vb::Trim(vb::Left(entry, 250)), "Quotations");
+  EXPECT_EQ(Quillset::GetListEntryId(entry), id);
+
+  // A name filling its columns gets no blanks; columns count characters, not bytes.
+  const std::string fullName = vb::StringOf(250, "é");
+  EXPECT_EQ(Quillset::GetListEntryId(Quillset::PadListEntry(fullName, "ID7")), "ID7");
+}
+
+TEST(FolderListEntry, AnEntryWithoutIdGivesTheEmptyId) {
+  EXPECT_EQ(Quillset::GetListEntryId(""), "");
+  EXPECT_EQ(Quillset::GetListEntryId(std::string(250, ' ')), "");
+  EXPECT_EQ(Quillset::GetListEntryId(Quillset::PadListEntry("Name", "")), "");
+}
+
+TEST(FolderListEntry, ANameLongerThanItsColumnsIsRefused) {
+  EXPECT_EQ(ErrorNumberOf([] { Quillset::PadListEntry(std::string(251, 'n'), "ID"); }),
+            vb::kInvalidProcedureCall);
+}
+
+// --- Template list entries: the row's position from character 601.
+
+TEST(TemplateListEntry, PutsThePositionAtCharacter601) {
+  const std::string entry = basSearch::MakeListEntry("Quote for Service", 7);
+  EXPECT_EQ(vb::Len(entry), 601);
+  EXPECT_EQ(vb::Right(entry, 1), "7");
+  EXPECT_EQ(basSearch::GetListId(entry), 7);
+
+  const std::string exact = basSearch::MakeListEntry(std::string(600, 's'), 32767);
+  EXPECT_EQ(vb::Len(exact), 605);
+  EXPECT_EQ(basSearch::GetListId(exact), 32767);
+}
+
+TEST(TemplateListEntry, CutsASubjectLongerThan600CharactersSoItsPositionStillReads) {
+  for (const std::string& subject :
+       {std::string(601, 'x'), std::string(1000, 'x'), vb::StringOf(700, "ü") + "12"}) {
+    const std::string entry = basSearch::MakeListEntry(subject, 42);
+    EXPECT_EQ(vb::Len(entry), 602);
+    EXPECT_EQ(vb::Left(entry, 600), vb::Left(subject, 600));
+    EXPECT_EQ(basSearch::GetListId(entry), 42);
+  }
+}
+
+TEST(TemplateListEntry, ReadsNoPositionFromAShortOrIdlessEntry) {
+  EXPECT_EQ(basSearch::GetListId(""), 0);
+  EXPECT_EQ(basSearch::GetListId(std::string(600, 's')), 0);
+  EXPECT_EQ(basSearch::GetListId(std::string(600, 's') + "abc"), 0);
+  // Reading stops at the first character that is no part of the number.
+  EXPECT_EQ(basSearch::GetListId(std::string(600, 's') + "15 (Shared)"), 15);
+}
+
+// --- The save window's sub-folder list.
+
+class SubFolderListForm : public forms::Form {
+ public:
+  SubFolderListForm() { forms::Designing design(*this); }
+  forms::ComboBox cmbSubFolder{*this, "cmbSubFolder"};
+};
+
+class SubFolderListTest : public addin_test::AddinTest {
+ protected:
+  SubFolderListTest() {
+    picked = outlook.AddFolder(mailbox->RootFolder(), "Templates");
+    quotes = outlook.AddFolder(picked, "Quotes");
+    outlook.AddFolder(picked, "Meetings", outlook::olAppointmentItem);
+    notices = outlook.AddFolder(picked, "Notices", outlook::olPostItem);
+    outlook.AddFolder(quotes, "Old quotes");  // not a direct sub-folder
+  }
+
+  std::vector<std::string> Entries() {
+    std::vector<std::string> entries;
+    for (int index = 0; index < form.cmbSubFolder.ListCount(); ++index) {
+      entries.push_back(form.cmbSubFolder.List(index));
+    }
+    return entries;
+  }
+
+  SubFolderListForm form;
+  std::shared_ptr<outlook::memory::Folder> picked;
+  std::shared_ptr<outlook::memory::Folder> quotes;
+  std::shared_ptr<outlook::memory::Folder> notices;
+};
+
+TEST_F(SubFolderListTest, ListsTheMailAndPostSubFoldersAfterAnEmptyEntry) {
+  form.cmbSubFolder.AddItem("left from before");
+  Quillset::LoadSubFolders(picked, form.cmbSubFolder);
+
+  EXPECT_EQ(Entries(),
+            (std::vector<std::string>{"", Quillset::PadListEntry("Quotes", quotes->EntryID()),
+                                      Quillset::PadListEntry("Notices", notices->EntryID())}));
+  EXPECT_EQ(form.cmbSubFolder.ListIndex(), 0);
+}
+
+TEST_F(SubFolderListTest, SelectsTheSubFolderUsedLast) {
+  const std::string entry = Quillset::PadListEntry("Notices", notices->EntryID());
+  settings::Save(settings::LastSubFolderName, vb::Trim(entry));
+  Quillset::LoadSubFolders(picked, form.cmbSubFolder);
+  EXPECT_EQ(form.cmbSubFolder.ListIndex(), 2);
+
+  // The whole entry counts, its id included: a folder of that name made anew is not it.
+  settings::Save(settings::LastSubFolderName, "Notices");
+  Quillset::LoadSubFolders(picked, form.cmbSubFolder);
+  EXPECT_EQ(form.cmbSubFolder.ListIndex(), 0);
+}
+
+TEST_F(SubFolderListTest, ASubFolderThatCannotBeReadFailsToTheCaller) {
+  quotes->Faults().Inject("Name", 4096);
+  EXPECT_EQ(ErrorNumberOf([&] { Quillset::LoadSubFolders(picked, form.cmbSubFolder); }), 4096);
+}
+
+}  // namespace

@@ -1,0 +1,51 @@
+#include "windows/frmProgress.h"
+
+#include "addin/instance_state.h"
+#include "engine/template_lists.h"
+#include "forms/desktop.h"
+#include "forms/list_box.h"
+
+namespace {
+
+struct ProgressWindowState {
+  std::shared_ptr<frmProgress> instance;
+};
+
+// The template window's list, handed over only while a template window is loaded. Never
+// raises: nothing may keep the scan from closing this window.
+forms::ListBox* TemplateWindowList() {
+  for (forms::Form* form : forms::TheDesktop().LoadedForms()) {
+    if (form->Name() != "frmEmail") continue;
+    for (forms::Control* control : form->AllControls()) {
+      if (control->Name() == "lstEmails") return dynamic_cast<forms::ListBox*>(control);
+    }
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+frmProgress::frmProgress() {
+  forms::Designing design(*this);
+  SetCaption("Loading E-mails");
+  Move(0, 0, 5580, 1500);
+  fra1progress.Move(120, 120, 5295, 855);
+  lblStatus.Move(120, 180, 5055, 255);
+  lbl1progressbar.Move(120, 480, 0, 255);
+  lbl1bar.Move(120, 1800, 5055, 255);
+  Image6.Move(120, 1020, 480, 360);
+}
+
+void frmProgress::Form_Activate() {
+  Quillset::LoadTemplates(objFolder, objSharedFldr, TemplateWindowList(), true);
+}
+
+std::shared_ptr<frmProgress> ProgressWindow() {
+  auto& instance = addin::ModuleState<ProgressWindowState>().instance;
+  if (!instance) instance = std::make_shared<frmProgress>();
+  return instance;
+}
+
+void ReleaseProgressWindow() {
+  addin::ModuleState<ProgressWindowState>().instance.reset();
+}
