@@ -13,6 +13,7 @@
 #include "ado/constants.h"
 #include "ado/recordset.h"
 #include "engine/template_filters.h"
+#include "ratio_reporter.h"
 
 namespace {
 
@@ -84,31 +85,13 @@ void SubstringLoop(benchmark::State& state) {
 }
 BENCHMARK(SubstringLoop)->Name(kLoopName)->Unit(benchmark::kMicrosecond);
 
-// Keeps each benchmark's time per iteration for the ratio.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  const auto filter = reporter.times.find(kFilterName);
-  const auto loop = reporter.times.find(kLoopName);
-  if (filter == reporter.times.end() || loop == reporter.times.end() || loop->second <= 0) {
-    return 0;
-  }
-  std::printf("subject filter / substring loop over %d rows: %.2fx (goal <= 3x)\n", kTemplates,
-              filter->second / loop->second);
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
+  reporter.PrintRatio(
+      kFilterName, kLoopName,
+      "subject filter / substring loop over " + std::to_string(kTemplates) + " rows", "3x");
   return 0;
 }

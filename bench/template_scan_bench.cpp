@@ -22,6 +22,7 @@
 #include "outlook/item.h"
 #include "outlook/items.h"
 #include "outlook/memory/builder.h"
+#include "ratio_reporter.h"
 #include "redemption/memory/library.h"
 #include "transcript/transcript.h"
 #include "win/machine.h"
@@ -157,44 +158,21 @@ void AdoRowsOnly10k(benchmark::State& state) {
 }
 BENCHMARK(AdoRowsOnly10k)->Name(kAdoRowsName)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's time per iteration for the ratios.
-class RatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-  double Ratio(const char* numerator, const char* denominator) const {
-    const auto top = times.find(numerator);
-    const auto bottom = times.find(denominator);
-    if (top == times.end() || bottom == times.end() || bottom->second <= 0) return 0;
-    return top->second / bottom->second;
-  }
-  std::map<std::string, double> times;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  TheWorld();
   RatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-
-  if (const double ratio = reporter.Ratio(kScanName, kLoopName); ratio > 0) {
-    std::printf("scan / bare loop over %d templates: %.2fx (goal <= 2x)\n", kSmall, ratio);
-  }
-  if (const double ratio = reporter.Ratio(kLargeScanName, kScanName); ratio > 0) {
-    std::printf("scan of %d / scan of %d templates: %.2fx (goal <= 12x)\n", kLarge, kSmall, ratio);
-  }
+  TheWorld();
+  if (!RunBenchmarks(argc, argv, reporter)) return 1;
+  const std::string small = std::to_string(kSmall);
+  const std::string large = std::to_string(kLarge);
+  reporter.PrintRatio(kScanName, kLoopName, "scan / bare loop over " + small + " templates", "2x");
+  reporter.PrintRatio(kLargeScanName, kScanName,
+                      "scan of " + large + " / scan of " + small + " templates", "12x");
   // What the stand-in platform alone costs, for judging the two ratios above.
-  if (const double ratio = reporter.Ratio(kAdoRowsName, kLoopName); ratio > 0) {
-    std::printf("  stand-in ADO rows alone / bare loop over %d templates: %.2fx\n", kSmall, ratio);
-  }
-  if (const double ratio = reporter.Ratio(kLargeLoopName, kLoopName); ratio > 0) {
-    std::printf("  bare loop over %d / over %d templates: %.2fx\n", kLarge, kSmall, ratio);
-  }
+  reporter.PrintRatio(kAdoRowsName, kLoopName,
+                      "  stand-in ADO rows alone / bare loop over " + small + " templates");
+  reporter.PrintRatio(kLargeLoopName, kLoopName,
+                      "  bare loop over " + large + " / over " + small + " templates");
   return 0;
 }

@@ -65,9 +65,17 @@ void WriteFile(const fs::path& host, std::string_view bytes, std::ios::openmode 
 }
 
 std::string ReadFile(const fs::path& host) {
-  std::ifstream in(host, std::ios::binary);
+  std::ifstream in(host, std::ios::binary | std::ios::ate);
   if (!in) vb::Raise(vb::kPathFileAccessError);
-  return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  // One read of the whole file: reading it character by character costs more than the rest of
+  // what the add-in does with a small file.
+  const std::streamoff size = in.tellg();
+  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
+  in.seekg(0);
+  if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
+    vb::Raise(vb::kPathFileAccessError);
+  }
+  return bytes;
 }
 
 std::string ByteCount(std::size_t count) {
