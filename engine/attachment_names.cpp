@@ -1,0 +1,74 @@
+// Names for copied attachments: unique among the target's attachments, and free of the
+// characters no file name may hold.
+#include <string>
+#include <vector>
+
+#include "addin/shell_globals.h"
+#include "engine/attachment_copying.h"
+#include "engine/attachment_references.h"
+#include "outlook/attachment.h"
+#include "vb/error.h"
+#include "vb/failure.h"
+#include "vb/text.h"
+
+namespace {
+
+std::vector<std::string> FileNames(outlook::Item& item) {
+  const auto attachments = item.Attachments();
+  const long count = attachments->Count();
+  std::vector<std::string> names;
+  names.reserve(static_cast<std::size_t>(count));
+  for (long i = 1; i <= count; ++i) names.push_back(attachments->Item(i)->FileName());
+  return names;
+}
+
+// Compared as whole names: a name holding "," must not match parts of its neighbours.
+long Occurrences(const std::vector<std::string>& names, const std::string& name) {
+  long count = 0;
+  for (const std::string& each : names) {
+    if (vb::StrComp(each, name, vb::vbTextCompare) == 0) ++count;
+  }
+  return count;
+}
+
+// The number goes before the extension; a name without one takes it at its end.
+std::string Numbered(const std::string& name, long number) {
+  const std::size_t dot = name.rfind('.');
+  const std::string suffix = "_" + std::to_string(number);
+  if (dot == std::string::npos) return name + suffix;
+  return name.substr(0, dot) + suffix + name.substr(dot);
+}
+
+}  // namespace
+
+namespace basGlobals {
+
+std::string GetUniqueAttachmentName(const std::string& fileName, const std::string& contentId,
+                                    outlook::Item& templateItem, outlook::Item& target,
+                                    std::string& html) {
+  std::string candidate = fileName;
+  try {
+    const std::vector<std::string> templateNames = FileNames(templateItem);
+    const std::vector<std::string> targetNames = FileNames(target);
+    // The candidate grows from its previous form: report_1.pdf, then report_1_2.pdf.
+    for (long k = 1;
+         Occurrences(targetNames, candidate) > 0 || Occurrences(templateNames, candidate) >= 2;
+         ++k) {
+      candidate = Numbered(candidate, k);
+    }
+  } catch (const vb::Error& error) {
+    vb::ReportError(error, "basGlobals.GetUniqueAttachmentName", shell::AppTitle());
+  }
+  if (vb::StrComp(candidate, fileName, vb::vbBinaryCompare) != 0)
+    html = attachment_references::RenameFile(html, fileName, contentId, candidate);
+  return candidate;
+}
+
+std::string RemoveSpecChars(const std::string& name) {
+  std::string cleaned = name;
+  for (const char* character : {"\\", "/", ":", "*", "?", "\"", "<", ">", "|"})
+    cleaned = vb::Replace(cleaned, character, "");
+  return cleaned;
+}
+
+}  // namespace basGlobals

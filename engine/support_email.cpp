@@ -1,0 +1,52 @@
+// The support e-mail: a new mail to the support mailbox carrying the versions that support
+// needs, displayed for the person to write the question.
+#include <string>
+
+#include "addin/basWordMail.h"
+#include "addin/shell_globals.h"
+#include "engine/help_and_helpers.h"
+#include "outlook/constants.h"
+#include "outlook/item.h"
+#include "vb/error.h"
+#include "vb/text.h"
+
+namespace basGlobals {
+
+namespace {
+
+// The add-in's own version (App.Major, App.Minor, App.Revision).
+constexpr int kMajor = 0;
+constexpr int kMinor = 1;
+constexpr int kRevision = 0;
+
+std::string OutlookVersionLabel(const std::string& major) {
+  if (major == "9") return "Outlook 2000: ";
+  if (major == "10") return "Outlook 2002: ";
+  if (major == "11") return "Outlook 2003: ";
+  if (major == "12") return "Outlook 2007: ";
+  if (major == "14") return "outlook 2010: ";
+  return "Outlook Version Unknown: ";
+}
+
+}  // namespace
+
+void CreateSupportEmail() {
+  const auto& app = shell::State().gOutlookApp;
+  if (!app) vb::Raise(vb::kObjectNotSet, {}, "CreateSupportEmail");
+  const auto mail = app->CreateItem(outlook::olMailItem);
+  mail->SetTo(std::string(kSupportAddress));
+  mail->SetSubject(shell::AppTitle());
+
+  const std::string newLine = "\r\n";
+  std::string body = newLine + newLine + newLine;
+  body += "[Enter your question above]" + newLine;
+  body += vb::StringOf(58, "-") + newLine;
+  body += newLine;
+  body += OutlookVersionLabel(basWordMail::OutlookVersion()) + app->Version() + newLine;
+  body += shell::AppTitle() + " Version: " + std::to_string(kMajor) + "." + std::to_string(kMinor) +
+          "." + std::to_string(kRevision);
+  mail->SetBody(body);
+  mail->Display();
+}
+
+}  // namespace basGlobals

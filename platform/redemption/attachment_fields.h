@@ -1,0 +1,25 @@
+// Redemption's MAPI property access on attachments and its lookup of named properties, the
+// parts of a safe item that reach beyond the Outlook object model.
+#pragma once
+
+#include <string_view>
+
+#include "outlook/attachment.h"
+#include "outlook/mapi_property.h"
+#include "redemption/safe_item.h"
+
+namespace redemption {
+
+// Attachments(i).Fields(tag) of a safe item: empty for a property the attachment lacks.
+// Error 13 for an attachment that does not belong to this Redemption's Outlook.
+outlook::PropertyValue AttachmentFields(const outlook::Attachment& attachment,
+                                        outlook::PropertyTag tag);
+void SetAttachmentFields(outlook::Attachment& attachment, outlook::PropertyTag tag,
+                         outlook::PropertyValue value);
+
+// GetIDsFromNames(propertySet, id): the tag (with type bits 0) that the store gives the named
+// property; the same named property always gets the same tag. Error 91 while no item is
+// attached.
+outlook::PropertyTag GetIDsFromNames(const SafeItem& item, std::string_view propertySet, long id);
+
+}  // namespace redemption

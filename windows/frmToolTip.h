@@ -1,0 +1,81 @@
+// frmToolTip: the balloon-shaped hint window without border or caption. It points at an anchor
+// on the screen, shows a text, stays on top, fades out after 30 seconds or when clicked, and
+// closes at once when the person turns to a window with another title. clsToolTip sets its
+// public variables before it loads and shows it.
+//
+// The stand-in desktop has no mouse pointer: a person's mouse reaches the window through the
+// User... actions.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "com/event.h"
+#include "forms/form.h"
+#include "forms/image.h"
+#include "forms/picture_box.h"
+#include "forms/styled_label.h"
+#include "forms/timer.h"
+
+class frmToolTip : public forms::Form {
+ public:
+  frmToolTip();
+
+  // Set before the window loads.
+  std::string strTip;
+  std::int32_t lngLeft = 0;  // anchor, twips of the screen
+  std::int32_t lngTop = 0;
+  std::string strParentCaption;
+  std::int32_t lngParentHandle = 0;
+  std::int16_t intToolTipStyle = 0;  // 1 to 4: the pointer's corner
+  std::int16_t intToolTipSize = 0;   // 0, 100 or 200
+  bool blnShowlbl = false;
+  std::string lblCaption;
+  std::int16_t intFldrTip = 0;
+
+  // Raised by a click on the link with the folder-tip flag inverted.
+  com::Event<std::int16_t> ShowNewTip;
+
+  std::int16_t Opacity() const { return opacity_; }
+
+  forms::PictureBox picBackGround{*this, "picBackGround"};
+  forms::StyledLabel lblTip{*this, "lblTip"};
+  forms::StyledLabel lblNewFolder{*this, "lblNewFolder"};
+  forms::Image imgClose{*this, "imgClose"};
+  forms::Timer tmrUnloadAtTime{*this, "tmrUnloadAtTime"};
+  forms::Timer tmrFadeForm{*this, "tmrFadeForm"};
+  forms::Timer tmrMonitorLostFocus{*this, "tmrMonitorLostFocus"};
+
+  // Layout steps of the load.
+  void PositionCloseButton();
+  void SizeLabel();
+  void PositionLink();
+  void Resize_For_Resolution();
+  void StartFade();
+
+  // A person's mouse: moves over the window or over a control on it (x, y in twips of the
+  // window), presses a button on the window, clicks the window.
+  void UserMouseMove(float x = 0, float y = 0);
+  void UserMouseMoveOver(forms::Control& control);
+  void UserMouseDown(std::int16_t button, float x, float y);
+  void UserClickWindow();
+
+ private:
+  void Form_Load() override;
+  void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
+  void Form_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+  void Form_Click();
+  void lblTip_Click();
+  void lblTip_MouseMove();
+  void lblNewFolder_Click();
+  void lblNewFolder_MouseMove();
+  void imgClose_Click();
+  void tmrUnloadAtTime_Timer();
+  void tmrFadeForm_Timer();
+  void tmrMonitorLostFocus_Timer();
+  void PlaceByStyle();
+
+  std::int16_t opacity_ = 255;
+  // The foreground window at the watch's previous tick; nullptr before the first.
+  const forms::TopLevelWindow* lastForeground_ = nullptr;
+};
