@@ -11,6 +11,7 @@
 #include "engine/attachment_references.h"
 #include "engine/create_object.h"
 #include "engine/file_utilities.h"
+#include "engine/html_escape.h"
 #include "outlook/attachment.h"
 #include "redemption/attachment_fields.h"
 #include "redemption/prog_ids.h"
@@ -71,7 +72,7 @@ void RewriteReference(std::string& html, const std::string& contentId,
   if (oldReference.empty())
     oldReference = attachment_references::FindContentIdReference(html, fileName);
   if (oldReference.empty()) return;
-  const std::string newReference = "cid:" + attachment_references::Escaped(fileName);
+  const std::string newReference = "cid:" + engine::EscapeHtml(fileName, true);
   if (vb::StrComp(oldReference, newReference, vb::vbTextCompare) != 0)
     html = attachment_references::ReplaceReference(html, oldReference, newReference);
 }

@@ -1,5 +1,7 @@
 #include "engine/attachment_references.h"
 
+#include "engine/html_escape.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -82,39 +84,12 @@ void ForEachSrcValue(std::string_view html, const std::string& folded, Visit vis
 
 namespace attachment_references {
 
-std::string Escaped(std::string_view name) {
-  std::string escaped;
-  escaped.reserve(name.size());
-  for (const char c : name) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
-
 std::string RenameFile(std::string_view html, std::string_view oldName, std::string_view contentId,
                        std::string_view newName) {
   const std::string folded = FoldedText(html);
-  const std::string oldText = FoldedText(Escaped(oldName));
-  const std::string ownId = FoldedText(Escaped(contentId));
-  const std::string newText = Escaped(newName);
+  const std::string oldText = FoldedText(engine::EscapeHtml(oldName, true));
+  const std::string ownId = FoldedText(engine::EscapeHtml(contentId, true));
+  const std::string newText = engine::EscapeHtml(newName, true);
   if (oldText.empty()) return std::string(html);
 
   // Collect the name stretches first, then rebuild once: linear in the body's length.
@@ -151,7 +126,7 @@ std::string RenameFile(std::string_view html, std::string_view oldName, std::str
 
 std::string FindContentIdReference(std::string_view html, std::string_view key) {
   const std::string folded = FoldedText(html);
-  const std::string foldedKey = FoldedText(Escaped(key));
+  const std::string foldedKey = FoldedText(engine::EscapeHtml(key, true));
   std::string found;
   ForEachContentIdReference(html, folded, [&](std::size_t start, std::size_t end) {
     const std::size_t idStart = start + kCid.size();

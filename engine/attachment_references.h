@@ -11,9 +11,6 @@
 
 namespace attachment_references {
 
-// The text with & < > " ' escaped, as a name appears inside an HTML attribute.
-std::string Escaped(std::string_view name);
-
 // Every src value equal to the old name, and every "cid:" reference to the attachment, now
 // name the new name. A reference is to the attachment when its content id is the
 // attachment's (or, for an attachment without one, the old name); the old name at the start
