@@ -28,21 +28,13 @@ char* PutUtf16(char* out, char32_t code) {
   return out;
 }
 
-char* PutUtf8(char* out, char32_t code) {
-  std::string encoded;
-  AppendUtf8(encoded, code);
-  return std::copy(encoded.begin(), encoded.end(), out);
-}
-
 std::string EncodeUtf16(std::string_view text) {
-  std::string bytes(text.size() * 2, '\0');
+  std::string bytes(text.size() * 2, '\0');  // the high bytes of ASCII stay as they are
   char* out = bytes.data();
   for (std::size_t at = 0; at < text.size();) {
-    if (static_cast<unsigned char>(text[at]) < 0x80) {
-      *out = text[at++];
-      out += 2;
-      continue;
-    }
+    const std::size_t run = AsciiRunAt(text, at);
+    for (std::size_t end = at + run; at < end; ++at, out += 2) *out = text[at];
+    if (at == text.size()) break;
     const Utf8Character character = DecodeUtf8(text, at);
     out = PutUtf16(out, character.code);
     at += character.size;
@@ -51,21 +43,30 @@ std::string EncodeUtf16(std::string_view text) {
   return bytes;
 }
 
+// Whether the four UTF-16 units at `at` are all ASCII.
+bool AsciiUnits(const unsigned char* at) {
+  return ((at[0] | at[2] | at[4] | at[6]) & 0x80) == 0 && (at[1] | at[3] | at[5] | at[7]) == 0;
+}
+
 std::string DecodeUtf16(std::string_view bytes, long count, std::size_t& used) {
   std::string text(bytes.size() / 2 * 3 + 3, '\0');
   char* out = text.data();
+  const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
   used = 0;
-  const auto unitAt = [&bytes](std::size_t at) {
-    return static_cast<char32_t>(static_cast<unsigned char>(bytes[at]) |
-                                 (static_cast<unsigned char>(bytes[at + 1]) << 8));
+  const auto unitAt = [in](std::size_t at) {
+    return static_cast<char32_t>(in[at] | (in[at + 1] << 8));
   };
-  for (long taken = 0; used + 1 < bytes.size() && (count < 0 || taken < count); ++taken) {
-    char32_t code = unitAt(used);
-    used += 2;
-    if (code < 0x80) {
-      *out++ = static_cast<char>(code);
+  for (long taken = 0; used + 1 < bytes.size() && (count < 0 || taken < count);) {
+    const bool roomForFour = count < 0 || count - taken >= 4;
+    if (roomForFour && used + 8 <= bytes.size() && AsciiUnits(in + used)) {
+      for (int i = 0; i < 4; ++i) *out++ = static_cast<char>(in[used + 2 * i]);
+      used += 8;
+      taken += 4;
       continue;
     }
+    char32_t code = unitAt(used);
+    used += 2;
+    ++taken;
     if (code >= 0xD800 && code <= 0xDBFF && used + 1 < bytes.size()) {
       const char32_t low = unitAt(used);
       if (low >= 0xDC00 && low <= 0xDFFF) {

@@ -12,37 +12,39 @@ namespace ado {
 
 namespace {
 
-Variant ToText(const FieldDefinition& field, Variant value) {
-  if (const std::string* text = value.GetIf<std::string>()) {
-    // A text never has more characters than bytes: only a long one needs counting.
-    if (field.definedSize > 0 && static_cast<long>(text->size()) > field.definedSize &&
-        vb::Len(*text) > field.definedSize) {
-      Raise(kMultipleStepErrors, kFieldSource);
-    }
-    return value;
+// A text never has more characters than bytes: only a long one needs counting.
+void CheckLength(const FieldDefinition& field, const std::string& text) {
+  if (field.definedSize > 0 && static_cast<long>(text.size()) > field.definedSize &&
+      vb::Len(text) > field.definedSize) {
+    Raise(kMultipleStepErrors, kFieldSource);
   }
-  return ToText(field, Variant(value.ToText()));
 }
 
-Variant Converted(const FieldDefinition& field, Variant value) {
+void Convert(const FieldDefinition& field, Variant& value) {
   switch (field.type) {
     case adVarChar:
     case adVarWChar:
-      return ToText(field, std::move(value));
+      if (value.GetKind() != Variant::Kind::Text) value = Variant(value.ToText());
+      CheckLength(field, *value.GetIf<std::string>());
+      return;
     case adInteger:
-      return Variant(value.ToLong());
+      value = Variant(value.ToLong());
+      return;
     case adSmallInt: {
       const vb::Long number = value.ToLong();
       if (number < std::numeric_limits<vb::Integer>::min() ||
           number > std::numeric_limits<vb::Integer>::max()) {
         Raise(kMultipleStepErrors, kFieldSource);
       }
-      return Variant(number);
+      value = Variant(number);
+      return;
     }
     case adBoolean:
-      return Variant(value.ToBoolean());
+      value = Variant(value.ToBoolean());
+      return;
     case adDate:
-      return Variant(value.ToDate());
+      value = Variant(value.ToDate());
+      return;
   }
   Raise(kMultipleStepErrors, kFieldSource);
 }
@@ -50,9 +52,14 @@ Variant Converted(const FieldDefinition& field, Variant value) {
 }  // namespace
 
 Variant ToFieldValue(const FieldDefinition& field, Variant value) {
-  if (value.IsNull()) return value;
+  ConvertForField(field, value);
+  return value;
+}
+
+void ConvertForField(const FieldDefinition& field, Variant& value) {
+  if (value.IsNull()) return;
   try {
-    return Converted(field, std::move(value));
+    Convert(field, value);
   } catch (const vb::Error& error) {
     if (error.Number() == kMultipleStepErrors) throw;
     Raise(kMultipleStepErrors, kFieldSource);

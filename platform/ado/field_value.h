@@ -12,5 +12,7 @@ namespace ado {
 // the field's range.
 // Takes the value by value: a text moved in is stored without a copy.
 Variant ToFieldValue(const FieldDefinition& field, Variant value);
+// The same in place: a text for a text field, the usual case, is only measured.
+void ConvertForField(const FieldDefinition& field, Variant& value);
 
 }  // namespace ado

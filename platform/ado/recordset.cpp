@@ -20,7 +20,7 @@ Recordset::Recordset() : store_(std::make_shared<RowStore>()) {}
 void Recordset::Open() {
   if (open_) Raise(kObjectOpen, kRecordsetSource);
   if (store_->fields.empty()) Raise(kWrongArguments, kRecordsetSource);
-  store_->rows.clear();
+  store_->ClearRows();
   store_->rowsAreInserts = true;
   ++store_->version;
   open_ = true;
@@ -77,15 +77,15 @@ Variant Recordset::FieldValue(std::size_t index) const {
   return CurrentRow().values[index];
 }
 
-void Recordset::SetFieldValue(std::size_t index, Variant value) {
+void Recordset::SetFieldValue(std::size_t index, Variant&& value) {
   Row& row = CurrentRow();
-  Variant converted = ToFieldValue(store_->fields[index], std::move(value));
+  ConvertForField(store_->fields[index], value);
   if (editMode_ == EditMode::None) {
     editMode_ = EditMode::Edit;
     editedRow_ = &row;
-    originalValues_ = row.values;
+    originalValues_.assign(row.values.begin(), row.values.end());
   }
-  row.values[index] = std::move(converted);
+  row.values[index] = std::move(value);
 }
 
 // --- Editing
@@ -94,8 +94,7 @@ void Recordset::AddNew() {
   CheckOpen();
   CommitEdit();
   Sync();
-  Row& row = store_->rows.emplace_back();
-  row.values.resize(store_->fields.size());
+  Row& row = store_->AddRow();
   ++store_->version;
   positionBeforeAdd_ = position_;
   view_.push_back(&row);
@@ -114,7 +113,7 @@ void Recordset::AddNew(const std::vector<std::string>& fieldNames,
   for (const std::string& name : fieldNames) indexes.push_back(FieldIndex(name));
   AddNew();
   try {
-    for (std::size_t i = 0; i < indexes.size(); ++i) SetFieldValue(indexes[i], values[i]);
+    for (std::size_t i = 0; i < indexes.size(); ++i) SetFieldValue(indexes[i], Variant(values[i]));
   } catch (const vb::Error&) {
     CancelUpdate();
     throw;
@@ -130,7 +129,7 @@ void Recordset::Update() {
 void Recordset::CancelUpdate() {
   CheckOpen();
   if (editMode_ == EditMode::Edit) {
-    editedRow_->values = std::move(originalValues_);
+    std::move(originalValues_.begin(), originalValues_.end(), editedRow_->values.begin());
   } else if (editMode_ == EditMode::Add) {
     Sync();
     editedRow_->deleted = true;
@@ -155,12 +154,6 @@ void Recordset::Delete() {
   view_.erase(view_.begin() + position_);
   viewVersion_ = store_->version;
   onDeletedRow_ = true;
-}
-
-void Recordset::CommitEdit() {
-  editMode_ = EditMode::None;
-  editedRow_ = nullptr;
-  originalValues_.clear();
 }
 
 // --- Moving
@@ -273,10 +266,6 @@ void Recordset::SetSort(std::string_view sort) {
   GoToFirst();
 }
 
-void Recordset::Sync() const {
-  if (viewVersion_ != store_->version) Rebuild();
-}
-
 void Recordset::Rebuild() const {
   const bool onRow =
       !onDeletedRow_ && position_ >= 0 && position_ < static_cast<std::ptrdiff_t>(view_.size());
@@ -284,6 +273,7 @@ void Recordset::Rebuild() const {
   const bool atEnd = position_ >= static_cast<std::ptrdiff_t>(view_.size());
 
   view_.clear();
+  view_.reserve(store_->rows.size());
   for (Row& row : store_->rows) {
     if (!row.deleted && (!filter_ || filter_->Matches(row))) view_.push_back(&row);
   }
@@ -335,17 +325,12 @@ void Recordset::Save(Stream& destination, PersistFormatEnum format) {
 
 // --- The cursor
 
-void Recordset::CheckOpen() const {
-  if (!open_) Raise(kObjectClosed, kRecordsetSource);
+void Recordset::RaiseClosed() {
+  Raise(kObjectClosed, kRecordsetSource);
 }
 
-Row& Recordset::CurrentRow() const {
-  CheckOpen();
-  Sync();
-  if (onDeletedRow_ || position_ < 0 || position_ >= static_cast<std::ptrdiff_t>(view_.size())) {
-    Raise(kNoCurrentRecord, kRecordsetSource);
-  }
-  return *view_[static_cast<std::size_t>(position_)];
+void Recordset::RaiseNoCurrentRecord() {
+  Raise(kNoCurrentRecord, kRecordsetSource);
 }
 
 }  // namespace ado

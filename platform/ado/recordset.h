@@ -107,16 +107,34 @@ class Recordset : public com::Object {
   const FieldDefinition& Definition(std::size_t index) const;
   std::size_t FieldIndex(std::string_view name) const;
   Variant FieldValue(std::size_t index) const;
-  void SetFieldValue(std::size_t index, Variant value);
+  void SetFieldValue(std::size_t index, Variant&& value);
   void AppendField(FieldDefinition field);
 
-  void CheckOpen() const;
-  Row& CurrentRow() const;
+  // These four run on every value read and written: written here, so that they inline.
+  void CheckOpen() const {
+    if (!open_) RaiseClosed();
+  }
+  Row& CurrentRow() const {
+    CheckOpen();
+    Sync();
+    if (onDeletedRow_ || position_ < 0 || position_ >= static_cast<std::ptrdiff_t>(view_.size())) {
+      RaiseNoCurrentRecord();
+    }
+    return *view_[static_cast<std::size_t>(position_)];
+  }
   // Brings the view up to date with rows that other views added or deleted.
-  void Sync() const;
+  void Sync() const {
+    if (viewVersion_ != store_->version) Rebuild();
+  }
+  void CommitEdit() {
+    editMode_ = EditMode::None;
+    editedRow_ = nullptr;
+    originalValues_.clear();
+  }
+  [[noreturn]] static void RaiseClosed();
+  [[noreturn]] static void RaiseNoCurrentRecord();
   void Rebuild() const;
   void GoToFirst() const;
-  void CommitEdit();
   std::string SaveText(PersistFormatEnum format);
 
   std::shared_ptr<RowStore> store_;

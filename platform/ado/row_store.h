@@ -7,7 +7,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -18,7 +20,7 @@
 namespace ado {
 
 struct Row {
-  std::vector<Variant> values;  // one per field, in field order
+  std::span<Variant> values;  // one per field, in field order; held by the store
   bool deleted = false;
 };
 
@@ -34,6 +36,17 @@ struct RowStore {
   void AddField(FieldDefinition field);
   // Letter case ignored, as ADO finds fields.
   std::optional<std::size_t> FindField(std::string_view name) const;
+
+  // A new row of Null values at the end. The fields are all there by then.
+  Row& AddRow();
+  void ClearRows();
+
+ private:
+  // The rows' values, many rows to a block: a list of thousands of rows is made and dropped
+  // with a few dozen allocations rather than one per row.
+  std::vector<std::unique_ptr<Variant[]>> valueBlocks_;
+  Variant* nextValue_ = nullptr;  // the first unused one, in the last block
+  std::size_t valuesLeft_ = 0;
 };
 
 }  // namespace ado

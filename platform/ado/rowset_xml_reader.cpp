@@ -72,21 +72,27 @@ vb::Date ParseDate(std::string_view text) {
   return date + vb::TimeSerial(hour, minute, second);
 }
 
-Variant ParseValue(const FieldDefinition& field, std::string_view text) {
+// Reads the value into the row's cell; a text goes straight in.
+void ParseValue(const FieldDefinition& field, std::string_view text, Variant& cell) {
   switch (field.type) {
     case adVarChar:
     case adVarWChar:
-      return Variant(text);
+      cell.AssignText(text);
+      return;
     case adInteger:
-      return Variant(ParseLong(text, std::numeric_limits<std::int32_t>::min(),
+      cell = Variant(ParseLong(text, std::numeric_limits<std::int32_t>::min(),
                                std::numeric_limits<std::int32_t>::max()));
+      return;
     case adSmallInt:
-      return Variant(ParseLong(text, std::numeric_limits<std::int16_t>::min(),
+      cell = Variant(ParseLong(text, std::numeric_limits<std::int16_t>::min(),
                                std::numeric_limits<std::int16_t>::max()));
+      return;
     case adBoolean:
-      return Variant(ParseBoolean(text));
+      cell = Variant(ParseBoolean(text));
+      return;
     case adDate:
-      return Variant(ParseDate(text));
+      cell = Variant(ParseDate(text));
+      return;
   }
   RaiseInvalid();
 }
@@ -117,9 +123,19 @@ long FixedSizeOf(DataTypeEnum type) {
   return 0;
 }
 
+// Whether a node's or an attribute's name is that one. Compared where it lies, character by
+// character: a call into the C library for each of thousands of short names costs more.
+bool NameIs(const char* name, std::string_view expected) {
+  for (const char c : expected) {
+    if (*name++ != c) return false;
+  }
+  return *name == '\0';
+}
+
 class Reader {
  public:
-  RowStore Read(std::string_view text) {
+  RowStore Read(std::string& buffer) {
+    std::string_view text = buffer;
     if (text.size() > kMaxTextBytes) RaiseInvalid();
     if (text.starts_with("\xEF\xBB\xBF")) text.remove_prefix(3);
     // pugixml passes over text outside the root element; a rowset document has none.
@@ -130,7 +146,8 @@ class Reader {
     }
     pugi::xml_document document;
     const unsigned options = pugi::parse_default | pugi::parse_doctype;
-    if (!document.load_buffer(text.data(), text.size(), options, pugi::encoding_utf8)) {
+    char* start = buffer.data() + (buffer.size() - text.size());
+    if (!document.load_buffer_inplace(start, text.size(), options, pugi::encoding_utf8)) {
       RaiseInvalid();
     }
     const pugi::xml_node root = RootOf(document);
@@ -205,7 +222,7 @@ class Reader {
         direct = true;
       } else if (name == "rs:insert") {
         for (const pugi::xml_node row : node.children()) {
-          if (std::string_view(row.name()) != "z:row") RaiseInvalid();
+          if (!NameIs(row.name(), "z:row")) RaiseInvalid();
           AddRow(row);
         }
       } else if (name == "rs:update") {
@@ -231,8 +248,7 @@ class Reader {
     if ((store_.rows.size() + 1) * std::max<std::size_t>(store_.fields.size(), 1) > kMaxCells) {
       RaiseInvalid();
     }
-    Row& row = store_.rows.emplace_back();
-    row.values.resize(store_.fields.size());
+    Row& row = store_.AddRow();
     SetValues(row, element);
     return row;
   }
@@ -241,14 +257,14 @@ class Reader {
     std::size_t next = 0;  // rows usually name the columns in schema order
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-      const std::string_view name = attribute.name();
+      const char* name = attribute.name();
       std::size_t index = next;
-      if (index >= xmlNames_.size() || xmlNames_[index] != name) {
-        const auto column = columns_.find(name);
+      if (index >= xmlNames_.size() || !NameIs(name, xmlNames_[index])) {
+        const auto column = columns_.find(std::string_view(name));
         if (column == columns_.end()) RaiseInvalid();
         index = column->second;
       }
-      row.values[index] = ParseValue(store_.fields[index], attribute.value());
+      ParseValue(store_.fields[index], attribute.value(), row.values[index]);
       next = index + 1;
     }
   }
@@ -269,7 +285,7 @@ class Reader {
 
 }  // namespace
 
-RowStore ReadRowsetXml(std::string_view text) {
+RowStore ReadRowsetXml(std::string text) {
   return Reader().Read(text);
 }
 

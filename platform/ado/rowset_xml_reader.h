@@ -10,12 +10,13 @@
 // a table too large to be a rowset this system writes.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "ado/row_store.h"
 
 namespace ado {
 
-RowStore ReadRowsetXml(std::string_view text);
+// The text is parsed where it lies: hand it over.
+RowStore ReadRowsetXml(std::string text);
 
 }  // namespace ado

@@ -120,7 +120,10 @@ bool IsXmlName(std::string_view name) {
 // The attribute name of a field in the rows: its own name, or "c" and its index when that is
 // no XML name (the real name then goes in rs:name).
 std::string XmlNameOf(const FieldDefinition& field, std::size_t index) {
-  return IsXmlName(field.name) ? field.name : "c" + std::to_string(index);
+  if (IsXmlName(field.name)) return field.name;
+  std::string name = "c";
+  name += std::to_string(index);
+  return name;
 }
 
 std::string_view DataTypeOf(const FieldDefinition& field) {
@@ -171,21 +174,42 @@ std::string DateText(vb::Date date) {
   return text;
 }
 
-void AppendValue(std::string& out, const std::string& xmlName, const Variant& value) {
+// The text of a value that is not Null; `scratch` holds it when it has to be made.
+std::string_view ValueText(const Variant& value, std::string& scratch) {
   switch (value.GetKind()) {
     case Variant::Kind::Null:
-      return;
     case Variant::Kind::Text:
-      AppendAttribute(out, xmlName, *value.GetIf<std::string>());
-      return;
+      break;
     case Variant::Kind::Integer:
-      AppendAttribute(out, xmlName, std::to_string(*value.GetIf<vb::Long>()));
-      return;
+      scratch = std::to_string(*value.GetIf<vb::Long>());
+      return scratch;
     case Variant::Kind::Boolean:
-      AppendAttribute(out, xmlName, *value.GetIf<bool>() ? "True" : "False");
-      return;
+      return *value.GetIf<bool>() ? "True" : "False";
     case Variant::Kind::Date:
-      AppendAttribute(out, xmlName, DateText(*value.GetIf<vb::Date>()));
+      scratch = DateText(*value.GetIf<vb::Date>());
+      return scratch;
+  }
+  return *value.GetIf<std::string>();
+}
+
+// Writes the rows; each field's attribute up to its value (" name='") is made once for all.
+void AppendRows(std::string& out, const RowStore& store, const std::vector<Row*>& rows,
+                std::string_view rowStart) {
+  std::vector<std::string> openings;
+  for (std::size_t i = 0; i < store.fields.size(); ++i) {
+    openings.push_back(' ' + XmlNameOf(store.fields[i], i) + "='");
+  }
+  std::string scratch;
+  for (const Row* row : rows) {
+    out += rowStart;
+    for (std::size_t i = 0; i < openings.size(); ++i) {
+      const Variant& value = row->values[i];
+      if (value.IsNull()) continue;  // no attribute
+      out += openings[i];
+      AppendEscaped(out, ValueText(value, scratch));
+      out += '\'';
+    }
+    out += "/>\r\n";
   }
 }
 
@@ -195,27 +219,16 @@ std::string WriteRowsetXml(const RowStore& store, const std::vector<Row*>& rows)
   std::string out;
   out.reserve(1024 + rows.size() * 32 * (store.fields.size() + 1));
   out += kHeader;
-  std::vector<std::string> xmlNames;
-  for (std::size_t i = 0; i < store.fields.size(); ++i) {
-    AppendColumn(out, store.fields[i], i);
-    xmlNames.push_back(XmlNameOf(store.fields[i], i));
-  }
+  for (std::size_t i = 0; i < store.fields.size(); ++i) AppendColumn(out, store.fields[i], i);
   out += kSchemaEnd;
   out += "<rs:data>";
   out += kLineBreak;
   const bool asInserts = store.rowsAreInserts && !rows.empty();
-  const std::string_view rowIndent = asInserts ? "\t\t" : "\t";
   if (asInserts) {
     out += "\t<rs:insert>";
     out += kLineBreak;
   }
-  for (const Row* row : rows) {
-    out += rowIndent;
-    out += "<z:row";
-    for (std::size_t i = 0; i < xmlNames.size(); ++i) AppendValue(out, xmlNames[i], row->values[i]);
-    out += "/>";
-    out += kLineBreak;
-  }
+  AppendRows(out, store, rows, asInserts ? "\t\t<z:row" : "\t<z:row");
   if (asInserts) {
     out += "\t</rs:insert>";
     out += kLineBreak;

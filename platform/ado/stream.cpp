@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "ado/errors.h"
+#include "ado/utf8.h"
 #include "vb/error.h"
 #include "win/machine.h"
 
@@ -13,6 +14,8 @@ void Stream::Open() {
   if (open_) Raise(kObjectOpen, kStreamSource);
   open_ = true;
   bytes_.clear();
+  text_.clear();
+  textBytes_ = 0;
   position_ = 0;
 }
 
@@ -20,6 +23,8 @@ void Stream::Close() {
   CheckOpen();
   open_ = false;
   bytes_.clear();
+  text_.clear();
+  textBytes_ = 0;
   position_ = 0;
 }
 
@@ -31,12 +36,21 @@ void Stream::SetType(StreamTypeEnum type) {
 void Stream::SetCharset(std::string_view name) {
   const auto charset = CharsetNamed(name);
   if (!charset) Raise(kWrongArguments, kStreamSource);
+  MakeBytes();  // the bytes stay; what they mean changes
   charset_ = *charset;
   charsetName_ = name;
 }
 
 void Stream::WriteText(std::string_view text) {
   CheckText();
+  const bool atEnd = KeepsText() ? position_ == textBytes_ : bytes_.empty();
+  if (charset_ == ado::Charset::Unicode && atEnd) {
+    if (!KeepsText()) textBytes_ = ByteOrderMark(charset_).size();
+    textBytes_ += 2 * AppendWellFormedUtf8(text_, text);
+    position_ = textBytes_;
+    return;
+  }
+  MakeBytes();
   const std::string encoded = Encode(charset_, text);
   if (bytes_.empty()) {
     bytes_ = ByteOrderMark(charset_);
@@ -49,6 +63,14 @@ void Stream::WriteText(std::string_view text) {
 std::string Stream::ReadText(long count) {
   CheckText();
   if (count < adReadAll) Raise(kWrongArguments, kStreamSource);
+  if (KeepsText() && count == adReadAll) {
+    if (position_ == textBytes_) return {};
+    if (position_ == 0 || position_ == ByteOrderMark(charset_).size()) {
+      position_ = textBytes_;
+      return text_;
+    }
+  }
+  MakeBytes();
   const std::string_view mark = ByteOrderMark(charset_);
   if (position_ == 0 && !mark.empty() && std::string_view(bytes_).starts_with(mark)) {
     position_ = mark.size();
@@ -66,7 +88,7 @@ long Stream::Position() const {
 
 void Stream::SetPosition(long position) {
   CheckOpen();
-  if (position < 0 || static_cast<std::size_t>(position) > bytes_.size()) {
+  if (position < 0 || position > Size()) {
     Raise(kWrongArguments, kStreamSource);
   }
   position_ = static_cast<std::size_t>(position);
@@ -74,7 +96,7 @@ void Stream::SetPosition(long position) {
 
 long Stream::Size() const {
   CheckOpen();
-  return static_cast<long>(bytes_.size());
+  return static_cast<long>(KeepsText() ? textBytes_ : bytes_.size());
 }
 
 void Stream::SaveToFile(std::string_view path, SaveOptionsEnum options) {
@@ -86,6 +108,7 @@ void Stream::SaveToFile(std::string_view path, SaveOptionsEnum options) {
   if (options == adSaveCreateNotExist && files.FileExists(path)) {
     Raise(kWriteToFileFailed, kStreamSource);
   }
+  MakeBytes();
   try {
     files.WriteAll(path, bytes_);
   } catch (const vb::Error&) {
@@ -102,7 +125,17 @@ void Stream::LoadFromFile(std::string_view path) {
     Raise(kFileCouldNotBeOpened, kStreamSource);
   }
   bytes_ = std::move(bytes);
+  text_.clear();
+  textBytes_ = 0;
   position_ = 0;
+}
+
+void Stream::MakeBytes() {
+  if (!KeepsText()) return;
+  bytes_ = ByteOrderMark(charset_);
+  bytes_ += Encode(charset_, text_);
+  text_.clear();
+  textBytes_ = 0;
 }
 
 void Stream::CheckOpen() const {

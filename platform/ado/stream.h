@@ -2,6 +2,10 @@
 // stream's Charset ("Unicode" unless set otherwise); Position and Size count bytes, and text
 // written into an empty Unicode or UTF-8 stream starts with a byte order mark, which reading
 // from position 0 skips. Files are Windows paths on the current machine's file system.
+//
+// The usual use of a Unicode stream (text written in one go or at the end, then read whole
+// from the start) never needs its bytes: the stream keeps such text as it is given and makes
+// the bytes only when something asks for them.
 #pragma once
 
 #include <string>
@@ -45,12 +49,18 @@ class Stream : public com::Object {
  private:
   void CheckOpen() const;
   void CheckText() const;
+  // Whether the content is kept as text; it then is the byte order mark and the text in UTF-16.
+  bool KeepsText() const { return textBytes_ > 0; }
+  // The content as bytes from now on.
+  void MakeBytes();
 
   bool open_ = false;
   StreamTypeEnum type_ = adTypeText;
   std::string charsetName_ = "Unicode";
   ado::Charset charset_ = ado::Charset::Unicode;
   std::string bytes_;
+  std::string text_;           // well-formed UTF-8, while the stream keeps text
+  std::size_t textBytes_ = 0;  // the size of that text's bytes, mark included; 0 otherwise
   std::size_t position_ = 0;
 };
 

@@ -16,5 +16,15 @@ struct Utf8Character {
 // The character that starts at the byte offset `at` (< text.size()).
 Utf8Character DecodeUtf8(std::string_view text, std::size_t at);
 void AppendUtf8(std::string& out, char32_t code);
+// Writes the character's UTF-8 bytes (at most four) at `out`; returns the end.
+char* PutUtf8(char* out, char32_t code);
+
+// The number of bytes from `at` on that are ASCII; looked at eight at a time, so that plain
+// text passes through the codecs at about the speed of a copy.
+std::size_t AsciiRunAt(std::string_view text, std::size_t at);
+
+// Appends the text with every byte that is not well-formed UTF-8 replaced by U+FFFD: the text
+// as it comes back from its UTF-16 encoding. Returns the number of UTF-16 units it takes.
+std::size_t AppendWellFormedUtf8(std::string& out, std::string_view text);
 
 }  // namespace ado

@@ -23,9 +23,9 @@ class Variant {
 
   Variant() = default;  // Null
   Variant(std::string text) : value_(std::move(text)) {}
-  Variant(std::string_view text) : value_(std::string(text)) {}
+  Variant(std::string_view text) : value_(std::in_place_type<std::string>, text) {}
   // Without it a literal would become a Boolean.
-  Variant(const char* text) : value_(std::string(text)) {}
+  Variant(const char* text) : value_(std::in_place_type<std::string>, text) {}
   // Any integer type; one outside 32 bits raises error 6.
   template <std::integral Number>
   requires(!std::same_as<Number, bool>) Variant(Number number) : value_(CheckedLong(number)) {}
@@ -33,6 +33,15 @@ class Variant {
   Variant(vb::Date date) : value_(date) {}
   // No floating-point kind: refuse it rather than let it turn into a Boolean.
   Variant(double) = delete;
+
+  // Makes the value that text, reusing the room of a text held already.
+  void AssignText(std::string_view text) {
+    if (std::string* held = std::get_if<std::string>(&value_)) {
+      held->assign(text);
+    } else {
+      value_.emplace<std::string>(text);
+    }
+  }
 
   Kind GetKind() const { return static_cast<Kind>(value_.index()); }
   bool IsNull() const { return GetKind() == Kind::Null; }

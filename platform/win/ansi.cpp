@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 namespace win {
 
@@ -77,9 +79,15 @@ int AnsiByte(char32_t c) {
 }
 
 // The length of the run of ASCII bytes starting at `pos`: they stay as they are both ways, and
-// copying them in one go keeps the codec close to the speed of a plain copy.
+// copying them in one go (found 32 bytes at a time) keeps the codec close to the speed of a
+// copy.
 std::size_t AsciiRun(std::string_view text, std::size_t pos) {
+  constexpr std::uint64_t kHighBits = 0x8080808080808080;
   std::size_t end = pos;
+  for (std::uint64_t words[4]; end + sizeof words <= text.size(); end += sizeof words) {
+    std::memcpy(words, text.data() + end, sizeof words);
+    if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+  }
   while (end < text.size() && static_cast<unsigned char>(text[end]) < 0x80) ++end;
   return end - pos;
 }
@@ -106,7 +114,9 @@ std::string ToAnsi(std::string_view utf8, bool* lost) {
 
 std::string FromAnsi(std::string_view bytes) {
   std::string out;
-  out.reserve(bytes.size());
+  // Room for the second bytes of the characters beyond ASCII, so that text with some of them
+  // is not copied again halfway.
+  out.reserve(bytes.size() + bytes.size() / 8);
   for (std::size_t pos = 0; pos < bytes.size();) {
     if (const std::size_t run = AsciiRun(bytes, pos); run > 0) {
       out.append(bytes.substr(pos, run));

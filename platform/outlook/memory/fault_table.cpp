@@ -16,7 +16,7 @@ void FaultTable::Clear(std::string_view member) {
   std::erase_if(faults_, [&](const Fault& fault) { return fault.member == member; });
 }
 
-void FaultTable::Check(std::string_view member) const {
+void FaultTable::CheckInjected(std::string_view member) const {
   const auto found = std::find_if(faults_.begin(), faults_.end(),
                                   [&](const Fault& fault) { return fault.member == member; });
   if (found != faults_.end()) vb::Raise(found->number, found->description);

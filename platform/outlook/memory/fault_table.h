@@ -17,10 +17,15 @@ class FaultTable {
   void Inject(std::string member, long number, std::string description = {});
   void Clear(std::string_view member);
   void ClearAll() { faults_.clear(); }
-  // Raises the member's injected error, if it has one.
-  void Check(std::string_view member) const;
+  // Raises the member's injected error, if it has one. Called on every member call: with no
+  // fault injected, the usual case, it looks no further.
+  void Check(std::string_view member) const {
+    if (!faults_.empty()) CheckInjected(member);
+  }
 
  private:
+  void CheckInjected(std::string_view member) const;
+
   struct Fault {
     std::string member;
     long number;

@@ -24,7 +24,7 @@ ItemContent ItemContent::DeepCopy() const {
 
 Item::Item(OlObjectClass kind, OlBodyFormat format, std::weak_ptr<Session> session,
            std::weak_ptr<memory::Folder> saveInto)
-    : session_(std::move(session)), folder_(std::move(saveInto)) {
+    : folder_(std::move(saveInto)), session_(std::move(session)) {
   content_.kind = kind;
   content_.messageClass = MessageClassOf(kind);
   content_.format = format;
@@ -34,13 +34,7 @@ Item::Item(OlObjectClass kind, OlBodyFormat format, std::weak_ptr<Session> sessi
 
 Item::Item(ItemContent content, std::weak_ptr<Session> session,
            std::weak_ptr<memory::Folder> saveInto)
-    : content_(std::move(content)), session_(std::move(session)), folder_(std::move(saveInto)) {}
-
-void Item::Guard(std::string_view member) const {
-  if (!KindHasMember(content_.kind, member)) RaiseMemberNotSupported();
-  if (gone_) RaiseItemMovedOrDeleted();
-  content_.faults.Check(member);
-}
+    : folder_(std::move(saveInto)), content_(std::move(content)), session_(std::move(session)) {}
 
 void Item::DiscardTyped(EditorField field) {
   if (const auto editor = editor_.lock()) editor->Discard(field);

@@ -9,11 +9,13 @@
 #include <string_view>
 #include <vector>
 
+#include "outlook/errors.h"
 #include "outlook/item.h"
 #include "outlook/mapi_property.h"
 #include "outlook/memory/address_book.h"
 #include "outlook/memory/attachments.h"
 #include "outlook/memory/fault_table.h"
+#include "outlook/memory/item_kinds.h"
 #include "outlook/memory/recipients.h"
 #include "outlook/memory/user_properties.h"
 
@@ -26,16 +28,18 @@ class Session;
 enum class EditorField : int;
 
 // What an item holds. A copy (Move, Copy) takes it along deeply, injected faults included: an
-// unreadable item stays unreadable wherever it goes.
+// unreadable item stays unreadable wherever it goes. What every member call and a scan of a
+// folder look at comes first, together in memory.
 struct ItemContent {
   OlObjectClass kind = olMail;
+  FaultTable faults;
   std::string messageClass;
   std::string subject;
+  std::string categories;
   std::string body;
   std::string html;
   std::string rtf;
   OlBodyFormat format = olFormatHTML;
-  std::string categories;
   bool sent = false;
   bool unread = false;
   std::string sentOnBehalfOfName;
@@ -44,7 +48,6 @@ struct ItemContent {
   std::vector<std::shared_ptr<Recipient>> recipients;
   std::vector<std::shared_ptr<Attachment>> attachments;
   std::vector<std::shared_ptr<UserProperty>> userProperties;
-  FaultTable faults;
 
   ItemContent DeepCopy() const;
 };
@@ -139,8 +142,18 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
  private:
   enum class Response { Reply, ReplyAll, Forward };
 
+  // A member of the Item interface, with the kinds that have it (worked out when compiled).
+  struct Member {
+    consteval Member(const char* member) : name(member), kinds(KindsWithMember(member)) {}
+    std::string_view name;
+    unsigned kinds;
+  };
   // 438 when the kind lacks the member, then stale, then the injected fault.
-  void Guard(std::string_view member) const;
+  void Guard(Member member) const {
+    if ((member.kinds & KindBitOf(content_.kind)) == 0) RaiseMemberNotSupported();
+    if (gone_) RaiseItemMovedOrDeleted();
+    content_.faults.Check(member.name);
+  }
   std::string RecipientNames(OlMailRecipientType type) const;
   void SetRecipientNames(OlMailRecipientType type, const std::string& names);
   void DiscardTyped(EditorField field);
@@ -152,12 +165,13 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   // The item's window, made (hidden) when it has none.
   std::shared_ptr<Inspector> Window();
 
-  ItemContent content_;
-  std::weak_ptr<Session> session_;
-  std::weak_ptr<memory::Folder> folder_;  // where it is, or where its first Save puts it
-  std::string entryId_;
+  // What a member call and a scan look at first, ahead of the bulk of the content.
   bool isNew_ = true;
   bool gone_ = false;
+  std::string entryId_;
+  std::weak_ptr<memory::Folder> folder_;  // where it is, or where its first Save puts it
+  ItemContent content_;
+  std::weak_ptr<Session> session_;
   std::weak_ptr<Editor> editor_;
 };
 

@@ -3,6 +3,7 @@
 // does).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,71 @@ std::string KindName(OlObjectClass kind);
 
 // Whether the kind has the member (a member name of the Item interface).
 bool KindHasMember(OlObjectClass kind, std::string_view member);
+
+// The kinds as bits of a mask, for asking about many kinds at once.
+enum KindBit : unsigned {
+  kMailBit = 1u << 0,
+  kPostBit = 1u << 1,
+  kAppointmentBit = 1u << 2,
+  kTaskBit = 1u << 3,
+  kContactBit = 1u << 4,
+  kNoteBit = 1u << 5,
+  kMeetingBit = 1u << 6,
+  kOtherKindBit = 1u << 7,  // a kind none of the others: it has what every kind has
+};
+constexpr unsigned KindBitOf(OlObjectClass kind) {
+  switch (kind) {
+    case olMail:
+      return kMailBit;
+    case olPost:
+      return kPostBit;
+    case olAppointment:
+      return kAppointmentBit;
+    case olTask:
+      return kTaskBit;
+    case olContact:
+      return kContactBit;
+    case olNote:
+      return kNoteBit;
+    case olMeetingRequest:
+      return kMeetingBit;
+  }
+  return kOtherKindBit;
+}
+
+// The kinds that have the member, as a mask of KindBits. Worked out at compile time for a
+// member named by a literal, as every member's guard names it.
+constexpr unsigned KindsWithMember(std::string_view member) {
+  constexpr unsigned kAllButNote =
+      kMailBit | kPostBit | kAppointmentBit | kTaskBit | kContactBit | kMeetingBit;
+  struct Restricted {
+    std::string_view name;
+    unsigned kinds;
+  };
+  // The members some kinds lack; every kind has the others (Subject, Body, Save, Move ...).
+  constexpr std::array kRestrictedMembers{
+      Restricted{"HTMLBody", kMailBit | kPostBit},
+      Restricted{"BodyFormat", kMailBit | kPostBit},
+      Restricted{"RTFBody", kAllButNote},
+      Restricted{"Sent", kMailBit | kMeetingBit},
+      Restricted{"UnRead", kAllButNote},
+      Restricted{"To", kMailBit},
+      Restricted{"CC", kMailBit},
+      Restricted{"BCC", kMailBit},
+      Restricted{"SentOnBehalfOfName", kMailBit},
+      Restricted{"SenderName", kMailBit | kPostBit | kMeetingBit},
+      Restricted{"SenderEmailAddress", kMailBit | kPostBit | kMeetingBit},
+      Restricted{"Recipients", kMailBit | kAppointmentBit | kTaskBit | kMeetingBit},
+      Restricted{"Attachments", kAllButNote},
+      Restricted{"UserProperties", kAllButNote},
+      Restricted{"Reply", kMailBit | kPostBit | kMeetingBit},
+      Restricted{"ReplyAll", kMailBit | kMeetingBit},
+      Restricted{"Forward", kMailBit | kPostBit | kMeetingBit},
+  };
+  for (const Restricted& each : kRestrictedMembers) {
+    if (each.name == member) return each.kinds;
+  }
+  return ~0u;
+}
 
 }  // namespace outlook::memory
