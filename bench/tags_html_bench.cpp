@@ -21,6 +21,7 @@ namespace {
 
 constexpr char kSmallName[] = "TagsAndHtml1MB";
 constexpr char kLargeName[] = "TagsAndHtml10MB";
+constexpr char kLargerName[] = "TagsAndHtml20MB";
 constexpr std::size_t kMegabyte = 1 << 20;
 
 // Lines of ordinary template text with tags, split tags and characters HTML must escape.
@@ -77,6 +78,10 @@ BENCHMARK_CAPTURE(TagsAndHtml, small, kMegabyte)->Name(kSmallName)->Unit(benchma
 BENCHMARK_CAPTURE(TagsAndHtml, large, 10 * kMegabyte)
     ->Name(kLargeName)
     ->Unit(benchmark::kMillisecond);
+// Both beyond the processor's caches: what the growth is once memory, not the cache, serves.
+BENCHMARK_CAPTURE(TagsAndHtml, larger, 20 * kMegabyte)
+    ->Name(kLargerName)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -84,5 +89,6 @@ int main(int argc, char** argv) {
   RatioReporter reporter;
   if (!RunBenchmarks(argc, argv, reporter)) return 1;
   reporter.PrintRatio(kLargeName, kSmallName, "tags and HTML, 10 MB body / 1 MB body", "12x");
+  reporter.PrintRatio(kLargerName, kLargeName, "  tags and HTML, 20 MB body / 10 MB body");
   return 0;
 }
