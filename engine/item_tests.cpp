@@ -6,7 +6,7 @@
 #include "addin/basWordMail.h"
 #include "addin/shell_globals.h"
 #include "engine/create_object.h"
-#include "outlook/inspector.h"
+#include "outlook/item_window.h"
 #include "outlook/mapi_property.h"
 #include "redemption/address_entry.h"
 #include "redemption/mapi_utils.h"

@@ -6,8 +6,6 @@
 
 #include <gtest/gtest.h>
 
-#include <deque>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +16,7 @@
 #include "forms/desktop.h"
 #include "forms/form.h"
 #include "outlook/memory/builder.h"
+#include "platform/forms/desktop_fixture.h"
 #include "redemption/memory/library.h"
 #include "transcript/transcript.h"
 #include "vb/clock.h"
@@ -26,23 +25,8 @@
 
 namespace addin_test {
 
-// Runs queued actions in whichever modal window is shown, until it closes.
-class QueuedDriver : public forms::ModalDriver {
- public:
-  using Action = std::function<void(forms::Form&)>;
-  void Then(Action action) { actions_.push_back(std::move(action)); }
-  std::size_t PendingActions() const { return actions_.size(); }
-  void DriveModal(forms::Form& form) override {
-    while (form.IsLoaded() && form.Visible() && !actions_.empty()) {
-      Action action = std::move(actions_.front());
-      actions_.pop_front();
-      action(form);
-    }
-  }
-
- private:
-  std::deque<Action> actions_;
-};
+// Acts in modal windows from a queue of actions (the forms tests' driver).
+using QueuedDriver = forms_test::ScriptedDriver;
 
 class AddinTest : public ::testing::Test {
  protected:

@@ -10,7 +10,7 @@
 #include "outlook/folder.h"
 #include "outlook/items.h"
 #include "outlook/memory/explorer.h"
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 #include "outlook/memory/item.h"
 #include "outlook/memory/item_kinds.h"
 #include "outlook/namespace.h"

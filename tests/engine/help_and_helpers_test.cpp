@@ -9,7 +9,7 @@
 #include "forms/form.h"
 #include "forms/label.h"
 #include "forms/styled_label.h"
-#include "outlook/inspector.h"
+#include "outlook/item_window.h"
 #include "outlook/item.h"
 #include "vb/error.h"
 #include "win/registry.h"

@@ -6,7 +6,7 @@
 
 #include "addin_fixture.h"
 #include "outlook/errors.h"
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 #include "redemption/prog_ids.h"
 #include "vb/error.h"
 

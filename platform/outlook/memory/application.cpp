@@ -4,7 +4,7 @@
 
 #include "com/registry.h"
 #include "outlook/memory/explorer.h"
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 #include "outlook/memory/item.h"
 #include "outlook/memory/item_kinds.h"
 #include "outlook/memory/session.h"

@@ -6,7 +6,7 @@
 #include "outlook/memory/application.h"
 #include "outlook/memory/editor.h"
 #include "outlook/memory/folder.h"
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 #include "outlook/memory/item.h"
 #include "outlook/memory/session.h"
 #include "outlook/memory/store.h"

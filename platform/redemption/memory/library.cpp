@@ -5,7 +5,7 @@
 #include "com/registry.h"
 #include "redemption/memory/mapi_utils.h"
 #include "redemption/memory/rdo_session.h"
-#include "redemption/memory/safe_inspector.h"
+#include "redemption/memory/safe_item_window.h"
 #include "redemption/memory/safe_item.h"
 #include "redemption/prog_ids.h"
 

@@ -11,7 +11,7 @@
 #include "outlook/memory/fault_table.h"
 #include "redemption/mapi_utils.h"
 #include "redemption/rdo_session.h"
-#include "redemption/safe_inspector.h"
+#include "redemption/safe_item_window.h"
 #include "redemption/safe_item.h"
 
 namespace redemption::memory {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "outlook/memory/builder.h"
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 #include "platform/outlook/error_number.h"
 #include "vb/error.h"
 #include "vb/msgbox.h"

@@ -7,7 +7,7 @@
 
 #include "outlook/attachment.h"
 #include "outlook/errors.h"
-#include "outlook/inspector.h"
+#include "outlook/item_window.h"
 #include "outlook/items.h"
 #include "outlook/memory/builder.h"
 #include "outlook/namespace.h"

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "outlook/memory/inspector.h"
-#include "redemption/safe_inspector.h"
+#include "outlook/memory/item_window.h"
+#include "redemption/safe_item_window.h"
 
 namespace redemption::memory {
 

@@ -6,7 +6,7 @@
 
 #include "forms/desktop.h"
 #include "outlook/memory/builder.h"
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 #include "win/machine.h"
 
 namespace {

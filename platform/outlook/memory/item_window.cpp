@@ -1,4 +1,4 @@
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 
 #include <algorithm>
 #include <utility>

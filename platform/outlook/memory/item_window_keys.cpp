@@ -4,7 +4,7 @@
 #include <string>
 
 #include "forms/constants.h"
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 #include "outlook/memory/item.h"
 #include "outlook/memory/item_kinds.h"
 #include "win/machine.h"

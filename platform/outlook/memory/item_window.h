@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "forms/top_level_window.h"
-#include "outlook/inspector.h"
+#include "outlook/item_window.h"
 #include "outlook/memory/editor.h"
 #include "outlook/memory/fault_table.h"
 
@@ -16,7 +16,7 @@ class InspectorList;
 class Item;
 
 // An item window is also a window of the desktop: displayed, it comes to the front, and keys
-// typed while it is in the foreground go into its editor (see inspector_window.cpp).
+// typed while it is in the foreground go into its editor (see item_window_keys.cpp).
 class Inspector : public outlook::Inspector,
                   public forms::TopLevelWindow,
                   public std::enable_shared_from_this<Inspector> {

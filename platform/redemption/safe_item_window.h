@@ -6,7 +6,7 @@
 #include <string>
 
 #include "com/object.h"
-#include "outlook/inspector.h"
+#include "outlook/item_window.h"
 
 namespace redemption {
 

@@ -1,11 +1,11 @@
-#include "redemption/safe_inspector.h"
+#include "redemption/safe_item_window.h"
 
 #include <gtest/gtest.h>
 
 #include "com/registry.h"
 #include "outlook/application.h"
 #include "outlook/memory/builder.h"
-#include "outlook/memory/inspector.h"
+#include "outlook/memory/item_window.h"
 #include "platform/outlook/error_number.h"
 #include "redemption/memory/library.h"
 #include "redemption/prog_ids.h"

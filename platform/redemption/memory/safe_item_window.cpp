@@ -1,4 +1,4 @@
-#include "redemption/memory/safe_inspector.h"
+#include "redemption/memory/safe_item_window.h"
 
 #include <utility>
 
