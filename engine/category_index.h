@@ -4,12 +4,28 @@
 // as the recordset filter does, so it finds exactly what CategoryInList finds.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 #include "ado/recordset.h"
 
 namespace Quillset {
+
+// Categories texts added in full, in a small table of fixed size: most templates repeat a few
+// texts, and looking one up must cost less than the item it came from. A text pushed out of the
+// table by another is only split again.
+class RecentTexts {
+ public:
+  bool Contains(std::string_view text) const { return slots_[SlotOf(text)] == text; }
+  void Remember(std::string_view text) { slots_[SlotOf(text)].assign(text); }
+
+ private:
+  static std::size_t SlotOf(std::string_view text);
+  std::array<std::string, 1024> slots_;
+};
 
 class IndexedCategoryList {
  public:
@@ -22,8 +38,7 @@ class IndexedCategoryList {
  private:
   ado::Recordset& list_;
   std::unordered_set<std::string> foldedNames_;
-  // Categories texts added in full; most templates repeat a few of them.
-  std::unordered_set<std::string> doneTexts_;
+  RecentTexts doneTexts_;
   std::string scratch_;
 };
 

@@ -1,3 +1,6 @@
+#include <cstdint>
+#include <cstring>
+
 #include "addin/shell_globals.h"
 #include "ado/text_compare.h"
 #include "engine/category_index.h"
@@ -78,7 +81,7 @@ IndexedCategoryList::IndexedCategoryList(ado::Recordset& list) : list_(list) {
 
 void IndexedCategoryList::AddCategories(const std::string& categories) {
   // Names never leave the list during a scan: a text met before adds nothing new.
-  if (doneTexts_.contains(categories)) return;
+  if (doneTexts_.Contains(categories)) return;
   const bool done = AddNames(
       categories, list_,
       [this](std::string_view name) {
@@ -86,7 +89,22 @@ void IndexedCategoryList::AddCategories(const std::string& categories) {
         return foldedNames_.contains(scratch_);
       },
       [this](std::string_view name) { foldedNames_.insert(ado::FoldCase(name)); });
-  if (done) doneTexts_.insert(categories);
+  if (done) doneTexts_.Remember(categories);
+}
+
+std::size_t RecentTexts::SlotOf(std::string_view text) {
+  // Eight bytes at a time, multiplied to spread them: cheap, and good enough for a cache.
+  std::uint64_t hash = text.size();
+  std::size_t at = 0;
+  for (; at + 8 <= text.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, text.data() + at, 8);
+    hash = (hash ^ word) * 0x9E3779B97F4A7C15u;
+  }
+  std::uint64_t tail = 0;
+  std::memcpy(&tail, text.data() + at, text.size() - at);
+  hash = (hash ^ tail) * 0x9E3779B97F4A7C15u;
+  return static_cast<std::size_t>(hash >> 54);  // 1024 slots
 }
 
 }  // namespace Quillset

@@ -1,12 +1,13 @@
 // The scan behind the template window: walks the template folders through Redemption into the
 // template and category lists, drawing its progress on the progress window.
+#include <charconv>
 #include <cstdint>
+#include <iterator>
 #include <optional>
 #include <string>
 
 #include "addin/shell_globals.h"
 #include "engine/category_index.h"
-#include "engine/item_tests.h"
 #include "engine/sharing_switch.h"
 #include "engine/template_lists.h"
 #include "outlook/item.h"
@@ -131,25 +132,27 @@ class Scan {
                IndexedCategoryList& categories) {
     try {
       if (!IsTemplateClass(item->MessageClass())) return;
-      if (basGlobals::IsEncryptedEmail(item)) return;
-      std::string entryId = item->EntryID();
-      std::string subject = item->Subject();
+      // The unreadable-item test (basGlobals::IsEncryptedEmail) is this very read of the entry
+      // id, made once rather than twice for each of thousands of items.
+      std::string entryId;
+      if (!vb::PassOver([&] { entryId = item->EntryID(); })) return;
+      const std::string subject = item->Subject();
 
       rows.list.AddNew();
       try {
-        rows.entryId.SetValue(std::move(entryId));
+        rows.entryId.SetText(entryId);
         const auto parent = item->Parent();
         if (!parent) vb::Raise(vb::kObjectNotSet);
-        rows.storeId.SetValue(parent->StoreID());
-        SetSubject(rows.subject, std::move(subject));
+        rows.storeId.SetText(parent->StoreID());
+        SetSubject(rows.subject, subject);
 
         std::string categoriesText;
         if (!vb::PassOver([&] {
               categoriesText = item->Categories();
-              rows.categories.SetValue(categoriesText);
+              rows.categories.SetText(categoriesText);
             })) {
           categoriesText.clear();
-          rows.categories.SetValue(categoriesText);
+          rows.categories.SetText(categoriesText);
         }
         if (!categoriesText.empty()) categories.AddCategories(categoriesText);
 
@@ -165,11 +168,11 @@ class Scan {
   }
 
   // A subject the row refuses (longer than the field) is shown as unreadable.
-  static void SetSubject(ado::Field& field, std::string subject) {
+  static void SetSubject(ado::Field& field, const std::string& subject) {
     if (subject.empty()) {
-      field.SetValue(kNoSubject);
-    } else if (!vb::PassOver([&] { field.SetValue(std::move(subject)); })) {
-      field.SetValue(kUnreadableSubject);
+      field.SetText(kNoSubject);
+    } else if (!vb::PassOver([&] { field.SetText(subject); })) {
+      field.SetText(kUnreadableSubject);
     }
   }
 
@@ -178,12 +181,30 @@ class Scan {
     // 64 bits: the bar's width times tens of thousands of templates passes 32 bits.
     const std::int64_t width = std::int64_t{barWidth_} * running_ / total_;
     progress_->lbl1progressbar.SetWidth(static_cast<int>(width));
-    progress_->lblStatus.SetCaption("Loading E-mails ..." + std::to_string(running_) + " of " +
-                                    std::to_string(total_) + " ...");
+    // Made in one buffer for the whole walk: the caption changes for every item.
+    if (captionTotal_ != total_) {
+      captionTotal_ = total_;
+      captionEnd_.assign(" of ");
+      AppendNumber(captionEnd_, total_);
+      captionEnd_.append(" ...");
+    }
+    caption_.assign("Loading E-mails ...");
+    AppendNumber(caption_, running_);
+    caption_.append(captionEnd_);
+    progress_->lblStatus.SetCaption(caption_);
     // The stand-in's controls show a change at once: the frame needs no repaint.
   }
 
+  static void AppendNumber(std::string& text, vb::Long number) {
+    char digits[16];
+    const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+    text.append(digits, end);
+  }
+
   std::shared_ptr<frmProgress> progress_;
+  std::string caption_;
+  std::string captionEnd_;  // " of <total> ...", for the total it was made for
+  vb::Long captionTotal_ = -1;
   int barWidth_ = 0;
   vb::Long total_ = 0;
   // 32 bits: a folder past 32767 templates must not overflow the display.

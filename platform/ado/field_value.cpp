@@ -12,20 +12,12 @@ namespace ado {
 
 namespace {
 
-// A text never has more characters than bytes: only a long one needs counting.
-void CheckLength(const FieldDefinition& field, const std::string& text) {
-  if (field.definedSize > 0 && static_cast<long>(text.size()) > field.definedSize &&
-      vb::Len(text) > field.definedSize) {
-    Raise(kMultipleStepErrors, kFieldSource);
-  }
-}
-
 void Convert(const FieldDefinition& field, Variant& value) {
   switch (field.type) {
     case adVarChar:
     case adVarWChar:
       if (value.GetKind() != Variant::Kind::Text) value = Variant(value.ToText());
-      CheckLength(field, *value.GetIf<std::string>());
+      CheckTextLength(field, *value.GetIf<std::string>());
       return;
     case adInteger:
       value = Variant(value.ToLong());
@@ -50,6 +42,14 @@ void Convert(const FieldDefinition& field, Variant& value) {
 }
 
 }  // namespace
+
+void CheckTextLength(const FieldDefinition& field, std::string_view text) {
+  // A text never has more characters than bytes: only a long one needs counting.
+  if (field.definedSize > 0 && text.size() > static_cast<std::size_t>(field.definedSize) &&
+      vb::Len(text) > field.definedSize) {
+    Raise(kMultipleStepErrors, kFieldSource);
+  }
+}
 
 Variant ToFieldValue(const FieldDefinition& field, Variant value) {
   ConvertForField(field, value);

@@ -2,6 +2,8 @@
 // text "0" into an integer field is 0, into a Boolean field False.
 #pragma once
 
+#include <string_view>
+
 #include "ado/field_definition.h"
 #include "ado/variant.h"
 
@@ -14,5 +16,7 @@ namespace ado {
 Variant ToFieldValue(const FieldDefinition& field, Variant value);
 // The same in place: a text for a text field, the usual case, is only measured.
 void ConvertForField(const FieldDefinition& field, Variant& value);
+// For a text field: kMultipleStepErrors when the text is longer than the defined size.
+void CheckTextLength(const FieldDefinition& field, std::string_view text);
 
 }  // namespace ado

@@ -27,6 +27,10 @@ void Field::SetValue(Variant value) {
   recordset_->SetFieldValue(index_, std::move(value));
 }
 
+void Field::SetText(std::string_view text) {
+  recordset_->SetFieldText(index_, text);
+}
+
 void Fields::Append(std::string_view name, DataTypeEnum type, long definedSize) {
   FieldDefinition field;
   field.name = name;

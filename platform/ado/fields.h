@@ -25,6 +25,8 @@ class Field {
   // cannot hold it, a text longer than the defined size among them. Starts an edit of the row
   // that Update commits and CancelUpdate takes back.
   void SetValue(Variant value);
+  // SetValue with a text, without making a Variant of it: for code that fills thousands of rows.
+  void SetText(std::string_view text);
 
  private:
   friend class Fields;

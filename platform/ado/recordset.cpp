@@ -74,18 +74,23 @@ std::size_t Recordset::FieldIndex(std::string_view name) const {
 }
 
 Variant Recordset::FieldValue(std::size_t index) const {
-  return CurrentRow().values[index];
+  return CurrentRow().values[index].ToVariant();
 }
 
 void Recordset::SetFieldValue(std::size_t index, Variant&& value) {
   Row& row = CurrentRow();
   ConvertForField(store_->fields[index], value);
-  if (editMode_ == EditMode::None) {
-    editMode_ = EditMode::Edit;
-    editedRow_ = &row;
-    originalValues_.assign(row.values.begin(), row.values.end());
-  }
-  row.values[index] = std::move(value);
+  BeginEdit(row);
+  row.values[index] = store_->Keep(value);
+}
+
+void Recordset::SetFieldText(std::size_t index, std::string_view text) {
+  const FieldDefinition& field = store_->fields[index];
+  if (!IsText(field)) return SetFieldValue(index, Variant(text));
+  Row& row = CurrentRow();
+  CheckTextLength(field, text);
+  BeginEdit(row);
+  row.values[index] = store_->KeepText(text);
 }
 
 // --- Editing

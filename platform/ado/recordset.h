@@ -108,6 +108,14 @@ class Recordset : public com::Object {
   std::size_t FieldIndex(std::string_view name) const;
   Variant FieldValue(std::size_t index) const;
   void SetFieldValue(std::size_t index, Variant&& value);
+  void SetFieldText(std::size_t index, std::string_view text);
+  // The row as it was before its first change, for CancelUpdate.
+  void BeginEdit(Row& row) {
+    if (editMode_ != EditMode::None) return;
+    editMode_ = EditMode::Edit;
+    editedRow_ = &row;
+    originalValues_.assign(row.values.begin(), row.values.end());
+  }
   void AppendField(FieldDefinition field);
 
   // These four run on every value read and written: written here, so that they inline.
@@ -154,7 +162,7 @@ class Recordset : public com::Object {
 
   EditMode editMode_ = EditMode::None;
   Row* editedRow_ = nullptr;
-  std::vector<Variant> originalValues_;  // the edited row as it was
+  std::vector<StoredValue> originalValues_;  // the edited row as it was
   std::ptrdiff_t positionBeforeAdd_ = 0;
 };
 

@@ -303,12 +303,13 @@ bool RowFilter::Matches(const Row& row) const {
 }
 
 bool RowFilter::Matches(const Comparison& comparison, const Row& row) const {
-  const Variant& value = row.values[comparison.field];
+  const StoredValue& value = row.values[comparison.field];
   if (value.IsNull()) return false;
-  if (!comparison.text) return Holds(comparison.op, CompareValues(value, comparison.value));
-  const std::string* text = value.GetIf<std::string>();
-  if (text == nullptr) return false;
-  FoldCaseInto(*text, scratch_);
+  if (!comparison.text) {
+    return Holds(comparison.op, CompareValues(value, StoredValue::Viewing(comparison.value)));
+  }
+  if (value.GetKind() != Variant::Kind::Text) return false;
+  FoldCaseInto(value.Text(), scratch_);
   if (comparison.op == Operator::Like)
     return Like(scratch_, comparison.like, comparison.foldedText);
   return Holds(comparison.op, scratch_.compare(comparison.foldedText));

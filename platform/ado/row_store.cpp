@@ -1,9 +1,12 @@
 #include "ado/row_store.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <limits>
 #include <utility>
 
 #include "ado/text_compare.h"
+#include "vb/error.h"
 
 namespace ado {
 
@@ -13,6 +16,9 @@ namespace {
 // under the size the allocator maps from the system afresh for every block.
 constexpr std::size_t kFirstBlockRows = 8;
 constexpr std::size_t kLargestBlockValues = 1536;
+// Text blocks grow the same way; a text longer than a quarter of the largest gets its own.
+constexpr std::size_t kFirstTextBlock = 512;
+constexpr std::size_t kLargestTextBlock = 32 * 1024;
 
 }  // namespace
 
@@ -42,11 +48,11 @@ Row& RowStore::AddRow() {
     const std::size_t growing = kFirstBlockRows << std::min<std::size_t>(valueBlocks_.size(), 16);
     const std::size_t blockRows =
         std::max<std::size_t>(std::min(growing, kLargestBlockValues / width), 1);
-    valueBlocks_.push_back(std::make_unique<Variant[]>(blockRows * width));
+    valueBlocks_.push_back(std::make_unique<StoredValue[]>(blockRows * width));
     nextValue_ = valueBlocks_.back().get();
     valuesLeft_ = blockRows * width;
   }
-  row.values = std::span<Variant>(nextValue_, width);
+  row.values = std::span<StoredValue>(nextValue_, width);
   nextValue_ += width;
   valuesLeft_ -= width;
   return row;
@@ -57,6 +63,38 @@ void RowStore::ClearRows() {
   valueBlocks_.clear();
   nextValue_ = nullptr;
   valuesLeft_ = 0;
+  textBlocks_.clear();
+  nextChar_ = nullptr;
+  charsLeft_ = 0;
+}
+
+StoredValue RowStore::Keep(const Variant& value) {
+  if (const std::string* text = value.GetIf<std::string>()) return KeepText(*text);
+  return StoredValue::Viewing(value);
+}
+
+StoredValue RowStore::KeepText(std::string_view text) {
+  if (text.empty()) return StoredValue::ViewingText({});
+  if (text.size() > std::numeric_limits<std::uint32_t>::max()) vb::Raise(7);  // out of memory
+  char* room = nullptr;
+  if (text.size() > kLargestTextBlock / 4) {
+    // A long text gets a block of its own; the current block goes on filling.
+    textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(text.size()));
+    room = textBlocks_.back().get();
+  } else {
+    if (charsLeft_ < text.size()) {
+      const std::size_t size = std::min(
+          kFirstTextBlock << std::min<std::size_t>(textBlocks_.size(), 16), kLargestTextBlock);
+      textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
+      nextChar_ = textBlocks_.back().get();
+      charsLeft_ = size;
+    }
+    room = nextChar_;
+    nextChar_ += text.size();
+    charsLeft_ -= text.size();
+  }
+  std::copy(text.begin(), text.end(), room);
+  return StoredValue::ViewingText({room, text.size()});
 }
 
 }  // namespace ado

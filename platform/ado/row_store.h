@@ -1,7 +1,9 @@
 // The rows of a rowset, shared by a recordset and its clones: each clone keeps its own view
 // (filter, sort, position) over the same rows, so a row added or deleted through one is seen
 // by all. Rows are never moved in memory, so views hold plain pointers; a deleted row stays
-// allocated with its mark until the last view lets go of the store.
+// allocated with its mark until the last view lets go of the store. Texts are copied into blocks
+// the store keeps for its lifetime (until ClearRows): a text replaced by an edit keeps its room,
+// which a row's original values, kept for CancelUpdate, may still be viewing.
 #pragma once
 
 #include <cstddef>
@@ -15,12 +17,13 @@
 #include <vector>
 
 #include "ado/field_definition.h"
+#include "ado/stored_value.h"
 #include "ado/variant.h"
 
 namespace ado {
 
 struct Row {
-  std::span<Variant> values;  // one per field, in field order; held by the store
+  std::span<StoredValue> values;  // one per field, in field order; held by the store
   bool deleted = false;
 };
 
@@ -41,12 +44,20 @@ struct RowStore {
   Row& AddRow();
   void ClearRows();
 
+  // The value as a row can hold it: a text is copied into the store's blocks.
+  StoredValue Keep(const Variant& value);
+  StoredValue KeepText(std::string_view text);
+
  private:
   // The rows' values, many rows to a block: a list of thousands of rows is made and dropped
   // with a few dozen allocations rather than one per row.
-  std::vector<std::unique_ptr<Variant[]>> valueBlocks_;
-  Variant* nextValue_ = nullptr;  // the first unused one, in the last block
+  std::vector<std::unique_ptr<StoredValue[]>> valueBlocks_;
+  StoredValue* nextValue_ = nullptr;  // the first unused one, in the last block
   std::size_t valuesLeft_ = 0;
+  // The texts' characters, in blocks of the same kind.
+  std::vector<std::unique_ptr<char[]>> textBlocks_;
+  char* nextChar_ = nullptr;
+  std::size_t charsLeft_ = 0;
 };
 
 }  // namespace ado

@@ -72,26 +72,27 @@ vb::Date ParseDate(std::string_view text) {
   return date + vb::TimeSerial(hour, minute, second);
 }
 
-// Reads the value into the row's cell; a text goes straight in.
-void ParseValue(const FieldDefinition& field, std::string_view text, Variant& cell) {
+// Reads the value into the row's cell; a text goes straight into the store.
+void ParseValue(const FieldDefinition& field, std::string_view text, RowStore& store,
+                StoredValue& cell) {
   switch (field.type) {
     case adVarChar:
     case adVarWChar:
-      cell.AssignText(text);
+      cell = store.KeepText(text);
       return;
     case adInteger:
-      cell = Variant(ParseLong(text, std::numeric_limits<std::int32_t>::min(),
-                               std::numeric_limits<std::int32_t>::max()));
+      cell = StoredValue::Viewing(Variant(ParseLong(text, std::numeric_limits<std::int32_t>::min(),
+                                                    std::numeric_limits<std::int32_t>::max())));
       return;
     case adSmallInt:
-      cell = Variant(ParseLong(text, std::numeric_limits<std::int16_t>::min(),
-                               std::numeric_limits<std::int16_t>::max()));
+      cell = StoredValue::Viewing(Variant(ParseLong(text, std::numeric_limits<std::int16_t>::min(),
+                                                    std::numeric_limits<std::int16_t>::max())));
       return;
     case adBoolean:
-      cell = Variant(ParseBoolean(text));
+      cell = StoredValue::Viewing(Variant(ParseBoolean(text)));
       return;
     case adDate:
-      cell = Variant(ParseDate(text));
+      cell = StoredValue::Viewing(Variant(ParseDate(text)));
       return;
   }
   RaiseInvalid();
@@ -264,7 +265,7 @@ class Reader {
         if (column == columns_.end()) RaiseInvalid();
         index = column->second;
       }
-      ParseValue(store_.fields[index], attribute.value(), row.values[index]);
+      ParseValue(store_.fields[index], attribute.value(), store_, row.values[index]);
       next = index + 1;
     }
   }

@@ -175,21 +175,21 @@ std::string DateText(vb::Date date) {
 }
 
 // The text of a value that is not Null; `scratch` holds it when it has to be made.
-std::string_view ValueText(const Variant& value, std::string& scratch) {
+std::string_view ValueText(const StoredValue& value, std::string& scratch) {
   switch (value.GetKind()) {
     case Variant::Kind::Null:
     case Variant::Kind::Text:
       break;
     case Variant::Kind::Integer:
-      scratch = std::to_string(*value.GetIf<vb::Long>());
+      scratch = std::to_string(value.Integer());
       return scratch;
     case Variant::Kind::Boolean:
-      return *value.GetIf<bool>() ? "True" : "False";
+      return value.Boolean() ? "True" : "False";
     case Variant::Kind::Date:
-      scratch = DateText(*value.GetIf<vb::Date>());
+      scratch = DateText(value.Date());
       return scratch;
   }
-  return *value.GetIf<std::string>();
+  return value.Text();
 }
 
 // Writes the rows; each field's attribute up to its value (" name='") is made once for all.
@@ -203,7 +203,7 @@ void AppendRows(std::string& out, const RowStore& store, const std::vector<Row*>
   for (const Row* row : rows) {
     out += rowStart;
     for (std::size_t i = 0; i < openings.size(); ++i) {
-      const Variant& value = row->values[i];
+      const StoredValue& value = row->values[i];
       if (value.IsNull()) continue;  // no attribute
       out += openings[i];
       AppendEscaped(out, ValueText(value, scratch));

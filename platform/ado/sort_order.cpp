@@ -66,16 +66,15 @@ void SortRows(std::vector<Row*>& rows, const std::vector<SortKey>& keys, const R
   for (std::size_t i = 0; i < rows.size(); ++i) {
     for (std::size_t k = 0; k < width; ++k) {
       if (!IsText(store.fields[keys[k].field])) continue;
-      if (const std::string* text = rows[i]->values[keys[k].field].GetIf<std::string>()) {
-        FoldCaseInto(*text, folded[i * width + k]);
-      }
+      const StoredValue& value = rows[i]->values[keys[k].field];
+      if (value.GetKind() == Variant::Kind::Text) FoldCaseInto(value.Text(), folded[i * width + k]);
     }
   }
   const auto compare = [&](std::size_t a, std::size_t b) {
     for (std::size_t k = 0; k < width; ++k) {
       const std::size_t field = keys[k].field;
-      const Variant& left = rows[a]->values[field];
-      const Variant& right = rows[b]->values[field];
+      const StoredValue& left = rows[a]->values[field];
+      const StoredValue& right = rows[b]->values[field];
       const bool texts =
           left.GetKind() == Variant::Kind::Text && right.GetKind() == Variant::Kind::Text;
       const int order =

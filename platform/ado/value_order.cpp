@@ -1,7 +1,7 @@
 #include "ado/value_order.h"
 
 #include <compare>
-#include <string>
+#include <string_view>
 
 namespace ado {
 
@@ -16,18 +16,18 @@ int Ordered(const T& a, const T& b) {
 
 }  // namespace
 
-int CompareValues(const Variant& a, const Variant& b) {
+int CompareValues(const StoredValue& a, const StoredValue& b) {
   if (a.IsNull() || b.IsNull()) return Ordered(!a.IsNull(), !b.IsNull());
   if (a.GetKind() != b.GetKind()) return Ordered(a.GetKind(), b.GetKind());
   switch (a.GetKind()) {
     case Variant::Kind::Text:
-      return Ordered(*a.GetIf<std::string>(), *b.GetIf<std::string>());
+      return Ordered(a.Text(), b.Text());
     case Variant::Kind::Integer:
-      return Ordered(*a.GetIf<vb::Long>(), *b.GetIf<vb::Long>());
+      return Ordered(a.Integer(), b.Integer());
     case Variant::Kind::Boolean:
-      return Ordered(*a.GetIf<bool>(), *b.GetIf<bool>());
+      return Ordered(a.Boolean(), b.Boolean());
     case Variant::Kind::Date:
-      return Ordered(*a.GetIf<vb::Date>(), *b.GetIf<vb::Date>());
+      return Ordered(a.Date(), b.Date());
     case Variant::Kind::Null:
       break;
   }

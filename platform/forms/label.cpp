@@ -7,9 +7,9 @@ std::string Label::Caption() const {
   return caption_;
 }
 
-void Label::SetCaption(std::string caption) {
+void Label::SetCaption(std::string_view caption) {
   Touch();
-  caption_ = std::move(caption);
+  caption_.assign(caption);
 }
 
 void Label::SaveDesign() {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "forms/control.h"
 
@@ -12,7 +13,9 @@ class Label : public Control {
   using Control::Control;
 
   std::string Caption() const;
-  void SetCaption(std::string caption);
+  // Copied into the room of the caption before it: a progress label changes for every one of
+  // thousands of items.
+  void SetCaption(std::string_view caption);
 
  protected:
   void SaveDesign() override;

@@ -8,6 +8,7 @@
 #include "ado/errors.h"
 #include "ado/registration.h"
 #include "com/registry.h"
+#include "engine/category_index.h"
 #include "vb/error.h"
 #include "vb/text.h"
 
@@ -56,6 +57,12 @@ TEST_P(AddCategoriesTest, AddsEachNameTheListLacks) {
   }
   EXPECT_EQ(Column(*list, Quillset::kCategoryField), GetParam().rows);
   EXPECT_TRUE(Recorded("msgbox").empty());
+
+  // The scan's indexed list finds exactly what the filtered lookups find.
+  const auto indexed = Quillset::NewCategoryList();
+  Quillset::IndexedCategoryList index(*indexed);
+  for (const std::string& text : GetParam().texts) index.AddCategories(text);
+  EXPECT_EQ(Column(*indexed, Quillset::kCategoryField), GetParam().rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -73,6 +80,25 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"50% off", "*", "[x]", "#1", "a AND b", "x = 'y'"}},
                       CategoryCase{"AccentedLettersFoldToo", {"Équipe, équipe"}, {"Équipe"}}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// Thousands of different texts, far more than the index remembers whole, over names met in
+// either letter case: every name once, in the order first met, as the plain lookups give.
+TEST_F(TemplateListsTest, TheIndexedListAgreesWithThePlainLookupsOverManyTexts) {
+  const auto plain = Quillset::NewCategoryList();
+  const auto indexed = Quillset::NewCategoryList();
+  Quillset::AddCategoriesToList("Existing", *indexed);
+  Quillset::AddCategoriesToList("Existing", *plain);
+  Quillset::IndexedCategoryList index(*indexed);
+  for (int i = 0; i < 5000; ++i) {
+    const std::string text = "Name " + std::to_string(i % 97) + ", name " +
+                             std::to_string(i * 7 % 131) + ",EXISTING, " + std::to_string(i % 3);
+    index.AddCategories(text);
+    Quillset::AddCategoriesToList(text, *plain);
+  }
+  const Texts rows = Column(*indexed, Quillset::kCategoryField);
+  EXPECT_EQ(rows, Column(*plain, Quillset::kCategoryField));
+  EXPECT_EQ(rows.size(), 1u + 131 + 3);
+}
 
 TEST_F(TemplateListsTest, ANameTheListRefusesIsReportedAndEndsTheSplit) {
   const auto list = Quillset::NewCategoryList();

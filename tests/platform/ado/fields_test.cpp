@@ -61,6 +61,40 @@ TEST(AdoFields, ATextLongerThanTheDefinedSizeIsRefusedAndTheRowKeepsItsValue) {
   }
 }
 
+// SetText is SetValue with a text, without the Variant: the same refusals and conversions.
+TEST(AdoFields, SetTextStoresRefusesAndConvertsAsSetValueDoes) {
+  ado::Recordset list;
+  list.Fields().Append("strName", ado::adVarChar, 5);
+  list.Fields().Append("strBody", ado::adVarChar);
+  list.Fields().Append("lngCount", ado::adInteger);
+  list.Open();
+  list.AddNew();
+  ado::Field name = list.Fields()("strName");
+  ado::Field count = list.Fields()("lngCount");
+
+  name.SetText("12345");
+  EXPECT_EQ(RaisedNumber([&] { name.SetText("123456"); }), ado::kMultipleStepErrors);
+  EXPECT_EQ(name.Value(), Variant("12345"));
+  count.SetText(" 42 ");
+  EXPECT_EQ(count.Value(), Variant(42));
+  EXPECT_EQ(RaisedNumber([&] { count.SetText("many"); }), ado::kMultipleStepErrors);
+  // A text far longer than the store's blocks, and the empty text, come back whole.
+  const std::string body(100'000, 'b');
+  list.Fields()("strBody").SetText(body);
+  EXPECT_EQ(list.Fields()("strBody").Value(), Variant(body));
+  name.SetText("");
+  EXPECT_EQ(name.Value(), Variant(""));
+  list.Update();
+
+  // An edit taken back restores the texts as they were, after several changes.
+  name.SetText("one");
+  name.SetText("two");
+  list.Fields()("strBody").SetText("short");
+  list.CancelUpdate();
+  EXPECT_EQ(name.Value(), Variant(""));
+  EXPECT_EQ(list.Fields()("strBody").Value(), Variant(body));
+}
+
 struct Conversion {
   ado::DataTypeEnum type;
   Variant given;
