@@ -22,6 +22,8 @@ namespace {
 constexpr char kSmallName[] = "TagsAndHtml1MB";
 constexpr char kLargeName[] = "TagsAndHtml10MB";
 constexpr char kLargerName[] = "TagsAndHtml20MB";
+constexpr char kSmallCopyName[] = "CopyHtml1MB";
+constexpr char kLargeCopyName[] = "CopyHtml10MB";
 constexpr std::size_t kMegabyte = 1 << 20;
 
 // Lines of ordinary template text with tags, split tags and characters HTML must escape.
@@ -74,6 +76,17 @@ void TagsAndHtml(benchmark::State& state, std::size_t size) {
   state.counters["bytes"] = static_cast<double>(produced);
 }
 
+// A reference: one plain copy of the HTML each body gives. What this machine's caches alone make
+// of ten times the data, for judging the ratio above.
+void CopyHtml(benchmark::State& state, std::size_t size) {
+  Setting setting;
+  const std::string html = basGlobals::ConvertPlainTextToHtml(TemplateBody(size));
+  for (auto _ : state) {
+    std::string copy = html;
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+
 BENCHMARK_CAPTURE(TagsAndHtml, small, kMegabyte)->Name(kSmallName)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(TagsAndHtml, large, 10 * kMegabyte)
     ->Name(kLargeName)
@@ -81,6 +94,10 @@ BENCHMARK_CAPTURE(TagsAndHtml, large, 10 * kMegabyte)
 // Both beyond the processor's caches: what the growth is once memory, not the cache, serves.
 BENCHMARK_CAPTURE(TagsAndHtml, larger, 20 * kMegabyte)
     ->Name(kLargerName)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CopyHtml, small, kMegabyte)->Name(kSmallCopyName)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(CopyHtml, large, 10 * kMegabyte)
+    ->Name(kLargeCopyName)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -90,5 +107,7 @@ int main(int argc, char** argv) {
   if (!RunBenchmarks(argc, argv, reporter)) return 1;
   reporter.PrintRatio(kLargeName, kSmallName, "tags and HTML, 10 MB body / 1 MB body", "12x");
   reporter.PrintRatio(kLargerName, kLargeName, "  tags and HTML, 20 MB body / 10 MB body");
+  reporter.PrintRatio(kLargeCopyName, kSmallCopyName,
+                      "  reference, one plain copy of the HTML, 10 MB body / 1 MB body");
   return 0;
 }

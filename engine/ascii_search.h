@@ -12,6 +12,9 @@ namespace engine {
 
 bool IsAscii(std::string_view text);
 
+// True when the text begins with the needle, ASCII letter case ignored.
+bool StartsWithIgnoringCase(std::string_view text, std::string_view needle);
+
 // Byte offset of the first needle at or after `from`, ASCII letter case ignored; npos when
 // absent.
 std::size_t FindIgnoringCase(std::string_view text, std::string_view needle, std::size_t from = 0);

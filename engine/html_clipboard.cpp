@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <new>
+#include <optional>
 
 #include "addin/instance_state.h"
 #include "engine/ascii_search.h"
@@ -36,49 +37,62 @@ std::size_t AfterBodyTag(std::string_view html) {
   return close == std::string_view::npos ? 0 : close + 1;
 }
 
-void ReplaceFragmentTags(std::string& fragment,
-                         const std::shared_ptr<redemption::SafeMailItem>& namesItem,
-                         std::string_view mode, bool forward,
-                         const std::shared_ptr<redemption::SafeMailItem>& replyItem) {
+// Where the fragment lies in the template's HTML: between its body tags, or all of it.
+struct FragmentBounds {
+  std::size_t start;
+  std::size_t end;
+};
+FragmentBounds BoundsOfFragment(std::string_view html) {
+  // Both body tags come out of one search for "BODY": the HTML may be many megabytes.
+  std::size_t bodyTag = std::string_view::npos;
+  std::size_t bodyEnd = std::string_view::npos;
+  for (std::size_t at = engine::FindIgnoringCase(html, "BODY");
+       at != std::string_view::npos &&
+       (bodyTag == std::string_view::npos || bodyEnd == std::string_view::npos);
+       at = engine::FindIgnoringCase(html, "BODY", at + 1)) {
+    if (bodyTag == std::string_view::npos && at >= 1 && html[at - 1] == '<') bodyTag = at - 1;
+    if (bodyEnd == std::string_view::npos && at >= 2 && html.substr(at - 2, 2) == "</") {
+      bodyEnd = at - 2;
+    }
+  }
+  std::size_t start = 0;
+  if (bodyTag != std::string_view::npos) {
+    const std::size_t close = html.find('>', bodyTag);
+    if (close != std::string_view::npos) start = close + 1;
+  }
+  // An end tag in front of the body tag does not count.
+  if (bodyEnd != std::string_view::npos && bodyEnd < start) {
+    bodyEnd = engine::FindIgnoringCase(html, "</BODY", start);
+  }
+  return {start, bodyEnd == std::string_view::npos ? html.size() : bodyEnd};
+}
+
+// What the fragment's tags become, by mode and forward switch.
+basGlobals::TagValues FragmentTagValues(
+    const std::shared_ptr<redemption::SafeMailItem>& namesItem, std::string_view mode, bool forward,
+    const std::shared_ptr<redemption::SafeMailItem>& replyItem) {
   using basGlobals::TextKind;
-  bool dateOnly = false;
   if (mode == "Recipient") {
-    basGlobals::ReplaceTemplateTag(fragment, namesItem, "Recipient", dateOnly, nullptr,
-                                   TextKind::kHtml);
-  } else if (forward) {
+    return basGlobals::TemplateTagValues(namesItem, "Recipient", false, nullptr, TextKind::kHtml);
+  }
+  if (forward) {
     if (!replyItem) vb::Raise(vb::kObjectNotSet);
     if (replyItem->Recipients()->Count() > 0) {
-      basGlobals::ReplaceTemplateTag(fragment, replyItem, "Recipient", dateOnly, nullptr,
-                                     TextKind::kHtml);
-    } else {
-      dateOnly = true;
-      basGlobals::ReplaceTemplateTag(fragment, namesItem, "", dateOnly, nullptr, TextKind::kHtml);
+      return basGlobals::TemplateTagValues(replyItem, "Recipient", false, nullptr, TextKind::kHtml);
     }
-  } else {
-    basGlobals::ReplaceTemplateTag(fragment, namesItem, "", dateOnly, replyItem, TextKind::kHtml);
+    return basGlobals::TemplateTagValues(namesItem, "", true, nullptr, TextKind::kHtml);
   }
+  return basGlobals::TemplateTagValues(namesItem, "", false, replyItem, TextKind::kHtml);
 }
 
-}  // namespace
-
-HtmlParts SplitFragment(std::string_view html) {
-  HtmlParts parts;
-  const std::size_t fragmentStart = AfterBodyTag(html);
-  parts.contextStart = html.substr(0, fragmentStart);
-  std::string_view fragment = html.substr(fragmentStart);
-  if (const std::size_t bodyEnd = engine::FindIgnoringCase(fragment, "</BODY");
-      bodyEnd != std::string_view::npos) {
-    parts.contextEnd = fragment.substr(bodyEnd);
-    fragment = fragment.substr(0, bodyEnd);
-  }
-  parts.fragment = fragment;
-  return parts;
-}
-
-std::string HTMLClipboardData(std::string_view contextStart, std::string_view fragment,
-                              std::string_view contextEnd) {
+// The clipboard data for contexts that end and begin with the markers, with room for the
+// spare bytes; `writeFragment` writes the fragment, of `fragmentSize` bytes, in its place.
+// One buffer, reserved once: the fragment may be many megabytes.
+template <class WriteFragment>
+std::string ClipboardData(std::string_view contextStart, std::size_t fragmentSize,
+                          const WriteFragment& writeFragment, std::string_view contextEnd) {
   const std::size_t startFragment = kHeaderLength + contextStart.size();
-  const std::size_t endFragment = startFragment + fragment.size();
+  const std::size_t endFragment = startFragment + fragmentSize;
   const std::size_t endHtml = endFragment + contextEnd.size();
   std::string data;
   data.reserve(endHtml + kSpareBytes);
@@ -88,9 +102,37 @@ std::string HTMLClipboardData(std::string_view contextStart, std::string_view fr
   data += "StartFragment:" + Offset(startFragment) + "\r\n";
   data += "EndFragment:" + Offset(endFragment) + "\r\n";
   data += contextStart;
-  data += fragment;
+  writeFragment(data);
   data += contextEnd;
   return data;
+}
+
+// In place of the clipboard's contents; a clipboard held by another program keeps them and the
+// copy quietly does not happen.
+void PlaceOnClipboard(unsigned format, std::string&& block) {
+  win::Clipboard& clipboard = win::CurrentMachine().Clipboard();
+  try {
+    clipboard.Clear();
+    clipboard.SetData(format, std::move(block));
+  } catch (const vb::Error&) {
+  }
+}
+
+}  // namespace
+
+HtmlParts SplitFragment(std::string_view html) {
+  const FragmentBounds bounds = BoundsOfFragment(html);
+  HtmlParts parts;
+  parts.contextStart = html.substr(0, bounds.start);
+  parts.fragment = html.substr(bounds.start, bounds.end - bounds.start);
+  parts.contextEnd = html.substr(bounds.end);
+  return parts;
+}
+
+std::string HTMLClipboardData(std::string_view contextStart, std::string_view fragment,
+                              std::string_view contextEnd) {
+  return ClipboardData(
+      contextStart, fragment.size(), [&](std::string& out) { out += fragment; }, contextEnd);
 }
 
 unsigned GetHTMLFormat() {
@@ -111,23 +153,47 @@ void PutHTMLClipboard(std::string& fragment, std::string& contextStart, std::str
   } catch (const std::bad_alloc&) {
     return;  // the clipboard keeps what it held
   }
-  win::Clipboard& clipboard = win::CurrentMachine().Clipboard();
-  try {
-    clipboard.Clear();
-    clipboard.SetData(format, block);
-  } catch (const vb::Error&) {
-    // Held by another program: the copy quietly does not happen.
-  }
+  PlaceOnClipboard(format, std::move(block));
 }
 
 const std::string& CopyHTMLToClipBoard(std::string& html,
                                        const std::shared_ptr<redemption::SafeMailItem>& namesItem,
                                        std::string_view mode, bool& forward,
                                        const std::shared_ptr<redemption::SafeMailItem>& replyItem) {
-  HtmlParts parts = SplitFragment(html);
-  if (namesItem) ReplaceFragmentTags(parts.fragment, namesItem, mode, forward, replyItem);
-  PutHTMLClipboard(parts.fragment, parts.contextStart, parts.contextEnd);
-  html = std::move(parts.fragment);
+  const FragmentBounds bounds = BoundsOfFragment(html);
+  const std::string_view fragment =
+      std::string_view(html).substr(bounds.start, bounds.end - bounds.start);
+  // The items are read before anything is built: a failure leaves the HTML as it was.
+  std::optional<basGlobals::TagReplacement> tags;
+  if (namesItem)
+    tags.emplace(fragment, FragmentTagValues(namesItem, mode, forward, replyItem), true);
+  const std::size_t fragmentSize = tags ? tags->Size() : fragment.size();
+  const auto writeFragment = [&](std::string& out) {
+    if (tags) {
+      tags->AppendTo(out);
+    } else {
+      out += fragment;
+    }
+  };
+
+  // The fragment may be many megabytes: it is written once, copied once into the clipboard
+  // data, and that data goes to the clipboard as it is.
+  std::string result;
+  result.reserve(fragmentSize);
+  writeFragment(result);
+  if (const unsigned format = GetHTMLFormat(); format != 0) {
+    const std::string contextStart = html.substr(0, bounds.start) + kStartFragmentMarker;
+    const std::string contextEnd = kEndFragmentMarker + html.substr(bounds.end);
+    std::string block;
+    try {
+      block = HTMLClipboardData(contextStart, result, contextEnd);
+      block.append(kSpareBytes, '\0');
+      PlaceOnClipboard(format, std::move(block));
+    } catch (const std::bad_alloc&) {
+      // The clipboard keeps what it held.
+    }
+  }
+  html = std::move(result);
   return html;
 }
 

@@ -1,6 +1,7 @@
 #include "engine/template_tags.h"
 
 #include <functional>
+#include <vector>
 
 #include "engine/ascii_search.h"
 #include "engine/html_escape.h"
@@ -18,11 +19,11 @@ namespace {
 
 constexpr char kSplitTagOpening[] = "[<span";
 constexpr char kSplitTagClosing[] = "</span>]";
+constexpr std::size_t kLongestTag = sizeof(kFirstNameTag) - 1;
 
 // The tag a split stretch stands for, or "": its text without mark-up must be exactly one of
 // the tags, so that a stretch holding the user's own words is never taken for one.
 std::string_view TagOfStretch(std::string_view stretch) {
-  constexpr std::size_t kLongestTag = sizeof(kFirstNameTag) - 1;
   std::string visible;
   bool inMarkup = false;
   for (char c : stretch) {
@@ -55,14 +56,44 @@ std::size_t InnermostOpening(std::string_view text, std::string_view opening, st
   return innermost;
 }
 
+// Fills `repaired` with the text whose split tags are put back together; false, and `repaired`
+// untouched, when there is none.
+bool RepairSplitTags(std::string_view text, std::string_view opening, std::string_view closing,
+                     std::string& repaired) {
+  if (opening.empty() || closing.empty()) return false;
+  std::string result;
+  std::size_t copied = 0;
+  for (std::size_t scan = 0;;) {
+    const std::size_t first = engine::FindIgnoringCase(text, opening, scan);
+    if (first == std::string_view::npos) break;
+    const std::size_t closingAt = engine::FindIgnoringCase(text, closing, first + opening.size());
+    if (closingAt == std::string_view::npos) break;
+    const std::size_t start = InnermostOpening(text, opening, first, closingAt);
+    const std::size_t end = closingAt + closing.size();
+    const std::string_view tag = TagOfStretch(text.substr(start, end - start));
+    if (!tag.empty()) {
+      if (copied == 0) result.reserve(text.size());
+      result.append(text, copied, start - copied);
+      result += tag;
+      copied = end;
+    }
+    scan = end;
+  }
+  if (copied == 0) return false;
+  result.append(text, copied);
+  repaired = std::move(result);
+  return true;
+}
+
 std::string TodayText() {
   return vb::Trim(vb::Format(vb::Today(), "dd-mmm-yyyy"));
 }
 
-// The names of the first recipient that is a resolved To recipient, put in for the name tags.
-void ReplaceNameTags(std::string& text, outlook::Recipients& recipients,
-                     const std::function<std::string(outlook::Recipient&)>& displayName,
-                     TextKind kind) {
+// The names of the first recipient that is a resolved To recipient become the name tags'
+// values; without one they get none.
+void TakeNameValues(TagValues& values, outlook::Recipients& recipients,
+                    const std::function<std::string(outlook::Recipient&)>& displayName,
+                    TextKind kind) {
   recipients.ResolveAll();
   const long count = recipients.Count();
   for (long index = 1; index <= count; ++index) {
@@ -73,10 +104,18 @@ void ReplaceNameTags(std::string& text, outlook::Recipients& recipients,
     GetFullName(redemption::SafeAddressEntry(recipient->AddressEntry()), displayName(*recipient),
                 fullName, firstName);
     const bool html = kind == TextKind::kHtml;
-    ReplaceTag(text, kFullNameTag, html ? engine::EscapeHtml(fullName, true) : fullName);
-    ReplaceTag(text, kFirstNameTag, html ? engine::EscapeHtml(firstName, true) : firstName);
+    values.fullName = html ? engine::EscapeHtml(fullName, true) : fullName;
+    values.firstName = html ? engine::EscapeHtml(firstName, true) : firstName;
     return;
   }
+}
+
+// True when the text just before a tag at `at` holds an open bracket: with a short value put
+// in, the two could make another tag ("[Da[FullName]te]" with no full name).
+bool OpenBracketBefore(std::string_view text, std::size_t at) {
+  const std::size_t from = at > kLongestTag ? at - kLongestTag : 0;
+  const std::size_t bracket = text.substr(from, at - from).find_last_of("[]");
+  return bracket != std::string_view::npos && text[from + bracket] == '[';
 }
 
 }  // namespace
@@ -86,23 +125,114 @@ const std::string& ReplaceTemplateTag(std::string& text,
                                       std::string_view mode, const bool& dateOnly,
                                       const std::shared_ptr<redemption::SafeMailItem>& replyItem,
                                       TextKind kind) {
-  const std::string today = TodayText();
+  // Repaired first: when reading the items fails, the caller is left with the repaired text.
   RemoveGrammarCheck(text, kSplitTagOpening, kSplitTagClosing);
-  if (!namesItem) return ReplaceTag(text, kDateTag, today);
+  const TagReplacement tags(text, TemplateTagValues(namesItem, mode, dateOnly, replyItem, kind),
+                            false);
+  if (tags.Changes()) {
+    std::string replaced;
+    replaced.reserve(tags.Size());
+    tags.AppendTo(replaced);
+    text = std::move(replaced);
+  }
+  return text;
+}
 
+TagValues TemplateTagValues(const std::shared_ptr<redemption::SafeMailItem>& namesItem,
+                            std::string_view mode, bool dateOnly,
+                            const std::shared_ptr<redemption::SafeMailItem>& replyItem,
+                            TextKind kind) {
+  TagValues values;
+  values.date = TodayText();
+  if (!namesItem) return values;
   if (vb::StrComp(mode, "Recipient", vb::vbTextCompare) == 0) {
-    ReplaceNameTags(
-        text, *namesItem->Recipients(),
+    TakeNameValues(
+        values, *namesItem->Recipients(),
         [](outlook::Recipient& recipient) { return recipient.Name(); }, kind);
-  } else if (dateOnly) {
-    return ReplaceTag(text, kDateTag, today);
-  } else {
+  } else if (!dateOnly) {
     if (!replyItem) vb::Raise(vb::kObjectNotSet);
-    ReplaceNameTags(
-        text, *replyItem->Recipients(),
+    TakeNameValues(
+        values, *replyItem->Recipients(),
         [&namesItem](outlook::Recipient&) { return namesItem->SenderName(); }, kind);
   }
-  return ReplaceTag(text, kDateTag, today);
+  return values;
+}
+
+TagReplacement::TagReplacement(std::string_view text, TagValues values, bool repairSplitTags)
+    : values_(std::move(values)), text_(text) {
+  if (values_.fullName) replacements_.push_back({kFullNameTag, *values_.fullName});
+  if (values_.firstName) replacements_.push_back({kFirstNameTag, *values_.firstName});
+  replacements_.push_back({kDateTag, values_.date});
+  if (Scan(repairSplitTags)) {
+    // Split tags are rare: only a text that has some is copied to repair them.
+    if (RepairSplitTags(text_, kSplitTagOpening, kSplitTagClosing, repaired_)) {
+      text_ = repaired_;
+      changes_ = true;
+    }
+    Scan(false);
+  }
+  if (oneByOne_) {
+    sequential_ = text_;
+    for (const Replacement& replacement : replacements_)
+      ReplaceTag(sequential_, replacement.tag, replacement.value);
+    size_ = sequential_.size();
+  }
+}
+
+// Every tag begins with "[" and holds no other bracket, so no two can overlap and one scan from
+// bracket to bracket finds them all.
+const TagReplacement::Replacement* TagReplacement::TagAt(std::size_t at) const {
+  for (const Replacement& replacement : replacements_) {
+    if (engine::StartsWithIgnoringCase(text_.substr(at), replacement.tag)) return &replacement;
+  }
+  return nullptr;
+}
+
+// Finds the size of the result, and whether replacing in one pass gives what replacing one tag
+// after another gives: it does unless a value put in early could make, with the text around
+// it, a tag that a later replacement would then take. Stops early, returning true, at the
+// opening of a split tag when asked to watch for one.
+bool TagReplacement::Scan(bool watchForSplitTags) {
+  const Replacement* last = &replacements_.back();
+  for (const Replacement& replacement : replacements_) {
+    if (&replacement != last && replacement.value.find_first_of("[]") != std::string_view::npos)
+      oneByOne_ = true;
+  }
+  size_ = text_.size();
+  for (std::size_t at = text_.find('['); at != std::string_view::npos;) {
+    if (watchForSplitTags && engine::StartsWithIgnoringCase(text_.substr(at), kSplitTagOpening))
+      return true;
+    const Replacement* replacement = TagAt(at);
+    if (!replacement) {
+      at = text_.find('[', at + 1);
+      continue;
+    }
+    changes_ = true;
+    size_ = size_ - replacement->tag.size() + replacement->value.size();
+    if (replacement != last && OpenBracketBefore(text_, at)) oneByOne_ = true;
+    at = text_.find('[', at + replacement->tag.size());
+  }
+  return false;
+}
+
+void TagReplacement::AppendTo(std::string& out) const {
+  if (oneByOne_) {
+    out += sequential_;
+    return;
+  }
+  std::size_t copied = 0;
+  for (std::size_t at = text_.find('['); at != std::string_view::npos;) {
+    const Replacement* replacement = TagAt(at);
+    if (!replacement) {
+      at = text_.find('[', at + 1);
+      continue;
+    }
+    out.append(text_, copied, at - copied);
+    out += replacement->value;
+    copied = at + replacement->tag.size();
+    at = text_.find('[', copied);
+  }
+  out.append(text_, copied);
 }
 
 const std::string& ReplaceTag(std::string& text, std::string_view tag, std::string_view value) {
@@ -116,28 +246,8 @@ const std::string& ReplaceTag(std::string& text, std::string_view tag, std::stri
 
 const std::string& RemoveGrammarCheck(std::string& text, std::string_view opening,
                                       std::string_view closing) {
-  if (opening.empty() || closing.empty()) return text;
   std::string repaired;
-  std::size_t copied = 0;
-  for (std::size_t scan = 0;;) {
-    const std::size_t first = engine::FindIgnoringCase(text, opening, scan);
-    if (first == std::string::npos) break;
-    const std::size_t closingAt = engine::FindIgnoringCase(text, closing, first + opening.size());
-    if (closingAt == std::string::npos) break;
-    const std::size_t start = InnermostOpening(text, opening, first, closingAt);
-    const std::size_t end = closingAt + closing.size();
-    const std::string_view tag = TagOfStretch(std::string_view(text).substr(start, end - start));
-    if (!tag.empty()) {
-      if (copied == 0) repaired.reserve(text.size());
-      repaired.append(text, copied, start - copied);
-      repaired += tag;
-      copied = end;
-    }
-    scan = end;
-  }
-  if (copied == 0) return text;
-  repaired.append(text, copied);
-  text = std::move(repaired);
+  if (RepairSplitTags(text, opening, closing, repaired)) text = std::move(repaired);
   return text;
 }
 

@@ -4,8 +4,10 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "redemption/safe_item.h"
 
@@ -30,6 +32,53 @@ const std::string& ReplaceTemplateTag(
     std::string_view mode, const bool& dateOnly,
     const std::shared_ptr<redemption::SafeMailItem>& replyItem = nullptr,
     TextKind kind = TextKind::kPlain);
+
+// What the tags become: a name tag without a value stays, "[Date]" always goes.
+struct TagValues {
+  std::optional<std::string> fullName;
+  std::optional<std::string> firstName;
+  std::string date;
+};
+
+// The values ReplaceTemplateTag puts in for the same arguments, read from the items (item
+// failures go to the caller).
+TagValues TemplateTagValues(const std::shared_ptr<redemption::SafeMailItem>& namesItem,
+                            std::string_view mode, bool dateOnly,
+                            const std::shared_ptr<redemption::SafeMailItem>& replyItem = nullptr,
+                            TextKind kind = TextKind::kPlain);
+
+// The tags of a text replaced by the values, as one ReplaceTag per tag in turn would replace
+// them (after the split-tag repair, when asked for). One scan finds the tags and the size of
+// the result, so that a caller can write a body of many megabytes into one buffer reserved
+// once. Keeps a view of the text: the text must outlive it.
+class TagReplacement {
+ public:
+  TagReplacement(std::string_view text, TagValues values, bool repairSplitTags);
+  TagReplacement(const TagReplacement&) = delete;
+  TagReplacement& operator=(const TagReplacement&) = delete;
+
+  bool Changes() const { return changes_; }
+  std::size_t Size() const { return size_; }
+  // Writes the text with its tags replaced onto the end of `out`.
+  void AppendTo(std::string& out) const;
+
+ private:
+  struct Replacement {
+    std::string_view tag;
+    std::string_view value;
+  };
+  const Replacement* TagAt(std::size_t at) const;
+  bool Scan(bool watchForSplitTags);
+
+  TagValues values_;
+  std::vector<Replacement> replacements_;  // in the order ReplaceTag would take them
+  std::string repaired_;                   // the text with its split tags repaired, if it had any
+  std::string_view text_;                  // the text, or the repaired one
+  std::string sequential_;                 // the result, when the tags had to go one by one
+  bool oneByOne_ = false;
+  bool changes_ = false;
+  std::size_t size_ = 0;
+};
 
 // Every occurrence of the tag (letter case ignored) in `text` becomes the value; returns
 // `text`.

@@ -1,5 +1,7 @@
 #include "win/clipboard.h"
 
+#include <utility>
+
 #include "transcript/transcript.h"
 #include "vb/error.h"
 #include "win/name_match.h"
@@ -48,11 +50,11 @@ unsigned Clipboard::RegisterFormat(std::string_view name) {
   return kFirstRegisteredFormat + static_cast<unsigned>(registeredNames_.size() - 1);
 }
 
-void Clipboard::SetData(unsigned format, std::string_view bytes) {
+void Clipboard::SetData(unsigned format, std::string bytes) {
   CheckOpen();
   if (format == 0) vb::Raise(vb::kInvalidProcedureCall);
-  data_[format] = std::string(bytes);
   RecordWrite(format, bytes);
+  data_[format] = std::move(bytes);
 }
 
 std::string Clipboard::GetData(unsigned format) const {

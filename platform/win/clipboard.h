@@ -25,8 +25,8 @@ class Clipboard {
 
   // The same id for the same name, letter case ignored; 0 for the empty name.
   unsigned RegisterFormat(std::string_view name);
-  // Format 0 raises error 5.
-  void SetData(unsigned format, std::string_view bytes);
+  // Format 0 raises error 5. Keeps the bytes handed over: a block may be megabytes.
+  void SetData(unsigned format, std::string bytes);
   std::string GetData(unsigned format) const;  // "" when the format is not held
   bool HasFormat(unsigned format) const;
   void Clear();
