@@ -147,10 +147,10 @@ void AdoRowsOnly10k(benchmark::State& state) {
     ado::Field categories = list->Fields()(Quillset::kCategoriesField);
     for (const auto& row : texts) {
       list->AddNew();
-      entryId.SetValue(row[0]);
-      storeId.SetValue(row[1]);
-      subject.SetValue(row[2]);
-      categories.SetValue(row[3]);
+      entryId.SetText(row[0]);
+      storeId.SetText(row[1]);
+      subject.SetText(row[2]);
+      categories.SetText(row[3]);
       list->Update();
     }
     benchmark::DoNotOptimize(list->RecordCount());
