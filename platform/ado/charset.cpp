@@ -4,6 +4,7 @@
 
 #include "ado/text_compare.h"
 #include "ado/utf8.h"
+#include "vb/utf8.h"
 #include "win/ansi.h"
 
 namespace ado {
@@ -35,7 +36,7 @@ std::string EncodeUtf16(std::string_view text) {
     const std::size_t run = AsciiRunAt(text, at);
     for (std::size_t end = at + run; at < end; ++at, out += 2) *out = text[at];
     if (at == text.size()) break;
-    const Utf8Character character = DecodeUtf8(text, at);
+    const vb::Utf8Character character = vb::DecodeUtf8(text, at);
     out = PutUtf16(out, character.code);
     at += character.size;
   }
@@ -90,7 +91,7 @@ std::string DecodeUtf8Text(std::string_view bytes, long count, std::size_t& used
     std::string text;
     text.reserve(bytes.size());
     for (used = 0; used < bytes.size();) {
-      const Utf8Character character = DecodeUtf8(bytes, used);
+      const vb::Utf8Character character = vb::DecodeUtf8(bytes, used);
       if (character.wellFormed) {
         text.append(bytes.substr(used, character.size));
       } else {
@@ -103,7 +104,7 @@ std::string DecodeUtf8Text(std::string_view bytes, long count, std::size_t& used
   std::string text;
   used = 0;
   for (long taken = 0; used < bytes.size() && taken < count; ++taken) {
-    const Utf8Character character = DecodeUtf8(bytes, used);
+    const vb::Utf8Character character = vb::DecodeUtf8(bytes, used);
     AppendUtf8(text, character.code);
     used += character.size;
   }

@@ -6,6 +6,7 @@
 
 #include "ado/utf8.h"
 #include "vb/date.h"
+#include "vb/utf8.h"
 #include "win/ansi.h"
 
 namespace ado {
@@ -62,7 +63,7 @@ void AppendEscaped(std::string& out, std::string_view text) {
     const char c = text[at];
     const auto byte = static_cast<unsigned char>(c);
     if (byte >= 0x80) {
-      const Utf8Character character = DecodeUtf8(text, at);
+      const vb::Utf8Character character = vb::DecodeUtf8(text, at);
       const std::string_view bytes = text.substr(at, character.size);
       if (character.wellFormed && !HoldsInWindows1252(bytes)) {
         AppendReference(out, character.code);

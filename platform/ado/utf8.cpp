@@ -3,37 +3,9 @@
 #include <cstdint>
 #include <cstring>
 
-namespace ado {
+#include "vb/utf8.h"
 
-Utf8Character DecodeUtf8(std::string_view text, std::size_t at) {
-  constexpr Utf8Character kMalformed{0xFFFD, 1, false};
-  const auto lead = static_cast<unsigned char>(text[at]);
-  if (lead < 0x80) return {lead, 1, true};
-  std::size_t size = 0;
-  char32_t code = 0;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    size = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    size = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    size = 4;
-    code = lead & 0x07;
-  } else {
-    return kMalformed;
-  }
-  if (at + size > text.size()) return kMalformed;
-  for (std::size_t i = 1; i < size; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return kMalformed;
-    code = (code << 6) | (next & 0x3F);
-  }
-  const bool overlong = (size == 3 && code < 0x800) || (size == 4 && code < 0x10000);
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) return kMalformed;
-  return {code, size, true};
-}
+namespace ado {
 
 char* PutUtf8(char* out, char32_t code) {
   if (code < 0x80) {
@@ -84,14 +56,14 @@ std::size_t AppendWellFormedUtf8(std::string& out, std::string_view text) {
     at += run;
     units += run;
     if (at == text.size()) break;
-    const Utf8Character character = DecodeUtf8(text, at);
+    const vb::Utf8Character character = vb::DecodeUtf8(text, at);
     if (!character.wellFormed) break;
     units += unitsOf(character.code);
     at += character.size;
   }
   out.append(text.substr(0, at));  // the usual case: all of it
   for (; at < text.size();) {
-    const Utf8Character character = DecodeUtf8(text, at);
+    const vb::Utf8Character character = vb::DecodeUtf8(text, at);
     if (character.wellFormed) {
       out.append(text.substr(at, character.size));
     } else {

@@ -1,4 +1,4 @@
-// Walking UTF-8 text one character at a time, for the codecs of this folder.
+// Writing UTF-8 and walking it fast, for the codecs of this folder (vb/utf8.h reads it).
 #pragma once
 
 #include <cstddef>
@@ -7,14 +7,6 @@
 
 namespace ado {
 
-struct Utf8Character {
-  char32_t code = 0;     // U+FFFD for a byte that is not well-formed UTF-8
-  std::size_t size = 1;  // bytes taken
-  bool wellFormed = true;
-};
-
-// The character that starts at the byte offset `at` (< text.size()).
-Utf8Character DecodeUtf8(std::string_view text, std::size_t at);
 void AppendUtf8(std::string& out, char32_t code);
 // Writes the character's UTF-8 bytes (at most four) at `out`; returns the end.
 char* PutUtf8(char* out, char32_t code);

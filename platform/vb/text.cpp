@@ -5,6 +5,7 @@
 #include <cstddef>
 
 #include "vb/error.h"
+#include "vb/utf8.h"
 
 namespace vb {
 
@@ -20,33 +21,9 @@ struct Character {
 };
 
 Character DecodeAt(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const Character stray{kStrayByteBase + lead, 1};
-  if (lead < 0x80) return {lead, 1};
-  std::size_t size;
-  char32_t code;
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    size = 2;
-    code = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    size = 3;
-    code = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    size = 4;
-    code = lead & 0x07;
-  } else {
-    return stray;
-  }
-  if (at + size > text.size()) return stray;
-  for (std::size_t i = 1; i < size; ++i) {
-    const auto next = static_cast<unsigned char>(text[at + i]);
-    if ((next & 0xC0) != 0x80) return stray;
-    code = (code << 6) | (next & 0x3F);
-  }
-  const bool overlong = (size == 3 && code < 0x800) || (size == 4 && code < 0x10000);
-  const bool surrogate = code >= 0xD800 && code <= 0xDFFF;
-  if (overlong || surrogate || code > 0x10FFFF) return stray;
-  return {code, size};
+  const Utf8Character character = DecodeUtf8(text, at);
+  if (!character.wellFormed) return {kStrayByteBase + static_cast<unsigned char>(text[at]), 1};
+  return {character.code, character.size};
 }
 
 void AppendCharacter(std::string& out, char32_t code) {

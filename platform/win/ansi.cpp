@@ -5,6 +5,8 @@
 #include <cstdint>
 #include <cstring>
 
+#include "vb/utf8.h"
+
 namespace win {
 
 namespace {
@@ -33,40 +35,9 @@ void AppendUtf8(std::string& out, char32_t c) {
 // Decodes the UTF-8 character at `pos` and moves past it; a malformed sequence yields
 // U+FFFD and moves one byte on.
 char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
-  constexpr char32_t kInvalid = 0xFFFD;
-  const auto lead = static_cast<unsigned char>(text[pos]);
-  std::size_t length = 0;
-  char32_t c = 0;
-  if (lead < 0x80) {
-    ++pos;
-    return lead;
-  } else if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-    c = lead & 0x1F;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    c = lead & 0x0F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    c = lead & 0x07;
-  } else {
-    ++pos;
-    return kInvalid;
-  }
-  if (pos + length > text.size()) {
-    ++pos;
-    return kInvalid;
-  }
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto next = static_cast<unsigned char>(text[pos + i]);
-    if ((next & 0xC0) != 0x80) {
-      ++pos;
-      return kInvalid;
-    }
-    c = (c << 6) | (next & 0x3F);
-  }
-  pos += length;
-  return c;
+  const vb::Utf8Character character = vb::DecodeUtf8(text, pos);
+  pos += character.size;
+  return character.code;
 }
 
 // The byte for a code point, or nothing (-1) when Windows-1252 has none.

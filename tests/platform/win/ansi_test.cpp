@@ -37,6 +37,13 @@ TEST(WinAnsi, WhatTheCodePageCannotHoldBecomesAQuestionMark) {
       {"smile \U0001F600", "smile ?"},
       {"\u0080", "?"},  // a C1 control that cp1252 gives to the euro sign
       {"bad \xff byte", "bad ? byte"},
+      // Ill-formed UTF-8 is no character at all: an overlong NUL must not become a 0 byte, nor
+      // a lone surrogate a character; each byte stands alone.
+      {"a\xe0\x80\x80"
+       "b",
+       "a???b"},
+      {"\xed\xa0\x80", "???"},
+      {"cut \xe2\x82", "cut ??"},
   };
   for (const Case& c : cases) {
     bool lost = false;
