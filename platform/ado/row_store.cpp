@@ -83,8 +83,10 @@ StoredValue RowStore::KeepText(std::string_view text) {
     room = textBlocks_.back().get();
   } else {
     if (charsLeft_ < text.size()) {
-      const std::size_t size = std::min(
+      // Growing with the store, and never smaller than the text that asks for it.
+      const std::size_t growing = std::min(
           kFirstTextBlock << std::min<std::size_t>(textBlocks_.size(), 16), kLargestTextBlock);
+      const std::size_t size = std::max(growing, text.size());
       textBlocks_.push_back(std::make_unique_for_overwrite<char[]>(size));
       nextChar_ = textBlocks_.back().get();
       charsLeft_ = size;

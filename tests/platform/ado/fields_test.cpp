@@ -78,7 +78,12 @@ TEST(AdoFields, SetTextStoresRefusesAndConvertsAsSetValueDoes) {
   count.SetText(" 42 ");
   EXPECT_EQ(count.Value(), Variant(42));
   EXPECT_EQ(RaisedNumber([&] { count.SetText("many"); }), ado::kMultipleStepErrors);
-  // A text far longer than the store's blocks, and the empty text, come back whole.
+  // A first text longer than a new store's first block, one far longer than any block, and
+  // the empty text come back whole.
+  const std::string first(5000, 'f');
+  name.SetText("1");
+  list.Fields()("strBody").SetText(first);
+  EXPECT_EQ(list.Fields()("strBody").Value(), Variant(first));
   const std::string body(100'000, 'b');
   list.Fields()("strBody").SetText(body);
   EXPECT_EQ(list.Fields()("strBody").Value(), Variant(body));
