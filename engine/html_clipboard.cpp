@@ -185,13 +185,15 @@ const std::string& CopyHTMLToClipBoard(std::string& html,
     const std::string contextStart = html.substr(0, bounds.start) + kStartFragmentMarker;
     const std::string contextEnd = kEndFragmentMarker + html.substr(bounds.end);
     std::string block;
+    bool built = false;
     try {
       block = HTMLClipboardData(contextStart, result, contextEnd);
       block.append(kSpareBytes, '\0');
-      PlaceOnClipboard(format, std::move(block));
+      built = true;
     } catch (const std::bad_alloc&) {
       // The clipboard keeps what it held.
     }
+    if (built) PlaceOnClipboard(format, std::move(block));
   }
   html = std::move(result);
   return html;

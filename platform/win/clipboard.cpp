@@ -53,8 +53,8 @@ unsigned Clipboard::RegisterFormat(std::string_view name) {
 void Clipboard::SetData(unsigned format, std::string bytes) {
   CheckOpen();
   if (format == 0) vb::Raise(vb::kInvalidProcedureCall);
-  RecordWrite(format, bytes);
-  data_[format] = std::move(bytes);
+  const std::string& stored = data_[format] = std::move(bytes);
+  RecordWrite(format, stored);
 }
 
 std::string Clipboard::GetData(unsigned format) const {
