@@ -85,28 +85,6 @@ basGlobals::TagValues FragmentTagValues(
   return basGlobals::TemplateTagValues(namesItem, "", false, replyItem, TextKind::kHtml);
 }
 
-// The clipboard data for contexts that end and begin with the markers, with room for the
-// spare bytes; `writeFragment` writes the fragment, of `fragmentSize` bytes, in its place.
-// One buffer, reserved once: the fragment may be many megabytes.
-template <class WriteFragment>
-std::string ClipboardData(std::string_view contextStart, std::size_t fragmentSize,
-                          const WriteFragment& writeFragment, std::string_view contextEnd) {
-  const std::size_t startFragment = kHeaderLength + contextStart.size();
-  const std::size_t endFragment = startFragment + fragmentSize;
-  const std::size_t endHtml = endFragment + contextEnd.size();
-  std::string data;
-  data.reserve(endHtml + kSpareBytes);
-  data += "Version:1.0\r\n";
-  data += "StartHTML:" + Offset(kHeaderLength) + "\r\n";
-  data += "EndHTML:" + Offset(endHtml) + "\r\n";
-  data += "StartFragment:" + Offset(startFragment) + "\r\n";
-  data += "EndFragment:" + Offset(endFragment) + "\r\n";
-  data += contextStart;
-  writeFragment(data);
-  data += contextEnd;
-  return data;
-}
-
 // In place of the clipboard's contents; a clipboard held by another program keeps them and the
 // copy quietly does not happen.
 void PlaceOnClipboard(unsigned format, std::string&& block) {
@@ -131,8 +109,21 @@ HtmlParts SplitFragment(std::string_view html) {
 
 std::string HTMLClipboardData(std::string_view contextStart, std::string_view fragment,
                               std::string_view contextEnd) {
-  return ClipboardData(
-      contextStart, fragment.size(), [&](std::string& out) { out += fragment; }, contextEnd);
+  const std::size_t startFragment = kHeaderLength + contextStart.size();
+  const std::size_t endFragment = startFragment + fragment.size();
+  const std::size_t endHtml = endFragment + contextEnd.size();
+  // One buffer, reserved once with room for the spare bytes: the fragment may be megabytes.
+  std::string data;
+  data.reserve(endHtml + kSpareBytes);
+  data += "Version:1.0\r\n";
+  data += "StartHTML:" + Offset(kHeaderLength) + "\r\n";
+  data += "EndHTML:" + Offset(endHtml) + "\r\n";
+  data += "StartFragment:" + Offset(startFragment) + "\r\n";
+  data += "EndFragment:" + Offset(endFragment) + "\r\n";
+  data += contextStart;
+  data += fragment;
+  data += contextEnd;
+  return data;
 }
 
 unsigned GetHTMLFormat() {
@@ -167,20 +158,16 @@ const std::string& CopyHTMLToClipBoard(std::string& html,
   std::optional<basGlobals::TagReplacement> tags;
   if (namesItem)
     tags.emplace(fragment, FragmentTagValues(namesItem, mode, forward, replyItem), true);
-  const std::size_t fragmentSize = tags ? tags->Size() : fragment.size();
-  const auto writeFragment = [&](std::string& out) {
-    if (tags) {
-      tags->AppendTo(out);
-    } else {
-      out += fragment;
-    }
-  };
 
   // The fragment may be many megabytes: it is written once, copied once into the clipboard
   // data, and that data goes to the clipboard as it is.
   std::string result;
-  result.reserve(fragmentSize);
-  writeFragment(result);
+  if (tags) {
+    result.reserve(tags->Size());
+    tags->AppendTo(result);
+  } else {
+    result = fragment;
+  }
   if (const unsigned format = GetHTMLFormat(); format != 0) {
     const std::string contextStart = html.substr(0, bounds.start) + kStartFragmentMarker;
     const std::string contextEnd = kEndFragmentMarker + html.substr(bounds.end);

@@ -182,15 +182,11 @@ class Scan {
     const std::int64_t width = std::int64_t{barWidth_} * running_ / total_;
     progress_->lbl1progressbar.SetWidth(static_cast<int>(width));
     // Made in one buffer for the whole walk: the caption changes for every item.
-    if (captionTotal_ != total_) {
-      captionTotal_ = total_;
-      captionEnd_.assign(" of ");
-      AppendNumber(captionEnd_, total_);
-      captionEnd_.append(" ...");
-    }
     caption_.assign("Loading E-mails ...");
     AppendNumber(caption_, running_);
-    caption_.append(captionEnd_);
+    caption_.append(" of ");
+    AppendNumber(caption_, total_);
+    caption_.append(" ...");
     progress_->lblStatus.SetCaption(caption_);
     // The stand-in's controls show a change at once: the frame needs no repaint.
   }
@@ -203,8 +199,6 @@ class Scan {
 
   std::shared_ptr<frmProgress> progress_;
   std::string caption_;
-  std::string captionEnd_;  // " of <total> ...", for the total it was made for
-  vb::Long captionTotal_ = -1;
   int barWidth_ = 0;
   vb::Long total_ = 0;
   // 32 bits: a folder past 32767 templates must not overflow the display.

@@ -34,15 +34,6 @@ class Variant {
   // No floating-point kind: refuse it rather than let it turn into a Boolean.
   Variant(double) = delete;
 
-  // Makes the value that text, reusing the room of a text held already.
-  void AssignText(std::string_view text) {
-    if (std::string* held = std::get_if<std::string>(&value_)) {
-      held->assign(text);
-    } else {
-      value_.emplace<std::string>(text);
-    }
-  }
-
   Kind GetKind() const { return static_cast<Kind>(value_.index()); }
   bool IsNull() const { return GetKind() == Kind::Null; }
 
