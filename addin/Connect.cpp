@@ -1,10 +1,10 @@
 #include "addin/Connect.h"
 
-#include "addin/basError.h"
-#include "addin/shell_globals.h"
 #include "engine/basPickFolder.h"
-#include "outlook/explorer.h"
-#include "vb/failure.h"
+#include "platform/outlook/explorer.h"
+#include "platform/vb/failure.h"
+#include "shell/basError.h"
+#include "shell/shell_globals.h"
 
 void Connect::OnConnection(std::shared_ptr<outlook::Application> application,
                            office::ext_ConnectMode /*connectMode*/,

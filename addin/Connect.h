@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "office/extensibility.h"
-#include "outlook/folder.h"
+#include "platform/office/extensibility.h"
+#include "platform/outlook/folder.h"
 
 class Connect : public office::IDTExtensibility2 {
  public:

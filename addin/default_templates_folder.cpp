@@ -4,19 +4,19 @@
 #include <variant>
 
 #include "addin/Connect.h"
-#include "addin/basOutlook.h"
-#include "addin/settings_catalogue.h"
-#include "addin/shell_globals.h"
-#include "com/registry.h"
 #include "engine/template_folders.h"
-#include "outlook/item.h"
-#include "outlook/namespace.h"
-#include "redemption/prog_ids.h"
-#include "redemption/safe_item.h"
+#include "platform/outlook/item.h"
+#include "platform/outlook/namespace.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/redemption/safe_item.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/msgbox.h"
 #include "resources/sample_templates.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "vb/msgbox.h"
+#include "shell/basOutlook.h"
+#include "shell/create_object.h"
+#include "shell/settings_catalogue.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
@@ -114,9 +114,7 @@ void Connect::TemplateExample(const std::string& strBody, const std::string& str
   Required(fldTemplate);
   const std::shared_ptr<outlook::Item> item =
       Required(shell::State().gOutlookApp).CreateItem(outlook::olMailItem);
-  const auto safeItem = std::dynamic_pointer_cast<redemption::SafeMailItem>(
-      com::CreateObject(redemption::kSafeMailItem));
-  if (!safeItem) vb::Raise(vb::kTypeMismatch);
+  const auto safeItem = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
   safeItem->SetItem(item);
   safeItem->SetSubject(strSubject);
   safeItem->SetBody(strBody);

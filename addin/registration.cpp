@@ -1,9 +1,9 @@
 #include "addin/registration.h"
 
 #include "addin/Connect.h"
-#include "com/registry.h"
-#include "vb/text.h"
-#include "win/machine.h"
+#include "platform/com/registry.h"
+#include "platform/vb/text.h"
+#include "platform/win/machine.h"
 
 namespace registration {
 

@@ -12,18 +12,18 @@
 
 #include <pugixml.hpp>
 
-#include "addin/instance_state.h"
-#include "addin/shell_globals.h"
-#include "ado/recordset.h"
-#include "ado/registration.h"
-#include "ado/stream.h"
-#include "com/registry.h"
 #include "engine/category_caches.h"
 #include "engine/file_utilities.h"
 #include "engine/template_lists.h"
+#include "platform/ado/recordset.h"
+#include "platform/ado/registration.h"
+#include "platform/ado/stream.h"
+#include "platform/com/registry.h"
+#include "platform/win/ansi.h"
+#include "platform/win/machine.h"
 #include "ratio_reporter.h"
-#include "win/ansi.h"
-#include "win/machine.h"
+#include "shell/instance_state.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
@@ -41,7 +41,7 @@ struct Setting {
   }
   win::ScopedMachine machine;
   com::ScopedRegistry registry;
-  addin::ScopedAddinInstance instance;
+  shell::ScopedAddinInstance instance;
 };
 
 // Names as people give them: mixed case, a few with blanks, apostrophes and accents.

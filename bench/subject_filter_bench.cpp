@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "ado/constants.h"
-#include "ado/recordset.h"
 #include "engine/template_filters.h"
+#include "platform/ado/constants.h"
+#include "platform/ado/recordset.h"
 #include "ratio_reporter.h"
 
 namespace {

@@ -6,16 +6,16 @@
 #include <memory>
 #include <string>
 
-#include "addin/instance_state.h"
-#include "addin/shell_globals.h"
 #include "engine/html_clipboard.h"
 #include "engine/html_conversion.h"
 #include "engine/recipient_names.h"
 #include "engine/template_tags.h"
-#include "outlook/memory/builder.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/win/machine.h"
 #include "ratio_reporter.h"
-#include "redemption/memory/library.h"
-#include "win/machine.h"
+#include "shell/instance_state.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
@@ -44,7 +44,7 @@ std::string TemplateBody(std::size_t size) {
 // The stand-in Outlook of Outlook 2010 with one addressee who has name properties.
 struct Setting {
   win::ScopedMachine machine;
-  addin::ScopedAddinInstance instance;
+  shell::ScopedAddinInstance instance;
   outlook::memory::Builder outlook{"14.0.0.4760"};
   std::shared_ptr<redemption::memory::Library> library;
   std::shared_ptr<redemption::SafeMailItem> target;

@@ -11,21 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "addin/instance_state.h"
-#include "addin/settings_catalogue.h"
-#include "addin/shell_globals.h"
-#include "ado/registration.h"
-#include "com/registry.h"
 #include "engine/basPickFolder.h"
 #include "engine/template_lists.h"
-#include "forms/desktop.h"
-#include "outlook/item.h"
-#include "outlook/items.h"
-#include "outlook/memory/builder.h"
+#include "platform/ado/registration.h"
+#include "platform/com/registry.h"
+#include "platform/forms/desktop.h"
+#include "platform/outlook/item.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/transcript/transcript.h"
+#include "platform/win/machine.h"
 #include "ratio_reporter.h"
-#include "redemption/memory/library.h"
-#include "transcript/transcript.h"
-#include "win/machine.h"
+#include "shell/instance_state.h"
+#include "shell/settings_catalogue.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ struct World {
   win::ScopedMachine machine;
   forms::ScopedDesktop desktop;
   com::ScopedRegistry registry;
-  addin::ScopedAddinInstance instance;
+  shell::ScopedAddinInstance instance;
   outlook::memory::Builder outlook;
   std::shared_ptr<outlook::memory::Store> mailbox;
   std::shared_ptr<redemption::memory::Library> redemption;

@@ -1,5 +1,5 @@
 // Build configuration of Scribbet_2007: Outlook 2007 and later, with the ribbon.
-#include "addin/build_configuration.h"
+#include "shell/build_configuration.h"
 
 namespace build {
 

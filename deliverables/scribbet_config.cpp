@@ -1,5 +1,5 @@
 // Build configuration of Scribbet: Outlook 2000, 2002 and 2003, command bars only.
-#include "addin/build_configuration.h"
+#include "shell/build_configuration.h"
 
 namespace build {
 

@@ -1,6 +1,6 @@
 #include "engine/template_lists.h"
-#include "vb/failure.h"
-#include "vb/text.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/text.h"
 
 namespace basGlobals {
 

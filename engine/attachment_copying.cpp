@@ -5,22 +5,22 @@
 #include <variant>
 #include <vector>
 
-#include "addin/basWordMail.h"
-#include "addin/instance_state.h"
-#include "addin/shell_globals.h"
 #include "engine/attachment_references.h"
-#include "engine/create_object.h"
 #include "engine/file_utilities.h"
 #include "engine/html_escape.h"
-#include "outlook/attachment.h"
-#include "redemption/attachment_fields.h"
-#include "redemption/prog_ids.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "vb/msgbox.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
-#include "win/machine.h"
+#include "platform/outlook/attachment.h"
+#include "platform/redemption/attachment_fields.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/msgbox.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "platform/win/machine.h"
+#include "shell/basWordMail.h"
+#include "shell/create_object.h"
+#include "shell/instance_state.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ constexpr long PidLidSmartNoAttach = 0x8514;
 constexpr outlook::PropertyTag PT_BOOLEAN = 0x000B;
 
 std::vector<basGlobals::TemplateAttachment>& TemplateAttachmentInfo() {
-  return addin::ModuleState<basGlobals::AttachmentCopyState>().TemplateAttachmentInfo;
+  return shell::ModuleState<basGlobals::AttachmentCopyState>().TemplateAttachmentInfo;
 }
 
 std::string ContentId(const outlook::Attachment& attachment) {
@@ -104,7 +104,7 @@ std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
   const std::string staging = basWindowsFileRelated::StagingFolder();
   Steps steps;
   try {
-    auto safeTemplate = engine::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
+    auto safeTemplate = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
     safeTemplate->SetItem(templateItem);
     const long templateCount = safeTemplate->Attachments()->Count();
     if (templateCount > 0) {
@@ -130,7 +130,7 @@ std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
       target->Save();
 
       const bool hidesInlinePictures = vb::CLng(basWordMail::OutlookVersion()) > 11;
-      auto safeTarget = engine::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
+      auto safeTarget = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
       safeTarget->SetItem(target);
       const long targetCount = target->Attachments()->Count();
       for (long j = 1; j <= targetCount; ++j) {

@@ -12,8 +12,8 @@
 #include <string>
 #include <vector>
 
-#include "outlook/item.h"
-#include "redemption/safe_item.h"
+#include "platform/outlook/item.h"
+#include "platform/redemption/safe_item.h"
 
 namespace basGlobals {
 

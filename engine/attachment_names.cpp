@@ -3,13 +3,13 @@
 #include <string>
 #include <vector>
 
-#include "addin/shell_globals.h"
 #include "engine/attachment_copying.h"
 #include "engine/attachment_references.h"
-#include "outlook/attachment.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "vb/text.h"
+#include "platform/outlook/attachment.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/text.h"
+#include "shell/shell_globals.h"
 
 namespace {
 

@@ -11,11 +11,11 @@
 #include <memory>
 #include <string>
 
-#include "forms/image_list.h"
-#include "forms/tree_view.h"
-#include "outlook/folder.h"
-#include "outlook/namespace.h"
-#include "redemption/rdo_session.h"
+#include "platform/forms/image_list.h"
+#include "platform/forms/tree_view.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/namespace.h"
+#include "platform/redemption/rdo_session.h"
 
 namespace basPickFolder {
 

@@ -2,15 +2,15 @@
 
 #include <cstdint>
 
-#include "addin/shell_globals.h"
-#include "ado/stream.h"
-#include "engine/create_object.h"
 #include "engine/file_utilities.h"
 #include "engine/template_lists.h"
-#include "vb/failure.h"
-#include "vb/text.h"
-#include "win/ansi.h"
-#include "win/machine.h"
+#include "platform/ado/stream.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/text.h"
+#include "platform/win/ansi.h"
+#include "platform/win/machine.h"
+#include "shell/create_object.h"
+#include "shell/shell_globals.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ namespace basGlobals {
 void SaveRSToFile(const std::shared_ptr<ado::Recordset>& list, const std::string& path) {
   try {
     if (!list) vb::Raise(vb::kObjectNotSet);
-    const auto stream = engine::CreateObjectAs<ado::Stream>(kStreamProgId);
+    const auto stream = shell::CreateObjectAs<ado::Stream>(kStreamProgId);
     stream->Open();
     list->Save(*stream, ado::adPersistXML);
     stream->SetPosition(0);
@@ -63,13 +63,13 @@ bool LoadRSFromFile(std::shared_ptr<ado::Recordset>& list, const std::string& pa
   const std::string text = ReadFile(path);
   if (text.empty()) return false;
 
-  const auto stream = engine::CreateObjectAs<ado::Stream>(kStreamProgId);
+  const auto stream = shell::CreateObjectAs<ado::Stream>(kStreamProgId);
   stream->Open();
   stream->WriteText(text);
   stream->SetPosition(0);
 
   // Read into a list of its own, so that a failed read leaves the caller's list as it was.
-  const auto loaded = engine::CreateObjectAs<ado::Recordset>(kRecordsetProgId);
+  const auto loaded = shell::CreateObjectAs<ado::Recordset>(kRecordsetProgId);
   try {
     loaded->Open(*stream);
     if (!IsCategoryList(*loaded)) return false;

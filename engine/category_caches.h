@@ -12,9 +12,9 @@
 #include <string>
 #include <string_view>
 
-#include "ado/recordset.h"
-#include "forms/combo_box.h"
-#include "outlook/folder.h"
+#include "platform/ado/recordset.h"
+#include "platform/forms/combo_box.h"
+#include "platform/outlook/folder.h"
 
 namespace basGlobals {
 

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <unordered_set>
 
-#include "ado/recordset.h"
+#include "platform/ado/recordset.h"
 
 namespace Quillset {
 

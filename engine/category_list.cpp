@@ -1,12 +1,12 @@
 #include <cstdint>
 #include <cstring>
 
-#include "addin/shell_globals.h"
-#include "ado/text_compare.h"
 #include "engine/category_index.h"
 #include "engine/template_lists.h"
-#include "vb/failure.h"
-#include "vb/text.h"
+#include "platform/ado/text_compare.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/text.h"
+#include "shell/shell_globals.h"
 
 namespace Quillset {
 

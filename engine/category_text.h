@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "ado/recordset.h"
 #include "engine/template_lists.h"
+#include "platform/ado/recordset.h"
 
 namespace Quillset {
 

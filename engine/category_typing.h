@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "ado/recordset.h"
-#include "forms/combo_box.h"
+#include "platform/ado/recordset.h"
+#include "platform/forms/combo_box.h"
 
 namespace basGlobals {
 

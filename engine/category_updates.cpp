@@ -1,10 +1,10 @@
 #include "engine/category_caches.h"
 
-#include "addin/shell_globals.h"
 #include "engine/category_text.h"
 #include "engine/template_lists.h"
-#include "vb/failure.h"
-#include "vb/text.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/text.h"
+#include "shell/shell_globals.h"
 
 namespace Quillset {
 

@@ -1,15 +1,15 @@
 #include <array>
 #include <string>
 
-#include "addin/shell_globals.h"
 #include "engine/file_utilities.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
-#include "win/file_system.h"
-#include "win/machine.h"
-#include "win/windows_path.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "platform/win/file_system.h"
+#include "platform/win/machine.h"
+#include "platform/win/windows_path.h"
+#include "shell/shell_globals.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "vb/numbers.h"
+#include "platform/vb/numbers.h"
 
 namespace basWindowsFileRelated {
 

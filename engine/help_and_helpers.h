@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control.h"
+#include "platform/forms/control.h"
 
 namespace basHTML {
 

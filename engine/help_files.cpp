@@ -2,7 +2,7 @@
 #include <string>
 
 #include "engine/help_and_helpers.h"
-#include "win/machine.h"
+#include "platform/win/machine.h"
 
 namespace basHTML {
 

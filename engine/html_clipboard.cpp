@@ -4,13 +4,13 @@
 #include <new>
 #include <optional>
 
-#include "addin/instance_state.h"
 #include "engine/ascii_search.h"
 #include "engine/template_tags.h"
-#include "outlook/recipient.h"
-#include "vb/error.h"
-#include "vb/text.h"
-#include "win/machine.h"
+#include "platform/outlook/recipient.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
+#include "platform/win/machine.h"
+#include "shell/instance_state.h"
 
 namespace html_clip {
 
@@ -127,7 +127,7 @@ std::string HTMLClipboardData(std::string_view contextStart, std::string_view fr
 }
 
 unsigned GetHTMLFormat() {
-  unsigned& format = addin::ModuleState<State>().htmlFormat;
+  unsigned& format = shell::ModuleState<State>().htmlFormat;
   if (format == 0) format = win::CurrentMachine().Clipboard().RegisterFormat("HTML Format");
   return format;
 }

@@ -9,7 +9,7 @@
 #include <string>
 #include <string_view>
 
-#include "redemption/safe_item.h"
+#include "platform/redemption/safe_item.h"
 
 namespace html_clip {
 

@@ -3,14 +3,14 @@
 #include <cstdint>
 #include <string_view>
 
-#include "addin/basError.h"
-#include "addin/basWordMail.h"
-#include "addin/shell_globals.h"
 #include "engine/ascii_search.h"
 #include "engine/html_escape.h"
-#include "vb/failure.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "shell/basError.h"
+#include "shell/basWordMail.h"
+#include "shell/shell_globals.h"
 
 namespace basGlobals {
 

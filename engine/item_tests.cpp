@@ -3,19 +3,19 @@
 #include <variant>
 #include <vector>
 
-#include "addin/basWordMail.h"
-#include "addin/shell_globals.h"
-#include "engine/create_object.h"
-#include "outlook/item_window.h"
-#include "outlook/mapi_property.h"
-#include "redemption/address_entry.h"
-#include "redemption/mapi_utils.h"
-#include "redemption/prog_ids.h"
-#include "redemption/safe_item.h"
-#include "vb/failure.h"
-#include "vb/msgbox.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
+#include "platform/outlook/item_window.h"
+#include "platform/outlook/mapi_property.h"
+#include "platform/redemption/address_entry.h"
+#include "platform/redemption/mapi_utils.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/redemption/safe_item.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/msgbox.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "shell/basWordMail.h"
+#include "shell/create_object.h"
+#include "shell/shell_globals.h"
 
 namespace basGlobals {
 
@@ -23,7 +23,7 @@ namespace {
 
 std::shared_ptr<redemption::SafeMailItem> SafeMailItemFor(
     const std::shared_ptr<outlook::Item>& item) {
-  auto safeItem = engine::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
+  auto safeItem = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
   safeItem->SetItem(item);
   return safeItem;
 }
@@ -55,7 +55,7 @@ std::string LastSmtpProxy(const outlook::PropertyValue& proxyAddresses) {
 }  // namespace
 
 void RedemptionCleanup() {
-  engine::CreateObjectAs<redemption::MAPIUtils>(redemption::kMAPIUtils)->Cleanup();
+  shell::CreateObjectAs<redemption::MAPIUtils>(redemption::kMAPIUtils)->Cleanup();
 }
 
 bool IsSentMail(const std::shared_ptr<outlook::Item>& item) {
@@ -137,7 +137,7 @@ bool ValidateTemplateSubject() {
 
   // Each step is attempted on its own: a failing one is skipped.
   vb::PassOver([&] {
-    safeItem = engine::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
+    safeItem = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
     const auto& application = shell::State().gOutlookApp;
     if (!application) vb::Raise(vb::kObjectNotSet);
     const auto inspector = application->ActiveInspector();

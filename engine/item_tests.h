@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "outlook/item.h"
+#include "platform/outlook/item.h"
 
 namespace basGlobals {
 

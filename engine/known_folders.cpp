@@ -1,10 +1,10 @@
 #include <string>
 
 #include "engine/file_utilities.h"
-#include "vb/error.h"
-#include "vb/msgbox.h"
-#include "win/machine.h"
-#include "win/windows_path.h"
+#include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
+#include "platform/win/machine.h"
+#include "platform/win/windows_path.h"
 
 namespace basWindowsFileRelated {
 

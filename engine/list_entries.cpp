@@ -1,8 +1,8 @@
 #include "engine/list_entries.h"
 
-#include "vb/error.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
+#include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
 
 namespace {
 

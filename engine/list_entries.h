@@ -9,9 +9,9 @@
 #include <string>
 #include <string_view>
 
-#include "forms/combo_box.h"
-#include "outlook/folder.h"
-#include "vb/numbers.h"
+#include "platform/forms/combo_box.h"
+#include "platform/outlook/folder.h"
+#include "platform/vb/numbers.h"
 
 namespace Quillset {
 

@@ -2,12 +2,12 @@
 // the access message themselves, so a use of a template never fails on its log.
 #include <string>
 
-#include "addin/shell_globals.h"
 #include "engine/template_log.h"
-#include "vb/error.h"
-#include "vb/msgbox.h"
-#include "win/ansi.h"
-#include "win/machine.h"
+#include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
+#include "platform/win/ansi.h"
+#include "platform/win/machine.h"
+#include "shell/shell_globals.h"
 
 namespace {
 

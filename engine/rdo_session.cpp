@@ -1,12 +1,12 @@
-#include "addin/basError.h"
-#include "addin/basWordMail.h"
-#include "addin/shell_globals.h"
 #include "engine/basPickFolder.h"
-#include "engine/create_object.h"
-#include "redemption/prog_ids.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "vb/numbers.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/numbers.h"
+#include "shell/basError.h"
+#include "shell/basWordMail.h"
+#include "shell/create_object.h"
+#include "shell/shell_globals.h"
 
 namespace basPickFolder {
 
@@ -15,7 +15,7 @@ void InitializeRDOSession() {
   try {
     shell::Globals& shell = shell::State();
     if (!shell.gOutlookApp) return;
-    shell.objRDOSession = engine::CreateObjectAs<redemption::RDOSession>(redemption::kRDOSession);
+    shell.objRDOSession = shell::CreateObjectAs<redemption::RDOSession>(redemption::kRDOSession);
     if (vb::Val(basWordMail::OutlookVersion()) == 9) {
       // Outlook 2000 offers no MAPI session to share.
       shell.objRDOSession->Logon();

@@ -4,10 +4,10 @@
 #include <functional>
 #include <variant>
 
-#include "addin/shell_globals.h"
-#include "vb/failure.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "shell/shell_globals.h"
 
 namespace basGlobals {
 

@@ -6,7 +6,7 @@
 #include <memory>
 #include <string>
 
-#include "redemption/address_entry.h"
+#include "platform/redemption/address_entry.h"
 
 namespace basGlobals {
 

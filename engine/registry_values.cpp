@@ -4,8 +4,8 @@
 #include <string>
 
 #include "engine/help_and_helpers.h"
-#include "win/ansi.h"
-#include "win/machine.h"
+#include "platform/win/ansi.h"
+#include "platform/win/machine.h"
 
 namespace basPSTFileName {
 

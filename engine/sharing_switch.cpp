@@ -1,10 +1,10 @@
 #include "engine/sharing_switch.h"
 
-#include "addin/settings_catalogue.h"
-#include "addin/shell_globals.h"
-#include "forms/constants.h"
-#include "vb/failure.h"
-#include "vb/text.h"
+#include "platform/forms/constants.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/text.h"
+#include "shell/settings_catalogue.h"
+#include "shell/shell_globals.h"
 
 namespace basGlobals {
 

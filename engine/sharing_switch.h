@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/check_box.h"
+#include "platform/forms/check_box.h"
 
 namespace basGlobals {
 

@@ -1,11 +1,11 @@
 #include <string>
 
-#include "addin/shell_globals.h"
 #include "engine/file_utilities.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "win/file_system.h"
-#include "win/machine.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/win/file_system.h"
+#include "platform/win/machine.h"
+#include "shell/shell_globals.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "addin/basError.h"
 #include "engine/basPickFolder.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "win/machine.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/win/machine.h"
+#include "shell/basError.h"
 
 namespace basPickFolder {
 

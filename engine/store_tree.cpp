@@ -3,13 +3,13 @@
 #include <memory>
 #include <string>
 
-#include "addin/basError.h"
-#include "addin/basOutlook.h"
-#include "addin/shell_globals.h"
 #include "engine/basPickFolder.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "vb/text.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/text.h"
+#include "shell/basError.h"
+#include "shell/basOutlook.h"
+#include "shell/shell_globals.h"
 
 namespace basPickFolder {
 

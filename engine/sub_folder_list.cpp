@@ -1,7 +1,7 @@
-#include "addin/settings_catalogue.h"
 #include "engine/list_entries.h"
-#include "outlook/constants.h"
-#include "vb/text.h"
+#include "platform/outlook/constants.h"
+#include "platform/vb/text.h"
+#include "shell/settings_catalogue.h"
 
 namespace Quillset {
 

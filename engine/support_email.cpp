@@ -2,13 +2,13 @@
 // needs, displayed for the person to write the question.
 #include <string>
 
-#include "addin/basWordMail.h"
-#include "addin/shell_globals.h"
 #include "engine/help_and_helpers.h"
-#include "outlook/constants.h"
-#include "outlook/item.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/outlook/constants.h"
+#include "platform/outlook/item.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
+#include "shell/basWordMail.h"
+#include "shell/shell_globals.h"
 
 namespace basGlobals {
 

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "addin/shell_globals.h"
-#include "ado/constants.h"
-#include "ado/text_compare.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "vb/text.h"
+#include "platform/ado/constants.h"
+#include "platform/ado/text_compare.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/text.h"
+#include "shell/shell_globals.h"
 
 namespace {
 

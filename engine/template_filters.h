@@ -6,7 +6,7 @@
 #include <memory>
 #include <string_view>
 
-#include "ado/recordset.h"
+#include "platform/ado/recordset.h"
 
 namespace basSearch {
 

@@ -2,15 +2,15 @@
 
 #include <functional>
 
-#include "addin/settings_catalogue.h"
-#include "addin/shell_globals.h"
 #include "engine/file_utilities.h"
 #include "engine/sharing_switch.h"
 #include "engine/template_folders.h"
 #include "engine/template_lists.h"
-#include "forms/constants.h"
-#include "vb/error.h"
-#include "vb/failure.h"
+#include "platform/forms/constants.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "shell/settings_catalogue.h"
+#include "shell/shell_globals.h"
 #include "windows/frmProgress.h"
 
 namespace Quillset {

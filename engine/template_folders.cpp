@@ -1,17 +1,17 @@
 #include "engine/template_folders.h"
 
-#include "addin/basOutlook.h"
-#include "addin/instance_state.h"
-#include "addin/settings_catalogue.h"
-#include "addin/shell_globals.h"
-#include "engine/create_object.h"
 #include "engine/sharing_switch.h"
-#include "redemption/prog_ids.h"
-#include "redemption/safe_item.h"
-#include "vb/failure.h"
-#include "vb/msgbox.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/redemption/safe_item.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/msgbox.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "shell/basOutlook.h"
+#include "shell/create_object.h"
+#include "shell/instance_state.h"
+#include "shell/settings_catalogue.h"
+#include "shell/shell_globals.h"
 
 namespace Quillset {
 
@@ -46,7 +46,7 @@ void WarnSharedFolderMissing() {
 }  // namespace
 
 State& Data() {
-  return addin::ModuleState<State>();
+  return shell::ModuleState<State>();
 }
 
 bool OpenLastTemplateFolder() {
@@ -79,7 +79,7 @@ bool OpenTemplateFolder(const std::string& entryId, const std::string& storeId,
 std::string LoadSubject(const std::shared_ptr<outlook::Item>& item) {
   std::shared_ptr<redemption::SafeMailItem> safeItem;
   try {
-    safeItem = engine::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
+    safeItem = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
     safeItem->SetItem(item);
   } catch (const vb::Error& error) {
     vb::ReportError(error, "Quillset.LoadSubject", shell::AppTitle());

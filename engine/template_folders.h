@@ -6,10 +6,10 @@
 #include <memory>
 #include <string>
 
-#include "forms/option_button.h"
-#include "outlook/folder.h"
-#include "outlook/item.h"
-#include "outlook/namespace.h"
+#include "platform/forms/option_button.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/item.h"
+#include "platform/outlook/namespace.h"
 
 namespace Quillset {
 

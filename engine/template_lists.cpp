@@ -1,8 +1,8 @@
 #include "engine/template_lists.h"
 
-#include "addin/instance_state.h"
-#include "ado/constants.h"
-#include "engine/create_object.h"
+#include "platform/ado/constants.h"
+#include "shell/create_object.h"
+#include "shell/instance_state.h"
 
 namespace Quillset {
 
@@ -11,7 +11,7 @@ namespace {
 constexpr std::string_view kRecordsetProgId = "ADODB.Recordset";
 
 std::shared_ptr<ado::Recordset> NewList(std::initializer_list<const char*> fieldNames) {
-  auto list = engine::CreateObjectAs<ado::Recordset>(kRecordsetProgId);
+  auto list = shell::CreateObjectAs<ado::Recordset>(kRecordsetProgId);
   for (const char* name : fieldNames) list->Fields().Append(name, ado::adVarChar, kListFieldSize);
   list->Open();
   return list;
@@ -20,7 +20,7 @@ std::shared_ptr<ado::Recordset> NewList(std::initializer_list<const char*> field
 }  // namespace
 
 ListData& Lists() {
-  return addin::ModuleState<ListData>();
+  return shell::ModuleState<ListData>();
 }
 
 std::shared_ptr<ado::Recordset> NewTemplateList() {

@@ -7,9 +7,9 @@
 #include <string>
 #include <string_view>
 
-#include "ado/recordset.h"
-#include "forms/list_box.h"
-#include "outlook/folder.h"
+#include "platform/ado/recordset.h"
+#include "platform/forms/list_box.h"
+#include "platform/outlook/folder.h"
 
 namespace Quillset {
 

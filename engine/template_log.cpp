@@ -2,17 +2,17 @@
 
 #include <string>
 
-#include "addin/settings_catalogue.h"
-#include "addin/shell_globals.h"
 #include "engine/file_utilities.h"
-#include "outlook/item.h"
-#include "outlook/namespace.h"
-#include "vb/date.h"
-#include "vb/error.h"
-#include "vb/msgbox.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
-#include "win/machine.h"
+#include "platform/outlook/item.h"
+#include "platform/outlook/namespace.h"
+#include "platform/vb/date.h"
+#include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "platform/win/machine.h"
+#include "shell/settings_catalogue.h"
+#include "shell/shell_globals.h"
 
 namespace {
 

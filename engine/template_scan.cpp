@@ -6,16 +6,16 @@
 #include <optional>
 #include <string>
 
-#include "addin/shell_globals.h"
 #include "engine/category_index.h"
 #include "engine/sharing_switch.h"
 #include "engine/template_lists.h"
-#include "outlook/item.h"
-#include "outlook/items.h"
-#include "vb/failure.h"
-#include "vb/msgbox.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
+#include "platform/outlook/item.h"
+#include "platform/outlook/items.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/msgbox.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "shell/shell_globals.h"
 #include "windows/frmProgress.h"
 
 namespace Quillset {

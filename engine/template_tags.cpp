@@ -6,12 +6,12 @@
 #include "engine/ascii_search.h"
 #include "engine/html_escape.h"
 #include "engine/recipient_names.h"
-#include "outlook/recipient.h"
-#include "redemption/safe_recipient.h"
-#include "vb/date.h"
-#include "vb/error.h"
-#include "vb/format.h"
-#include "vb/text.h"
+#include "platform/outlook/recipient.h"
+#include "platform/redemption/safe_recipient.h"
+#include "platform/vb/date.h"
+#include "platform/vb/error.h"
+#include "platform/vb/format.h"
+#include "platform/vb/text.h"
 
 namespace basGlobals {
 

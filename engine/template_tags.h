@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "redemption/safe_item.h"
+#include "platform/redemption/safe_item.h"
 
 namespace basGlobals {
 

@@ -3,9 +3,9 @@
 #include <cmath>
 #include <string>
 
-#include "addin/basWordMail.h"
 #include "engine/help_and_helpers.h"
-#include "vb/numbers.h"
+#include "platform/vb/numbers.h"
+#include "shell/basWordMail.h"
 
 namespace basGlobals {
 

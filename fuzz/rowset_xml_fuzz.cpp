@@ -4,11 +4,11 @@
 #include <cstdint>
 #include <string>
 
-#include "ado/constants.h"
-#include "ado/recordset.h"
-#include "ado/stream.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/ado/constants.h"
+#include "platform/ado/recordset.h"
+#include "platform/ado/stream.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   static win::ScopedMachine machine;  // the stream lives on the stand-in machine

@@ -7,15 +7,15 @@
 #include <memory>
 #include <string>
 
-#include "addin/shell_globals.h"
 #include "engine/html_clipboard.h"
 #include "engine/html_conversion.h"
 #include "engine/recipient_names.h"
 #include "engine/template_tags.h"
-#include "outlook/memory/builder.h"
-#include "redemption/memory/library.h"
-#include "transcript/transcript.h"
-#include "win/machine.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/transcript/transcript.h"
+#include "platform/win/machine.h"
+#include "shell/shell_globals.h"
 
 namespace {
 

@@ -4,11 +4,11 @@
 
 #include <stdexcept>
 
-#include "com/registry.h"
-#include "office/extensibility.h"
-#include "transcript/transcript.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/com/registry.h"
+#include "platform/office/extensibility.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace host {
 

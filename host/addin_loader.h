@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "com/object.h"
-#include "outlook/application.h"
+#include "platform/com/object.h"
+#include "platform/outlook/application.h"
 
 namespace host {
 

@@ -10,17 +10,17 @@
 #include <iostream>
 #include <string>
 
-#include "com/registry.h"
-#include "forms/desktop.h"
 #include "host/addin_loader.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/script/form_catalog.h"
 #include "host/script/outlook_commands.h"
 #include "host/script/script_runner.h"
-#include "outlook/memory/explorer.h"
-#include "outlook/namespace.h"
-#include "redemption/memory/library.h"
-#include "win/machine.h"
+#include "platform/com/registry.h"
+#include "platform/forms/desktop.h"
+#include "platform/outlook/memory/explorer.h"
+#include "platform/outlook/namespace.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "forms/bitmap.h"
+#include "platform/forms/bitmap.h"
+#include "platform/vb/error.h"
 #include "resources/tooltip_strings.h"
-#include "vb/error.h"
 
 namespace resources {
 

@@ -2,7 +2,7 @@
 
 #include <map>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace resources {
 

@@ -10,18 +10,18 @@
 #include <string>
 #include <vector>
 
-#include "addin/instance_state.h"
-#include "addin/shell_globals.h"
-#include "com/registry.h"
-#include "forms/desktop.h"
-#include "forms/form.h"
-#include "outlook/memory/builder.h"
+#include "platform/com/registry.h"
+#include "platform/forms/desktop.h"
 #include "platform/forms/desktop_fixture.h"
-#include "redemption/memory/library.h"
-#include "transcript/transcript.h"
-#include "vb/clock.h"
-#include "vb/date.h"
-#include "win/machine.h"
+#include "platform/forms/form.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/date.h"
+#include "platform/win/machine.h"
+#include "shell/instance_state.h"
+#include "shell/shell_globals.h"
 
 namespace addin_test {
 
@@ -55,7 +55,7 @@ class AddinTest : public ::testing::Test {
   win::ScopedMachine machine;
   forms::ScopedDesktop desktop;
   com::ScopedRegistry registry;
-  addin::ScopedAddinInstance instance;
+  shell::ScopedAddinInstance instance;
   QueuedDriver driver;
   outlook::memory::Builder outlook;
   std::shared_ptr<outlook::memory::Store> mailbox;

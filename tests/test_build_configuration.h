@@ -1,6 +1,6 @@
 #pragma once
 
-#include "addin/build_configuration.h"
+#include "shell/build_configuration.h"
 
 // Sets the build configuration for the life of a test.
 class ScopedBuildConfiguration {

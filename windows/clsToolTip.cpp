@@ -1,9 +1,9 @@
 #include "windows/clsToolTip.h"
 
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/numbers.h"
 #include "resources/tooltip_strings.h"
-#include "vb/error.h"
-#include "vb/failure.h"
-#include "vb/numbers.h"
 
 void clsToolTip::UnloadToolTip() {
   shown_ = false;

@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 
-#include "com/connection.h"
-#include "com/event.h"
+#include "platform/com/connection.h"
+#include "platform/com/event.h"
 #include "windows/frmToolTip.h"
 
 class clsToolTip {

@@ -1,9 +1,9 @@
 #include "windows/frmProgress.h"
 
-#include "addin/instance_state.h"
 #include "engine/template_lists.h"
-#include "forms/desktop.h"
-#include "forms/list_box.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/list_box.h"
+#include "shell/instance_state.h"
 
 namespace {
 
@@ -41,11 +41,11 @@ void frmProgress::Form_Activate() {
 }
 
 std::shared_ptr<frmProgress> ProgressWindow() {
-  auto& instance = addin::ModuleState<ProgressWindowState>().instance;
+  auto& instance = shell::ModuleState<ProgressWindowState>().instance;
   if (!instance) instance = std::make_shared<frmProgress>();
   return instance;
 }
 
 void ReleaseProgressWindow() {
-  addin::ModuleState<ProgressWindowState>().instance.reset();
+  shell::ModuleState<ProgressWindowState>().instance.reset();
 }

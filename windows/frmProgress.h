@@ -11,11 +11,11 @@
 
 #include <memory>
 
-#include "forms/form.h"
-#include "forms/frame.h"
-#include "forms/image.h"
-#include "forms/label.h"
-#include "outlook/folder.h"
+#include "platform/forms/form.h"
+#include "platform/forms/frame.h"
+#include "platform/forms/image.h"
+#include "platform/forms/label.h"
+#include "platform/outlook/folder.h"
 
 class frmProgress : public forms::Form {
  public:

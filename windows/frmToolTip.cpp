@@ -1,14 +1,14 @@
 #include "windows/frmToolTip.h"
 
 #include "engine/help_and_helpers.h"
-#include "forms/bitmap.h"
-#include "forms/desktop.h"
-#include "forms/dispatch.h"
-#include "forms/window_effects.h"
+#include "platform/forms/bitmap.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/dispatch.h"
+#include "platform/forms/window_effects.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
 #include "resources/pictures.h"
-#include "vb/failure.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
 #include "windows/window_helpers.h"
 
 namespace {

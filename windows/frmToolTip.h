@@ -10,12 +10,12 @@
 #include <cstdint>
 #include <string>
 
-#include "com/event.h"
-#include "forms/form.h"
-#include "forms/image.h"
-#include "forms/picture_box.h"
-#include "forms/styled_label.h"
-#include "forms/timer.h"
+#include "platform/com/event.h"
+#include "platform/forms/form.h"
+#include "platform/forms/image.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/styled_label.h"
+#include "platform/forms/timer.h"
 
 class frmToolTip : public forms::Form {
  public:

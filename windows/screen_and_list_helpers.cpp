@@ -1,9 +1,9 @@
 // Pixels to twips and the two list-box messages.
-#include "forms/desktop.h"
-#include "forms/list_box_rows.h"
-#include "vb/error.h"
-#include "vb/msgbox.h"
-#include "vb/numbers.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/list_box_rows.h"
+#include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
+#include "platform/vb/numbers.h"
 #include "windows/window_helpers.h"
 
 namespace basShapeFormGlobals {

@@ -5,10 +5,10 @@
 
 #include <cstdint>
 
-#include "forms/form.h"
-#include "forms/list_box.h"
-#include "forms/picture_box.h"
-#include "forms/region.h"
+#include "platform/forms/form.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/region.h"
 
 namespace basCustom {
 

@@ -1,9 +1,9 @@
 // The balloon's shape, opacity, top-most band and dragging.
-#include "forms/bitmap.h"
-#include "forms/desktop.h"
-#include "forms/window_effects.h"
-#include "vb/error.h"
-#include "vb/numbers.h"
+#include "platform/forms/bitmap.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/window_effects.h"
+#include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 #include "windows/window_helpers.h"
 
 namespace basCustom {

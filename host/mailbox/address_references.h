@@ -5,7 +5,7 @@
 #include <memory>
 #include <string_view>
 
-#include "outlook/memory/address_book.h"
+#include "platform/outlook/memory/address_book.h"
 
 namespace host::mailbox {
 

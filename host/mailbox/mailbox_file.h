@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "outlook/memory/application.h"
+#include "platform/outlook/memory/application.h"
 
 namespace host {
 

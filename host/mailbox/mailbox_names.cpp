@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <vector>
 
-#include "outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/item_kinds.h"
 
 namespace host::mailbox {
 

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <vector>
 
-#include "outlook/constants.h"
-#include "outlook/mapi_property.h"
-#include "outlook/memory/store.h"
+#include "platform/outlook/constants.h"
+#include "platform/outlook/mapi_property.h"
+#include "platform/outlook/memory/store.h"
 
 namespace host::mailbox {
 

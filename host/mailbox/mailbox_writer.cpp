@@ -11,13 +11,13 @@
 #include "host/mailbox/base64.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_names.h"
-#include "outlook/memory/folder.h"
-#include "outlook/memory/html_text.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/item_kinds.h"
-#include "outlook/memory/rtf_text.h"
-#include "outlook/memory/session.h"
-#include "outlook/memory/store.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/outlook/memory/html_text.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/rtf_text.h"
+#include "platform/outlook/memory/session.h"
+#include "platform/outlook/memory/store.h"
 
 namespace host {
 

@@ -4,14 +4,14 @@
 #include <cctype>
 #include <map>
 
-#include "forms/forms.h"
 #include "host/script/form_catalog.h"
 #include "host/script/script_error.h"
 #include "host/script/script_runner.h"
 #include "host/script/window_printer.h"
-#include "vb/error.h"
-#include "vb/text.h"
-#include "win/machine.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
+#include "platform/win/machine.h"
 
 namespace host {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/menu.h"
+#include "platform/forms/menu.h"
 
 namespace host {
 

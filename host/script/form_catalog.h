@@ -7,7 +7,7 @@
 #include <memory>
 #include <string_view>
 
-#include "forms/form.h"
+#include "platform/forms/form.h"
 
 namespace host {
 

@@ -3,20 +3,20 @@
 #include <algorithm>
 #include <cctype>
 
-#include "forms/desktop.h"
 #include "host/script/script_error.h"
 #include "host/script/script_runner.h"
-#include "outlook/attachment.h"
-#include "outlook/folder.h"
-#include "outlook/items.h"
-#include "outlook/memory/explorer.h"
-#include "outlook/memory/item_window.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/item_kinds.h"
-#include "outlook/namespace.h"
-#include "outlook/recipient.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/forms/desktop.h"
+#include "platform/outlook/attachment.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/explorer.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/outlook/namespace.h"
+#include "platform/outlook/recipient.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace host {
 

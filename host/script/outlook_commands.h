@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "outlook/memory/application.h"
+#include "platform/outlook/memory/application.h"
 
 namespace host {
 

@@ -3,7 +3,7 @@
 // line failing inside a modal window stops the whole script.
 #pragma once
 
-#include "forms/desktop_error.h"
+#include "platform/forms/desktop_error.h"
 
 namespace host {
 

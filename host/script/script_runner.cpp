@@ -2,12 +2,12 @@
 
 #include <iostream>
 
-#include "forms/form.h"
 #include "host/script/desktop_commands.h"
 #include "host/script/script_error.h"
 #include "host/script/tokens.h"
-#include "transcript/transcript.h"
-#include "vb/error.h"
+#include "platform/forms/form.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
 
 namespace host {
 

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/desktop.h"
+#include "platform/forms/desktop.h"
 
 namespace host {
 

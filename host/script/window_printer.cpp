@@ -1,6 +1,6 @@
 #include "host/script/window_printer.h"
 
-#include "forms/forms.h"
+#include "platform/forms/forms.h"
 
 namespace host {
 

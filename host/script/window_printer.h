@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "forms/form.h"
+#include "platform/forms/form.h"
 
 namespace host {
 

@@ -1,11 +1,11 @@
-#include "ado/charset.h"
+#include "platform/ado/charset.h"
 
 #include <algorithm>
 
-#include "ado/text_compare.h"
-#include "ado/utf8.h"
-#include "vb/utf8.h"
-#include "win/ansi.h"
+#include "platform/ado/text_compare.h"
+#include "platform/ado/utf8.h"
+#include "platform/vb/utf8.h"
+#include "platform/win/ansi.h"
 
 namespace ado {
 

@@ -1,8 +1,8 @@
-#include "ado/errors.h"
+#include "platform/ado/errors.h"
 
 #include <string>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace ado {
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "ado/constants.h"
+#include "platform/ado/constants.h"
 
 namespace ado {
 

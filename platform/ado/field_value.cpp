@@ -1,12 +1,12 @@
-#include "ado/field_value.h"
+#include "platform/ado/field_value.h"
 
 #include <limits>
 #include <string>
 #include <utility>
 
-#include "ado/errors.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/ado/errors.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace ado {
 

@@ -4,8 +4,8 @@
 
 #include <string_view>
 
-#include "ado/field_definition.h"
-#include "ado/variant.h"
+#include "platform/ado/field_definition.h"
+#include "platform/ado/variant.h"
 
 namespace ado {
 

@@ -1,9 +1,9 @@
-#include "ado/fields.h"
+#include "platform/ado/fields.h"
 
 #include <utility>
 
-#include "ado/errors.h"
-#include "ado/recordset.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/recordset.h"
 
 namespace ado {
 

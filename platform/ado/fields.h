@@ -6,8 +6,8 @@
 #include <string>
 #include <string_view>
 
-#include "ado/constants.h"
-#include "ado/variant.h"
+#include "platform/ado/constants.h"
+#include "platform/ado/variant.h"
 
 namespace ado {
 

@@ -1,15 +1,15 @@
-#include "ado/recordset.h"
+#include "platform/ado/recordset.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "ado/errors.h"
-#include "ado/field_value.h"
-#include "ado/rowset_xml_reader.h"
-#include "ado/rowset_xml_writer.h"
-#include "ado/stream.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/field_value.h"
+#include "platform/ado/rowset_xml_reader.h"
+#include "platform/ado/rowset_xml_writer.h"
+#include "platform/ado/stream.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace ado {
 

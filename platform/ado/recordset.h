@@ -24,13 +24,13 @@
 #include <string_view>
 #include <vector>
 
-#include "ado/constants.h"
-#include "ado/fields.h"
-#include "ado/row_filter.h"
-#include "ado/row_store.h"
-#include "ado/sort_order.h"
-#include "ado/variant.h"
-#include "com/object.h"
+#include "platform/ado/constants.h"
+#include "platform/ado/fields.h"
+#include "platform/ado/row_filter.h"
+#include "platform/ado/row_store.h"
+#include "platform/ado/sort_order.h"
+#include "platform/ado/variant.h"
+#include "platform/com/object.h"
 
 namespace ado {
 

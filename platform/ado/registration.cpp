@@ -1,10 +1,10 @@
-#include "ado/registration.h"
+#include "platform/ado/registration.h"
 
 #include <memory>
 
-#include "ado/recordset.h"
-#include "ado/stream.h"
-#include "com/registry.h"
+#include "platform/ado/recordset.h"
+#include "platform/ado/stream.h"
+#include "platform/com/registry.h"
 
 namespace ado {
 

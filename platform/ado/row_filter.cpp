@@ -1,12 +1,12 @@
-#include "ado/row_filter.h"
+#include "platform/ado/row_filter.h"
 
 #include <utility>
 
-#include "ado/errors.h"
-#include "ado/field_value.h"
-#include "ado/text_compare.h"
-#include "ado/value_order.h"
-#include "vb/error.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/field_value.h"
+#include "platform/ado/text_compare.h"
+#include "platform/ado/value_order.h"
+#include "platform/vb/error.h"
 
 namespace ado {
 

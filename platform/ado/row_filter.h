@@ -14,8 +14,8 @@
 #include <string_view>
 #include <vector>
 
-#include "ado/row_store.h"
-#include "ado/variant.h"
+#include "platform/ado/row_store.h"
+#include "platform/ado/variant.h"
 
 namespace ado {
 

@@ -1,12 +1,12 @@
-#include "ado/row_store.h"
+#include "platform/ado/row_store.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
 
-#include "ado/text_compare.h"
-#include "vb/error.h"
+#include "platform/ado/text_compare.h"
+#include "platform/vb/error.h"
 
 namespace ado {
 

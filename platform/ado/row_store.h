@@ -16,9 +16,9 @@
 #include <string_view>
 #include <vector>
 
-#include "ado/field_definition.h"
-#include "ado/stored_value.h"
-#include "ado/variant.h"
+#include "platform/ado/field_definition.h"
+#include "platform/ado/stored_value.h"
+#include "platform/ado/variant.h"
 
 namespace ado {
 

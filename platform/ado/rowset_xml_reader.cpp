@@ -1,4 +1,4 @@
-#include "ado/rowset_xml_reader.h"
+#include "platform/ado/rowset_xml_reader.h"
 
 #include <algorithm>
 #include <charconv>
@@ -13,9 +13,9 @@
 #include <utility>
 #include <vector>
 
-#include "ado/errors.h"
-#include "ado/text_compare.h"
-#include "vb/date.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/text_compare.h"
+#include "platform/vb/date.h"
 
 namespace ado {
 

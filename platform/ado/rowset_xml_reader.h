@@ -12,7 +12,7 @@
 
 #include <string>
 
-#include "ado/row_store.h"
+#include "platform/ado/row_store.h"
 
 namespace ado {
 

@@ -1,13 +1,13 @@
-#include "ado/rowset_xml_writer.h"
+#include "platform/ado/rowset_xml_writer.h"
 
 #include <array>
 #include <cstdio>
 #include <string_view>
 
-#include "ado/utf8.h"
-#include "vb/date.h"
-#include "vb/utf8.h"
-#include "win/ansi.h"
+#include "platform/ado/utf8.h"
+#include "platform/vb/date.h"
+#include "platform/vb/utf8.h"
+#include "platform/win/ansi.h"
 
 namespace ado {
 

@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "ado/row_store.h"
+#include "platform/ado/row_store.h"
 
 namespace ado {
 

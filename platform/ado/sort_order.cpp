@@ -1,13 +1,13 @@
-#include "ado/sort_order.h"
+#include "platform/ado/sort_order.h"
 
 #include <algorithm>
 #include <numeric>
 #include <string>
 #include <utility>
 
-#include "ado/errors.h"
-#include "ado/text_compare.h"
-#include "ado/value_order.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/text_compare.h"
+#include "platform/ado/value_order.h"
 
 namespace ado {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "ado/row_store.h"
+#include "platform/ado/row_store.h"
 
 namespace ado {
 

@@ -1,4 +1,4 @@
-#include "ado/stored_value.h"
+#include "platform/ado/stored_value.h"
 
 #include <string>
 

@@ -7,9 +7,9 @@
 #include <cstdint>
 #include <string_view>
 
-#include "ado/variant.h"
-#include "vb/date.h"
-#include "vb/numbers.h"
+#include "platform/ado/variant.h"
+#include "platform/vb/date.h"
+#include "platform/vb/numbers.h"
 
 namespace ado {
 

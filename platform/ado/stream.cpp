@@ -1,12 +1,12 @@
-#include "ado/stream.h"
+#include "platform/ado/stream.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "ado/errors.h"
-#include "ado/utf8.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/utf8.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace ado {
 

@@ -11,9 +11,9 @@
 #include <string>
 #include <string_view>
 
-#include "ado/charset.h"
-#include "ado/constants.h"
-#include "com/object.h"
+#include "platform/ado/charset.h"
+#include "platform/ado/constants.h"
+#include "platform/com/object.h"
 
 namespace ado {
 

@@ -1,6 +1,6 @@
-#include "ado/text_compare.h"
+#include "platform/ado/text_compare.h"
 
-#include "vb/text.h"
+#include "platform/vb/text.h"
 
 namespace ado {
 

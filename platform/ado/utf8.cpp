@@ -1,9 +1,9 @@
-#include "ado/utf8.h"
+#include "platform/ado/utf8.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "vb/utf8.h"
+#include "platform/vb/utf8.h"
 
 namespace ado {
 

@@ -1,4 +1,4 @@
-#include "ado/value_order.h"
+#include "platform/ado/value_order.h"
 
 #include <compare>
 #include <string_view>

@@ -1,7 +1,7 @@
 // The order of two field values of one field, as Filter comparisons and Sort use it.
 #pragma once
 
-#include "ado/stored_value.h"
+#include "platform/ado/stored_value.h"
 
 namespace ado {
 

@@ -1,10 +1,10 @@
-#include "ado/variant.h"
+#include "platform/ado/variant.h"
 
 #include <string>
 
-#include "vb/date_parse.h"
-#include "vb/format.h"
-#include "vb/text.h"
+#include "platform/vb/date_parse.h"
+#include "platform/vb/format.h"
+#include "platform/vb/text.h"
 
 namespace ado {
 

@@ -11,9 +11,9 @@
 #include <utility>
 #include <variant>
 
-#include "vb/date.h"
-#include "vb/error.h"
-#include "vb/numbers.h"
+#include "platform/vb/date.h"
+#include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 
 namespace ado {
 

@@ -1,4 +1,4 @@
-#include "com/connection.h"
+#include "platform/com/connection.h"
 
 #include <utility>
 

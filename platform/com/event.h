@@ -16,7 +16,7 @@
 #include <memory>
 #include <vector>
 
-#include "com/connection.h"
+#include "platform/com/connection.h"
 
 namespace com {
 

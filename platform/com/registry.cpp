@@ -1,4 +1,4 @@
-#include "com/registry.h"
+#include "platform/com/registry.h"
 
 #include <algorithm>
 #include <cctype>
@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace com {
 

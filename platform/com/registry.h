@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "com/object.h"
+#include "platform/com/object.h"
 
 namespace com {
 

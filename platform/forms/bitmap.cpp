@@ -1,4 +1,4 @@
-#include "forms/bitmap.h"
+#include "platform/forms/bitmap.h"
 
 #include <map>
 #include <memory>

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/picture_box.h"
+#include "platform/forms/picture_box.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "forms/characters.h"
+#include "platform/forms/characters.h"
 
 namespace forms {
 

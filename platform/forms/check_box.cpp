@@ -1,6 +1,6 @@
-#include "forms/check_box.h"
+#include "platform/forms/check_box.h"
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "forms/constants.h"
-#include "forms/control.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/control.h"
 
 namespace forms {
 

@@ -1,11 +1,11 @@
-#include "forms/combo_box.h"
+#include "platform/forms/combo_box.h"
 
 #include <algorithm>
 
-#include "forms/characters.h"
-#include "forms/desktop_error.h"
-#include "forms/form.h"
-#include "vb/error.h"
+#include "platform/forms/characters.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/form.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
-#include "forms/constants.h"
-#include "forms/control.h"
-#include "forms/editable_text.h"
-#include "forms/item_list.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/control.h"
+#include "platform/forms/editable_text.h"
+#include "platform/forms/item_list.h"
 
 namespace forms {
 

@@ -1,6 +1,6 @@
-#include "forms/command_button.h"
+#include "platform/forms/command_button.h"
 
-#include "forms/form.h"
+#include "platform/forms/form.h"
 
 namespace forms {
 

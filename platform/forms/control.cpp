@@ -1,10 +1,10 @@
-#include "forms/control.h"
+#include "platform/forms/control.h"
 
-#include "forms/characters.h"
-#include "forms/constants.h"
-#include "forms/desktop_error.h"
-#include "forms/form.h"
-#include "vb/error.h"
+#include "platform/forms/characters.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/form.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

@@ -19,8 +19,8 @@
 #include <string_view>
 #include <utility>
 
-#include "forms/dispatch.h"
-#include "forms/keys.h"
+#include "platform/forms/dispatch.h"
+#include "platform/forms/keys.h"
 
 namespace forms {
 

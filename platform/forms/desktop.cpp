@@ -1,18 +1,18 @@
-#include "forms/desktop.h"
+#include "platform/forms/desktop.h"
 
-#include "forms/dispatch.h"
+#include "platform/forms/dispatch.h"
 
 #include <algorithm>
 
-#include "forms/control.h"
-#include "forms/desktop_error.h"
-#include "forms/form.h"
-#include "forms/message_box_buttons.h"
-#include "forms/send_keys.h"
-#include "forms/timer.h"
-#include "transcript/transcript.h"
-#include "vb/clock.h"
-#include "vb/error.h"
+#include "platform/forms/control.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/form.h"
+#include "platform/forms/message_box_buttons.h"
+#include "platform/forms/send_keys.h"
+#include "platform/forms/timer.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

@@ -17,8 +17,8 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/screen.h"
-#include "vb/msgbox.h"
+#include "platform/forms/screen.h"
+#include "platform/vb/msgbox.h"
 
 namespace forms {
 

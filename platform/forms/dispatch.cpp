@@ -1,11 +1,11 @@
-#include "forms/dispatch.h"
+#include "platform/forms/dispatch.h"
 
 #include <exception>
 #include <string>
 
-#include "forms/desktop_error.h"
-#include "transcript/transcript.h"
-#include "vb/error.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

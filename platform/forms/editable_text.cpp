@@ -1,9 +1,9 @@
-#include "forms/editable_text.h"
+#include "platform/forms/editable_text.h"
 
 #include <algorithm>
 
-#include "forms/characters.h"
-#include "vb/error.h"
+#include "platform/forms/characters.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "forms/form.h"
+#include "platform/forms/form.h"
 
 #include <cxxabi.h>
 
@@ -8,14 +8,14 @@
 #include <memory>
 #include <typeinfo>
 
-#include "forms/command_button.h"
-#include "forms/control.h"
-#include "forms/desktop.h"
-#include "forms/desktop_error.h"
-#include "forms/dispatch.h"
-#include "forms/menu.h"
-#include "transcript/transcript.h"
-#include "vb/error.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/control.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/dispatch.h"
+#include "platform/forms/menu.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

@@ -28,8 +28,8 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/constants.h"
-#include "forms/top_level_window.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/top_level_window.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "forms/image.h"
+#include "platform/forms/image.h"
 
 namespace forms {
 

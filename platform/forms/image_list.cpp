@@ -1,7 +1,7 @@
-#include "forms/image_list.h"
+#include "platform/forms/image_list.h"
 
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace forms {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/control.h"
+#include "platform/forms/control.h"
 
 namespace forms {
 

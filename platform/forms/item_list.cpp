@@ -1,6 +1,6 @@
-#include "forms/item_list.h"
+#include "platform/forms/item_list.h"
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

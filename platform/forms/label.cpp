@@ -1,4 +1,4 @@
-#include "forms/label.h"
+#include "platform/forms/label.h"
 
 namespace forms {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "forms/control.h"
+#include "platform/forms/control.h"
 
 namespace forms {
 

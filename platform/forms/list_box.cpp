@@ -1,10 +1,10 @@
-#include "forms/list_box.h"
+#include "platform/forms/list_box.h"
 
 #include <algorithm>
 
-#include "forms/desktop_error.h"
-#include "forms/form.h"
-#include "vb/error.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/form.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

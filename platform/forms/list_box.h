@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "forms/constants.h"
-#include "forms/control.h"
-#include "forms/item_list.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/control.h"
+#include "platform/forms/item_list.h"
 
 namespace forms {
 

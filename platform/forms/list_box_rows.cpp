@@ -1,8 +1,8 @@
-#include "forms/list_box_rows.h"
+#include "platform/forms/list_box_rows.h"
 
 #include <algorithm>
 
-#include "forms/desktop.h"
+#include "platform/forms/desktop.h"
 
 namespace forms {
 

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "forms/list_box.h"
+#include "platform/forms/list_box.h"
 
 namespace forms {
 

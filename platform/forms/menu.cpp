@@ -1,8 +1,8 @@
-#include "forms/menu.h"
+#include "platform/forms/menu.h"
 
-#include "forms/desktop_error.h"
-#include "forms/form.h"
-#include "transcript/transcript.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/form.h"
+#include "platform/transcript/transcript.h"
 
 namespace forms {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "forms/control.h"
+#include "platform/forms/control.h"
 
 namespace forms {
 

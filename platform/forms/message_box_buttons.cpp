@@ -1,10 +1,10 @@
-#include "forms/message_box_buttons.h"
+#include "platform/forms/message_box_buttons.h"
 
 #include <algorithm>
 #include <cctype>
 
-#include "vb/error.h"
-#include "vb/msgbox.h"
+#include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
 
 namespace forms {
 

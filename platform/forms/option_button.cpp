@@ -1,6 +1,6 @@
-#include "forms/option_button.h"
+#include "platform/forms/option_button.h"
 
-#include "forms/form.h"
+#include "platform/forms/form.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "forms/picture_box.h"
+#include "platform/forms/picture_box.h"
 
 namespace forms {
 

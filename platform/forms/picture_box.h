@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "forms/control.h"
+#include "platform/forms/control.h"
 
 namespace forms {
 

@@ -1,4 +1,4 @@
-#include "forms/region.h"
+#include "platform/forms/region.h"
 
 #include <algorithm>
 

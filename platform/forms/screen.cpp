@@ -1,9 +1,9 @@
-#include "forms/screen.h"
+#include "platform/forms/screen.h"
 
 #include <algorithm>
 
-#include "forms/characters.h"
-#include "vb/error.h"
+#include "platform/forms/characters.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

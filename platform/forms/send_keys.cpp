@@ -1,13 +1,13 @@
-#include "forms/send_keys.h"
+#include "platform/forms/send_keys.h"
 
 #include <algorithm>
 #include <cctype>
 #include <map>
 #include <string>
 
-#include "forms/characters.h"
-#include "forms/constants.h"
-#include "vb/error.h"
+#include "platform/forms/characters.h"
+#include "platform/forms/constants.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

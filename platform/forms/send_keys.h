@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/keys.h"
+#include "platform/forms/keys.h"
 
 namespace forms {
 

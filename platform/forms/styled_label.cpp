@@ -1,4 +1,4 @@
-#include "forms/styled_label.h"
+#include "platform/forms/styled_label.h"
 
 namespace forms {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "forms/label.h"
+#include "platform/forms/label.h"
 
 namespace forms {
 

@@ -1,11 +1,11 @@
-#include "forms/text_box.h"
+#include "platform/forms/text_box.h"
 
 #include <algorithm>
 
-#include "forms/characters.h"
-#include "forms/constants.h"
-#include "forms/form.h"
-#include "vb/error.h"
+#include "platform/forms/characters.h"
+#include "platform/forms/constants.h"
+#include "platform/forms/form.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

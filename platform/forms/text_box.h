@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "forms/control.h"
-#include "forms/editable_text.h"
+#include "platform/forms/control.h"
+#include "platform/forms/editable_text.h"
 
 namespace forms {
 

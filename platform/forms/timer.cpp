@@ -1,7 +1,7 @@
-#include "forms/timer.h"
+#include "platform/forms/timer.h"
 
-#include "vb/clock.h"
-#include "vb/error.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/error.h"
 
 namespace forms {
 

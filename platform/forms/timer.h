@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "forms/control.h"
+#include "platform/forms/control.h"
 
 namespace forms {
 

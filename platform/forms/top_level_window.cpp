@@ -1,7 +1,7 @@
-#include "forms/top_level_window.h"
+#include "platform/forms/top_level_window.h"
 
-#include "forms/desktop.h"
-#include "forms/window_effects.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/window_effects.h"
 
 namespace forms {
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "forms/keys.h"
+#include "platform/forms/keys.h"
 
 namespace forms {
 

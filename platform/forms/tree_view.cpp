@@ -1,11 +1,11 @@
-#include "forms/tree_view.h"
+#include "platform/forms/tree_view.h"
 
 #include <algorithm>
 
-#include "forms/desktop_error.h"
-#include "forms/form.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/form.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace forms {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 #include <vector>
 
-#include "forms/control.h"
-#include "forms/image_list.h"
+#include "platform/forms/control.h"
+#include "platform/forms/image_list.h"
 
 namespace forms {
 

@@ -1,8 +1,8 @@
-#include "forms/window_effects.h"
+#include "platform/forms/window_effects.h"
 
 #include <map>
 
-#include "transcript/transcript.h"
+#include "platform/transcript/transcript.h"
 
 namespace forms {
 

@@ -8,8 +8,8 @@
 #include <optional>
 #include <string>
 
-#include "forms/form.h"
-#include "forms/region.h"
+#include "platform/forms/form.h"
+#include "platform/forms/region.h"
 
 namespace forms {
 

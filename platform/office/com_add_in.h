@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "com/object.h"
+#include "platform/com/object.h"
 
 namespace office {
 

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "com/object.h"
-#include "office/com_add_in.h"
-#include "outlook/application.h"
+#include "platform/com/object.h"
+#include "platform/office/com_add_in.h"
+#include "platform/outlook/application.h"
 
 namespace office {
 

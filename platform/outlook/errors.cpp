@@ -1,6 +1,6 @@
-#include "outlook/errors.h"
+#include "platform/outlook/errors.h"
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace outlook {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "com/event.h"
-#include "com/object.h"
+#include "platform/com/event.h"
+#include "platform/com/object.h"
 
 namespace outlook {
 

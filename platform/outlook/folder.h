@@ -7,8 +7,8 @@
 #include <string>
 #include <variant>
 
-#include "com/object.h"
-#include "outlook/constants.h"
+#include "platform/com/object.h"
+#include "platform/outlook/constants.h"
 
 namespace outlook {
 

@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "com/event.h"
-#include "com/object.h"
-#include "outlook/constants.h"
+#include "platform/com/event.h"
+#include "platform/com/object.h"
+#include "platform/outlook/constants.h"
 
 namespace outlook {
 

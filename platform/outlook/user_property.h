@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "com/object.h"
-#include "outlook/constants.h"
+#include "platform/com/object.h"
+#include "platform/outlook/constants.h"
 
 namespace outlook {
 

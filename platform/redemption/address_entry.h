@@ -3,8 +3,8 @@
 
 #include <string>
 
-#include "com/object.h"
-#include "outlook/mapi_property.h"
+#include "platform/com/object.h"
+#include "platform/outlook/mapi_property.h"
 
 namespace redemption {
 

@@ -4,9 +4,9 @@
 
 #include <string_view>
 
-#include "outlook/attachment.h"
-#include "outlook/mapi_property.h"
-#include "redemption/safe_item.h"
+#include "platform/outlook/attachment.h"
+#include "platform/outlook/mapi_property.h"
+#include "platform/redemption/safe_item.h"
 
 namespace redemption {
 

@@ -1,7 +1,7 @@
 // Redemption's utility object, of which the add-in uses only Cleanup.
 #pragma once
 
-#include "com/object.h"
+#include "platform/com/object.h"
 
 namespace redemption {
 

@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "com/object.h"
-#include "outlook/folder.h"
-#include "outlook/mapi_object.h"
+#include "platform/com/object.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/mapi_object.h"
 
 namespace redemption {
 

@@ -7,8 +7,8 @@
 
 #include <memory>
 
-#include "outlook/item.h"
-#include "outlook/mapi_property.h"
+#include "platform/outlook/item.h"
+#include "platform/outlook/mapi_property.h"
 
 namespace redemption {
 

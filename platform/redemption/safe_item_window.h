@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "com/object.h"
-#include "outlook/item_window.h"
+#include "platform/com/object.h"
+#include "platform/outlook/item_window.h"
 
 namespace redemption {
 

@@ -4,8 +4,8 @@
 
 #include <memory>
 
-#include "outlook/recipient.h"
-#include "redemption/address_entry.h"
+#include "platform/outlook/recipient.h"
+#include "platform/redemption/address_entry.h"
 
 namespace redemption {
 

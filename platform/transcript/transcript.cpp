@@ -1,4 +1,4 @@
-#include "transcript/transcript.h"
+#include "platform/transcript/transcript.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "vb/clock.h"
+#include "platform/vb/clock.h"
 
 namespace vb {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace vb {
 

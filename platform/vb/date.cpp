@@ -1,13 +1,13 @@
-#include "vb/date.h"
+#include "platform/vb/date.h"
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <string>
 
-#include "vb/clock.h"
-#include "vb/error.h"
-#include "vb/regional_settings.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/error.h"
+#include "platform/vb/regional_settings.h"
 
 namespace vb {
 

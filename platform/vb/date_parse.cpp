@@ -1,4 +1,4 @@
-#include "vb/date_parse.h"
+#include "platform/vb/date_parse.h"
 
 #include <algorithm>
 #include <chrono>
@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "vb/error.h"
-#include "vb/regional_settings.h"
+#include "platform/vb/error.h"
+#include "platform/vb/regional_settings.h"
 
 namespace vb {
 

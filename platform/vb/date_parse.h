@@ -12,7 +12,7 @@
 
 #include <string_view>
 
-#include "vb/date.h"
+#include "platform/vb/date.h"
 
 namespace vb {
 

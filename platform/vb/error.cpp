@@ -1,4 +1,4 @@
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 #include <utility>
 

@@ -1,9 +1,9 @@
-#include "vb/failure.h"
+#include "platform/vb/failure.h"
 
 #include <new>
 #include <string>
 
-#include "vb/msgbox.h"
+#include "platform/vb/msgbox.h"
 
 namespace vb {
 

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <utility>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace vb {
 

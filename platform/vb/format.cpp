@@ -1,4 +1,4 @@
-#include "vb/format.h"
+#include "platform/vb/format.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "vb/error.h"
-#include "vb/regional_settings.h"
+#include "platform/vb/error.h"
+#include "platform/vb/regional_settings.h"
 
 namespace vb {
 

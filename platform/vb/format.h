@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "vb/date.h"
+#include "platform/vb/date.h"
 
 namespace vb {
 

@@ -1,6 +1,6 @@
-#include "vb/msgbox.h"
+#include "platform/vb/msgbox.h"
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace vb {
 

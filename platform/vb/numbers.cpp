@@ -1,11 +1,11 @@
-#include "vb/numbers.h"
+#include "platform/vb/numbers.h"
 
 #include <charconv>
 #include <cmath>
 #include <limits>
 #include <system_error>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace vb {
 

@@ -1,4 +1,4 @@
-#include "vb/regional_settings.h"
+#include "platform/vb/regional_settings.h"
 
 #include <utility>
 

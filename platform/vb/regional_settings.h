@@ -7,7 +7,7 @@
 #include <array>
 #include <string>
 
-#include "vb/date.h"
+#include "platform/vb/date.h"
 
 namespace vb {
 

@@ -1,11 +1,11 @@
-#include "vb/text.h"
+#include "platform/vb/text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 
-#include "vb/error.h"
-#include "vb/utf8.h"
+#include "platform/vb/error.h"
+#include "platform/vb/utf8.h"
 
 namespace vb {
 

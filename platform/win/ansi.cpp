@@ -1,11 +1,11 @@
-#include "win/ansi.h"
+#include "platform/win/ansi.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
 
-#include "vb/utf8.h"
+#include "platform/vb/utf8.h"
 
 namespace win {
 

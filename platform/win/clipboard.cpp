@@ -1,10 +1,10 @@
-#include "win/clipboard.h"
+#include "platform/win/clipboard.h"
 
 #include <utility>
 
-#include "transcript/transcript.h"
-#include "vb/error.h"
-#include "win/name_match.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
+#include "platform/win/name_match.h"
 
 namespace win {
 

@@ -1,4 +1,4 @@
-#include "win/file_system.h"
+#include "platform/win/file_system.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,10 +6,10 @@
 #include <system_error>
 #include <utility>
 
-#include "transcript/transcript.h"
-#include "vb/error.h"
-#include "win/ansi.h"
-#include "win/name_match.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
+#include "platform/win/ansi.h"
+#include "platform/win/name_match.h"
 
 namespace win {
 

@@ -17,7 +17,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/windows_path.h"
+#include "platform/win/windows_path.h"
 
 namespace win {
 

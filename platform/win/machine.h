@@ -6,12 +6,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "win/clipboard.h"
-#include "win/file_system.h"
-#include "win/profile.h"
-#include "win/registry.h"
-#include "win/settings_store.h"
-#include "win/shell.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/file_system.h"
+#include "platform/win/profile.h"
+#include "platform/win/registry.h"
+#include "platform/win/settings_store.h"
+#include "platform/win/shell.h"
 
 namespace win {
 

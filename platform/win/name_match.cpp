@@ -1,4 +1,4 @@
-#include "win/name_match.h"
+#include "platform/win/name_match.h"
 
 #include <cstddef>
 

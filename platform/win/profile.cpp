@@ -1,6 +1,6 @@
-#include "win/profile.h"
+#include "platform/win/profile.h"
 
-#include "win/name_match.h"
+#include "platform/win/name_match.h"
 
 namespace win {
 

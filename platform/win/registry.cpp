@@ -1,9 +1,9 @@
-#include "win/registry.h"
+#include "platform/win/registry.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "win/name_match.h"
+#include "platform/win/name_match.h"
 
 namespace win {
 

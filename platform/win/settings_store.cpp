@@ -1,10 +1,10 @@
-#include "win/settings_store.h"
+#include "platform/win/settings_store.h"
 
 #include <fstream>
 #include <stdexcept>
 
-#include "vb/error.h"
-#include "win/name_match.h"
+#include "platform/vb/error.h"
+#include "platform/win/name_match.h"
 
 namespace win {
 

@@ -1,6 +1,6 @@
-#include "win/shell.h"
+#include "platform/win/shell.h"
 
-#include "transcript/transcript.h"
+#include "platform/transcript/transcript.h"
 
 namespace win {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "win/file_system.h"
+#include "platform/win/file_system.h"
 
 namespace win {
 

@@ -1,9 +1,9 @@
-#include "win/windows_path.h"
+#include "platform/win/windows_path.h"
 
 #include <algorithm>
 #include <cstddef>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace win {
 

@@ -2,10 +2,10 @@
 #include <string>
 
 #include "addin/Connect.h"
-#include "addin/settings_catalogue.h"
 #include "addin_fixture.h"
 #include "engine/template_folders.h"
-#include "redemption/prog_ids.h"
+#include "platform/redemption/prog_ids.h"
+#include "shell/settings_catalogue.h"
 
 namespace {
 

@@ -3,10 +3,10 @@
 #include <vector>
 
 #include "addin/Connect.h"
-#include "addin/settings_catalogue.h"
 #include "addin_fixture.h"
 #include "engine/template_folders.h"
-#include "redemption/prog_ids.h"
+#include "platform/redemption/prog_ids.h"
+#include "shell/settings_catalogue.h"
 
 namespace {
 
@@ -23,7 +23,7 @@ class DefaultTemplatesFolderTest : public addin_test::AddinTest {
 
   // A start of Outlook with the add-in: a fresh add-in instance on the same profile.
   void Start() {
-    addin::ScopedAddinInstance start;
+    shell::ScopedAddinInstance start;
     Connect connect;
     office::CustomArguments custom;
     connect.OnConnection(outlook.App(), office::ext_cm_Startup, nullptr, custom);

@@ -6,10 +6,10 @@
 
 #include "addin_fixture.h"
 #include "engine/file_utilities.h"
-#include "outlook/memory/attachments.h"
-#include "redemption/attachment_fields.h"
-#include "win/file_system.h"
-#include "win/machine.h"
+#include "platform/outlook/memory/attachments.h"
+#include "platform/redemption/attachment_fields.h"
+#include "platform/win/file_system.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "ado/registration.h"
 #include "engine/file_utilities.h"
 #include "engine/template_lists.h"
-#include "forms/forms.h"
-#include "vb/error.h"
-#include "vb/text.h"
-#include "win/file_system.h"
+#include "platform/ado/registration.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
+#include "platform/win/file_system.h"
 
 namespace {
 

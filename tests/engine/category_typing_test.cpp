@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "ado/registration.h"
 #include "engine/category_caches.h"
 #include "engine/template_lists.h"
-#include "forms/forms.h"
-#include "vb/text.h"
+#include "platform/ado/registration.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/text.h"
 
 namespace {
 

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "vb/text.h"
-#include "win/file_system.h"
-#include "win/machine.h"
+#include "platform/vb/text.h"
+#include "platform/win/file_system.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -5,14 +5,14 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "com/registry.h"
-#include "forms/form.h"
-#include "forms/label.h"
-#include "forms/styled_label.h"
-#include "outlook/item_window.h"
-#include "outlook/item.h"
-#include "vb/error.h"
-#include "win/registry.h"
+#include "platform/com/registry.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/styled_label.h"
+#include "platform/outlook/item.h"
+#include "platform/outlook/item_window.h"
+#include "platform/vb/error.h"
+#include "platform/win/registry.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "addin_fixture.h"
 #include "engine/recipient_names.h"
-#include "vb/date.h"
-#include "win/machine.h"
+#include "platform/vb/date.h"
+#include "platform/win/machine.h"
 
 namespace {
 

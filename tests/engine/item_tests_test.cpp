@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "outlook/errors.h"
-#include "outlook/memory/item_window.h"
-#include "redemption/prog_ids.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/vb/error.h"
 
 namespace {
 

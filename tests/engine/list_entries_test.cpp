@@ -2,11 +2,11 @@
 
 #include <string>
 
-#include "addin/settings_catalogue.h"
 #include "addin_fixture.h"
-#include "forms/forms.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
+#include "shell/settings_catalogue.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "outlook/memory/address_book.h"
-#include "redemption/safe_recipient.h"
+#include "platform/outlook/memory/address_book.h"
+#include "platform/redemption/safe_recipient.h"
 
 namespace {
 

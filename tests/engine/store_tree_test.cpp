@@ -6,12 +6,12 @@
 
 #include "addin_fixture.h"
 #include "engine/basPickFolder.h"
-#include "forms/forms.h"
-#include "outlook/memory/folder.h"
-#include "redemption/memory/rdo_session.h"
-#include "redemption/prog_ids.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/forms/forms.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/redemption/memory/rdo_session.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "engine/html_clipboard.h"
 #include "engine/recipient_names.h"
 #include "engine/template_tags.h"
-#include "vb/date.h"
+#include "platform/vb/date.h"
 
 namespace {
 

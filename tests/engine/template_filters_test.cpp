@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "ado/constants.h"
-#include "ado/recordset.h"
+#include "platform/ado/constants.h"
+#include "platform/ado/recordset.h"
 
 namespace {
 

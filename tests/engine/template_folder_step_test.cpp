@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "addin/settings_catalogue.h"
 #include "engine/category_caches.h"
 #include "engine/file_utilities.h"
 #include "engine/template_folders.h"
 #include "engine/template_lists.h"
 #include "engine/template_scan_fixture.h"
-#include "forms/command_button.h"
-#include "vb/error.h"
+#include "platform/forms/command_button.h"
+#include "platform/vb/error.h"
+#include "shell/settings_catalogue.h"
 
 namespace {
 

@@ -4,13 +4,13 @@
 #include <ostream>
 #include <string>
 
-#include "addin/settings_catalogue.h"
 #include "addin_fixture.h"
-#include "forms/forms.h"
-#include "outlook/errors.h"
-#include "redemption/prog_ids.h"
-#include "vb/error.h"
-#include "vb/failure.h"
+#include "platform/forms/forms.h"
+#include "platform/outlook/errors.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/vb/error.h"
+#include "platform/vb/failure.h"
+#include "shell/settings_catalogue.h"
 
 namespace {
 

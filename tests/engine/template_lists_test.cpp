@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "ado/errors.h"
-#include "ado/registration.h"
-#include "com/registry.h"
 #include "engine/category_index.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/registration.h"
+#include "platform/com/registry.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace {
 

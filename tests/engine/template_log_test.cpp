@@ -6,14 +6,14 @@
 #include <string>
 #include <vector>
 
-#include "addin/settings_catalogue.h"
 #include "addin_fixture.h"
-#include "vb/date.h"
-#include "vb/error.h"
-#include "vb/regional_settings.h"
-#include "vb/text.h"
-#include "win/file_system.h"
-#include "win/machine.h"
+#include "platform/vb/date.h"
+#include "platform/vb/error.h"
+#include "platform/vb/regional_settings.h"
+#include "platform/vb/text.h"
+#include "platform/win/file_system.h"
+#include "platform/win/machine.h"
+#include "shell/settings_catalogue.h"
 
 namespace {
 

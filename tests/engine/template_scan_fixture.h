@@ -8,12 +8,12 @@
 #include <string>
 #include <vector>
 
-#include "addin/settings_catalogue.h"
 #include "addin_fixture.h"
-#include "ado/registration.h"
 #include "engine/basPickFolder.h"
 #include "engine/template_lists.h"
-#include "outlook/items.h"
+#include "platform/ado/registration.h"
+#include "platform/outlook/items.h"
+#include "shell/settings_catalogue.h"
 #include "windows/frmProgress.h"
 
 namespace template_scan_test {

@@ -2,11 +2,11 @@
 #include <vector>
 
 #include "engine/template_scan_fixture.h"
-#include "forms/list_box.h"
-#include "outlook/errors.h"
-#include "redemption/memory/rdo_session.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/forms/list_box.h"
+#include "platform/outlook/errors.h"
+#include "platform/redemption/memory/rdo_session.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace {
 

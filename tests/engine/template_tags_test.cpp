@@ -5,9 +5,9 @@
 
 #include "addin_fixture.h"
 #include "engine/recipient_names.h"
-#include "outlook/errors.h"
-#include "vb/date.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/vb/date.h"
+#include "platform/vb/error.h"
 
 namespace {
 

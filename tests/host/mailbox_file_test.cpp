@@ -18,13 +18,13 @@
 #include <vector>
 
 #include "host/mailbox/base64.h"
-#include "outlook/attachment.h"
-#include "outlook/folder.h"
-#include "outlook/items.h"
-#include "outlook/memory/builder.h"
-#include "outlook/namespace.h"
-#include "outlook/recipient.h"
-#include "outlook/user_property.h"
+#include "platform/outlook/attachment.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/namespace.h"
+#include "platform/outlook/recipient.h"
+#include "platform/outlook/user_property.h"
 
 namespace {
 

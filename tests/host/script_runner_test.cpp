@@ -6,12 +6,12 @@
 
 #include <sstream>
 
-#include "forms/forms.h"
 #include "host/script/form_catalog.h"
-#include "transcript/transcript.h"
-#include "vb/clock.h"
-#include "vb/msgbox.h"
-#include "win/machine.h"
+#include "platform/forms/forms.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/msgbox.h"
+#include "platform/win/machine.h"
 
 namespace {
 

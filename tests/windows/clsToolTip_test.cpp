@@ -6,10 +6,10 @@
 
 #include "addin_fixture.h"
 #include "engine/help_and_helpers.h"
-#include "forms/dispatch.h"
-#include "forms/window_effects.h"
+#include "platform/forms/dispatch.h"
+#include "platform/forms/window_effects.h"
+#include "platform/vb/error.h"
 #include "resources/tooltip_strings.h"
-#include "vb/error.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "engine/template_scan_fixture.h"
-#include "forms/command_button.h"
-#include "forms/list_box.h"
-#include "vb/error.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/list_box.h"
+#include "platform/vb/error.h"
 
 namespace {
 

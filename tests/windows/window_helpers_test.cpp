@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "forms/bitmap.h"
-#include "forms/desktop.h"
-#include "forms/window_effects.h"
-#include "vb/error.h"
+#include "platform/forms/bitmap.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/window_effects.h"
+#include "platform/vb/error.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "office/com_add_in.h"
+#include "platform/office/com_add_in.h"
 
 namespace office::memory {
 

@@ -1,8 +1,8 @@
-#include "outlook/memory/address_book.h"
+#include "platform/outlook/memory/address_book.h"
 
 #include <utility>
 
-#include "vb/text.h"
+#include "platform/vb/text.h"
 
 namespace outlook::memory {
 

@@ -8,8 +8,8 @@
 #include <string_view>
 #include <vector>
 
-#include "outlook/mapi_property.h"
-#include "outlook/recipient.h"
+#include "platform/outlook/mapi_property.h"
+#include "platform/outlook/recipient.h"
 
 namespace outlook::memory {
 

@@ -1,15 +1,15 @@
-#include "outlook/memory/application.h"
+#include "platform/outlook/memory/application.h"
 
 #include <utility>
 
-#include "com/registry.h"
-#include "outlook/memory/explorer.h"
-#include "outlook/memory/item_window.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/item_kinds.h"
-#include "outlook/memory/session.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/com/registry.h"
+#include "platform/outlook/memory/explorer.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/outlook/memory/session.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace outlook::memory {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "outlook/application.h"
-#include "outlook/memory/fault_table.h"
+#include "platform/outlook/application.h"
+#include "platform/outlook/memory/fault_table.h"
 
 namespace outlook::memory {
 

@@ -1,11 +1,11 @@
-#include "outlook/memory/attachments.h"
+#include "platform/outlook/memory/attachments.h"
 
 #include <utility>
 
-#include "outlook/errors.h"
-#include "outlook/memory/item.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace outlook::memory {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "outlook/attachment.h"
-#include "outlook/mapi_property.h"
+#include "platform/outlook/attachment.h"
+#include "platform/outlook/mapi_property.h"
 
 namespace outlook::memory {
 

@@ -1,9 +1,9 @@
-#include "outlook/memory/builder.h"
+#include "platform/outlook/memory/builder.h"
 
 #include <utility>
 
-#include "outlook/memory/explorer.h"
-#include "outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/explorer.h"
+#include "platform/outlook/memory/item_kinds.h"
 
 namespace outlook::memory {
 

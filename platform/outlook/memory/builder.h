@@ -11,13 +11,13 @@
 #include <string>
 #include <vector>
 
-#include "outlook/memory/address_book.h"
-#include "outlook/memory/application.h"
-#include "outlook/memory/explorer.h"
-#include "outlook/memory/folder.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/session.h"
-#include "outlook/memory/store.h"
+#include "platform/outlook/memory/address_book.h"
+#include "platform/outlook/memory/application.h"
+#include "platform/outlook/memory/explorer.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/session.h"
+#include "platform/outlook/memory/store.h"
 
 namespace outlook::memory {
 

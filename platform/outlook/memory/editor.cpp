@@ -1,14 +1,14 @@
-#include "outlook/memory/editor.h"
+#include "platform/outlook/memory/editor.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "outlook/memory/editor_text.h"
-#include "outlook/memory/html_text.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/item_kinds.h"
-#include "vb/error.h"
+#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/html_text.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/vb/error.h"
 
 namespace outlook::memory {
 

@@ -1,7 +1,7 @@
-#include "outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor_text.h"
 
-#include "outlook/memory/html_text.h"
-#include "outlook/memory/utf8.h"
+#include "platform/outlook/memory/html_text.h"
+#include "platform/outlook/memory/utf8.h"
 
 namespace outlook::memory {
 

@@ -1,12 +1,12 @@
-#include "outlook/memory/explorer.h"
+#include "platform/outlook/memory/explorer.h"
 
 #include <algorithm>
 
-#include "forms/desktop.h"
-#include "outlook/errors.h"
-#include "outlook/folder.h"
-#include "transcript/transcript.h"
-#include "vb/error.h"
+#include "platform/forms/desktop.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/folder.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
 
 namespace outlook::memory {
 

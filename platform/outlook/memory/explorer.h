@@ -5,9 +5,9 @@
 #include <memory>
 #include <vector>
 
-#include "forms/top_level_window.h"
-#include "outlook/explorer.h"
-#include "outlook/memory/fault_table.h"
+#include "platform/forms/top_level_window.h"
+#include "platform/outlook/explorer.h"
+#include "platform/outlook/memory/fault_table.h"
 
 namespace outlook::memory {
 

@@ -1,9 +1,9 @@
-#include "outlook/memory/fault_table.h"
+#include "platform/outlook/memory/fault_table.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace outlook::memory {
 

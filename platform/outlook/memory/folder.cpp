@@ -1,16 +1,16 @@
-#include "outlook/memory/folder.h"
+#include "platform/outlook/memory/folder.h"
 
 #include <algorithm>
 #include <functional>
 #include <utility>
 
-#include "outlook/errors.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/item_kinds.h"
-#include "outlook/memory/session.h"
-#include "outlook/memory/store.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/session.h"
+#include "platform/outlook/memory/store.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace outlook::memory {
 

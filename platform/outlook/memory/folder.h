@@ -9,9 +9,9 @@
 #include <string_view>
 #include <vector>
 
-#include "outlook/folder.h"
-#include "outlook/items.h"
-#include "outlook/memory/fault_table.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/fault_table.h"
 
 namespace outlook::memory {
 

@@ -1,9 +1,9 @@
-#include "outlook/memory/html_text.h"
+#include "platform/outlook/memory/html_text.h"
 
 #include <cctype>
 #include <string>
 
-#include "outlook/memory/utf8.h"
+#include "platform/outlook/memory/utf8.h"
 
 namespace outlook::memory {
 

@@ -1,16 +1,16 @@
-#include "outlook/memory/item.h"
+#include "platform/outlook/memory/item.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "outlook/errors.h"
-#include "outlook/memory/editor.h"
-#include "outlook/memory/folder.h"
-#include "outlook/memory/html_text.h"
-#include "outlook/memory/item_kinds.h"
-#include "outlook/memory/rtf_text.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/outlook/memory/html_text.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/rtf_text.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace outlook::memory {
 

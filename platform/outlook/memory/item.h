@@ -9,15 +9,15 @@
 #include <string_view>
 #include <vector>
 
-#include "outlook/errors.h"
-#include "outlook/item.h"
-#include "outlook/mapi_property.h"
-#include "outlook/memory/address_book.h"
-#include "outlook/memory/attachments.h"
-#include "outlook/memory/fault_table.h"
-#include "outlook/memory/item_kinds.h"
-#include "outlook/memory/recipients.h"
-#include "outlook/memory/user_properties.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/item.h"
+#include "platform/outlook/mapi_property.h"
+#include "platform/outlook/memory/address_book.h"
+#include "platform/outlook/memory/attachments.h"
+#include "platform/outlook/memory/fault_table.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/recipients.h"
+#include "platform/outlook/memory/user_properties.h"
 
 namespace outlook::memory {
 

@@ -1,6 +1,6 @@
-#include "outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/item_kinds.h"
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace outlook::memory {
 

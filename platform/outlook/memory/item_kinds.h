@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "outlook/constants.h"
+#include "platform/outlook/constants.h"
 
 namespace outlook::memory {
 

@@ -2,15 +2,15 @@
 // window.
 #include <utility>
 
-#include "outlook/errors.h"
-#include "outlook/memory/application.h"
-#include "outlook/memory/editor.h"
-#include "outlook/memory/folder.h"
-#include "outlook/memory/item_window.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/session.h"
-#include "outlook/memory/store.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/application.h"
+#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/outlook/memory/session.h"
+#include "platform/outlook/memory/store.h"
+#include "platform/vb/error.h"
 
 namespace outlook::memory {
 

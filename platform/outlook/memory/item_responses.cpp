@@ -2,15 +2,15 @@
 #include <string>
 #include <vector>
 
-#include "outlook/errors.h"
-#include "outlook/memory/folder.h"
-#include "outlook/memory/html_text.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/item_kinds.h"
-#include "outlook/memory/rtf_text.h"
-#include "outlook/memory/session.h"
-#include "outlook/memory/store.h"
-#include "vb/text.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/outlook/memory/html_text.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/rtf_text.h"
+#include "platform/outlook/memory/session.h"
+#include "platform/outlook/memory/store.h"
+#include "platform/vb/text.h"
 
 namespace outlook::memory {
 

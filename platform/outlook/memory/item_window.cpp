@@ -1,15 +1,15 @@
-#include "outlook/memory/item_window.h"
+#include "platform/outlook/memory/item_window.h"
 
 #include <algorithm>
 #include <utility>
 
-#include "forms/desktop.h"
-#include "outlook/errors.h"
-#include "outlook/memory/application.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/item_kinds.h"
-#include "transcript/transcript.h"
-#include "vb/msgbox.h"
+#include "platform/forms/desktop.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/application.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/msgbox.h"
 
 namespace outlook::memory {
 

@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "forms/top_level_window.h"
-#include "outlook/item_window.h"
-#include "outlook/memory/editor.h"
-#include "outlook/memory/fault_table.h"
+#include "platform/forms/top_level_window.h"
+#include "platform/outlook/item_window.h"
+#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/fault_table.h"
 
 namespace outlook::memory {
 

@@ -3,11 +3,11 @@
 // clipboard (its "HTML Format" fragment when it holds one, else its text).
 #include <string>
 
-#include "forms/constants.h"
-#include "outlook/memory/item_window.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/item_kinds.h"
-#include "win/machine.h"
+#include "platform/forms/constants.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_kinds.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/win/machine.h"
 
 namespace outlook::memory {
 

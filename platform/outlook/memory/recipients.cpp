@@ -1,10 +1,10 @@
-#include "outlook/memory/recipients.h"
+#include "platform/outlook/memory/recipients.h"
 
 #include <utility>
 
-#include "outlook/errors.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/session.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/session.h"
 
 namespace outlook::memory {
 

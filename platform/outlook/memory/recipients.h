@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
-#include "outlook/memory/address_book.h"
-#include "outlook/recipient.h"
+#include "platform/outlook/memory/address_book.h"
+#include "platform/outlook/recipient.h"
 
 namespace outlook::memory {
 

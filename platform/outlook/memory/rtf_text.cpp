@@ -1,12 +1,12 @@
-#include "outlook/memory/rtf_text.h"
+#include "platform/outlook/memory/rtf_text.h"
 
 #include <cctype>
 #include <cstddef>
 #include <string>
 #include <vector>
 
-#include "outlook/memory/utf8.h"
-#include "win/ansi.h"
+#include "platform/outlook/memory/utf8.h"
+#include "platform/win/ansi.h"
 
 namespace outlook::memory {
 

@@ -1,4 +1,4 @@
-#include "outlook/memory/session.h"
+#include "platform/outlook/memory/session.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -6,13 +6,13 @@
 #include <string_view>
 #include <utility>
 
-#include "outlook/errors.h"
-#include "outlook/memory/application.h"
-#include "outlook/memory/folder.h"
-#include "outlook/memory/item.h"
-#include "outlook/memory/recipients.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/application.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/recipients.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace outlook::memory {
 

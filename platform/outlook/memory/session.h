@@ -8,12 +8,12 @@
 #include <string_view>
 #include <vector>
 
-#include "outlook/folder.h"
-#include "outlook/mapi_object.h"
-#include "outlook/memory/address_book.h"
-#include "outlook/memory/fault_table.h"
-#include "outlook/memory/store.h"
-#include "outlook/namespace.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/mapi_object.h"
+#include "platform/outlook/memory/address_book.h"
+#include "platform/outlook/memory/fault_table.h"
+#include "platform/outlook/memory/store.h"
+#include "platform/outlook/namespace.h"
 
 namespace outlook::memory {
 

@@ -1,8 +1,8 @@
-#include "outlook/memory/store.h"
+#include "platform/outlook/memory/store.h"
 
 #include <utility>
 
-#include "outlook/memory/folder.h"
+#include "platform/outlook/memory/folder.h"
 
 namespace outlook::memory {
 

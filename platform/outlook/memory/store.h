@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "outlook/constants.h"
-#include "outlook/memory/fault_table.h"
+#include "platform/outlook/constants.h"
+#include "platform/outlook/memory/fault_table.h"
 
 namespace outlook::memory {
 

@@ -1,8 +1,8 @@
-#include "outlook/memory/user_properties.h"
+#include "platform/outlook/memory/user_properties.h"
 
-#include "outlook/errors.h"
-#include "outlook/memory/item.h"
-#include "vb/text.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/vb/text.h"
 
 namespace outlook::memory {
 

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "outlook/user_property.h"
+#include "platform/outlook/user_property.h"
 
 namespace outlook::memory {
 

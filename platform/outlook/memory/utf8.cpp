@@ -1,4 +1,4 @@
-#include "outlook/memory/utf8.h"
+#include "platform/outlook/memory/utf8.h"
 
 namespace outlook::memory {
 

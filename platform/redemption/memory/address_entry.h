@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "outlook/memory/address_book.h"
-#include "redemption/address_entry.h"
+#include "platform/outlook/memory/address_book.h"
+#include "platform/redemption/address_entry.h"
 
 namespace redemption::memory {
 

@@ -1,13 +1,13 @@
-#include "redemption/attachment_fields.h"
+#include "platform/redemption/attachment_fields.h"
 
 #include <map>
 #include <string>
 #include <type_traits>
 #include <utility>
 
-#include "outlook/memory/attachments.h"
-#include "vb/error.h"
-#include "vb/text.h"
+#include "platform/outlook/memory/attachments.h"
+#include "platform/vb/error.h"
+#include "platform/vb/text.h"
 
 namespace redemption {
 namespace {

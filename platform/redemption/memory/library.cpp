@@ -1,13 +1,13 @@
-#include "redemption/memory/library.h"
+#include "platform/redemption/memory/library.h"
 
 #include <utility>
 
-#include "com/registry.h"
-#include "redemption/memory/mapi_utils.h"
-#include "redemption/memory/rdo_session.h"
-#include "redemption/memory/safe_item_window.h"
-#include "redemption/memory/safe_item.h"
-#include "redemption/prog_ids.h"
+#include "platform/com/registry.h"
+#include "platform/redemption/memory/mapi_utils.h"
+#include "platform/redemption/memory/rdo_session.h"
+#include "platform/redemption/memory/safe_item.h"
+#include "platform/redemption/memory/safe_item_window.h"
+#include "platform/redemption/prog_ids.h"
 
 namespace redemption::memory {
 

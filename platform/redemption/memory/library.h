@@ -7,12 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "outlook/memory/application.h"
-#include "outlook/memory/fault_table.h"
-#include "redemption/mapi_utils.h"
-#include "redemption/rdo_session.h"
-#include "redemption/safe_item_window.h"
-#include "redemption/safe_item.h"
+#include "platform/outlook/memory/application.h"
+#include "platform/outlook/memory/fault_table.h"
+#include "platform/redemption/mapi_utils.h"
+#include "platform/redemption/rdo_session.h"
+#include "platform/redemption/safe_item.h"
+#include "platform/redemption/safe_item_window.h"
 
 namespace redemption::memory {
 

@@ -1,6 +1,6 @@
-#include "redemption/memory/mapi_utils.h"
+#include "platform/redemption/memory/mapi_utils.h"
 
-#include "redemption/memory/library.h"
+#include "platform/redemption/memory/library.h"
 
 namespace redemption::memory {
 

@@ -3,7 +3,7 @@
 
 #include <memory>
 
-#include "redemption/mapi_utils.h"
+#include "platform/redemption/mapi_utils.h"
 
 namespace redemption::memory {
 

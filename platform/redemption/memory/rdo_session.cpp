@@ -1,9 +1,9 @@
-#include "redemption/memory/rdo_session.h"
+#include "platform/redemption/memory/rdo_session.h"
 
-#include "outlook/errors.h"
-#include "outlook/memory/folder.h"
-#include "redemption/memory/library.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/vb/error.h"
 
 namespace redemption::memory {
 

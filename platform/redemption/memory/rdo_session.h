@@ -4,10 +4,10 @@
 #include <memory>
 #include <vector>
 
-#include "outlook/memory/fault_table.h"
-#include "outlook/memory/session.h"
-#include "outlook/memory/store.h"
-#include "redemption/rdo_session.h"
+#include "platform/outlook/memory/fault_table.h"
+#include "platform/outlook/memory/session.h"
+#include "platform/outlook/memory/store.h"
+#include "platform/redemption/rdo_session.h"
 
 namespace redemption::memory {
 

@@ -1,10 +1,10 @@
-#include "redemption/memory/safe_item.h"
+#include "platform/redemption/memory/safe_item.h"
 
 #include <utility>
 
-#include "outlook/errors.h"
-#include "redemption/memory/address_entry.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/redemption/memory/address_entry.h"
+#include "platform/vb/error.h"
 
 namespace redemption::memory {
 

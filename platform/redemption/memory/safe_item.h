@@ -4,8 +4,8 @@
 #include <memory>
 #include <string_view>
 
-#include "outlook/memory/item.h"
-#include "redemption/safe_item.h"
+#include "platform/outlook/memory/item.h"
+#include "platform/redemption/safe_item.h"
 
 namespace redemption::memory {
 

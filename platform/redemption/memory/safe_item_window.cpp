@@ -1,8 +1,8 @@
-#include "redemption/memory/safe_item_window.h"
+#include "platform/redemption/memory/safe_item_window.h"
 
 #include <utility>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace redemption::memory {
 

@@ -3,8 +3,8 @@
 
 #include <memory>
 
-#include "outlook/memory/item_window.h"
-#include "redemption/safe_item_window.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/redemption/safe_item_window.h"
 
 namespace redemption::memory {
 

@@ -1,7 +1,7 @@
-#include "redemption/safe_recipient.h"
+#include "platform/redemption/safe_recipient.h"
 
-#include "outlook/memory/address_book.h"
-#include "redemption/memory/address_entry.h"
+#include "platform/outlook/memory/address_book.h"
+#include "platform/redemption/memory/address_entry.h"
 
 namespace redemption {
 

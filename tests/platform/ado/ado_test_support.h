@@ -11,9 +11,9 @@
 #include <string>
 #include <vector>
 
-#include "ado/recordset.h"
-#include "ado/stream.h"
-#include "vb/error.h"
+#include "platform/ado/recordset.h"
+#include "platform/ado/stream.h"
+#include "platform/vb/error.h"
 
 namespace ado_test {
 

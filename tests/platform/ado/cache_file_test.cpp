@@ -6,11 +6,11 @@
 
 #include <string>
 
-#include "ado/recordset.h"
-#include "ado/stream.h"
 #include "ado_test_support.h"
-#include "win/ansi.h"
-#include "win/machine.h"
+#include "platform/ado/recordset.h"
+#include "platform/ado/stream.h"
+#include "platform/win/ansi.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The UTF-16 codec of Unicode streams: plain text goes through it eight and more bytes at a
 // time, so every other character is tried at each place around those blocks.
-#include "ado/charset.h"
+#include "platform/ado/charset.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "ado/constants.h"
+#include "platform/ado/constants.h"
 
 namespace {
 

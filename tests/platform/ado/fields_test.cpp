@@ -1,14 +1,14 @@
-#include "ado/fields.h"
+#include "platform/ado/fields.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ado/errors.h"
-#include "ado/recordset.h"
 #include "ado_test_support.h"
-#include "vb/date.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/recordset.h"
+#include "platform/vb/date.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "ado/recordset.h"
 #include "ado_test_support.h"
+#include "platform/ado/recordset.h"
 
 namespace {
 

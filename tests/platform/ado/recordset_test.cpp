@@ -1,4 +1,4 @@
-#include "ado/recordset.h"
+#include "platform/ado/recordset.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "ado/errors.h"
 #include "ado_test_support.h"
+#include "platform/ado/errors.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "ado/row_filter.h"
+#include "platform/ado/row_filter.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "ado/errors.h"
-#include "ado/recordset.h"
 #include "ado_test_support.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/recordset.h"
 
 namespace {
 

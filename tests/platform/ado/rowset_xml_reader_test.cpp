@@ -1,17 +1,17 @@
 // The rowset reader faced with text that is not a rowset document: every case ends in ADO's
 // error for invalid source XML, never in a crash, and leaves the recordset closed as it was.
-#include "ado/rowset_xml_reader.h"
+#include "platform/ado/rowset_xml_reader.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ado/errors.h"
-#include "ado/recordset.h"
-#include "ado/stream.h"
 #include "ado_test_support.h"
-#include "vb/error.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/recordset.h"
+#include "platform/ado/stream.h"
+#include "platform/vb/error.h"
 
 namespace {
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "ado/errors.h"
-#include "ado/recordset.h"
-#include "ado/stream.h"
 #include "ado_test_support.h"
+#include "platform/ado/errors.h"
+#include "platform/ado/recordset.h"
+#include "platform/ado/stream.h"
+#include "platform/vb/date.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 #include "process_seed.h"
-#include "vb/date.h"
-#include "vb/error.h"
-#include "win/machine.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "ado/stream.h"
-#include "win/machine.h"
+#include "platform/ado/stream.h"
+#include "platform/win/machine.h"
 
 namespace {
 

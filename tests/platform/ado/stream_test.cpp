@@ -1,14 +1,14 @@
-#include "ado/stream.h"
+#include "platform/ado/stream.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "ado/errors.h"
 #include "ado_test_support.h"
-#include "win/file_system.h"
-#include "win/machine.h"
+#include "platform/ado/errors.h"
+#include "platform/win/file_system.h"
+#include "platform/win/machine.h"
 
 namespace {
 

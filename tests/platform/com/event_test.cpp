@@ -1,4 +1,4 @@
-#include "com/event.h"
+#include "platform/com/event.h"
 
 #include <gtest/gtest.h>
 

@@ -1,11 +1,11 @@
-#include "com/registry.h"
+#include "platform/com/registry.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace {
 

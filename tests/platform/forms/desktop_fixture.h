@@ -11,11 +11,11 @@
 #include <utility>
 #include <vector>
 
-#include "forms/desktop.h"
-#include "forms/form.h"
-#include "forms/menu.h"
-#include "transcript/transcript.h"
-#include "vb/clock.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/form.h"
+#include "platform/forms/menu.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/clock.h"
 
 namespace forms_test {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "desktop_fixture.h"
-#include "forms/forms.h"
+#include "platform/forms/forms.h"
 
 namespace {
 

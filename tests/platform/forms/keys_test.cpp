@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "desktop_fixture.h"
-#include "forms/forms.h"
-#include "forms/send_keys.h"
-#include "vb/error.h"
+#include "platform/forms/forms.h"
+#include "platform/forms/send_keys.h"
+#include "platform/vb/error.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "desktop_fixture.h"
-#include "forms/forms.h"
-#include "vb/error.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/error.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "desktop_fixture.h"
-#include "forms/forms.h"
-#include "vb/clock.h"
+#include "platform/forms/forms.h"
+#include "platform/vb/clock.h"
 
 namespace {
 

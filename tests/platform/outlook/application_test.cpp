@@ -1,4 +1,4 @@
-#include "outlook/application.h"
+#include "platform/outlook/application.h"
 
 #include <gtest/gtest.h>
 
@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "com/registry.h"
-#include "outlook/errors.h"
-#include "outlook/explorer.h"
-#include "outlook/item_window.h"
-#include "outlook/memory/builder.h"
-#include "outlook/memory/item_window.h"
-#include "outlook/namespace.h"
+#include "platform/com/registry.h"
 #include "platform/outlook/error_number.h"
-#include "transcript/transcript.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/explorer.h"
+#include "platform/outlook/item_window.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/outlook/namespace.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // The stand-in's conversions between plain, HTML and rich-text bodies.
 #include <gtest/gtest.h>
 
-#include "outlook/memory/html_text.h"
-#include "outlook/memory/rtf_text.h"
+#include "platform/outlook/memory/html_text.h"
+#include "platform/outlook/memory/rtf_text.h"
 
 namespace {
 

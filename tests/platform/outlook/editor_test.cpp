@@ -1,14 +1,14 @@
-#include "outlook/memory/editor.h"
+#include "platform/outlook/memory/editor.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "outlook/memory/builder.h"
-#include "outlook/memory/item_window.h"
 #include "platform/outlook/error_number.h"
-#include "vb/error.h"
-#include "vb/msgbox.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
 
 namespace {
 

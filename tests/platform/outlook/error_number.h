@@ -1,7 +1,7 @@
 // The number of the vb::Error a call raises, 0 when it raises none.
 #pragma once
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace outlook_test {
 

@@ -1,13 +1,13 @@
 // Injected faults: every failure path of the add-in can be made to run.
 #include <gtest/gtest.h>
 
-#include "outlook/errors.h"
-#include "outlook/folder.h"
-#include "outlook/items.h"
-#include "outlook/memory/builder.h"
-#include "outlook/namespace.h"
 #include "platform/outlook/error_number.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/namespace.h"
+#include "platform/vb/error.h"
 
 namespace {
 

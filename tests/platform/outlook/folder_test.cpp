@@ -1,16 +1,16 @@
-#include "outlook/folder.h"
+#include "platform/outlook/folder.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "outlook/errors.h"
-#include "outlook/items.h"
-#include "outlook/memory/builder.h"
-#include "outlook/namespace.h"
 #include "platform/outlook/error_number.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/namespace.h"
+#include "platform/vb/error.h"
 
 namespace {
 

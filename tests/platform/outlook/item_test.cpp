@@ -1,22 +1,22 @@
-#include "outlook/item.h"
+#include "platform/outlook/item.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
 #include <string>
 
-#include "outlook/attachment.h"
-#include "outlook/errors.h"
-#include "outlook/item_window.h"
-#include "outlook/items.h"
-#include "outlook/memory/builder.h"
-#include "outlook/namespace.h"
-#include "outlook/recipient.h"
-#include "outlook/user_property.h"
+#include "platform/outlook/attachment.h"
 #include "platform/outlook/error_number.h"
-#include "transcript/transcript.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/item_window.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/namespace.h"
+#include "platform/outlook/recipient.h"
+#include "platform/outlook/user_property.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "forms/desktop.h"
-#include "outlook/memory/builder.h"
-#include "outlook/memory/item_window.h"
-#include "win/machine.h"
+#include "platform/forms/desktop.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -1,16 +1,16 @@
-#include "redemption/rdo_session.h"
+#include "platform/redemption/rdo_session.h"
 
 #include <gtest/gtest.h>
 
-#include "com/registry.h"
-#include "outlook/errors.h"
-#include "outlook/memory/builder.h"
-#include "outlook/namespace.h"
+#include "platform/com/registry.h"
 #include "platform/outlook/error_number.h"
-#include "redemption/memory/library.h"
-#include "redemption/memory/rdo_session.h"
-#include "redemption/prog_ids.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/namespace.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/redemption/memory/rdo_session.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/vb/error.h"
 
 namespace {
 

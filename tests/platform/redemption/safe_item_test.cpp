@@ -1,21 +1,21 @@
-#include "redemption/safe_item.h"
+#include "platform/redemption/safe_item.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "com/registry.h"
-#include "outlook/errors.h"
-#include "outlook/folder.h"
-#include "outlook/items.h"
-#include "outlook/memory/builder.h"
+#include "platform/com/registry.h"
 #include "platform/outlook/error_number.h"
-#include "redemption/address_entry.h"
-#include "redemption/mapi_utils.h"
-#include "redemption/memory/library.h"
-#include "redemption/prog_ids.h"
-#include "vb/error.h"
+#include "platform/outlook/errors.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/redemption/address_entry.h"
+#include "platform/redemption/mapi_utils.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/vb/error.h"
 
 namespace {
 

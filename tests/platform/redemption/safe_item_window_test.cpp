@@ -1,15 +1,15 @@
-#include "redemption/safe_item_window.h"
+#include "platform/redemption/safe_item_window.h"
 
 #include <gtest/gtest.h>
 
-#include "com/registry.h"
-#include "outlook/application.h"
-#include "outlook/memory/builder.h"
-#include "outlook/memory/item_window.h"
+#include "platform/com/registry.h"
+#include "platform/outlook/application.h"
 #include "platform/outlook/error_number.h"
-#include "redemption/memory/library.h"
-#include "redemption/prog_ids.h"
-#include "vb/error.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/item_window.h"
+#include "platform/redemption/memory/library.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/vb/error.h"
 
 namespace {
 

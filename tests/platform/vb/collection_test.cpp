@@ -1,4 +1,4 @@
-#include "vb/collection.h"
+#include "platform/vb/collection.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
-#include "vb/date_parse.h"
+#include "platform/vb/date_parse.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <string>
 
-#include "vb/error.h"
-#include "vb/format.h"
-#include "vb/regional_settings.h"
+#include "platform/vb/error.h"
+#include "platform/vb/format.h"
+#include "platform/vb/regional_settings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vb/date.h"
+#include "platform/vb/date.h"
 
 #include <gtest/gtest.h>
 
@@ -6,9 +6,9 @@
 #include <string>
 #include <tuple>
 
-#include "vb/clock.h"
-#include "vb/error.h"
-#include "vb/regional_settings.h"
+#include "platform/vb/clock.h"
+#include "platform/vb/error.h"
+#include "platform/vb/regional_settings.h"
 
 namespace {
 

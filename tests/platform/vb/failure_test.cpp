@@ -1,4 +1,4 @@
-#include "vb/failure.h"
+#include "platform/vb/failure.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "vb/error.h"
-#include "vb/msgbox.h"
+#include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
-#include "vb/format.h"
+#include "platform/vb/format.h"
 
 #include <gtest/gtest.h>
 
-#include "vb/regional_settings.h"
+#include "platform/vb/regional_settings.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vb/numbers.h"
+#include "platform/vb/numbers.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <limits>
 #include <string>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "vb/text.h"
+#include "platform/vb/text.h"
 
 #include <gtest/gtest.h>
 
@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "vb/error.h"
+#include "platform/vb/error.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "win/ansi.h"
+#include "platform/win/ansi.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "win/ansi.h"
+#include "platform/win/ansi.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,13 @@
-#include "win/clipboard.h"
+#include "platform/win/clipboard.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 #include <functional>
 
-#include "transcript/transcript.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace {
 

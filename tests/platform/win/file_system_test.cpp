@@ -1,4 +1,4 @@
-#include "win/file_system.h"
+#include "platform/win/file_system.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -8,9 +8,9 @@
 #include <functional>
 #include <string>
 
-#include "transcript/transcript.h"
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/transcript/transcript.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "win/machine.h"
+#include "platform/win/machine.h"
 
 #include <gtest/gtest.h>
 

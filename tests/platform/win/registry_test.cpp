@@ -1,8 +1,8 @@
-#include "win/registry.h"
+#include "platform/win/registry.h"
 
 #include <gtest/gtest.h>
 
-#include "win/machine.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "win/settings_store.h"
+#include "platform/win/settings_store.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -6,8 +6,8 @@
 #include <fstream>
 #include <utility>
 
-#include "vb/error.h"
-#include "win/machine.h"
+#include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
-#include "win/shell.h"
+#include "platform/win/shell.h"
 
 #include <gtest/gtest.h>
 
 #include <cstddef>
 
-#include "transcript/transcript.h"
-#include "win/machine.h"
+#include "platform/transcript/transcript.h"
+#include "platform/win/machine.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string_view>
 
-#include "com/registry.h"
-#include "vb/error.h"
+#include "platform/com/registry.h"
+#include "platform/vb/error.h"
 
-namespace engine {
+namespace shell {
 
 // Raises what CreateObject raises, and error 13 when the object is not a T.
 template <class T>
@@ -18,4 +18,4 @@ std::shared_ptr<T> CreateObjectAs(std::string_view progId) {
   return object;
 }
 
-}  // namespace engine
+}  // namespace shell

@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "addin/basOutlook.h"
-#include "addin/basStartup.h"
-#include "addin/basWordMail.h"
-#include "addin/modBrowseForFile.h"
 #include "addin_fixture.h"
-#include "forms/top_level_window.h"
-#include "vb/error.h"
-#include "vb/msgbox.h"
+#include "platform/forms/top_level_window.h"
+#include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
+#include "shell/basOutlook.h"
+#include "shell/basStartup.h"
+#include "shell/basWordMail.h"
+#include "shell/modBrowseForFile.h"
 
 namespace {
 

@@ -6,14 +6,14 @@
 //   namespace Quillset {
 //   struct State { std::string lastFolderId; };
 //   }
-//   addin::ModuleState<Quillset::State>().lastFolderId = ...;
+//   shell::ModuleState<Quillset::State>().lastFolderId = ...;
 #pragma once
 
 #include <any>
 #include <map>
 #include <typeindex>
 
-namespace addin {
+namespace shell {
 
 class AddinInstance {
  public:
@@ -49,4 +49,4 @@ class ScopedAddinInstance {
   AddinInstance* previous_;
 };
 
-}  // namespace addin
+}  // namespace shell

@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "outlook/folder.h"
+#include "platform/outlook/folder.h"
 
 namespace basOutlook {
 

@@ -1,6 +1,6 @@
-#include "addin/modBrowseForFile.h"
+#include "shell/modBrowseForFile.h"
 
-#include "vb/text.h"
+#include "platform/vb/text.h"
 
 namespace modBrowseForFile {
 

@@ -6,8 +6,8 @@
 #include <memory>
 #include <string>
 
-#include "outlook/application.h"
-#include "redemption/rdo_session.h"
+#include "platform/outlook/application.h"
+#include "platform/redemption/rdo_session.h"
 
 namespace shell {
 

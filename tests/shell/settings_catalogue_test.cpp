@@ -1,4 +1,4 @@
-#include "addin/settings_catalogue.h"
+#include "shell/settings_catalogue.h"
 
 #include <string>
 #include <string_view>

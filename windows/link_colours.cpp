@@ -1,6 +1,6 @@
 #include "engine/help_and_helpers.h"
-#include "forms/styled_label.h"
-#include "vb/error.h"
+#include "platform/forms/styled_label.h"
+#include "platform/vb/error.h"
 
 namespace basGlobals {
 

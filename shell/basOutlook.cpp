@@ -1,8 +1,8 @@
-#include "addin/basOutlook.h"
+#include "shell/basOutlook.h"
 
 #include <variant>
 
-#include "vb/failure.h"
+#include "platform/vb/failure.h"
 
 namespace basOutlook {
 

@@ -1,8 +1,7 @@
-#include "addin/shell_globals.h"
+#include "shell/shell_globals.h"
 
-#include "addin/instance_state.h"
-#include "com/registry.h"
-#include "vb/error.h"
+#include "shell/create_object.h"
+#include "shell/instance_state.h"
 
 namespace shell {
 
@@ -10,13 +9,11 @@ namespace {
 constexpr const char* kOutlookProgId = "Outlook.Application";
 
 std::shared_ptr<outlook::Application> CreateOutlook() {
-  auto application = std::dynamic_pointer_cast<outlook::Application>(com::CreateObject(kOutlookProgId));
-  if (!application) throw vb::Error(vb::kCannotCreateObject);
-  return application;
+  return CreateObjectAs<outlook::Application>(kOutlookProgId);
 }
 }  // namespace
 
-Globals& State() { return addin::ModuleState<Globals>(); }
+Globals& State() { return shell::ModuleState<Globals>(); }
 
 const std::string& AppTitle() { return State().applicationTitle; }
 void SetAppTitle(std::string title) { State().applicationTitle = std::move(title); }

@@ -1,7 +1,7 @@
-#include "addin/settings_catalogue.h"
+#include "shell/settings_catalogue.h"
 
-#include "addin/shell_globals.h"
-#include "win/machine.h"
+#include "platform/win/machine.h"
+#include "shell/shell_globals.h"
 
 namespace settings {
 

@@ -1,6 +1,6 @@
-#include "addin/basStartup.h"
+#include "shell/basStartup.h"
 
-#include "win/machine.h"
+#include "platform/win/machine.h"
 
 namespace basStartup {
 

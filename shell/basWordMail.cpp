@@ -1,13 +1,13 @@
-#include "addin/basWordMail.h"
+#include "shell/basWordMail.h"
 
-#include "addin/basError.h"
-#include "addin/shell_globals.h"
-#include "forms/desktop.h"
-#include "forms/top_level_window.h"
-#include "vb/msgbox.h"
-#include "vb/numbers.h"
-#include "vb/text.h"
-#include "win/ansi.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/top_level_window.h"
+#include "platform/vb/msgbox.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
+#include "platform/win/ansi.h"
+#include "shell/basError.h"
+#include "shell/shell_globals.h"
 
 namespace basWordMail {
 

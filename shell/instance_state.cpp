@@ -1,6 +1,6 @@
-#include "addin/instance_state.h"
+#include "shell/instance_state.h"
 
-namespace addin {
+namespace shell {
 
 namespace {
 AddinInstance* gCurrent = nullptr;
@@ -14,4 +14,4 @@ AddinInstance& CurrentInstance() {
 ScopedAddinInstance::ScopedAddinInstance() : previous_(gCurrent) { gCurrent = &instance_; }
 ScopedAddinInstance::~ScopedAddinInstance() { gCurrent = previous_; }
 
-}  // namespace addin
+}  // namespace shell

@@ -1,1 +1,0 @@
-#include "addin/build_configuration.h"

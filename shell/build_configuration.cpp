@@ -1,0 +1,1 @@
+#include "shell/build_configuration.h"
