@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/ado/text_compare.h"
-#include "platform/ado/utf8.h"
 #include "platform/vb/utf8.h"
 #include "platform/win/ansi.h"
 
@@ -33,7 +32,7 @@ std::string EncodeUtf16(std::string_view text) {
   std::string bytes(text.size() * 2, '\0');  // the high bytes of ASCII stay as they are
   char* out = bytes.data();
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t run = AsciiRunAt(text, at);
+    const std::size_t run = vb::AsciiRunAt(text, at);
     for (std::size_t end = at + run; at < end; ++at, out += 2) *out = text[at];
     if (at == text.size()) break;
     const vb::Utf8Character character = vb::DecodeUtf8(text, at);
@@ -76,11 +75,11 @@ std::string DecodeUtf16(std::string_view bytes, long count, std::size_t& used) {
       }
     }
     if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;
-    out = PutUtf8(out, code);
+    out = vb::PutUtf8(out, code);
   }
   if (count < 0 && used < bytes.size()) {  // an odd byte at the end
     used = bytes.size();
-    out = PutUtf8(out, 0xFFFD);
+    out = vb::PutUtf8(out, 0xFFFD);
   }
   text.resize(static_cast<std::size_t>(out - text.data()));
   return text;
@@ -90,22 +89,15 @@ std::string DecodeUtf8Text(std::string_view bytes, long count, std::size_t& used
   if (count < 0) {  // as it is, but for the bytes that do not decode
     std::string text;
     text.reserve(bytes.size());
-    for (used = 0; used < bytes.size();) {
-      const vb::Utf8Character character = vb::DecodeUtf8(bytes, used);
-      if (character.wellFormed) {
-        text.append(bytes.substr(used, character.size));
-      } else {
-        AppendUtf8(text, character.code);
-      }
-      used += character.size;
-    }
+    vb::AppendWellFormedUtf8(text, bytes);
+    used = bytes.size();
     return text;
   }
   std::string text;
   used = 0;
   for (long taken = 0; used < bytes.size() && taken < count; ++taken) {
     const vb::Utf8Character character = vb::DecodeUtf8(bytes, used);
-    AppendUtf8(text, character.code);
+    vb::AppendUtf8(text, character.code);
     used += character.size;
   }
   return text;

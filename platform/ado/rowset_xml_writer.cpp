@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string_view>
 
-#include "platform/ado/utf8.h"
 #include "platform/vb/date.h"
 #include "platform/vb/utf8.h"
 #include "platform/win/ansi.h"

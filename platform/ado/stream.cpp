@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "platform/ado/errors.h"
-#include "platform/ado/utf8.h"
 #include "platform/vb/error.h"
+#include "platform/vb/utf8.h"
 #include "platform/win/machine.h"
 
 namespace ado {
@@ -46,7 +46,7 @@ void Stream::WriteText(std::string_view text) {
   const bool atEnd = KeepsText() ? position_ == textBytes_ : bytes_.empty();
   if (charset_ == ado::Charset::Unicode && atEnd) {
     if (!KeepsText()) textBytes_ = ByteOrderMark(charset_).size();
-    textBytes_ += 2 * AppendWellFormedUtf8(text_, text);
+    textBytes_ += 2 * vb::AppendWellFormedUtf8(text_, text);
     position_ = textBytes_;
     return;
   }

@@ -1,5 +1,6 @@
 // Characters of UTF-8 text, for the places where the desktop counts or types them one by one
-// (a caret position, a key stroke). Invalid bytes count as one character each.
+// (a caret position, a key stroke). They are read by vb/utf8.h, so a text box counts as
+// vb::Len does: each byte outside well-formed UTF-8 is one character.
 #pragma once
 
 #include <string>

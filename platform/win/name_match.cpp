@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "platform/vb/utf8.h"
+
 namespace win {
 
 namespace {
@@ -10,12 +12,9 @@ char LowerAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Length of the UTF-8 character that starts with this byte (1 for a stray byte).
-std::size_t CharacterLength(unsigned char lead) {
-  if (lead >= 0xF0) return 4;
-  if (lead >= 0xE0) return 3;
-  if (lead >= 0xC0) return 2;
-  return 1;
+// Bytes of the character at `at`: "?" stands for one character, not one byte.
+std::size_t CharacterLength(std::string_view text, std::size_t at) {
+  return vb::DecodeUtf8(text, at).size;
 }
 
 }  // namespace
@@ -54,13 +53,13 @@ bool MatchesWildcard(std::string_view name, std::string_view pattern) {
       starName = n;
     } else if (p < pattern.size() && pattern[p] == '?') {
       ++p;
-      n += CharacterLength(static_cast<unsigned char>(name[n]));
+      n += CharacterLength(name, n);
     } else if (p < pattern.size() && LowerAscii(pattern[p]) == LowerAscii(name[n])) {
       ++p;
       ++n;
     } else if (starPattern != std::string_view::npos) {
       p = starPattern + 1;
-      starName += CharacterLength(static_cast<unsigned char>(name[starName]));
+      starName += CharacterLength(name, starName);
       n = starName;
     } else {
       return false;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "platform/vb/error.h"
+#include "platform/vb/utf8.h"
 
 namespace win {
 
@@ -46,13 +47,7 @@ std::string WithoutTrailingDotsAndBlanks(std::string name) {
 }  // namespace
 
 std::size_t WindowsLength(std::string_view text) {
-  std::size_t units = 0;
-  for (char c : text) {
-    const auto byte = static_cast<unsigned char>(c);
-    if ((byte & 0xC0) == 0x80) continue;  // continuation byte
-    units += byte >= 0xF0 ? 2 : 1;        // beyond the BMP: a surrogate pair
-  }
-  return units;
+  return vb::Utf16Length(text);
 }
 
 std::string WindowsPath::Text() const {

@@ -1,7 +1,7 @@
 #include "platform/outlook/memory/editor_text.h"
 
 #include "platform/outlook/memory/html_text.h"
-#include "platform/outlook/memory/utf8.h"
+#include "platform/vb/utf8.h"
 
 namespace outlook::memory {
 
@@ -14,7 +14,7 @@ bool IsSpace(char c) {
 std::vector<VisibleCharacter> PlainCharacters(std::string_view text) {
   std::vector<VisibleCharacter> characters;
   for (std::size_t i = 0; i < text.size();) {
-    const std::size_t length = CharacterLength(text, i);
+    const std::size_t length = vb::DecodeUtf8(text, i).size;
     characters.push_back({i, length, std::string(text.substr(i, length))});
     i += length;
   }
@@ -45,7 +45,7 @@ std::vector<VisibleCharacter> HtmlCharacters(std::string_view html) {
         continue;
       }
     }
-    const std::size_t length = CharacterLength(html, i);
+    const std::size_t length = vb::DecodeUtf8(html, i).size;
     characters.push_back({i, length, std::string(html.substr(i, length))});
     i += length;
   }

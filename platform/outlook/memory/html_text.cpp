@@ -3,7 +3,7 @@
 #include <cctype>
 #include <string>
 
-#include "platform/outlook/memory/utf8.h"
+#include "platform/vb/utf8.h"
 
 namespace outlook::memory {
 
@@ -145,7 +145,7 @@ std::size_t EntityLength(std::string_view html, std::size_t offset, std::string&
     return 0;
   }
   text.clear();
-  AppendCodePoint(text, codePoint);
+  vb::AppendUtf8(text, codePoint);
   return semicolon - offset + 1;
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/outlook/memory/utf8.h"
+#include "platform/vb/utf8.h"
 #include "platform/win/ansi.h"
 
 namespace outlook::memory {
@@ -103,7 +103,7 @@ class RtfReader {
       unit = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00);
     }
     highSurrogate_ = 0;
-    AppendCodePoint(text_, unit);
+    vb::AppendUtf8(text_, unit);
   }
 
   std::string_view rtf_;
@@ -130,7 +130,7 @@ std::string RtfFromText(std::string_view text) {
     } else if (c == '\t') {
       out += "\\tab ";
     } else if (static_cast<unsigned char>(c) >= 0x80) {
-      const char32_t codePoint = CodePointAt(text, i);
+      const char32_t codePoint = vb::CodePointOrByte(text, i);
       if (codePoint < 0x10000) {
         out += "\\u" + std::to_string(static_cast<short>(codePoint)) + "?";
       } else {  // as a UTF-16 surrogate pair
@@ -138,7 +138,7 @@ std::string RtfFromText(std::string_view text) {
         out += "\\u" + std::to_string(static_cast<short>(0xD800 + (v >> 10))) + "?";
         out += "\\u" + std::to_string(static_cast<short>(0xDC00 + (v & 0x3FF))) + "?";
       }
-      i += CharacterLength(text, i);
+      i += vb::DecodeUtf8(text, i).size;
       continue;
     } else {
       out += c;

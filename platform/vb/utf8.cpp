@@ -1,11 +1,18 @@
-#include "platform/ado/utf8.h"
+#include "platform/vb/utf8.h"
 
 #include <cstdint>
 #include <cstring>
 
-#include "platform/vb/utf8.h"
+namespace vb {
 
-namespace ado {
+namespace {
+
+// UTF-16 takes a surrogate pair for a character beyond U+FFFF.
+std::size_t Utf16Units(char32_t code) {
+  return code < 0x10000 ? 1 : 2;
+}
+
+}  // namespace
 
 char* PutUtf8(char* out, char32_t code) {
   if (code < 0x80) {
@@ -48,7 +55,6 @@ std::size_t AsciiRunAt(std::string_view text, std::size_t at) {
 }
 
 std::size_t AppendWellFormedUtf8(std::string& out, std::string_view text) {
-  const auto unitsOf = [](char32_t code) -> std::size_t { return code < 0x10000 ? 1 : 2; };
   std::size_t units = 0;
   std::size_t at = 0;
   while (at < text.size()) {
@@ -56,23 +62,33 @@ std::size_t AppendWellFormedUtf8(std::string& out, std::string_view text) {
     at += run;
     units += run;
     if (at == text.size()) break;
-    const vb::Utf8Character character = vb::DecodeUtf8(text, at);
+    const Utf8Character character = DecodeUtf8(text, at);
     if (!character.wellFormed) break;
-    units += unitsOf(character.code);
+    units += Utf16Units(character.code);
     at += character.size;
   }
   out.append(text.substr(0, at));  // the usual case: all of it
   for (; at < text.size();) {
-    const vb::Utf8Character character = vb::DecodeUtf8(text, at);
+    const Utf8Character character = DecodeUtf8(text, at);
     if (character.wellFormed) {
       out.append(text.substr(at, character.size));
     } else {
       AppendUtf8(out, character.code);
     }
-    units += unitsOf(character.code);
+    units += Utf16Units(character.code);
     at += character.size;
   }
   return units;
 }
 
-}  // namespace ado
+std::size_t Utf16Length(std::string_view text) {
+  std::size_t units = 0;
+  for (std::size_t at = 0; at < text.size();) {
+    const Utf8Character character = DecodeUtf8(text, at);
+    units += Utf16Units(character.code);
+    at += character.size;
+  }
+  return units;
+}
+
+}  // namespace vb
