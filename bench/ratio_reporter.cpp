@@ -8,8 +8,11 @@ namespace bench {
 
 namespace {
 
-// Enough repetitions for a median that one disturbed repetition does not move.
-constexpr char kRepetitions[] = "--benchmark_repetitions=5";
+// Enough repetitions for a median that a few disturbed repetitions do not move; interleaved at
+// random, so that a goal's benchmark and its reference meet the machine's busy and quiet spells
+// alike.
+constexpr char kRepetitions[] = "--benchmark_repetitions=7";
+constexpr char kInterleaved[] = "--benchmark_enable_random_interleaving=true";
 constexpr char kAggregatesOnly[] = "--benchmark_report_aggregates_only=true";
 
 }  // namespace
@@ -57,7 +60,7 @@ double Ratio(double numerator, double denominator) {
 bool RunBenchmarks(int argc, char** argv, RatioReporter& reporter) {
   // The defaults come before the person's own arguments, which therefore win.
   std::vector<char*> arguments{argv[0], const_cast<char*>(kRepetitions),
-                               const_cast<char*>(kAggregatesOnly)};
+                               const_cast<char*>(kInterleaved), const_cast<char*>(kAggregatesOnly)};
   arguments.insert(arguments.end(), argv + 1, argv + argc);
   int count = static_cast<int>(arguments.size());
   arguments.push_back(nullptr);
