@@ -1,17 +1,16 @@
 // The category caches: writing a list of 1,000 categories as its cache text and reading it back,
-// against pugixml parsing the same bytes. Prints the ratio (goal: at most 3) for the rowset work
-// the caches do in memory (save to a stream, ANSI text, stream, open), and, for reference, for
-// the whole round trip through the cache file on disk, where the file system's own costs count.
+// against pugixml parsing the same bytes and saving them again. Goal: the rowset work the caches
+// do in memory (save to a stream, ANSI text, stream, open) at most 2 times pugixml's. Shown for
+// reference: the whole round trip through the cache file, where the file system's costs count.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include <pugixml.hpp>
 
+#include "bench/bench_conventions.h"
+#include "bench/ratio_reporter.h"
 #include "engine/category_caches.h"
 #include "engine/file_utilities.h"
 #include "engine/template_lists.h"
@@ -21,7 +20,6 @@
 #include "platform/com/registry.h"
 #include "platform/win/ansi.h"
 #include "platform/win/machine.h"
-#include "ratio_reporter.h"
 #include "shell/instance_state.h"
 #include "shell/shell_globals.h"
 
@@ -30,7 +28,7 @@ namespace {
 constexpr int kCategories = 1'000;
 constexpr char kCacheName[] = "WriteAndReadCache";
 constexpr char kCacheTextName[] = "WriteAndReadCacheText";
-constexpr char kParseName[] = "PugixmlParse";
+constexpr char kPugixmlName[] = "PugixmlParseAndSave";
 
 // The machine, ADO and an add-in instance the cache routines run on, for one benchmark.
 struct Setting {
@@ -61,6 +59,7 @@ void WriteAndReadCache(benchmark::State& state) {
   const std::shared_ptr<ado::Recordset> list = Categories();
   const std::string path = Quillset::CategoryCachePath(Quillset::kPrivateCategoriesFile);
   long rows = 0;
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     basGlobals::SaveRSToFile(list, path);
     std::shared_ptr<ado::Recordset> loaded;
@@ -80,6 +79,7 @@ void WriteAndReadCacheText(benchmark::State& state) {
   Setting setting;
   const std::shared_ptr<ado::Recordset> list = Categories();
   long rows = 0;
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     ado::Stream saved;
     saved.Open();
@@ -98,7 +98,16 @@ void WriteAndReadCacheText(benchmark::State& state) {
 }
 BENCHMARK(WriteAndReadCacheText)->Name(kCacheTextName)->Unit(benchmark::kMicrosecond);
 
-void PugixmlParse(benchmark::State& state) {
+// Appends what pugixml saves to a text, as the cache's stream holds it.
+struct TextWriter : pugi::xml_writer {
+  std::string text;
+  void write(const void* data, size_t size) override {
+    text.append(static_cast<const char*>(data), size);
+  }
+};
+
+// The reference: the cache's bytes parsed into a document and the document saved as text again.
+void PugixmlParseAndSave(benchmark::State& state) {
   std::string bytes;
   {
     Setting setting;
@@ -107,6 +116,7 @@ void PugixmlParse(benchmark::State& state) {
     bytes = win::CurrentMachine().Files().ReadAllBytes(path);
   }
   long rows = 0;
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     pugi::xml_document document;
     if (!document.load_buffer(bytes.data(), bytes.size())) {
@@ -114,21 +124,25 @@ void PugixmlParse(benchmark::State& state) {
       break;
     }
     rows = static_cast<long>(document.select_nodes("//z:row").size());
-    benchmark::DoNotOptimize(rows);
+    TextWriter saved;
+    document.save(saved, "", pugi::format_raw);
+    benchmark::DoNotOptimize(saved.text.data());
   }
   state.counters["rows"] = static_cast<double>(rows);
 }
-BENCHMARK(PugixmlParse)->Name(kParseName)->Unit(benchmark::kMicrosecond);
+BENCHMARK(PugixmlParseAndSave)->Name(kPugixmlName)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter;
-  if (!RunBenchmarks(argc, argv, reporter)) return 1;
+  bench::SteadyMachine();
+  bench::RatioReporter reporter;
+  if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
   const std::string categories = std::to_string(kCategories) + " categories";
-  reporter.PrintRatio(kCacheTextName, kParseName,
-                      "cache text write and read / pugixml parse of " + categories, "3x");
-  reporter.PrintRatio(kCacheName, kParseName,
-                      "  cache file write and read on disk / pugixml parse of " + categories);
-  return 0;
+  const double pugixml = reporter.Median(kPugixmlName);
+  reporter.PrintGoal("cache text write and read / pugixml parse and save of " + categories,
+                     bench::Ratio(reporter.Median(kCacheTextName), pugixml), 2);
+  reporter.PrintFigure("cache file write and read / pugixml parse and save of " + categories,
+                       bench::Ratio(reporter.Median(kCacheName), pugixml));
+  return bench::Summary(reporter);
 }

@@ -1,50 +1,49 @@
-// What every benchmark program here shares: it runs its benchmarks, keeps each one's time per
-// iteration, and prints the ratios its goals are stated in.
+// What every benchmark program here shares: it runs its benchmarks in repetitions, keeps each
+// one's median CPU time per iteration, and prints its goals, each a ratio to a reference that does
+// the same required work, with "met" or "not met".
 #pragma once
 
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <map>
 #include <string>
 #include <vector>
 
+namespace bench {
+
 class RatioReporter : public benchmark::ConsoleReporter {
  public:
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs) times_[run.benchmark_name()] = run.GetAdjustedRealTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
+  RatioReporter();
+  void ReportRuns(const std::vector<Run>& runs) override;
 
-  // The first benchmark's time over the second's; 0 when either did not run.
-  double Ratio(const char* numerator, const char* denominator) const {
-    const auto top = times_.find(numerator);
-    const auto bottom = times_.find(denominator);
-    if (top == times_.end() || bottom == times_.end() || bottom->second <= 0) return 0;
-    return top->second / bottom->second;
-  }
+  // The benchmark's median CPU time per iteration in seconds; 0 when it did not run.
+  double Median(const std::string& name) const;
 
-  // Prints "<what>: <ratio>x" and the goal when both benchmarks ran.
-  void PrintRatio(const char* numerator, const char* denominator, const std::string& what,
-                  const char* goal = nullptr) const {
-    const double ratio = Ratio(numerator, denominator);
-    if (ratio <= 0) return;
-    if (goal != nullptr) {
-      std::printf("%s: %.2fx (goal <= %s)\n", what.c_str(), ratio, goal);
-    } else {
-      std::printf("%s: %.2fx\n", what.c_str(), ratio);
-    }
-  }
+  // Prints the goal's ratio, its limit and "met" or "not met"; nothing when the ratio is 0 (a
+  // benchmark it needs did not run, for instance left out by --benchmark_filter).
+  void PrintGoal(const std::string& what, double ratio, double limit);
+
+  // Prints a ratio shown for judging the goals, without a limit.
+  void PrintFigure(const std::string& what, double ratio) const;
+
+  // The number of goals printed and how many of them were met.
+  int GoalsPrinted() const { return printed_; }
+  int GoalsMet() const { return met_; }
 
  private:
-  std::map<std::string, double> times_;
+  std::map<std::string, double> medians_;
+  int printed_ = 0;
+  int met_ = 0;
 };
 
-// Runs the program's benchmarks with a RatioReporter; false for unrecognised arguments.
-inline bool RunBenchmarks(int& argc, char** argv, RatioReporter& reporter) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return false;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  return true;
-}
+// The first time over the second; 0 when either is missing.
+double Ratio(double numerator, double denominator);
+
+// Runs the program's benchmarks in repetitions, reporting their aggregates only, unless the
+// command line says otherwise. False for unrecognised arguments.
+bool RunBenchmarks(int argc, char** argv, RatioReporter& reporter);
+
+// Prints how many goals were met; the program's exit code: 0 when all were.
+int Summary(const RatioReporter& reporter);
+
+}  // namespace bench

@@ -1,11 +1,9 @@
 // The template window's search as the user types: the subject filter over 10,000 templates
-// against a plain case-insensitive substring loop over the same subjects. Prints the ratio
-// (goal: at most 3).
+// against a plain case-insensitive substring loop over the same subjects. Goal: at most 3 times
+// the loop.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -13,7 +11,8 @@
 #include "engine/template_filters.h"
 #include "platform/ado/constants.h"
 #include "platform/ado/recordset.h"
-#include "ratio_reporter.h"
+#include "bench/bench_conventions.h"
+#include "bench/ratio_reporter.h"
 
 namespace {
 
@@ -57,6 +56,7 @@ std::shared_ptr<ado::Recordset> TemplateList() {
 void SubjectFilter(benchmark::State& state) {
   const std::shared_ptr<ado::Recordset> list = TemplateList();
   long found = 0;
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     const std::shared_ptr<ado::Recordset> view =
         basSearch::FilterEmailSubject(list, "strSubject", kSearchText);
@@ -71,6 +71,7 @@ void SubstringLoop(benchmark::State& state) {
   const std::vector<std::string>& subjects = Subjects();
   std::string folded;
   long found = 0;
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     found = 0;
     for (const std::string& subject : subjects) {
@@ -88,10 +89,10 @@ BENCHMARK(SubstringLoop)->Name(kLoopName)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter;
-  if (!RunBenchmarks(argc, argv, reporter)) return 1;
-  reporter.PrintRatio(
-      kFilterName, kLoopName,
-      "subject filter / substring loop over " + std::to_string(kTemplates) + " rows", "3x");
-  return 0;
+  bench::SteadyMachine();
+  bench::RatioReporter reporter;
+  if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
+  reporter.PrintGoal("subject filter / substring loop over " + std::to_string(kTemplates) + " rows",
+                     bench::Ratio(reporter.Median(kFilterName), reporter.Median(kLoopName)), 3);
+  return bench::Summary(reporter);
 }

@@ -1,11 +1,15 @@
 // Putting a template to work on a big body: its tags replaced from a recipient and its plain
-// text turned into HTML and copied to the clipboard, for a 10 MB body against a 1 MB one.
-// Prints the ratio (goal: at most 12, that is linear).
+// text turned into HTML and copied to the clipboard, for bodies of 1, 10 and 20 MB. Goals: the
+// work grows at most 12 times from 1 MB to 10 MB and 2.4 times from 10 MB to 20 MB, and at each
+// size it takes at most 70 times one plain copy of its output.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <memory>
 #include <string>
 
+#include "bench/bench_conventions.h"
+#include "bench/ratio_reporter.h"
 #include "engine/html_clipboard.h"
 #include "engine/html_conversion.h"
 #include "engine/recipient_names.h"
@@ -13,18 +17,26 @@
 #include "platform/outlook/memory/builder.h"
 #include "platform/redemption/memory/library.h"
 #include "platform/win/machine.h"
-#include "ratio_reporter.h"
 #include "shell/instance_state.h"
 #include "shell/shell_globals.h"
 
 namespace {
 
-constexpr char kSmallName[] = "TagsAndHtml1MB";
-constexpr char kLargeName[] = "TagsAndHtml10MB";
-constexpr char kLargerName[] = "TagsAndHtml20MB";
-constexpr char kSmallCopyName[] = "CopyHtml1MB";
-constexpr char kLargeCopyName[] = "CopyHtml10MB";
 constexpr std::size_t kMegabyte = 1 << 20;
+
+// The body sizes, each with its benchmark and the reference copying its output.
+struct Size {
+  const char* label;
+  std::size_t bytes;
+  const char* work;
+  const char* copy;
+};
+constexpr std::array<Size, 3> kSizes{{
+    {"1 MB", kMegabyte, "TagsAndHtml1MB", "CopyOutput1MB"},
+    {"10 MB", 10 * kMegabyte, "TagsAndHtml10MB", "CopyOutput10MB"},
+    // Both 10 and 20 MB are beyond the processor's caches: memory, not the cache, serves them.
+    {"20 MB", 20 * kMegabyte, "TagsAndHtml20MB", "CopyOutput20MB"},
+}};
 
 // Lines of ordinary template text with tags, split tags and characters HTML must escape.
 std::string TemplateBody(std::size_t size) {
@@ -63,51 +75,73 @@ struct Setting {
   }
 };
 
+// The work: the body turned into HTML, its tags replaced and the result put on the clipboard.
+// The output, the HTML fragment with its tags replaced, is left in html.
+void TagsAndHtmlOnce(Setting& setting, const std::string& body, std::string& html) {
+  html = basGlobals::ConvertPlainTextToHtml(body);
+  bool forward = false;
+  html_clip::CopyHTMLToClipBoard(html, setting.target, "Recipient", forward);
+}
+
 void TagsAndHtml(benchmark::State& state, std::size_t size) {
   Setting setting;
   const std::string body = TemplateBody(size);
   std::size_t produced = 0;
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
-    std::string html = basGlobals::ConvertPlainTextToHtml(body);
-    bool forward = false;
-    produced = html_clip::CopyHTMLToClipBoard(html, setting.target, "Recipient", forward).size();
+    std::string html;
+    TagsAndHtmlOnce(setting, body, html);
+    produced = html.size();
     benchmark::DoNotOptimize(produced);
   }
   state.counters["bytes"] = static_cast<double>(produced);
 }
 
-// A reference: one plain copy of the HTML each body gives. What this machine's caches alone make
-// of ten times the data, for judging the ratio above.
-void CopyHtml(benchmark::State& state, std::size_t size) {
+// The reference: one plain copy of the output the work gives for the same body.
+void CopyOutput(benchmark::State& state, std::size_t size) {
   Setting setting;
-  const std::string html = basGlobals::ConvertPlainTextToHtml(TemplateBody(size));
+  std::string output;
+  TagsAndHtmlOnce(setting, TemplateBody(size), output);
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
-    std::string copy = html;
+    std::string copy = output;
     benchmark::DoNotOptimize(copy.data());
   }
+  state.counters["bytes"] = static_cast<double>(output.size());
 }
 
-BENCHMARK_CAPTURE(TagsAndHtml, small, kMegabyte)->Name(kSmallName)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(TagsAndHtml, large, 10 * kMegabyte)
-    ->Name(kLargeName)
-    ->Unit(benchmark::kMillisecond);
-// Both beyond the processor's caches: what the growth is once memory, not the cache, serves.
-BENCHMARK_CAPTURE(TagsAndHtml, larger, 20 * kMegabyte)
-    ->Name(kLargerName)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CopyHtml, small, kMegabyte)->Name(kSmallCopyName)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(CopyHtml, large, 10 * kMegabyte)
-    ->Name(kLargeCopyName)
-    ->Unit(benchmark::kMillisecond);
+void RegisterBenchmarks() {
+  for (const Size& size : kSizes) {
+    benchmark::RegisterBenchmark(size.work, TagsAndHtml, size.bytes)
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (const Size& size : kSizes) {
+    benchmark::RegisterBenchmark(size.copy, CopyOutput, size.bytes)
+        ->Unit(benchmark::kMillisecond);
+  }
+}
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter;
-  if (!RunBenchmarks(argc, argv, reporter)) return 1;
-  reporter.PrintRatio(kLargeName, kSmallName, "tags and HTML, 10 MB body / 1 MB body", "12x");
-  reporter.PrintRatio(kLargerName, kLargeName, "  tags and HTML, 20 MB body / 10 MB body");
-  reporter.PrintRatio(kLargeCopyName, kSmallCopyName,
-                      "  reference, one plain copy of the HTML, 10 MB body / 1 MB body");
-  return 0;
+  bench::SteadyMachine();
+  RegisterBenchmarks();
+  bench::RatioReporter reporter;
+  if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
+  const auto work = [&](const Size& size) { return reporter.Median(size.work); };
+  const auto copy = [&](const Size& size) { return reporter.Median(size.copy); };
+  reporter.PrintGoal("tags and HTML, 10 MB body / 1 MB body",
+                     bench::Ratio(work(kSizes[1]), work(kSizes[0])), 12);
+  reporter.PrintGoal("tags and HTML, 20 MB body / 10 MB body",
+                     bench::Ratio(work(kSizes[2]), work(kSizes[1])), 2.4);
+  for (const Size& size : kSizes) {
+    reporter.PrintGoal(std::string("tags and HTML / a plain copy of the output, ") + size.label +
+                           " body",
+                       bench::Ratio(work(size), copy(size)), 70);
+  }
+  reporter.PrintFigure("a plain copy of the output, 10 MB body / 1 MB body",
+                       bench::Ratio(copy(kSizes[1]), copy(kSizes[0])));
+  reporter.PrintFigure("a plain copy of the output, 20 MB body / 10 MB body",
+                       bench::Ratio(copy(kSizes[2]), copy(kSizes[1])));
+  return bench::Summary(reporter);
 }

@@ -1,16 +1,16 @@
-// The scan behind the template window: 10,000 templates (three categories each, 50 distinct)
-// against a bare loop that reads the same five fields of the same items from the stand-in
-// store, and 100,000 templates against 10,000. Prints both ratios (goals: at most 2, and at
-// most 12).
+// The scan behind the template window, over 10,000 and 100,000 templates (three categories
+// each, 50 distinct). Goals: over 10,000 templates, at most 1.5 times a reference that does the
+// work the scan cannot avoid (the same five fields of each item read from the stand-in store
+// and a row of four texts written to a new template list); and from 10,000 to 100,000
+// templates, growing at most 1.2 times as much as those bare reads alone grow (which measures
+// what the memory hierarchy makes of ten times the items).
 #include <benchmark/benchmark.h>
 
-#include <array>
-#include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
-#include <vector>
 
+#include "bench/bench_conventions.h"
+#include "bench/ratio_reporter.h"
 #include "engine/basPickFolder.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
@@ -22,7 +22,6 @@
 #include "platform/redemption/memory/library.h"
 #include "platform/transcript/transcript.h"
 #include "platform/win/machine.h"
-#include "ratio_reporter.h"
 #include "shell/instance_state.h"
 #include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
@@ -33,10 +32,10 @@ constexpr int kSmall = 10'000;
 constexpr int kLarge = 100'000;
 constexpr int kDistinctCategories = 50;
 constexpr char kScanName[] = "Scan10k";
-constexpr char kLoopName[] = "BareLoop10k";
+constexpr char kReadsAndRowsName[] = "ReadsAndRows10k";
+constexpr char kLoopName[] = "BareReads10k";
 constexpr char kLargeScanName[] = "Scan100k";
-constexpr char kLargeLoopName[] = "BareLoop100k";
-constexpr char kAdoRowsName[] = "AdoRowsOnly10k";
+constexpr char kLargeLoopName[] = "BareReads100k";
 
 // A stand-in Outlook with the Redemption session open and two template folders.
 struct World {
@@ -83,6 +82,7 @@ World& TheWorld() {
 
 // As the progress window runs it: with the progress display.
 void Scan(benchmark::State& state, const std::shared_ptr<outlook::memory::Folder>& folder) {
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     Quillset::LoadTemplates(folder, nullptr, nullptr, true);
     transcript::Current().Clear();
@@ -102,10 +102,17 @@ void Scan100k(benchmark::State& state) {
 }
 BENCHMARK(Scan100k)->Name(kLargeScanName)->Unit(benchmark::kMillisecond);
 
-// The five fields the scan reads of each item, through the same Redemption folder.
-void BareLoop(benchmark::State& state, const std::shared_ptr<outlook::memory::Folder>& folder) {
-  const auto items =
-      shell::State().objRDOSession->GetFolderFromID(folder->EntryID(), folder->StoreID())->Items();
+// The items of the folder, read through the same Redemption session as the scan reads them.
+std::shared_ptr<outlook::Items> RedemptionItems(const outlook::memory::Folder& folder) {
+  return shell::State()
+      .objRDOSession->GetFolderFromID(folder.EntryID(), folder.StoreID())
+      ->Items();
+}
+
+// The bare reads: the five fields the scan reads of each item, and nothing else.
+void BareReads(benchmark::State& state, const std::shared_ptr<outlook::memory::Folder>& folder) {
+  const auto items = RedemptionItems(*folder);
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     const long count = items->Count();
     for (long index = 1; index <= count; ++index) {
@@ -118,61 +125,64 @@ void BareLoop(benchmark::State& state, const std::shared_ptr<outlook::memory::Fo
     }
   }
 }
-void BareLoop10k(benchmark::State& state) {
-  BareLoop(state, TheWorld().small);
-}
-BENCHMARK(BareLoop10k)->Name(kLoopName)->Unit(benchmark::kMillisecond);
 
-// For the report: how reading the stand-in store alone grows from 10,000 to 100,000 items.
-void BareLoop100k(benchmark::State& state) {
-  BareLoop(state, TheWorld().large);
+void BareReads10k(benchmark::State& state) {
+  BareReads(state, TheWorld().small);
 }
-BENCHMARK(BareLoop100k)->Name(kLargeLoopName)->Unit(benchmark::kMillisecond);
+BENCHMARK(BareReads10k)->Name(kLoopName)->Unit(benchmark::kMillisecond);
 
-// For the report: what the stand-in ADO alone costs for the rows of the scan (a new list, a row
-// of four texts per template, as the scan writes them), without reading any item.
-void AdoRowsOnly10k(benchmark::State& state) {
-  const auto& folder = TheWorld().small;
-  const auto items = folder->Items();
-  std::vector<std::array<std::string, 4>> texts;
-  for (long index = 1; index <= items->Count(); ++index) {
-    const auto item = items->Item(index);
-    texts.push_back({item->EntryID(), folder->StoreID(), item->Subject(), item->Categories()});
-  }
+void BareReads100k(benchmark::State& state) {
+  BareReads(state, TheWorld().large);
+}
+BENCHMARK(BareReads100k)->Name(kLargeLoopName)->Unit(benchmark::kMillisecond);
+
+// The reference for the scan: the bare reads, each item's four texts written as a row of a new
+// template list, as the scan writes them; no category list, no progress.
+void ReadsAndRows10k(benchmark::State& state) {
+  const auto items = RedemptionItems(*TheWorld().small);
+  const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     const auto list = Quillset::NewTemplateList();
     ado::Field entryId = list->Fields()(Quillset::kEntryIdField);
     ado::Field storeId = list->Fields()(Quillset::kStoreIdField);
     ado::Field subject = list->Fields()(Quillset::kSubjectField);
     ado::Field categories = list->Fields()(Quillset::kCategoriesField);
-    for (const auto& row : texts) {
+    const long count = items->Count();
+    for (long index = 1; index <= count; ++index) {
+      const auto item = items->Item(index);
+      benchmark::DoNotOptimize(item->MessageClass());
       list->AddNew();
-      entryId.SetText(row[0]);
-      storeId.SetText(row[1]);
-      subject.SetText(row[2]);
-      categories.SetText(row[3]);
+      entryId.SetText(item->EntryID());
+      storeId.SetText(item->Parent()->StoreID());
+      subject.SetText(item->Subject());
+      categories.SetText(item->Categories());
       list->Update();
     }
     benchmark::DoNotOptimize(list->RecordCount());
   }
 }
-BENCHMARK(AdoRowsOnly10k)->Name(kAdoRowsName)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReadsAndRows10k)->Name(kReadsAndRowsName)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  RatioReporter reporter;
+  bench::SteadyMachine();
+  bench::RatioReporter reporter;
   TheWorld();
-  if (!RunBenchmarks(argc, argv, reporter)) return 1;
+  if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
   const std::string small = std::to_string(kSmall);
   const std::string large = std::to_string(kLarge);
-  reporter.PrintRatio(kScanName, kLoopName, "scan / bare loop over " + small + " templates", "2x");
-  reporter.PrintRatio(kLargeScanName, kScanName,
-                      "scan of " + large + " / scan of " + small + " templates", "12x");
-  // What the stand-in platform alone costs, for judging the two ratios above.
-  reporter.PrintRatio(kAdoRowsName, kLoopName,
-                      "  stand-in ADO rows alone / bare loop over " + small + " templates");
-  reporter.PrintRatio(kLargeLoopName, kLoopName,
-                      "  bare loop over " + large + " / over " + small + " templates");
-  return 0;
+  const double scanGrowth =
+      bench::Ratio(reporter.Median(kLargeScanName), reporter.Median(kScanName));
+  const double readsGrowth =
+      bench::Ratio(reporter.Median(kLargeLoopName), reporter.Median(kLoopName));
+  reporter.PrintGoal("scan / bare reads and list rows over " + small + " templates",
+                     bench::Ratio(reporter.Median(kScanName), reporter.Median(kReadsAndRowsName)),
+                     1.5);
+  reporter.PrintGoal("scan's growth / bare reads' growth from " + small + " to " + large +
+                         " templates",
+                     bench::Ratio(scanGrowth, readsGrowth), 1.2);
+  reporter.PrintFigure("scan of " + large + " / scan of " + small + " templates", scanGrowth);
+  reporter.PrintFigure("bare reads of " + large + " / of " + small + " templates", readsGrowth);
+  return bench::Summary(reporter);
 }

@@ -143,7 +143,7 @@ class Scan {
         rows.entryId.SetText(entryId);
         const auto parent = item->Parent();
         if (!parent) vb::Raise(vb::kObjectNotSet);
-        rows.storeId.SetText(parent->StoreID());
+        rows.storeId.SetText(StoreIdOf(parent));
         SetSubject(rows.subject, subject);
 
         std::string categoriesText;
@@ -165,6 +165,18 @@ class Scan {
     } catch (const vb::Error&) {
       // Skipped: the walk goes on with the next item.
     }
+  }
+
+  // The parent's store id, read again only when the parent changes: the items of a walk share
+  // one parent, and reading its id (a lock of the folder's store and a copy of a long id) was a
+  // large share of each item's cost. The parent is held, so another folder cannot take its
+  // address; a failed read is not remembered and fails again for the next item.
+  const std::string& StoreIdOf(const std::shared_ptr<outlook::Folder>& parent) {
+    if (parent != storeIdParent_) {
+      storeId_ = parent->StoreID();
+      storeIdParent_ = parent;
+    }
+    return storeId_;
   }
 
   // A subject the row refuses (longer than the field) is shown as unreadable.
@@ -198,6 +210,8 @@ class Scan {
   }
 
   std::shared_ptr<frmProgress> progress_;
+  std::shared_ptr<outlook::Folder> storeIdParent_;
+  std::string storeId_;
   std::string caption_;
   int barWidth_ = 0;
   vb::Long total_ = 0;

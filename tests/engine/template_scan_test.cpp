@@ -118,6 +118,25 @@ TEST_F(TemplateScanTest, ListsTemplateItemsOnlyAndStandsInForSubjectsItCannotSho
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
+// The scan reads a parent's store id once for all the items that share it: each list must still
+// carry the store of its own folder, and an item without a parent must not disturb the next.
+TEST_F(TemplateScanTest, EachRowCarriesTheStoreOfItsOwnFolder) {
+  const auto archive = outlook.PersonalFolders("Archive", "C:\\Archive.pst");
+  const auto archived = outlook.AddFolder(archive->RootFolder(), "Shared Templates");
+  outlook.AddMail(privateFolder, "One");
+  outlook.AddMail(privateFolder, "No store")->Faults().Inject("Parent", 5);
+  outlook.AddMail(privateFolder, "Two");
+  AddTemplates(archived, 2, "Archived");
+
+  LoadTemplates(privateFolder, archived, nullptr, false);
+
+  ASSERT_NE(archived->StoreID(), privateFolder->StoreID());
+  EXPECT_EQ(Column(Lists().rsPrivateTemplates, Quillset::kStoreIdField),
+            (Texts{privateFolder->StoreID(), privateFolder->StoreID()}));
+  EXPECT_EQ(Column(Lists().rsSharedTemplates, Quillset::kStoreIdField),
+            (Texts{archived->StoreID(), archived->StoreID()}));
+}
+
 TEST_F(TemplateScanTest, CategoriesAreListedOnceWhateverTheirLetterCase) {
   outlook.AddMail(privateFolder, "One")->SetCategories("Sales, Quotes");
   outlook.AddMail(privateFolder, "Two")->SetCategories("sales,Support");
