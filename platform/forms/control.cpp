@@ -63,6 +63,28 @@ void Control::SetTag(std::string tag) {
   state_.tag = std::move(tag);
 }
 
+std::string Control::Caption() const {
+  Touch();
+  return state_.caption;
+}
+
+// Copied into the room of the caption before it: a progress label changes for every one of
+// thousands of items.
+void Control::SetCaption(std::string_view caption) {
+  Touch();
+  state_.caption.assign(caption);
+}
+
+std::string Control::Picture() const {
+  Touch();
+  return state_.picture;
+}
+
+void Control::SetPicture(std::string resourceName) {
+  Touch();
+  state_.picture = std::move(resourceName);
+}
+
 int Control::Left() const {
   Touch();
   return state_.left;
@@ -140,6 +162,22 @@ void Control::UserClick() {
   RequirePerson("click");
   TakeFocusFromPerson();
   Fire("Click", OnClick);
+}
+
+void Control::UserMouseMove(float x, float y) {
+  RequirePerson("move the mouse over");
+  Fire("MouseMove", OnMouseMove, std::int16_t{0}, std::int16_t{0}, x, y);
+}
+
+void Control::UserMouseDown(std::int16_t button, float x, float y) {
+  RequirePerson("press a mouse button on");
+  TakeFocusFromPerson();
+  Fire("MouseDown", OnMouseDown, button, std::int16_t{0}, x, y);
+}
+
+void Control::UserMouseUp(std::int16_t button, float x, float y) {
+  RequirePerson("let go of a mouse button on");
+  Fire("MouseUp", OnMouseUp, button, std::int16_t{0}, x, y);
 }
 
 void Control::RequirePerson(std::string_view action) const {
