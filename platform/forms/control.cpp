@@ -63,28 +63,6 @@ void Control::SetTag(std::string tag) {
   state_.tag = std::move(tag);
 }
 
-std::string Control::Caption() const {
-  Touch();
-  return state_.caption;
-}
-
-// Copied into the room of the caption before it: a progress label changes for every one of
-// thousands of items.
-void Control::SetCaption(std::string_view caption) {
-  Touch();
-  state_.caption.assign(caption);
-}
-
-std::string Control::Picture() const {
-  Touch();
-  return state_.picture;
-}
-
-void Control::SetPicture(std::string resourceName) {
-  Touch();
-  state_.picture = std::move(resourceName);
-}
-
 int Control::Left() const {
   Touch();
   return state_.left;

@@ -116,12 +116,13 @@ class Control {
     Dispatch(Source(event), [&] { handler(std::forward<Args>(args)...); });
   }
 
-  // Shared properties, made public by the kinds that show them.
-  std::string Caption() const;
-  void SetCaption(std::string_view caption);
+  // Shared properties, made public by the kinds that show them. A caption is copied into the
+  // room of the one before it: a progress label changes for every one of thousands of items.
+  std::string Caption() const { return Touched().caption; }
+  void SetCaption(std::string_view caption) { Touched().caption.assign(caption); }
   // The resource name of the picture shown; "" for none. Nothing is drawn.
-  std::string Picture() const;
-  void SetPicture(std::string resourceName);
+  std::string Picture() const { return Touched().picture; }
+  void SetPicture(std::string resourceName) { Touched().picture = std::move(resourceName); }
 
   // Fails with DesktopError unless a person could act on the control now; brings its form to
   // the front as a person's click would.
@@ -156,6 +157,16 @@ class Control {
     std::string caption;
     std::string picture;
   };
+
+  // The state, once Touch has loaded the form.
+  const State& Touched() const {
+    Touch();
+    return state_;
+  }
+  State& Touched() {
+    Touch();
+    return state_;
+  }
 
   Form& form_;
   ContainerControl* container_ = nullptr;

@@ -2,29 +2,14 @@
 
 namespace forms {
 
-int TextEditingControl::SelStart() const {
-  Touch();
-  return edit_.SelStart();
-}
-
 void TextEditingControl::SetSelStart(int start) {
   Touch();
   edit_.SetSelStart(start);
 }
 
-int TextEditingControl::SelLength() const {
-  Touch();
-  return edit_.SelLength();
-}
-
 void TextEditingControl::SetSelLength(int length) {
   Touch();
   edit_.SetSelLength(length);
-}
-
-std::string TextEditingControl::SelText() const {
-  Touch();
-  return edit_.SelText();
 }
 
 void TextEditingControl::SaveDesign() {

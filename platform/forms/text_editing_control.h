@@ -17,11 +17,11 @@ class TextEditingControl : public Control {
 
   // Caret and selection, in characters. Setting a negative value raises error 380; a
   // position past the end means the end. Setting the start clears the selection.
-  int SelStart() const;
+  int SelStart() const { return Field().SelStart(); }
   void SetSelStart(int start);
-  int SelLength() const;
+  int SelLength() const { return Field().SelLength(); }
   void SetSelLength(int length);
-  std::string SelText() const;
+  std::string SelText() const { return Field().SelText(); }
 
   std::function<void()> OnChange;
 
@@ -45,6 +45,12 @@ class TextEditingControl : public Control {
   EditableText edit_;
 
  private:
+  // The edit field, once Touch has loaded the form.
+  const EditableText& Field() const {
+    Touch();
+    return edit_;
+  }
+
   EditableText designedEdit_;
 };
 
