@@ -3,7 +3,6 @@
 #include "engine/help_and_helpers.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/desktop.h"
-#include "platform/forms/dispatch.h"
 #include "platform/forms/window_effects.h"
 #include "platform/vb/failure.h"
 #include "platform/vb/numbers.h"
@@ -42,7 +41,11 @@ frmToolTip::frmToolTip() {
   tmrMonitorLostFocus.SetInterval(100);
 
   lblTip.OnClick = [this] { lblTip_Click(); };
+  lblTip.OnMouseMove = [this](std::int16_t, std::int16_t, float, float) { lblTip_MouseMove(); };
   lblNewFolder.OnClick = [this] { lblNewFolder_Click(); };
+  lblNewFolder.OnMouseMove = [this](std::int16_t, std::int16_t, float, float) {
+    lblNewFolder_MouseMove();
+  };
   imgClose.OnClick = [this] { imgClose_Click(); };
   tmrUnloadAtTime.OnTimer = [this] { tmrUnloadAtTime_Timer(); };
   tmrFadeForm.OnTimer = [this] { tmrFadeForm_Timer(); };
@@ -133,36 +136,6 @@ void frmToolTip::Resize_For_Resolution() {
 
 void frmToolTip::StartFade() {
   tmrFadeForm.SetEnabled(true);
-}
-
-// --- A person's mouse
-
-void frmToolTip::UserMouseMove(float x, float y) {
-  RequirePerson("move the mouse");
-  forms::OutsideInput person;
-  forms::Dispatch(Name() + ".Form_MouseMove", [&] { Form_MouseMove(0, 0, x, y); });
-}
-
-void frmToolTip::UserMouseMoveOver(forms::Control& control) {
-  RequirePerson("move the mouse");
-  forms::OutsideInput person;
-  if (&control == &lblNewFolder) {
-    forms::Dispatch(Name() + ".lblNewFolder_MouseMove", [&] { lblNewFolder_MouseMove(); });
-  } else if (&control == &lblTip) {
-    forms::Dispatch(Name() + ".lblTip_MouseMove", [&] { lblTip_MouseMove(); });
-  }
-}
-
-void frmToolTip::UserMouseDown(std::int16_t button, float x, float y) {
-  RequirePerson("press a mouse button");
-  forms::OutsideInput person;
-  forms::Dispatch(Name() + ".Form_MouseDown", [&] { Form_MouseDown(button, 0, x, y); });
-}
-
-void frmToolTip::UserClickWindow() {
-  RequirePerson("click");
-  forms::OutsideInput person;
-  forms::Dispatch(Name() + ".Form_Click", [&] { Form_Click(); });
 }
 
 // --- Handlers

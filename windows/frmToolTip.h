@@ -2,9 +2,6 @@
 // on the screen, shows a text, stays on top, fades out after 30 seconds or when clicked, and
 // closes at once when the person turns to a window with another title. clsToolTip sets its
 // public variables before it loads and shows it.
-//
-// The stand-in desktop has no mouse pointer: a person's mouse reaches the window through the
-// User... actions.
 #pragma once
 
 #include <cstdint>
@@ -53,18 +50,11 @@ class frmToolTip : public forms::Form {
   void Resize_For_Resolution();
   void StartFade();
 
-  // A person's mouse: moves over the window or over a control on it (x, y in twips of the
-  // window), presses a button on the window, clicks the window.
-  void UserMouseMove(float x = 0, float y = 0);
-  void UserMouseMoveOver(forms::Control& control);
-  void UserMouseDown(std::int16_t button, float x, float y);
-  void UserClickWindow();
-
  private:
   void Form_Load() override;
-  void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y);
-  void Form_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
-  void Form_Click();
+  void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y) override;
+  void Form_MouseDown(std::int16_t button, std::int16_t shift, float x, float y) override;
+  void Form_Click() override;
   void lblTip_Click();
   void lblTip_MouseMove();
   void lblNewFolder_Click();

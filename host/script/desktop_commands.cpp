@@ -125,6 +125,33 @@ void Clear(const Words& words) {
   }
 }
 
+// The person's mouse in the middle of a control or a form, with the left button.
+template <class Target>
+void MouseOn(Target& target, const std::string& verb) {
+  const float x = static_cast<float>(target.Width()) / 2;
+  const float y = static_cast<float>(target.Height()) / 2;
+  if (verb == "mouse-move") {
+    target.UserMouseMove(x, y);
+  } else if (verb == "mouse-down") {
+    target.UserMouseDown(forms::vbLeftButton, x, y);
+  } else {
+    target.UserMouseUp(forms::vbLeftButton, x, y);
+  }
+}
+
+// mouse-move, mouse-down and mouse-up: on a control of the window in front, or on the window
+// itself when the line names its form.
+void Mouse(const Words& words) {
+  const std::string& verb = words.front();
+  RequireWords(words, 2, (verb + " <control or form>").c_str());
+  forms::Form& form = FrontForm();
+  if (Lower(words[1]) == Lower(form.Name())) {
+    MouseOn(form, verb);
+  } else {
+    MouseOn(FrontControl<forms::Control>(words[1], "control"), verb);
+  }
+}
+
 void Tick(const Words& words, int wanted) {
   RequireWords(words, 2, "tick <check box>");
   auto& box = FrontControl<forms::CheckBox>(words[1], "check box");
@@ -219,6 +246,8 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
   } else if (verb == "click") {
     RequireWords(words, 2, "click <control>");
     FrontControl<forms::Control>(words[1], "control").UserClick();
+  } else if (verb == "mouse-move" || verb == "mouse-down" || verb == "mouse-up") {
+    Mouse(words);
   } else if (verb == "double-click") {
     RequireWords(words, 3, "double-click <list> <row number>");
     auto& list = FrontControl<forms::ListBox>(words[1], "list");

@@ -4,16 +4,6 @@
 
 namespace forms {
 
-std::string CheckBox::Caption() const {
-  Touch();
-  return state_.caption;
-}
-
-void CheckBox::SetCaption(std::string caption) {
-  Touch();
-  state_.caption = std::move(caption);
-}
-
 int CheckBox::Value() const {
   Touch();
   return state_.value;

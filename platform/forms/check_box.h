@@ -14,8 +14,8 @@ class CheckBox : public Control {
  public:
   using Control::Control;
 
-  std::string Caption() const;
-  void SetCaption(std::string caption);
+  using Control::Caption;
+  using Control::SetCaption;
   int Value() const;
   // Raises error 380 for a value other than 0, 1 or 2.
   void SetValue(int value);
@@ -32,7 +32,6 @@ class CheckBox : public Control {
   void Toggle();
 
   struct State {
-    std::string caption;
     int value = vbUnchecked;
   };
 

@@ -9,15 +9,10 @@
 
 namespace forms {
 
-template <class Edit>
-void ComboBox::ChangeText(Edit edit) {
-  const std::string before = state_.edit.Text();
-  edit(state_.edit);
-  if (state_.edit.Text() == before) return;
-  if (state_.listIndex >= 0 && state_.items.Text(state_.listIndex) != state_.edit.Text()) {
+void ComboBox::TextEdited() {
+  if (state_.listIndex >= 0 && state_.items.Text(state_.listIndex) != edit_.Text()) {
     state_.listIndex = -1;
   }
-  Fire("Change", OnChange);
 }
 
 int ComboBox::Style() const {
@@ -36,7 +31,7 @@ void ComboBox::SetStyle(int style) {
 std::string ComboBox::Text() const {
   Touch();
   if (!Editable()) return state_.listIndex >= 0 ? state_.items.Text(state_.listIndex) : "";
-  return state_.edit.Text();
+  return edit_.Text();
 }
 
 void ComboBox::SetText(std::string text) {
@@ -51,31 +46,6 @@ void ComboBox::SetText(std::string text) {
     vb::Raise(383, "'Text' property is read-only", Name());
   }
   ChangeText([&text](EditableText& edit) { edit.SetText(std::move(text)); });
-}
-
-int ComboBox::SelStart() const {
-  Touch();
-  return state_.edit.SelStart();
-}
-
-void ComboBox::SetSelStart(int start) {
-  Touch();
-  state_.edit.SetSelStart(start);
-}
-
-int ComboBox::SelLength() const {
-  Touch();
-  return state_.edit.SelLength();
-}
-
-void ComboBox::SetSelLength(int length) {
-  Touch();
-  state_.edit.SetSelLength(length);
-}
-
-std::string ComboBox::SelText() const {
-  Touch();
-  return state_.edit.SelText();
 }
 
 void ComboBox::AddItem(std::string item, int index) {
@@ -136,7 +106,7 @@ void ComboBox::SetListIndex(int index) {
   if (index < -1 || index >= state_.items.Count()) vb::Raise(380, "Invalid property value", Name());
   if (index == state_.listIndex) return;
   state_.listIndex = index;
-  state_.edit.SetText(index >= 0 ? state_.items.Text(index) : std::string());
+  edit_.SetText(index >= 0 ? state_.items.Text(index) : std::string());
   Fire("Click", OnClick);
 }
 
@@ -173,7 +143,7 @@ void ComboBox::UserSelect(int index) {
   TakeFocusFromPerson();
   state_.droppedDown = false;
   state_.listIndex = index;
-  state_.edit.SetText(state_.items.Text(index));
+  edit_.SetText(state_.items.Text(index));
   Fire("Click", OnClick);
 }
 
@@ -200,10 +170,10 @@ void ComboBox::EditKey(int keyCode, int shift) {
       if (Editable()) ChangeText([](EditableText& edit) { edit.DeleteForward(); });
       break;
     case vbKeyHome:
-      state_.edit.MoveCaret(0);
+      edit_.MoveCaret(0);
       break;
     case vbKeyEnd:
-      state_.edit.MoveCaret(state_.edit.Length());
+      edit_.MoveCaret(edit_.Length());
       break;
     default:
       break;
@@ -211,12 +181,12 @@ void ComboBox::EditKey(int keyCode, int shift) {
 }
 
 void ComboBox::SaveDesign() {
-  Control::SaveDesign();
+  TextEditingControl::SaveDesign();
   designed_ = state_;
 }
 
 void ComboBox::RestoreDesign() {
-  Control::RestoreDesign();
+  TextEditingControl::RestoreDesign();
   state_ = designed_;
 }
 

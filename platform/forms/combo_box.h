@@ -8,15 +8,14 @@
 #include <string_view>
 
 #include "platform/forms/constants.h"
-#include "platform/forms/control.h"
-#include "platform/forms/editable_text.h"
 #include "platform/forms/item_list.h"
+#include "platform/forms/text_editing_control.h"
 
 namespace forms {
 
-class ComboBox : public Control {
+class ComboBox : public TextEditingControl {
  public:
-  using Control::Control;
+  using TextEditingControl::TextEditingControl;
 
   int Style() const;
   // Raises error 380 for a style other than 0, 1 or 2.
@@ -27,11 +26,6 @@ class ComboBox : public Control {
   // For a dropdown list the text must be a row's, which it then chooses; any other text
   // raises error 383.
   void SetText(std::string text);
-  int SelStart() const;
-  void SetSelStart(int start);
-  int SelLength() const;
-  void SetSelLength(int length);
-  std::string SelText() const;
 
   void AddItem(std::string item, int index = -1);
   void RemoveItem(int index);
@@ -50,8 +44,6 @@ class ComboBox : public Control {
   bool DroppedDown() const;
   void SetDroppedDown(bool open);
 
-  std::function<void()> OnChange;
-
   // A person types into the edit field, as TextBox::UserType does.
   void UserType(std::string_view text);
   // A person opens the drop-down list.
@@ -60,26 +52,21 @@ class ComboBox : public Control {
   void UserSelect(int index);
 
  protected:
-  bool CanHaveFocus() const override { return true; }
   void SaveDesign() override;
   void RestoreDesign() override;
   void TypeCharacter(char32_t character) override;
   void EditKey(int keyCode, int shift) override;
+  // The chosen row is dropped when the text no longer is its text.
+  void TextEdited() override;
 
  private:
   struct State {
     int style = vbComboDropdown;
     ItemList items;
     int listIndex = -1;
-    EditableText edit;
     bool droppedDown = false;
   };
   bool Editable() const { return state_.style != vbComboDropdownList; }
-  // Edits the field; fires Change when its text changed, and drops the chosen row when the
-  // text no longer is its text.
-  template <class Edit>
-  void ChangeText(Edit edit);
-
   State state_;
   State designed_;
 };

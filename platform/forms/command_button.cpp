@@ -4,16 +4,6 @@
 
 namespace forms {
 
-std::string CommandButton::Caption() const {
-  Touch();
-  return state_.caption;
-}
-
-void CommandButton::SetCaption(std::string caption) {
-  Touch();
-  state_.caption = std::move(caption);
-}
-
 bool CommandButton::Default() const {
   Touch();
   return state_.isDefault;

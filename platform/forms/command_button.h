@@ -13,8 +13,8 @@ class CommandButton : public Control {
  public:
   using Control::Control;
 
-  std::string Caption() const;
-  void SetCaption(std::string caption);
+  using Control::Caption;
+  using Control::SetCaption;
   // At most one button of a form is the Default button, and one the Cancel button: making a
   // button either takes it from the others.
   bool Default() const;
@@ -33,7 +33,6 @@ class CommandButton : public Control {
 
  private:
   struct State {
-    std::string caption;
     bool isDefault = false;
     bool cancel = false;
   };

@@ -29,7 +29,10 @@ enum MultiSelectMode : int {
   vbMultiSelectExtended = 2
 };
 
-// The shift argument of key events.
+// The button argument of mouse events.
+enum MouseButton : int { vbLeftButton = 1, vbRightButton = 2, vbMiddleButton = 4 };
+
+// The shift argument of key and mouse events.
 enum ShiftMask : int { vbShiftMask = 1, vbCtrlMask = 2, vbAltMask = 4 };
 
 // Key codes of the keys the desktop knows by name; letters and digits use their upper-case

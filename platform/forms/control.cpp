@@ -142,6 +142,22 @@ void Control::UserClick() {
   Fire("Click", OnClick);
 }
 
+void Control::UserMouseMove(float x, float y) {
+  RequirePerson("move the mouse over");
+  Fire("MouseMove", OnMouseMove, std::int16_t{0}, std::int16_t{0}, x, y);
+}
+
+void Control::UserMouseDown(std::int16_t button, float x, float y) {
+  RequirePerson("press a mouse button on");
+  TakeFocusFromPerson();
+  Fire("MouseDown", OnMouseDown, button, std::int16_t{0}, x, y);
+}
+
+void Control::UserMouseUp(std::int16_t button, float x, float y) {
+  RequirePerson("let go of a mouse button on");
+  Fire("MouseUp", OnMouseUp, button, std::int16_t{0}, x, y);
+}
+
 void Control::RequirePerson(std::string_view action) const {
   form_.RequirePerson(action);
   if (!IsUsable()) {

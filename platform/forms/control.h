@@ -1,8 +1,11 @@
 // Control: what every control on a form shares (name, place, enabled and visible state, tag,
-// tab order and focus, click and key events), and the two ways it is driven: by the add-in's
-// code through its properties, and by a person (a test or a script) through the User...
+// tab order and focus, click, mouse and key events), and the two ways it is driven: by the
+// add-in's code through its properties, and by a person (a test or a script) through the User...
 // actions, which do only what a person could do on the screen and fail with DesktopError
 // otherwise.
+//
+// Properties that several kinds of control show (Caption, Picture) are kept here once, with
+// their design, but protected: each kind that shows one makes it public with a using-declaration.
 //
 // A control belongs to its form for the form's whole life. Touching a property of a control
 // whose form is not loaded loads the form first, as Visual Basic does (see forms::Designing for
@@ -14,11 +17,13 @@
 // and they always run through forms::Dispatch.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "platform/forms/constants.h"
 #include "platform/forms/dispatch.h"
 #include "platform/forms/keys.h"
 
@@ -26,6 +31,11 @@ namespace forms {
 
 class Form;
 class ContainerControl;
+
+// A mouse event's handler, with Visual Basic's arguments: the button (vbLeftButton...; for
+// MouseMove the buttons held, 0 for none), the shift keys held (vbShiftMask...), and the
+// place in twips from the top-left corner of the control or form.
+using MouseHandler = std::function<void(std::int16_t button, std::int16_t shift, float x, float y)>;
 
 class Control {
  public:
@@ -73,12 +83,22 @@ class Control {
   std::function<void(int& keyCode, int shift)> OnKeyDown;
   std::function<void(int& keyAscii)> OnKeyPress;
   std::function<void(int& keyCode, int shift)> OnKeyUp;
+  MouseHandler OnMouseDown;
+  MouseHandler OnMouseMove;
+  MouseHandler OnMouseUp;
 
   // True when the control and every frame, picture box or menu around it are visible and
   // enabled (the form's own state is not part of it).
   virtual bool IsUsable() const;
   // A person clicks the control: the focus moves to it when it can have it, then Click.
   virtual void UserClick();
+  // A person's mouse at (x, y) twips of the control, no shift key held: it moves there with no
+  // button held, or presses or lets go of the button there. Pressing moves the focus to the
+  // control when it can have it, as a click does. Only the mouse event runs: a press and a
+  // release make no Click (UserClick is the click).
+  void UserMouseMove(float x = 0, float y = 0);
+  void UserMouseDown(std::int16_t button = vbLeftButton, float x = 0, float y = 0);
+  void UserMouseUp(std::int16_t button = vbLeftButton, float x = 0, float y = 0);
 
  protected:
   friend class Form;
@@ -95,6 +115,14 @@ class Control {
     if (!handler || !FormIsLoaded()) return;
     Dispatch(Source(event), [&] { handler(std::forward<Args>(args)...); });
   }
+
+  // Shared properties, made public by the kinds that show them. A caption is copied into the
+  // room of the one before it: a progress label changes for every one of thousands of items.
+  std::string Caption() const { return Touched().caption; }
+  void SetCaption(std::string_view caption) { Touched().caption.assign(caption); }
+  // The resource name of the picture shown; "" for none. Nothing is drawn.
+  std::string Picture() const { return Touched().picture; }
+  void SetPicture(std::string resourceName) { Touched().picture = std::move(resourceName); }
 
   // Fails with DesktopError unless a person could act on the control now; brings its form to
   // the front as a person's click would.
@@ -126,7 +154,19 @@ class Control {
     int width = 0;
     int height = 0;
     int tabIndex = 0;
+    std::string caption;
+    std::string picture;
   };
+
+  // The state, once Touch has loaded the form.
+  const State& Touched() const {
+    Touch();
+    return state_;
+  }
+  State& Touched() {
+    Touch();
+    return state_;
+  }
 
   Form& form_;
   ContainerControl* container_ = nullptr;

@@ -112,6 +112,26 @@ void Form::UserClose() {
   Close(vbFormControlMenu);
 }
 
+void Form::UserClick() {
+  RequirePerson("click");
+  FireFormEvent("Click", [this] { Form_Click(); });
+}
+
+void Form::UserMouseMove(float x, float y) {
+  RequirePerson("move the mouse");
+  FireFormEvent("MouseMove", [&] { Form_MouseMove(0, 0, x, y); });
+}
+
+void Form::UserMouseDown(std::int16_t button, float x, float y) {
+  RequirePerson("press a mouse button");
+  FireFormEvent("MouseDown", [&] { Form_MouseDown(button, 0, x, y); });
+}
+
+void Form::UserMouseUp(std::int16_t button, float x, float y) {
+  RequirePerson("let go of a mouse button");
+  FireFormEvent("MouseUp", [&] { Form_MouseUp(button, 0, x, y); });
+}
+
 bool Form::Close(int unloadMode) {
   if (!loaded_) return true;
   if (closing_) return false;

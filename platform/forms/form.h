@@ -24,6 +24,7 @@
 // the add-in: after Show, and again when a window it showed modally closes.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -93,6 +94,13 @@ class Form : public TopLevelWindow {
 
   // A person closes the form with its close box (unload mode vbFormControlMenu).
   void UserClose();
+  // A person's mouse on the form itself, not on a control, as Control's mouse actions do:
+  // Form_Click, Form_MouseMove, Form_MouseDown and Form_MouseUp, with (x, y) in twips of
+  // the form.
+  void UserClick();
+  void UserMouseMove(float x = 0, float y = 0);
+  void UserMouseDown(std::int16_t button = vbLeftButton, float x = 0, float y = 0);
+  void UserMouseUp(std::int16_t button = vbLeftButton, float x = 0, float y = 0);
   // Fails with DesktopError unless a person could act in the form now (it is shown, enabled,
   // and no modal window stands in front of it); brings it to the front, as acting in it would.
   void RequirePerson(std::string_view action);
@@ -110,6 +118,13 @@ class Form : public TopLevelWindow {
   virtual void Form_Unload(int& /*cancel*/) {}
   virtual void Form_KeyDown(int& /*keyCode*/, int /*shift*/) {}
   virtual void Form_Resize() {}
+  virtual void Form_Click() {}
+  virtual void Form_MouseDown(std::int16_t /*button*/, std::int16_t /*shift*/, float /*x*/,
+                              float /*y*/) {}
+  virtual void Form_MouseMove(std::int16_t /*button*/, std::int16_t /*shift*/, float /*x*/,
+                              float /*y*/) {}
+  virtual void Form_MouseUp(std::int16_t /*button*/, std::int16_t /*shift*/, float /*x*/,
+                            float /*y*/) {}
 
  private:
   friend class Control;

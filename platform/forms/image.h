@@ -2,8 +2,6 @@
 // person can click it.
 #pragma once
 
-#include <string>
-
 #include "platform/forms/control.h"
 
 namespace forms {
@@ -12,17 +10,8 @@ class Image : public Control {
  public:
   using Control::Control;
 
-  // The resource name of the picture shown; "" for none.
-  std::string Picture() const;
-  void SetPicture(std::string resourceName);
-
- protected:
-  void SaveDesign() override;
-  void RestoreDesign() override;
-
- private:
-  std::string picture_;
-  std::string designedPicture_;
+  using Control::Picture;
+  using Control::SetPicture;
 };
 
 }  // namespace forms

@@ -13,16 +13,6 @@ Menu::Menu(Menu& parent, std::string name) : Control(parent.Parent(), std::move(
   parent.entries_.push_back(this);
 }
 
-std::string Menu::Caption() const {
-  Touch();
-  return state_.caption;
-}
-
-void Menu::SetCaption(std::string caption) {
-  Touch();
-  state_.caption = std::move(caption);
-}
-
 bool Menu::Checked() const {
   Touch();
   return state_.checked;
@@ -59,10 +49,10 @@ void Menu::ChooseInPopup(const Menu& popup) {
 }
 
 void Menu::Choose() {
-  if (state_.caption == "-") {
+  if (Caption() == "-") {
     throw DesktopError("Cannot choose " + Parent().Name() + "." + Name() + ": it is a separator");
   }
-  transcript::Record("menu", "chose " + state_.caption);
+  transcript::Record("menu", "chose " + Caption());
   Fire("Click", OnClick);
 }
 

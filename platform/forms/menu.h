@@ -17,8 +17,8 @@ class Menu : public Control {
   // An entry of the parent menu.
   Menu(Menu& parent, std::string name);
 
-  std::string Caption() const;
-  void SetCaption(std::string caption);
+  using Control::Caption;
+  using Control::SetCaption;
   bool Checked() const;
   void SetChecked(bool checked);
 
@@ -42,7 +42,6 @@ class Menu : public Control {
   void Choose();
 
   struct State {
-    std::string caption;
     bool checked = false;
   };
 

@@ -4,16 +4,6 @@
 
 namespace forms {
 
-std::string OptionButton::Caption() const {
-  Touch();
-  return state_.caption;
-}
-
-void OptionButton::SetCaption(std::string caption) {
-  Touch();
-  state_.caption = std::move(caption);
-}
-
 bool OptionButton::Value() const {
   Touch();
   return state_.value;

@@ -13,8 +13,8 @@ class OptionButton : public Control {
  public:
   using Control::Control;
 
-  std::string Caption() const;
-  void SetCaption(std::string caption);
+  using Control::Caption;
+  using Control::SetCaption;
   bool Value() const;
   void SetValue(bool value);
 
@@ -28,7 +28,6 @@ class OptionButton : public Control {
 
  private:
   struct State {
-    std::string caption;
     bool value = false;
   };
 

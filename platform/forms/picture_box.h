@@ -3,8 +3,6 @@
 // the focus: the add-in's picture boxes are backgrounds.
 #pragma once
 
-#include <string>
-
 #include "platform/forms/control.h"
 
 namespace forms {
@@ -13,17 +11,8 @@ class PictureBox : public ContainerControl {
  public:
   using ContainerControl::ContainerControl;
 
-  // The resource name of the picture shown; "" for none.
-  std::string Picture() const;
-  void SetPicture(std::string resourceName);
-
- protected:
-  void SaveDesign() override;
-  void RestoreDesign() override;
-
- private:
-  std::string picture_;
-  std::string designedPicture_;
+  using Control::Picture;
+  using Control::SetPicture;
 };
 
 }  // namespace forms

@@ -9,51 +9,19 @@
 
 namespace forms {
 
-template <class Edit>
-void TextBox::Change(Edit edit) {
-  const std::string before = state_.edit.Text();
-  edit(state_.edit);
-  if (state_.edit.Text() != before) Fire("Change", OnChange);
-}
-
 std::string TextBox::Text() const {
   Touch();
-  return state_.edit.Text();
+  return edit_.Text();
 }
 
 void TextBox::SetText(std::string text) {
   Touch();
-  Change([&text](EditableText& edit) { edit.SetText(std::move(text)); });
-}
-
-int TextBox::SelStart() const {
-  Touch();
-  return state_.edit.SelStart();
-}
-
-void TextBox::SetSelStart(int start) {
-  Touch();
-  state_.edit.SetSelStart(start);
-}
-
-int TextBox::SelLength() const {
-  Touch();
-  return state_.edit.SelLength();
-}
-
-void TextBox::SetSelLength(int length) {
-  Touch();
-  state_.edit.SetSelLength(length);
-}
-
-std::string TextBox::SelText() const {
-  Touch();
-  return state_.edit.SelText();
+  ChangeText([&text](EditableText& edit) { edit.SetText(std::move(text)); });
 }
 
 void TextBox::SetSelText(std::string text) {
   Touch();
-  Change([&text](EditableText& edit) { edit.ReplaceSelection(text); });
+  ChangeText([&text](EditableText& edit) { edit.ReplaceSelection(text); });
 }
 
 bool TextBox::Locked() const {
@@ -88,12 +56,12 @@ void TextBox::SetMultiLine(bool multiLine) {
 }
 
 void TextBox::SaveDesign() {
-  Control::SaveDesign();
+  TextEditingControl::SaveDesign();
   designed_ = state_;
 }
 
 void TextBox::RestoreDesign() {
-  Control::RestoreDesign();
+  TextEditingControl::RestoreDesign();
   state_ = designed_;
 }
 
@@ -113,36 +81,36 @@ void TextBox::UserType(std::string_view text) {
 void TextBox::TypeCharacter(char32_t character) {
   if (state_.locked || character == vbKeyEscape) return;
   if (character == vbKeyBack) {
-    Change([](EditableText& edit) { edit.DeleteBackward(); });
+    ChangeText([](EditableText& edit) { edit.DeleteBackward(); });
     return;
   }
   std::string typed = character == vbKeyReturn ? std::string("\r\n") : FromCodePoint(character);
   if (character == vbKeyReturn && !state_.multiLine) return;
-  if (state_.maxLength > 0 && state_.edit.Length() - state_.edit.SelLength() +
-                                      static_cast<int>(SplitCharacters(typed).size()) >
-                                  state_.maxLength) {
+  if (state_.maxLength > 0 &&
+      edit_.Length() - edit_.SelLength() + static_cast<int>(SplitCharacters(typed).size()) >
+          state_.maxLength) {
     return;
   }
-  Change([&typed](EditableText& edit) { edit.ReplaceSelection(typed); });
+  ChangeText([&typed](EditableText& edit) { edit.ReplaceSelection(typed); });
 }
 
 void TextBox::EditKey(int keyCode, int shift) {
   if ((shift & (vbCtrlMask | vbAltMask)) != 0) return;
   switch (keyCode) {
     case vbKeyDelete:
-      if (!state_.locked) Change([](EditableText& edit) { edit.DeleteForward(); });
+      if (!state_.locked) ChangeText([](EditableText& edit) { edit.DeleteForward(); });
       break;
     case vbKeyLeft:
-      state_.edit.MoveCaret(state_.edit.SelStart() - (state_.edit.SelLength() > 0 ? 0 : 1));
+      edit_.MoveCaret(edit_.SelStart() - (edit_.SelLength() > 0 ? 0 : 1));
       break;
     case vbKeyRight:
-      state_.edit.MoveCaret(state_.edit.SelStart() + std::max(state_.edit.SelLength(), 1));
+      edit_.MoveCaret(edit_.SelStart() + std::max(edit_.SelLength(), 1));
       break;
     case vbKeyHome:
-      state_.edit.MoveCaret(0);
+      edit_.MoveCaret(0);
       break;
     case vbKeyEnd:
-      state_.edit.MoveCaret(state_.edit.Length());
+      edit_.MoveCaret(edit_.Length());
       break;
     default:
       break;

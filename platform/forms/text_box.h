@@ -5,24 +5,17 @@
 
 #include <string>
 
-#include "platform/forms/control.h"
-#include "platform/forms/editable_text.h"
+#include "platform/forms/text_editing_control.h"
 
 namespace forms {
 
-class TextBox : public Control {
+class TextBox : public TextEditingControl {
  public:
-  using Control::Control;
+  using TextEditingControl::TextEditingControl;
 
   std::string Text() const;
   // The caret goes to the start.
   void SetText(std::string text);
-  // Caret and selection, in characters.
-  int SelStart() const;
-  void SetSelStart(int start);
-  int SelLength() const;
-  void SetSelLength(int length);
-  std::string SelText() const;
   // Replaces the selection (or inserts at the caret).
   void SetSelText(std::string text);
   // A locked text box takes no typing (code can still change it).
@@ -34,14 +27,11 @@ class TextBox : public Control {
   bool MultiLine() const;
   void SetMultiLine(bool multiLine);
 
-  std::function<void()> OnChange;
-
   // A person types the text: the focus moves here, then each character arrives as a key
   // (a line break as Enter) through the form, as if typed.
   void UserType(std::string_view text);
 
  protected:
-  bool CanHaveFocus() const override { return true; }
   void SaveDesign() override;
   void RestoreDesign() override;
   void TypeCharacter(char32_t character) override;
@@ -49,15 +39,10 @@ class TextBox : public Control {
 
  private:
   struct State {
-    EditableText edit;
     bool locked = false;
     int maxLength = 0;
     bool multiLine = false;
   };
-  // Applies an edit and fires Change when the text changed.
-  template <class Edit>
-  void Change(Edit edit);
-
   State state_;
   State designed_;
 };

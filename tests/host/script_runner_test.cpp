@@ -4,7 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "host/script/form_catalog.h"
 #include "platform/forms/forms.h"
@@ -60,7 +63,8 @@ class frmMiddle : public forms::Form {
   frmInner inner;
 };
 
-// The outer window: a list, a tick box, a timer that counts, and the middle window.
+// The outer window: a list, a tick box, a timer that counts, the middle window, and a record
+// of the mouse events on the window and on its list.
 class frmOuter : public forms::Form {
  public:
   frmOuter() : Form("frmOuter") {
@@ -77,8 +81,23 @@ class frmOuter : public forms::Form {
       middle.Show(forms::vbModal);
       middle.Unload();
     };
+    lstColours.Move(120, 120, 2000, 1000);
+    lstColours.OnMouseMove = [this](std::int16_t button, std::int16_t, float x, float y) {
+      Record("lstColours_MouseMove", button, x, y);
+    };
   }
   void Form_Activate() override { ++activations; }
+  void Form_MouseDown(std::int16_t button, std::int16_t, float x, float y) override {
+    Record("Form_MouseDown", button, x, y);
+  }
+  void Form_MouseUp(std::int16_t button, std::int16_t, float x, float y) override {
+    Record("Form_MouseUp", button, x, y);
+  }
+  void Record(const std::string& event, std::int16_t button, float x, float y) {
+    mouse.push_back(event + " " + std::to_string(button) + " at " +
+                    std::to_string(static_cast<int>(x)) + "," +
+                    std::to_string(static_cast<int>(y)));
+  }
 
   forms::ListBox lstColours{*this, "lstColours"};
   forms::CheckBox chkLoud{*this, "chkLoud"};
@@ -88,6 +107,7 @@ class frmOuter : public forms::Form {
   frmMiddle middle;
   int ticks = 0;
   int activations = 0;
+  std::vector<std::string> mouse;
 };
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -152,6 +172,19 @@ expect "ticks 2"
   EXPECT_TRUE(transcript::Current().Contains("msgbox", "Keep going?"));
 }
 
+TEST_F(ScriptRunnerTest, DrivesTheMouseOverAControlAndTheWindowItself) {
+  int status = Run(R"(show frmOuter
+mouse-move lstColours
+mouse-down frmOuter
+mouse-up FRMOUTER
+)");
+  EXPECT_EQ(status, 0) << printed;
+  // In the middle of what was named, with the left button.
+  EXPECT_EQ(Outer().mouse, (std::vector<std::string>{"lstColours_MouseMove 0 at 1000,500",
+                                                     "Form_MouseDown 1 at 2400,1800",
+                                                     "Form_MouseUp 1 at 2400,1800"}));
+}
+
 TEST_F(ScriptRunnerTest, AFailingExpectStopsWithStatusOneAndNamesTheLine) {
   int status = Run(
       "show frmOuter\nselect lstColours 0\nprint window\nexpect \"picked Blue\"\nclick cmdOpen\n");
@@ -177,6 +210,12 @@ TEST_F(ScriptRunnerTest, LinesThatCannotBeCarriedOutStopTheScript) {
       {"show frmOuter\nclick cmdOpen\n", "ended while \"Middle\" was still open"},
       {"type \"unclosed\n", "not closed"},
       {"click cmdOpen\n", "no window is in front"},
+      {"show frmOuter\nmouse-move lblNowhere\n", "line 2: mouse-move lblNowhere"},
+      {"show frmOuter\nmouse-move lblNowhere\n", "has no control \"lblNowhere\""},
+      {"show frmOuter\nmouse-down\n", "usage: mouse-down <control or form>"},
+      {"mouse-up frmOuter\n", "no window is in front"},
+      {"show frmOuter\nclick cmdOpen\nmouse-move frmOuter\n",
+       "\"Middle\" has no control \"frmOuter\""},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(Run(c.script), 1) << c.script;

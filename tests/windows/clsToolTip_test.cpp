@@ -221,7 +221,7 @@ TEST_F(ToolTipTest, AfterThirtySecondsTheTipFadesInThirtySixStepsAndCloses) {
 
 TEST_F(ToolTipTest, AClickOnTheTipOrItsTextStartsTheFade) {
   const std::vector<std::function<void(frmToolTip&)>> clicks = {
-      [](frmToolTip& window) { window.UserClickWindow(); },
+      [](frmToolTip& window) { window.UserClick(); },
       [](frmToolTip& window) { window.lblTip.UserClick(); },
       [](frmToolTip& window) { window.StartFade(); },
   };
@@ -270,9 +270,9 @@ TEST_F(ToolTipTest, TheLinkColoursFollowTheMouse) {
   ASSERT_TRUE(Init(2, 101, true));
   tip.DisplayToolTip();
   frmToolTip& window = Window();
-  window.UserMouseMoveOver(window.lblNewFolder);
+  window.lblNewFolder.UserMouseMove();
   EXPECT_EQ(window.lblNewFolder.ForeColor(), basGlobals::kLinkHoverColour);
-  window.UserMouseMoveOver(window.lblTip);
+  window.lblTip.UserMouseMove();
   EXPECT_EQ(window.lblNewFolder.ForeColor(), basGlobals::kLinkNormalColour);
 }
 
@@ -308,7 +308,7 @@ TEST_F(ToolTipTest, TheOwnerComingBackKeepsTheTip) {
   owner.RequirePerson("click");  // the person clicks the owner window
   desktop->AdvanceTime(100);
   EXPECT_TRUE(Open());
-  Window().UserClickWindow();  // and the tip again
+  Window().UserClick();  // and the tip again
   desktop->AdvanceTime(1);
   EXPECT_TRUE(Open());
 }

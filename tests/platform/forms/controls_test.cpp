@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -46,8 +48,29 @@ class frmControls : public forms::Form {
   std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
 
  private:
+  // "cmdGo MouseDown 2 0 30 40": the event with its button, shift, x and y.
+  forms::MouseHandler Logging(std::string source) {
+    return [this, source](std::int16_t button, std::int16_t shift, float x, float y) {
+      log.push_back(source + " " + std::to_string(button) + " " + std::to_string(shift) + " " +
+                    std::to_string(static_cast<int>(x)) + " " +
+                    std::to_string(static_cast<int>(y)));
+    };
+  }
   void Listen(forms::Control& control) {
     control.OnClick = [this, &control] { log.push_back(control.Name() + " Click"); };
+    control.OnMouseDown = Logging(control.Name() + " MouseDown");
+    control.OnMouseMove = Logging(control.Name() + " MouseMove");
+    control.OnMouseUp = Logging(control.Name() + " MouseUp");
+  }
+  void Form_Click() override { log.push_back("Form Click"); }
+  void Form_MouseDown(std::int16_t button, std::int16_t shift, float x, float y) override {
+    Logging("Form MouseDown")(button, shift, x, y);
+  }
+  void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y) override {
+    Logging("Form MouseMove")(button, shift, x, y);
+  }
+  void Form_MouseUp(std::int16_t button, std::int16_t shift, float x, float y) override {
+    Logging("Form MouseUp")(button, shift, x, y);
   }
 };
 
@@ -196,6 +219,106 @@ TEST_F(ControlsTest, TextBoxChangeFiresForCodeAndTyping) {
   form.txtText.SetSelStart(2);
   form.txtText.SetSelLength(2);
   EXPECT_EQ(form.txtText.SelText(), "jà");
+}
+
+// The selection members are the text-editing base's: a text box and an editable combo box
+// answer alike, and both return to their designed text and caret at unload.
+TEST_F(ControlsTest, TextBoxAndComboBoxShareTheirSelection) {
+  struct Case {
+    forms::TextEditingControl& control;
+    std::function<void(std::string)> setText;
+    std::function<std::string()> text;
+  } cases[] = {
+      {form.txtText, [&](std::string text) { form.txtText.SetText(std::move(text)); },
+       [&] { return form.txtText.Text(); }},
+      {form.cmbEdit, [&](std::string text) { form.cmbEdit.SetText(std::move(text)); },
+       [&] { return form.cmbEdit.Text(); }},
+  };
+  for (const Case& c : cases) {
+    forms::TextEditingControl& control = c.control;
+    SCOPED_TRACE(control.Name());
+    c.setText("déjà vu");  // positions count characters, not bytes
+    EXPECT_EQ(control.SelStart(), 0) << "a new text puts the caret at the start";
+    control.SetSelStart(2);
+    control.SetSelLength(2);
+    EXPECT_EQ(control.SelText(), "jà");
+    control.SetSelLength(99);
+    EXPECT_EQ(control.SelLength(), 5) << "the selection ends at the end of the text";
+    EXPECT_EQ(control.SelText(), "jà vu");
+    control.SetSelStart(99);
+    EXPECT_EQ(control.SelStart(), 7) << "past the end means the end";
+    EXPECT_EQ(control.SelLength(), 0) << "a new start clears the selection";
+    for (const std::function<void()>& negative : std::vector<std::function<void()>>{
+             [&] { control.SetSelStart(-1); }, [&] { control.SetSelLength(-1); }}) {
+      try {
+        negative();
+        ADD_FAILURE() << "a negative position must raise";
+      } catch (const vb::Error& error) {
+        EXPECT_EQ(error.Number(), 380);
+      }
+    }
+
+    // Typing replaces the selection, fires Change once, and leaves the caret after it.
+    control.SetSelStart(0);
+    control.SetSelLength(4);
+    control.SetFocus();
+    form.TakeLog();
+    forms::SendKeys("X", true);
+    EXPECT_EQ(c.text(), "X vu");
+    EXPECT_EQ(control.SelStart(), 1);
+    EXPECT_EQ(form.TakeLog(), std::vector<std::string>{control.Name() + " Change"});
+  }
+
+  form.Unload();
+  for (const Case& c : cases) {
+    EXPECT_EQ(c.text(), "") << c.control.Name();
+    EXPECT_EQ(c.control.SelStart(), 0) << c.control.Name();
+  }
+}
+
+TEST_F(ControlsTest, APersonsMouseReachesTheHandlersOfControlsAndOfTheForm) {
+  form.cmdGo.UserMouseMove(10, 20);
+  form.cmdGo.UserMouseDown(forms::vbRightButton, 30, 40);
+  form.cmdGo.UserMouseUp(forms::vbRightButton, 30, 40);
+  form.UserMouseMove(1, 2);
+  form.UserMouseDown(forms::vbLeftButton, 3, 4);
+  form.UserMouseUp(forms::vbLeftButton, 3, 4);
+  form.UserClick();
+  EXPECT_EQ(form.TakeLog(), (std::vector<std::string>{
+                                "cmdGo MouseMove 0 0 10 20",
+                                "cmdGo MouseDown 2 0 30 40",
+                                "cmdGo MouseUp 2 0 30 40",
+                                "Form MouseMove 0 0 1 2",
+                                "Form MouseDown 1 0 3 4",
+                                "Form MouseUp 1 0 3 4",
+                                "Form Click",
+                            }))
+      << "no Click follows a press and a release: UserClick is the click";
+
+  // A press moves the focus, as a click does; a move does not.
+  form.txtText.UserMouseMove();
+  EXPECT_NE(form.ActiveControl(), &form.txtText);
+  form.txtText.UserMouseDown();
+  EXPECT_EQ(form.ActiveControl(), &form.txtText);
+
+  // What a person cannot reach gets no event.
+  form.TakeLog();
+  form.cmdGo.SetVisible(false);
+  EXPECT_THROW(form.cmdGo.UserMouseMove(), forms::DesktopError);
+  form.Hide();
+  EXPECT_THROW(form.UserMouseDown(), forms::DesktopError);
+  EXPECT_THROW(form.UserClick(), forms::DesktopError);
+  EXPECT_TRUE(form.TakeLog().empty());
+}
+
+TEST_F(ControlsTest, AnErrorInAMouseHandlerIsRecordedAndTheWindowStaysUsable) {
+  form.lstRows.OnMouseMove = [](std::int16_t, std::int16_t, float, float) { vb::Raise(5); };
+  EXPECT_NO_THROW(form.lstRows.UserMouseMove());
+  EXPECT_EQ(Recorded("error"),
+            std::vector<std::string>{"Unhandled error 5 in frmControls.lstRows_MouseMove: Invalid "
+                                     "procedure call or argument"});
+  form.lstRows.UserMouseDown();
+  EXPECT_EQ(form.TakeLog(), std::vector<std::string>{"lstRows MouseDown 1 0 0 0"});
 }
 
 TEST_F(ControlsTest, ListBoxKeepsItsSelectionWhenRowsComeAndGo) {
