@@ -107,8 +107,8 @@ void BareLoop(benchmark::State& state, const std::shared_ptr<outlook::memory::Fo
   const auto items =
       shell::State().objRDOSession->GetFolderFromID(folder->EntryID(), folder->StoreID())->Items();
   for (auto _ : state) {
-    const long count = items->Count();
-    for (long index = 1; index <= count; ++index) {
+    const vb::Long count = items->Count();
+    for (vb::Long index = 1; index <= count; ++index) {
       const auto item = items->Item(index);
       benchmark::DoNotOptimize(item->MessageClass());
       benchmark::DoNotOptimize(item->EntryID());
@@ -135,7 +135,7 @@ void AdoRowsOnly10k(benchmark::State& state) {
   const auto& folder = TheWorld().small;
   const auto items = folder->Items();
   std::vector<std::array<std::string, 4>> texts;
-  for (long index = 1; index <= items->Count(); ++index) {
+  for (vb::Long index = 1; index <= items->Count(); ++index) {
     const auto item = items->Item(index);
     texts.push_back({item->EntryID(), folder->StoreID(), item->Subject(), item->Categories()});
   }
