@@ -297,7 +297,8 @@ Long Asc(std::string_view text) {
   const char32_t code = DecodeAt(text, 0).code;
   if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<Long>(code);
   const auto found = std::find(kWindows1252High.begin(), kWindows1252High.end(), code);
-  if (found != kWindows1252High.end()) return 0x80 + (found - kWindows1252High.begin());
+  if (found != kWindows1252High.end())
+    return static_cast<Long>(0x80 + (found - kWindows1252High.begin()));
   return '?';
 }
 
