@@ -41,8 +41,8 @@ std::shared_ptr<outlook::Folder> ParentFolder(const outlook::Folder& folder) {
 std::shared_ptr<outlook::Folder> FindSubFolder(const outlook::Folder& parent,
                                                const std::string& name) {
   const std::shared_ptr<outlook::Folders> folders = parent.Folders();
-  const long count = folders->Count();
-  for (long index = 1; index <= count; ++index) {
+  const vb::Long count = folders->Count();
+  for (vb::Long index = 1; index <= count; ++index) {
     std::shared_ptr<outlook::Folder> folder = folders->Item(index);
     if (folder->Name() == name) return folder;
   }

@@ -114,8 +114,8 @@ void BareReads(benchmark::State& state, const std::shared_ptr<outlook::memory::F
   const auto items = RedemptionItems(*folder);
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
-    const long count = items->Count();
-    for (long index = 1; index <= count; ++index) {
+    const vb::Long count = items->Count();
+    for (vb::Long index = 1; index <= count; ++index) {
       const auto item = items->Item(index);
       benchmark::DoNotOptimize(item->MessageClass());
       benchmark::DoNotOptimize(item->EntryID());
@@ -147,8 +147,8 @@ void ReadsAndRows10k(benchmark::State& state) {
     ado::Field storeId = list->Fields()(Quillset::kStoreIdField);
     ado::Field subject = list->Fields()(Quillset::kSubjectField);
     ado::Field categories = list->Fields()(Quillset::kCategoriesField);
-    const long count = items->Count();
-    for (long index = 1; index <= count; ++index) {
+    const vb::Long count = items->Count();
+    for (vb::Long index = 1; index <= count; ++index) {
       const auto item = items->Item(index);
       benchmark::DoNotOptimize(item->MessageClass());
       list->AddNew();

@@ -8,9 +8,9 @@ namespace {
 
 // A shared subject that would overflow the working list's field loses its end, not its marker
 // nor the whole list fill.
-std::string SharedSubject(const ado::Variant& subject, long definedSize) {
+std::string SharedSubject(const ado::Variant& subject, vb::Long definedSize) {
   std::string text = subject.IsNull() ? std::string() : subject.ToText();
-  const long room = definedSize - vb::Len(kSharedSuffix);
+  const vb::Long room = definedSize - vb::Len(kSharedSuffix);
   if (definedSize > 0 && vb::Len(text) > room) text = vb::Left(text, room < 0 ? 0 : room);
   return text + kSharedSuffix;
 }

@@ -29,7 +29,7 @@ constexpr outlook::PropertyTag PR_ATTACHMENT_FLAGS = 0x7FFD0003;
 constexpr outlook::PropertyTag kNoVisibleAttachments = 0x800A000B;
 constexpr outlook::PropertyTag PR_ATTR_HIDDEN = 0x10F4000B;
 constexpr char PSETID_Common[] = "{00062008-0000-0000-C000-000000000046}";
-constexpr long PidLidSmartNoAttach = 0x8514;
+constexpr vb::Long PidLidSmartNoAttach = 0x8514;
 constexpr outlook::PropertyTag PT_BOOLEAN = 0x000B;
 
 std::vector<basGlobals::TemplateAttachment>& TemplateAttachmentInfo() {
@@ -106,9 +106,9 @@ std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
   try {
     auto safeTemplate = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
     safeTemplate->SetItem(templateItem);
-    const long templateCount = safeTemplate->Attachments()->Count();
+    const vb::Long templateCount = safeTemplate->Attachments()->Count();
     if (templateCount > 0) {
-      for (long i = 1; i <= templateCount; ++i) {
+      for (vb::Long i = 1; i <= templateCount; ++i) {
         const auto attachment = safeTemplate->Attachments()->Item(i);
         const std::string contentId = ContentId(*attachment);
         const std::string name = CopyName(*attachment, contentId, *safeTemplate, *target, html);
@@ -132,8 +132,8 @@ std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
       const bool hidesInlinePictures = vb::CLng(basWordMail::OutlookVersion()) > 11;
       auto safeTarget = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
       safeTarget->SetItem(target);
-      const long targetCount = target->Attachments()->Count();
-      for (long j = 1; j <= targetCount; ++j) {
+      const vb::Long targetCount = target->Attachments()->Count();
+      for (vb::Long j = 1; j <= targetCount; ++j) {
         steps.Run([&] {
           const auto attachment = safeTarget->Attachments()->Item(j);
           std::string contentId;
@@ -147,13 +147,14 @@ std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
           });
           vb::PassOver(
               [&] { redemption::SetAttachmentFields(*attachment, PR_ATTACHMENT_HIDDEN, true); });
-          vb::PassOver(
-              [&] { redemption::SetAttachmentFields(*attachment, PR_ATTACHMENT_FLAGS, 8L); });
+          vb::PassOver([&] {
+            redemption::SetAttachmentFields(*attachment, PR_ATTACHMENT_FLAGS, vb::Long{8});
+          });
         });
       }
 
       if (hidesInlinePictures) {
-        const long copied = static_cast<long>(TemplateAttachmentInfo().size()) - 1;
+        const vb::Long copied = vb::LongFromSize(TemplateAttachmentInfo().size()) - 1;
         bool onlyCopies = false;
         steps.Run([&] { onlyCopies = copied == target->Attachments()->Count(); });
         steps.Run([&] { safeTarget->SetFields(kNoVisibleAttachments, onlyCopies); });

@@ -15,16 +15,16 @@ namespace {
 
 std::vector<std::string> FileNames(outlook::Item& item) {
   const auto attachments = item.Attachments();
-  const long count = attachments->Count();
+  const vb::Long count = attachments->Count();
   std::vector<std::string> names;
   names.reserve(static_cast<std::size_t>(count));
-  for (long i = 1; i <= count; ++i) names.push_back(attachments->Item(i)->FileName());
+  for (vb::Long i = 1; i <= count; ++i) names.push_back(attachments->Item(i)->FileName());
   return names;
 }
 
 // Compared as whole names: a name holding "," must not match parts of its neighbours.
-long Occurrences(const std::vector<std::string>& names, const std::string& name) {
-  long count = 0;
+vb::Long Occurrences(const std::vector<std::string>& names, const std::string& name) {
+  vb::Long count = 0;
   for (const std::string& each : names) {
     if (vb::StrComp(each, name, vb::vbTextCompare) == 0) ++count;
   }
@@ -32,7 +32,7 @@ long Occurrences(const std::vector<std::string>& names, const std::string& name)
 }
 
 // The number goes before the extension; a name without one takes it at its end.
-std::string Numbered(const std::string& name, long number) {
+std::string Numbered(const std::string& name, vb::Long number) {
   const std::size_t dot = name.rfind('.');
   const std::string suffix = "_" + std::to_string(number);
   if (dot == std::string::npos) return name + suffix;
@@ -51,7 +51,7 @@ std::string GetUniqueAttachmentName(const std::string& fileName, const std::stri
     const std::vector<std::string> templateNames = FileNames(templateItem);
     const std::vector<std::string> targetNames = FileNames(target);
     // The candidate grows from its previous form: report_1.pdf, then report_1_2.pdf.
-    for (long k = 1;
+    for (vb::Long k = 1;
          Occurrences(targetNames, candidate) > 0 || Occurrences(templateNames, candidate) >= 2;
          ++k) {
       candidate = Numbered(candidate, k);

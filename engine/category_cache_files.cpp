@@ -29,7 +29,7 @@ bool TooLargeToBeACache(const std::string& path) {
 // A rowset of other columns is no category list, however well formed.
 bool IsCategoryList(const ado::Recordset& list) {
   const ado::Fields& fields = list.Fields();
-  for (long index = 0; index < fields.Count(); ++index) {
+  for (vb::Long index = 0; index < fields.Count(); ++index) {
     const ado::Field field = fields.Item(index);
     if (vb::StrComp(field.Name(), Quillset::kCategoryField, vb::vbTextCompare) == 0) {
       return field.Type() == ado::adVarChar || field.Type() == ado::adVarWChar;

@@ -32,7 +32,7 @@ std::shared_ptr<redemption::SafeMailItem> SafeMailItemFor(
 std::string PropertyText(const outlook::PropertyValue& value) {
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
   if (std::holds_alternative<std::monostate>(value)) return {};
-  if (const auto* number = std::get_if<long>(&value)) return vb::CStr(*number);
+  if (const auto* number = std::get_if<vb::Long>(&value)) return vb::CStr(*number);
   if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
   vb::Raise(vb::kTypeMismatch);  // a list is no text
 }

@@ -7,9 +7,9 @@
 namespace {
 
 // Where a folder list entry's hidden EntryID starts.
-constexpr long kFolderEntryColumns = 250;
+constexpr vb::Long kFolderEntryColumns = 250;
 
-std::string Padded(std::string_view text, long columns) {
+std::string Padded(std::string_view text, vb::Long columns) {
   return std::string(text) + vb::Space(columns - vb::Len(text));
 }
 

@@ -31,7 +31,7 @@ void LoadSubFolders(const std::shared_ptr<outlook::Folder>& folder, forms::Combo
 namespace basSearch {
 
 // Where a template list entry's hidden position starts.
-inline constexpr long kTemplateEntryColumns = 600;
+inline constexpr vb::Long kTemplateEntryColumns = 600;
 
 // The text padded to 600 characters, then the position. A longer text is cut to 600
 // characters so that every template can be listed and its position read back.

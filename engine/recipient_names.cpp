@@ -20,7 +20,7 @@ std::string PropertyText(const redemption::AddressEntry* entry, outlook::Propert
   if (!entry) return {};
   const outlook::PropertyValue value = entry->Fields(tag);
   if (const auto* text = std::get_if<std::string>(&value)) return *text;
-  if (const auto* number = std::get_if<long>(&value)) return vb::CStr(*number);
+  if (const auto* number = std::get_if<vb::Long>(&value)) return vb::CStr(*number);
   if (const auto* flag = std::get_if<bool>(&value)) return *flag ? "True" : "False";
   return {};
 }
@@ -37,14 +37,14 @@ std::string Reported(std::string_view procedure, const std::function<std::string
 
 // The text up to the character before `position` (1-based), so that a separating blank goes
 // too; nothing when there is no such character.
-std::string BeforeSeparator(const std::string& name, long position) {
-  return vb::Left(name, std::max(position - 2, 0L));
+std::string BeforeSeparator(const std::string& name, vb::Long position) {
+  return vb::Left(name, std::max(position - 2, vb::Long{0}));
 }
 
 // Without the quotes when the text both begins and ends with "'".
 std::string WithoutSingleQuotes(const std::string& text) {
   if (text.empty() || vb::Left(text, 1) != "'" || vb::Right(text, 1) != "'") return text;
-  return vb::Mid(text, 2, std::max(vb::Len(text) - 2, 0L));
+  return vb::Mid(text, 2, std::max(vb::Len(text) - 2, vb::Long{0}));
 }
 
 }  // namespace
@@ -54,7 +54,7 @@ std::string RemoveDisplayCompany(const std::string& name) {
     if (name.empty()) return std::string();
     std::string cleaned = name;
     if (vb::Right(cleaned, 1) == ")") {
-      const long opening = vb::InStrRev(cleaned, "(");
+      const vb::Long opening = vb::InStrRev(cleaned, "(");
       cleaned =
           opening > 0 ? BeforeSeparator(cleaned, opening) : vb::Left(cleaned, vb::Len(cleaned) - 1);
     }
@@ -65,12 +65,12 @@ std::string RemoveDisplayCompany(const std::string& name) {
 std::string StripDisplayEmail(const std::string& name) {
   return Reported("basGlobals.StripDisplayEmail", [&] {
     std::string cleaned = name;
-    const long closing = vb::InStrRev(cleaned, ")");
-    const long at = closing > 1 ? vb::InStrRev(cleaned, "@", closing - 1) : 0;
-    const long opening = at > 1 ? vb::InStrRev(cleaned, "(", at - 1) : 0;
+    const vb::Long closing = vb::InStrRev(cleaned, ")");
+    const vb::Long at = closing > 1 ? vb::InStrRev(cleaned, "@", closing - 1) : 0;
+    const vb::Long opening = at > 1 ? vb::InStrRev(cleaned, "(", at - 1) : 0;
     if (opening > 0) cleaned = vb::Left(cleaned, opening - 1) + " " + vb::Mid(cleaned, closing + 1);
 
-    const long marker = vb::InStrRev(cleaned, kEmailMarker, -1, vb::vbTextCompare);
+    const vb::Long marker = vb::InStrRev(cleaned, kEmailMarker, -1, vb::vbTextCompare);
     if (marker > 0) {
       cleaned =
           BeforeSeparator(cleaned, marker) + " " + vb::Mid(cleaned, marker + vb::Len(kEmailMarker));
@@ -81,9 +81,9 @@ std::string StripDisplayEmail(const std::string& name) {
 
 std::string GetFirstName(const std::string& name) {
   return Reported("basGlobals.GetFirstName", [&] {
-    if (const long comma = vb::InStr(name, ","); comma > 0)
+    if (const vb::Long comma = vb::InStr(name, ","); comma > 0)
       return vb::Trim(vb::Mid(name, comma + 1));
-    if (const long blank = vb::InStr(name, " "); blank > 0)
+    if (const vb::Long blank = vb::InStr(name, " "); blank > 0)
       return vb::Trim(vb::Left(name, blank - 1));
     return vb::Trim(name);
   });
@@ -91,9 +91,9 @@ std::string GetFirstName(const std::string& name) {
 
 std::string GetLastName(const std::string& name) {
   return Reported("basGlobals.GetLastName", [&] {
-    if (const long comma = vb::InStr(name, ","); comma > 0)
+    if (const vb::Long comma = vb::InStr(name, ","); comma > 0)
       return vb::Trim(vb::Left(name, comma - 1));
-    if (const long blank = vb::InStrRev(name, " "); blank > 0)
+    if (const vb::Long blank = vb::InStrRev(name, " "); blank > 0)
       return vb::Trim(vb::Mid(name, blank + 1));
     return std::string();
   });

@@ -9,7 +9,7 @@ namespace basPickFolder {
 bool IsStoreAvailable(const std::shared_ptr<redemption::RDOStore>& store) {
   basError::TraceCall("IsStoreAvailable");
   std::string path;
-  long failure = 0;
+  vb::Long failure = 0;
   try {
     if (!store) vb::Raise(vb::kObjectNotSet);
     path = store->PstPath();

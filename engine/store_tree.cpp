@@ -102,9 +102,9 @@ void LoadRootAndStores(forms::TreeView& tree, const std::shared_ptr<outlook::Nam
   vb::PassOver(
       [&] { root = nodes.Add(nullptr, forms::tvwLast, kRootKey, kRootKey, kPlainFolder); });
 
-  long stores = 0;
+  vb::Long stores = 0;
   vb::PassOver([&] { stores = Deref(mapi).Folders()->Count(); });
-  for (long i = 1; i <= stores; ++i) {
+  for (vb::Long i = 1; i <= stores; ++i) {
     std::shared_ptr<outlook::Folder> top;
     vb::PassOver([&] { top = Deref(mapi).Folders()->Item(i); });
     if (!top) continue;
@@ -135,12 +135,12 @@ void AddRootChildren(const std::shared_ptr<forms::Node>& node,
   if (!Passes([&] { return node->Children() == 0 && Deref(folder).Folders()->Count() > 0; }))
     return;
   std::shared_ptr<outlook::Folders> subFolders;
-  long count = 0;
+  vb::Long count = 0;
   vb::PassOver([&] {
     subFolders = Deref(folder).Folders();
     count = subFolders->Count();
   });
-  for (long i = 1; i <= count; ++i) {
+  for (vb::Long i = 1; i <= count; ++i) {
     std::shared_ptr<outlook::Folder> subFolder;
     vb::PassOver([&] { subFolder = subFolders->Item(i); });
     if (subFolder) AddFolderNode(nodes, node, subFolder);
@@ -149,7 +149,7 @@ void AddRootChildren(const std::shared_ptr<forms::Node>& node,
 }
 
 std::string GetKeyPrefix(const std::string& key) {
-  const long underscore = vb::InStr(key, "_");
+  const vb::Long underscore = vb::InStr(key, "_");
   return underscore > 0 ? vb::Left(key, underscore - 1) : key;
 }
 

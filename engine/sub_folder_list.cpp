@@ -10,8 +10,8 @@ void LoadSubFolders(const std::shared_ptr<outlook::Folder>& folder, forms::Combo
   comboBox.AddItem("");
 
   const std::shared_ptr<outlook::Folders> subFolders = folder->Folders();
-  const long count = subFolders->Count();
-  for (long index = 1; index <= count; ++index) {
+  const vb::Long count = subFolders->Count();
+  for (vb::Long index = 1; index <= count; ++index) {
     const std::shared_ptr<outlook::Folder> subFolder = subFolders->Item(index);
     const outlook::OlItemType type = subFolder->DefaultItemType();
     if (type == outlook::olMailItem || type == outlook::olPostItem) {

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr long kTemplateFieldSize = 1000;
+constexpr vb::Long kTemplateFieldSize = 1000;
 
 // The recordset filter takes * and % as wildcards and cannot escape them, so a search text
 // holding one is matched here instead, row by row.
@@ -35,7 +35,7 @@ bool FieldContains(const ado::Recordset& rows, std::string_view fieldName,
 
 std::shared_ptr<ado::Recordset> EmptyListShapedLike(const ado::Recordset& list) {
   auto result = std::make_shared<ado::Recordset>();
-  for (long index = 0; index < list.Fields().Count(); ++index) {
+  for (vb::Long index = 0; index < list.Fields().Count(); ++index) {
     const ado::Field field = list.Fields().Item(index);
     result->Fields().Append(field.Name(), field.Type(), field.DefinedSize());
   }
@@ -46,7 +46,7 @@ std::shared_ptr<ado::Recordset> EmptyListShapedLike(const ado::Recordset& list) 
 void AppendCurrentRow(const ado::Recordset& from, ado::Recordset& to) {
   std::vector<std::string> names;
   std::vector<ado::Variant> values;
-  for (long index = 0; index < to.Fields().Count(); ++index) {
+  for (vb::Long index = 0; index < to.Fields().Count(); ++index) {
     const std::string& name = to.Fields().Item(index).Name();
     names.push_back(name);
     values.push_back(from.Fields()(name).Value());

@@ -20,7 +20,7 @@ inline constexpr char kSubjectField[] = "strSubject";
 inline constexpr char kCategoriesField[] = "strCategories";
 // The one field of a category list.
 inline constexpr char kCategoryField[] = "strCategory";
-inline constexpr long kListFieldSize = 1000;
+inline constexpr vb::Long kListFieldSize = 1000;
 
 // What a template list shows for subjects it cannot hold as they are.
 inline constexpr char kNoSubject[] = "NO SUBJECT";

@@ -29,7 +29,7 @@ constexpr char kSharedNoPermission[] =
     "the Scribbet Settings screen.";
 
 // The folder's item count; nothing when it cannot be read (no permission).
-std::optional<long> ItemCount(const outlook::Folder& folder, std::string* failure = nullptr) {
+std::optional<vb::Long> ItemCount(const outlook::Folder& folder, std::string* failure = nullptr) {
   try {
     return folder.Items()->Count();
   } catch (const vb::Error& error) {
@@ -39,7 +39,7 @@ std::optional<long> ItemCount(const outlook::Folder& folder, std::string* failur
 }
 
 // Counts the folder's items, or tells the person why it cannot.
-std::optional<long> ItemCountOrNoPermission(const outlook::Folder& folder, const char* text) {
+std::optional<vb::Long> ItemCountOrNoPermission(const outlook::Folder& folder, const char* text) {
   std::string failure;
   const auto count = ItemCount(folder, &failure);
   if (!count) {
@@ -116,8 +116,8 @@ class Scan {
     const auto redemptionFolder = session->GetFolderFromID(folder.EntryID(), folder.StoreID());
     if (!redemptionFolder) vb::Raise(vb::kObjectNotSet);
     const auto items = redemptionFolder->Items();
-    const long count = items->Count();
-    for (long index = 1; index <= count; ++index) {
+    const vb::Long count = items->Count();
+    for (vb::Long index = 1; index <= count; ++index) {
       DrawProgress();
       std::shared_ptr<outlook::Item> item;
       // One bad item never stops the walk.

@@ -95,8 +95,8 @@ void TakeNameValues(TagValues& values, outlook::Recipients& recipients,
                     const std::function<std::string(outlook::Recipient&)>& displayName,
                     TextKind kind) {
   recipients.ResolveAll();
-  const long count = recipients.Count();
-  for (long index = 1; index <= count; ++index) {
+  const vb::Long count = recipients.Count();
+  for (vb::Long index = 1; index <= count; ++index) {
     const auto recipient = recipients.Item(index);
     if (recipient->Type() != outlook::olTo || !recipient->Resolved()) continue;
     std::string fullName;

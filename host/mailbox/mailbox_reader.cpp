@@ -3,8 +3,9 @@
 // says where it is.
 #include <algorithm>
 #include <cctype>
-#include <climits>
+#include <cstdint>
 #include <initializer_list>
+#include <limits>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -24,6 +25,7 @@
 #include "platform/outlook/memory/rtf_text.h"
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
+#include "platform/vb/integer_types.h"
 #include "platform/vb/text.h"
 
 namespace host {
@@ -142,10 +144,14 @@ PropertyValue ReadPropertyValue(const Node& node) {
   if (value.is_null()) return std::monostate{};
   if (value.is_boolean()) return value.get<bool>();
   if (value.is_number_integer()) {
-    if (value.is_number_unsigned() && value.get<unsigned long long>() > LONG_MAX) {
-      node.Fail("too large a number");
-    }
-    return value.get<long>();
+    // MAPI's integers are at most 32 bits, held as a Long.
+    using Limits = std::numeric_limits<vb::Long>;
+    const bool fits = value.is_number_unsigned()
+                          ? value.get<std::uint64_t>() <= std::uint64_t{Limits::max()}
+                          : value.get<std::int64_t>() >= Limits::min() &&
+                                value.get<std::int64_t>() <= Limits::max();
+    if (!fits) node.Fail("too large a number");
+    return static_cast<vb::Long>(value.get<std::int64_t>());
   }
   if (value.is_string()) return value.get<std::string>();
   if (value.is_array()) return node.Texts();

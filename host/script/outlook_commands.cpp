@@ -45,7 +45,7 @@ std::shared_ptr<outlook::Folder> FolderByPath(outlook::Namespace& session,
   std::shared_ptr<outlook::Folder> found;
   for (const std::string& name : names) {
     found = nullptr;
-    for (long i = 1; level && i <= level->Count(); ++i) {
+    for (vb::Long i = 1; level && i <= level->Count(); ++i) {
       auto folder = level->Item(i);
       if (Lower(folder->Name()) == Lower(name)) {
         found = folder;
@@ -66,7 +66,7 @@ std::shared_ptr<outlook::memory::Explorer> ActiveExplorer(outlook::memory::Appli
 
 std::shared_ptr<outlook::Item> ItemBySubject(outlook::Folder& folder, const std::string& subject) {
   auto items = folder.Items();
-  for (long i = 1; i <= items->Count(); ++i) {
+  for (vb::Long i = 1; i <= items->Count(); ++i) {
     auto item = items->Item(i);
     if (item->Subject() == subject) return item;
   }
@@ -130,7 +130,7 @@ std::string DescribeItem(outlook::Item& item) {
                                       : readable([&] { return item.Body(); });
   if (!body.empty()) out += "\n  body:\n    " + vb::Replace(body, "\n", "\n    ");
   auto attachments = item.Attachments();
-  for (long i = 1; i <= attachments->Count(); ++i)
+  for (vb::Long i = 1; i <= attachments->Count(); ++i)
     line("attachment", attachments->Item(i)->FileName());
   return out;
 }
@@ -138,7 +138,7 @@ std::string DescribeItem(outlook::Item& item) {
 std::string DescribeFolder(outlook::Folder& folder) {
   std::string out = "folder " + folder.FolderPath();
   auto items = folder.Items();
-  for (long i = 1; i <= items->Count(); ++i) {
+  for (vb::Long i = 1; i <= items->Count(); ++i) {
     auto item = items->Item(i);
     out += "\n  [" + std::to_string(i) + "] " + outlook::memory::KindName(item->Class()) + " \"" +
            item->Subject() + "\"";

@@ -48,7 +48,7 @@ bool AsciiUnits(const unsigned char* at) {
   return ((at[0] | at[2] | at[4] | at[6]) & 0x80) == 0 && (at[1] | at[3] | at[5] | at[7]) == 0;
 }
 
-std::string DecodeUtf16(std::string_view bytes, long count, std::size_t& used) {
+std::string DecodeUtf16(std::string_view bytes, vb::Long count, std::size_t& used) {
   std::string text(bytes.size() / 2 * 3 + 3, '\0');
   char* out = text.data();
   const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
@@ -56,7 +56,7 @@ std::string DecodeUtf16(std::string_view bytes, long count, std::size_t& used) {
   const auto unitAt = [in](std::size_t at) {
     return static_cast<char32_t>(in[at] | (in[at + 1] << 8));
   };
-  for (long taken = 0; used + 1 < bytes.size() && (count < 0 || taken < count);) {
+  for (vb::Long taken = 0; used + 1 < bytes.size() && (count < 0 || taken < count);) {
     const bool roomForFour = count < 0 || count - taken >= 4;
     if (roomForFour && used + 8 <= bytes.size() && AsciiUnits(in + used)) {
       for (int i = 0; i < 4; ++i) *out++ = static_cast<char>(in[used + 2 * i]);
@@ -85,7 +85,7 @@ std::string DecodeUtf16(std::string_view bytes, long count, std::size_t& used) {
   return text;
 }
 
-std::string DecodeUtf8Text(std::string_view bytes, long count, std::size_t& used) {
+std::string DecodeUtf8Text(std::string_view bytes, vb::Long count, std::size_t& used) {
   if (count < 0) {  // as it is, but for the bytes that do not decode
     std::string text;
     text.reserve(bytes.size());
@@ -95,7 +95,7 @@ std::string DecodeUtf8Text(std::string_view bytes, long count, std::size_t& used
   }
   std::string text;
   used = 0;
-  for (long taken = 0; used < bytes.size() && taken < count; ++taken) {
+  for (vb::Long taken = 0; used < bytes.size() && taken < count; ++taken) {
     const vb::Utf8Character character = vb::DecodeUtf8(bytes, used);
     vb::AppendUtf8(text, character.code);
     used += character.size;
@@ -127,7 +127,7 @@ std::string Encode(Charset charset, std::string_view text) {
   return EncodeUtf16(text);
 }
 
-std::string Decode(Charset charset, std::string_view bytes, long count, std::size_t& used) {
+std::string Decode(Charset charset, std::string_view bytes, vb::Long count, std::size_t& used) {
   switch (charset) {
     case Charset::Ansi:
       used = count < 0 ? bytes.size() : std::min(bytes.size(), static_cast<std::size_t>(count));

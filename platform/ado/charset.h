@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/vb/integer_types.h"
+
 namespace ado {
 
 enum class Charset { Unicode, Utf8, Ansi };
@@ -18,7 +20,7 @@ std::optional<Charset> CharsetNamed(std::string_view name);
 std::string Encode(Charset charset, std::string_view text);
 // Decodes up to `count` characters (all when negative) from the bytes; `used` receives the
 // number of bytes they took. Bytes that do not decode become U+FFFD.
-std::string Decode(Charset charset, std::string_view bytes, long count, std::size_t& used);
+std::string Decode(Charset charset, std::string_view bytes, vb::Long count, std::size_t& used);
 
 // What a text stream starts with when text is first written into it.
 std::string_view ByteOrderMark(Charset charset);

@@ -1,6 +1,8 @@
 // ADO's enumerations, with ADO's own numbers: the add-in passes these numbers as ADO takes them.
 #pragma once
 
+#include "platform/vb/integer_types.h"
+
 namespace ado {
 
 enum DataTypeEnum : int {
@@ -26,7 +28,7 @@ enum FilterGroupEnum : int {
 };
 
 // AbsolutePosition when the cursor stands on no row.
-enum PositionEnum : long {
+enum PositionEnum : vb::Long {
   adPosUnknown = -1,  // on a row that was deleted
   adPosBOF = -2,
   adPosEOF = -3,
@@ -37,7 +39,7 @@ enum StreamTypeEnum : int {
   adTypeText = 2,
 };
 
-enum StreamReadEnum : long {
+enum StreamReadEnum : vb::Long {
   adReadAll = -1,
 };
 

@@ -3,9 +3,11 @@
 
 #include <string_view>
 
+#include "platform/vb/integer_types.h"
+
 namespace ado {
 
-enum ErrorNumber : long {
+enum ErrorNumber : vb::Long {
   kWrongArguments = 3001,  // a malformed Filter or Sort, a position out of range
   kFileCouldNotBeOpened = 3002,
   kWriteToFileFailed = 3004,
@@ -15,7 +17,7 @@ enum ErrorNumber : long {
   kAlreadyInCollection = 3367,  // a field appended twice
   kObjectClosed = 3704,
   kObjectOpen = 3705,
-  // DB_E_ERRORSOCCURRED: a value that the field cannot hold (too long, not convertible).
+  // DB_E_ERRORSOCCURRED: a value that the field cannot hold (too vb::Long, not convertible).
   kMultipleStepErrors = -2147217887,
   // E_FAIL from the XML persistence: a source that is not a rowset document.
   kInvalidSourceXml = -2147467259,

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/ado/constants.h"
+#include "platform/vb/integer_types.h"
 
 namespace ado {
 
@@ -12,10 +13,10 @@ struct FieldDefinition {
   std::string name;
   DataTypeEnum type = adVarChar;
   // Characters for text, 0 for no limit; the fixed byte size of the other types.
-  long definedSize = 0;
+  vb::Long definedSize = 0;
 
   // The column's ordinal in its document (rs:number); the field's own for an appended one.
-  long number = 0;
+  vb::Long number = 0;
   bool nullable = false;
   bool mayDefer = false;
   bool writable = false;

@@ -4,6 +4,7 @@
 
 #include "platform/ado/errors.h"
 #include "platform/ado/recordset.h"
+#include "platform/vb/numbers.h"
 
 namespace ado {
 
@@ -15,7 +16,7 @@ DataTypeEnum Field::Type() const {
   return recordset_->Definition(index_).type;
 }
 
-long Field::DefinedSize() const {
+vb::Long Field::DefinedSize() const {
   return recordset_->Definition(index_).definedSize;
 }
 
@@ -31,7 +32,7 @@ void Field::SetText(std::string_view text) {
   recordset_->SetFieldText(index_, text);
 }
 
-void Fields::Append(std::string_view name, DataTypeEnum type, long definedSize) {
+void Fields::Append(std::string_view name, DataTypeEnum type, vb::Long definedSize) {
   FieldDefinition field;
   field.name = name;
   field.type = type;
@@ -57,15 +58,15 @@ void Fields::Append(std::string_view name, DataTypeEnum type, long definedSize) 
   recordset_.AppendField(std::move(field));
 }
 
-long Fields::Count() const {
-  return static_cast<long>(recordset_.store_->fields.size());
+vb::Long Fields::Count() const {
+  return vb::LongFromSize(recordset_.store_->fields.size());
 }
 
 Field Fields::Item(std::string_view name) const {
   return Field(recordset_, recordset_.FieldIndex(name));
 }
 
-Field Fields::Item(long index) const {
+Field Fields::Item(vb::Long index) const {
   if (index < 0 || index >= Count()) Raise(kItemNotFound, kRecordsetSource);
   return Field(recordset_, static_cast<std::size_t>(index));
 }

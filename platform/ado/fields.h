@@ -8,6 +8,7 @@
 
 #include "platform/ado/constants.h"
 #include "platform/ado/variant.h"
+#include "platform/vb/integer_types.h"
 
 namespace ado {
 
@@ -17,7 +18,7 @@ class Field {
  public:
   const std::string& Name() const;
   DataTypeEnum Type() const;
-  long DefinedSize() const;
+  vb::Long DefinedSize() const;
 
   // 3704 when the recordset is closed, 3021 when it stands on no row.
   Variant Value() const;
@@ -41,12 +42,12 @@ class Fields {
   // Only while the recordset is closed (3705 when open). Types: adVarChar, adVarWChar (text,
   // definedSize characters, 0 for no limit), adInteger, adSmallInt, adBoolean, adDate (the size
   // is ignored); another type raises 3001, a name already there 3367.
-  void Append(std::string_view name, DataTypeEnum type, long definedSize = 0);
-  long Count() const;
+  void Append(std::string_view name, DataTypeEnum type, vb::Long definedSize = 0);
+  vb::Long Count() const;
 
   // By name, letter case ignored, or by 0-based index; 3265 when there is none.
   Field Item(std::string_view name) const;
-  Field Item(long index) const;
+  Field Item(vb::Long index) const;
   Field operator()(std::string_view name) const { return Item(name); }
 
  private:

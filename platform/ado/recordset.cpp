@@ -9,6 +9,7 @@
 #include "platform/ado/rowset_xml_writer.h"
 #include "platform/ado/stream.h"
 #include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 #include "platform/win/machine.h"
 
 namespace ado {
@@ -59,7 +60,7 @@ void Recordset::Close() {
 void Recordset::AppendField(FieldDefinition field) {
   if (open_) Raise(kObjectOpen, kRecordsetSource);
   if (store_->FindField(field.name)) Raise(kAlreadyInCollection, kRecordsetSource);
-  field.number = static_cast<long>(store_->fields.size() + 1);
+  field.number = vb::LongFromSize(store_->fields.size() + 1);
   store_->AddField(std::move(field));
 }
 
@@ -209,26 +210,26 @@ bool Recordset::Eof() const {
          (view_.empty() || position_ >= static_cast<std::ptrdiff_t>(view_.size()));
 }
 
-long Recordset::RecordCount() const {
+vb::Long Recordset::RecordCount() const {
   CheckOpen();
   Sync();
-  return static_cast<long>(view_.size());
+  return vb::LongFromSize(view_.size());
 }
 
-long Recordset::AbsolutePosition() const {
+vb::Long Recordset::AbsolutePosition() const {
   CheckOpen();
   Sync();
   if (onDeletedRow_ || view_.empty()) return adPosUnknown;
   if (position_ < 0) return adPosBOF;
   if (position_ >= static_cast<std::ptrdiff_t>(view_.size())) return adPosEOF;
-  return static_cast<long>(position_) + 1;
+  return vb::LongFromSize(static_cast<std::size_t>(position_) + 1);
 }
 
-void Recordset::SetAbsolutePosition(long position) {
+void Recordset::SetAbsolutePosition(vb::Long position) {
   CheckOpen();
   CommitEdit();
   Sync();
-  if (position < 1 || position > static_cast<long>(view_.size())) {
+  if (position < 1 || static_cast<std::size_t>(position) > view_.size()) {
     Raise(kWrongArguments, kRecordsetSource);
   }
   position_ = position - 1;

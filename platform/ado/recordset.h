@@ -31,6 +31,7 @@
 #include "platform/ado/sort_order.h"
 #include "platform/ado/variant.h"
 #include "platform/com/object.h"
+#include "platform/vb/integer_types.h"
 
 namespace ado {
 
@@ -75,10 +76,10 @@ class Recordset : public com::Object {
   // BOF and EOF (named so because EOF is a macro of the C library); both True on an empty view.
   bool Bof() const;
   bool Eof() const;
-  long RecordCount() const;
+  vb::Long RecordCount() const;
   // 1-based in the view; adPosBOF, adPosEOF, or adPosUnknown on a deleted row or empty view.
-  long AbsolutePosition() const;
-  void SetAbsolutePosition(long position);
+  vb::Long AbsolutePosition() const;
+  void SetAbsolutePosition(vb::Long position);
 
   std::shared_ptr<Recordset> Clone() const;
 

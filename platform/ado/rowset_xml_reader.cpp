@@ -16,6 +16,7 @@
 #include "platform/ado/errors.h"
 #include "platform/ado/text_compare.h"
 #include "platform/vb/date.h"
+#include "platform/vb/numbers.h"
 
 namespace ado {
 
@@ -37,10 +38,10 @@ std::optional<std::int64_t> ParseInteger(std::string_view text) {
   return value;
 }
 
-long ParseLong(std::string_view text, long low, long high) {
+vb::Long ParseLong(std::string_view text, vb::Long low, vb::Long high) {
   const auto value = ParseInteger(text);
   if (!value || *value < low || *value > high) RaiseInvalid();
-  return static_cast<long>(*value);
+  return static_cast<vb::Long>(*value);
 }
 
 bool ParseBoolean(std::string_view text) {
@@ -108,7 +109,7 @@ DataTypeEnum TypeOf(std::string_view type, std::string_view dbType) {
   RaiseInvalid();
 }
 
-long FixedSizeOf(DataTypeEnum type) {
+vb::Long FixedSizeOf(DataTypeEnum type) {
   switch (type) {
     case adInteger:
       return 4;
@@ -184,7 +185,7 @@ class Reader {
     field.name = realName ? realName.value() : xmlName;
     const pugi::xml_attribute number = column.attribute("rs:number");
     field.number = number ? ParseLong(number.value(), 0, std::numeric_limits<std::int32_t>::max())
-                          : static_cast<long>(store_.fields.size() + 1);
+                          : vb::LongFromSize(store_.fields.size() + 1);
     field.nullable = column.attribute("rs:nullable").as_bool();
     field.mayDefer = column.attribute("rs:maydefer").as_bool();
     field.writable = column.attribute("rs:write").as_bool();

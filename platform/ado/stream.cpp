@@ -5,6 +5,7 @@
 
 #include "platform/ado/errors.h"
 #include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/utf8.h"
 #include "platform/win/machine.h"
 
@@ -60,7 +61,7 @@ void Stream::WriteText(std::string_view text) {
   position_ += encoded.size();
 }
 
-std::string Stream::ReadText(long count) {
+std::string Stream::ReadText(vb::Long count) {
   CheckText();
   if (count < adReadAll) Raise(kWrongArguments, kStreamSource);
   if (KeepsText() && count == adReadAll) {
@@ -81,12 +82,12 @@ std::string Stream::ReadText(long count) {
   return text;
 }
 
-long Stream::Position() const {
+vb::Long Stream::Position() const {
   CheckOpen();
-  return static_cast<long>(position_);
+  return vb::LongFromSize(position_);
 }
 
-void Stream::SetPosition(long position) {
+void Stream::SetPosition(vb::Long position) {
   CheckOpen();
   if (position < 0 || position > Size()) {
     Raise(kWrongArguments, kStreamSource);
@@ -94,9 +95,9 @@ void Stream::SetPosition(long position) {
   position_ = static_cast<std::size_t>(position);
 }
 
-long Stream::Size() const {
+vb::Long Stream::Size() const {
   CheckOpen();
-  return static_cast<long>(KeepsText() ? textBytes_ : bytes_.size());
+  return vb::LongFromSize(KeepsText() ? textBytes_ : bytes_.size());
 }
 
 void Stream::SaveToFile(std::string_view path, SaveOptionsEnum options) {

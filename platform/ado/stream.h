@@ -14,6 +14,7 @@
 #include "platform/ado/charset.h"
 #include "platform/ado/constants.h"
 #include "platform/com/object.h"
+#include "platform/vb/integer_types.h"
 
 namespace ado {
 
@@ -34,11 +35,11 @@ class Stream : public com::Object {
   // Text members raise 3219 on a binary stream.
   void WriteText(std::string_view text);
   // `count` characters from the position (adReadAll: the rest).
-  std::string ReadText(long count = adReadAll);
+  std::string ReadText(vb::Long count = adReadAll);
 
-  long Position() const;
-  void SetPosition(long position);  // 3001 outside 0..Size
-  long Size() const;
+  vb::Long Position() const;
+  void SetPosition(vb::Long position);  // 3001 outside 0..Size
+  vb::Long Size() const;
 
   // Writes every byte to the file. 3004 when the file exists and the option is
   // adSaveCreateNotExist, or when the file cannot be written.

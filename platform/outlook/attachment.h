@@ -7,6 +7,7 @@
 
 #include "platform/com/object.h"
 #include "platform/outlook/constants.h"
+#include "platform/vb/integer_types.h"
 
 namespace outlook {
 
@@ -19,13 +20,13 @@ class Attachment : public com::Object {
 
 class Attachments : public com::Object {
  public:
-  virtual long Count() const = 0;
-  virtual std::shared_ptr<Attachment> Item(long index) const = 0;
+  virtual vb::Long Count() const = 0;
+  virtual std::shared_ptr<Attachment> Item(vb::Long index) const = 0;
   // Attaches a copy of the file; an empty display name takes the file's name.
   virtual std::shared_ptr<Attachment> Add(const std::string& source,
                                           OlAttachmentType type = olByValue,
                                           const std::string& displayName = {}) = 0;
-  virtual void Remove(long index) = 0;
+  virtual void Remove(vb::Long index) = 0;
 };
 
 }  // namespace outlook

@@ -32,7 +32,7 @@ void RaiseMemberNotSupported() {
   vb::Raise(vb::kMemberNotSupported);
 }
 
-void CheckIndex(long index, long count) {
+void CheckIndex(vb::Long index, vb::Long count) {
   if (index < 1 || index > count) RaiseIndexOutOfBounds();
 }
 

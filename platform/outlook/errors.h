@@ -3,9 +3,11 @@
 // a member that the kind of object lacks fails with 438.
 #pragma once
 
+#include "platform/vb/integer_types.h"
+
 namespace outlook {
 
-enum ErrorNumber : long {
+enum ErrorNumber : vb::Long {
   // Outlook's reports through IDispatch (DISP_E_EXCEPTION): index out of range, a folder name
   // already taken.
   kOutlookException = -2147352567,
@@ -24,6 +26,6 @@ enum ErrorNumber : long {
 [[noreturn]] void RaiseMemberNotSupported();
 
 // Raises the index error unless 1 <= index <= count.
-void CheckIndex(long index, long count);
+void CheckIndex(vb::Long index, vb::Long count);
 
 }  // namespace outlook

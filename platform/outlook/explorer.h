@@ -6,6 +6,7 @@
 
 #include "platform/com/event.h"
 #include "platform/com/object.h"
+#include "platform/vb/integer_types.h"
 
 namespace outlook {
 
@@ -14,8 +15,8 @@ class Item;
 
 class Selection : public com::Object {
  public:
-  virtual long Count() const = 0;
-  virtual std::shared_ptr<outlook::Item> Item(long index) const = 0;
+  virtual vb::Long Count() const = 0;
+  virtual std::shared_ptr<outlook::Item> Item(vb::Long index) const = 0;
 };
 
 class Explorer : public com::Object {
@@ -28,8 +29,8 @@ class Explorer : public com::Object {
 
 class Explorers : public com::Object {
  public:
-  virtual long Count() const = 0;
-  virtual std::shared_ptr<Explorer> Item(long index) const = 0;
+  virtual vb::Long Count() const = 0;
+  virtual std::shared_ptr<Explorer> Item(vb::Long index) const = 0;
   virtual com::Event<std::shared_ptr<Explorer>>& NewExplorer() = 0;
 };
 

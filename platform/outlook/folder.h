@@ -9,6 +9,7 @@
 
 #include "platform/com/object.h"
 #include "platform/outlook/constants.h"
+#include "platform/vb/integer_types.h"
 
 namespace outlook {
 
@@ -41,8 +42,8 @@ class Folder : public com::Object {
 
 class Folders : public com::Object {
  public:
-  virtual long Count() const = 0;
-  virtual std::shared_ptr<Folder> Item(long index) const = 0;
+  virtual vb::Long Count() const = 0;
+  virtual std::shared_ptr<Folder> Item(vb::Long index) const = 0;
   // The type is the default folder whose kind of item the new folder holds (olFolderCalendar,
   // olFolderTasks ...); none takes the parent's. A name already there (letter case ignored)
   // raises "Cannot create the folder.".

@@ -11,6 +11,7 @@
 
 #include "platform/com/object.h"
 #include "platform/outlook/constants.h"
+#include "platform/vb/integer_types.h"
 
 namespace outlook {
 
@@ -46,7 +47,7 @@ class Item : public com::Object {
   virtual void SetCategories(const std::string& categories) = 0;
 
   virtual bool Sent() const = 0;
-  virtual long Size() const = 0;
+  virtual vb::Long Size() const = 0;
   virtual bool UnRead() const = 0;
   virtual void SetUnRead(bool unread) = 0;
   // The display names of the recipients of that type, joined by "; ". Setting one replaces

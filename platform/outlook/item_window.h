@@ -7,6 +7,7 @@
 #include "platform/com/event.h"
 #include "platform/com/object.h"
 #include "platform/outlook/constants.h"
+#include "platform/vb/integer_types.h"
 
 namespace outlook {
 
@@ -27,8 +28,8 @@ class Inspector : public com::Object {
 
 class Inspectors : public com::Object {
  public:
-  virtual long Count() const = 0;
-  virtual std::shared_ptr<Inspector> Item(long index) const = 0;
+  virtual vb::Long Count() const = 0;
+  virtual std::shared_ptr<Inspector> Item(vb::Long index) const = 0;
   virtual com::Event<std::shared_ptr<Inspector>>& NewInspector() = 0;
 };
 

@@ -8,14 +8,16 @@
 #include <variant>
 #include <vector>
 
+#include "platform/vb/integer_types.h"
+
 namespace outlook {
 
 using PropertyTag = std::uint32_t;
 
 // std::monostate is Empty: what a property that was never set reads as. Text is UTF-8 whatever
-// the tag's 8-bit or Unicode type; 16- and 32-bit integers are both held as long.
+// the tag's 8-bit or Unicode type; 16- and 32-bit integers are both held as a Long.
 using PropertyValue =
-    std::variant<std::monostate, bool, long, std::string, std::vector<std::string>>;
+    std::variant<std::monostate, bool, vb::Long, std::string, std::vector<std::string>>;
 
 inline constexpr PropertyTag PR_RECEIVED_BY_NAME = 0x0040001E;
 inline constexpr PropertyTag PR_SENDER_ADDRTYPE = 0x0C1E001E;

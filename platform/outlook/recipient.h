@@ -6,6 +6,7 @@
 
 #include "platform/com/object.h"
 #include "platform/outlook/constants.h"
+#include "platform/vb/integer_types.h"
 
 namespace outlook {
 
@@ -31,11 +32,11 @@ class Recipient : public com::Object {
 
 class Recipients : public com::Object {
  public:
-  virtual long Count() const = 0;
-  virtual std::shared_ptr<Recipient> Item(long index) const = 0;
+  virtual vb::Long Count() const = 0;
+  virtual std::shared_ptr<Recipient> Item(vb::Long index) const = 0;
   // A new To recipient, unresolved.
   virtual std::shared_ptr<Recipient> Add(const std::string& name) = 0;
-  virtual void Remove(long index) = 0;
+  virtual void Remove(vb::Long index) = 0;
   // Resolves every recipient against the address book; true when all of them resolved.
   virtual bool ResolveAll() = 0;
 };

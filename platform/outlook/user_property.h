@@ -6,6 +6,7 @@
 
 #include "platform/com/object.h"
 #include "platform/outlook/constants.h"
+#include "platform/vb/integer_types.h"
 
 namespace outlook {
 
@@ -19,15 +20,15 @@ class UserProperty : public com::Object {
 
 class UserProperties : public com::Object {
  public:
-  virtual long Count() const = 0;
-  virtual std::shared_ptr<UserProperty> Item(long index) const = 0;
+  virtual vb::Long Count() const = 0;
+  virtual std::shared_ptr<UserProperty> Item(vb::Long index) const = 0;
   // A property of that name already there (letter case ignored) is returned as it is.
   virtual std::shared_ptr<UserProperty> Add(const std::string& name,
                                             OlUserPropertyType type = olText,
                                             bool addToFolderFields = true) = 0;
   // Nothing when the item has no property of that name.
   virtual std::shared_ptr<UserProperty> Find(const std::string& name) const = 0;
-  virtual void Remove(long index) = 0;
+  virtual void Remove(vb::Long index) = 0;
 };
 
 }  // namespace outlook

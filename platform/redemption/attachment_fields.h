@@ -7,6 +7,7 @@
 #include "platform/outlook/attachment.h"
 #include "platform/outlook/mapi_property.h"
 #include "platform/redemption/safe_item.h"
+#include "platform/vb/integer_types.h"
 
 namespace redemption {
 
@@ -20,6 +21,7 @@ void SetAttachmentFields(outlook::Attachment& attachment, outlook::PropertyTag t
 // GetIDsFromNames(propertySet, id): the tag (with type bits 0) that the store gives the named
 // property; the same named property always gets the same tag. Error 91 while no item is
 // attached.
-outlook::PropertyTag GetIDsFromNames(const SafeItem& item, std::string_view propertySet, long id);
+outlook::PropertyTag GetIDsFromNames(const SafeItem& item, std::string_view propertySet,
+                                     vb::Long id);
 
 }  // namespace redemption

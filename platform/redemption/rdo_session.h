@@ -8,6 +8,7 @@
 #include "platform/com/object.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/mapi_object.h"
+#include "platform/vb/integer_types.h"
 
 namespace redemption {
 
@@ -30,8 +31,8 @@ class RDOStore : public com::Object {
 
 class RDOStores : public com::Object {
  public:
-  virtual long Count() const = 0;
-  virtual std::shared_ptr<RDOStore> Item(long index) const = 0;
+  virtual vb::Long Count() const = 0;
+  virtual std::shared_ptr<RDOStore> Item(vb::Long index) const = 0;
 };
 
 class RDOSession : public com::Object {

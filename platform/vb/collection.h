@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 
 namespace vb {
@@ -23,8 +24,8 @@ class Collection {
 
   // An empty key adds the item without one. before and after are positions of existing items;
   // giving both raises error 5.
-  void Add(T item, std::string_view key = {}, std::optional<long> before = {},
-           std::optional<long> after = {}) {
+  void Add(T item, std::string_view key = {}, std::optional<Long> before = {},
+           std::optional<Long> after = {}) {
     if (before && after) Raise(kInvalidProcedureCall);
     std::size_t position = items_.size();
     if (before) position = IndexOf(*before);
@@ -35,17 +36,17 @@ class Collection {
     keys_.insert(keys_.begin() + offset, std::string(key));
   }
 
-  T& Item(long index) { return items_[IndexOf(index)]; }
-  const T& Item(long index) const { return items_[IndexOf(index)]; }
+  T& Item(Long index) { return items_[IndexOf(index)]; }
+  const T& Item(Long index) const { return items_[IndexOf(index)]; }
   T& Item(std::string_view key) { return items_[IndexOfKey(key)]; }
   const T& Item(std::string_view key) const { return items_[IndexOfKey(key)]; }
 
   bool Exists(std::string_view key) const { return Find(key).has_value(); }
 
-  void Remove(long index) { Erase(IndexOf(index)); }
+  void Remove(Long index) { Erase(IndexOf(index)); }
   void Remove(std::string_view key) { Erase(IndexOfKey(key)); }
 
-  long Count() const { return static_cast<long>(items_.size()); }
+  Long Count() const { return LongFromSize(items_.size()); }
 
   iterator begin() { return items_.begin(); }
   iterator end() { return items_.end(); }
@@ -53,7 +54,7 @@ class Collection {
   const_iterator end() const { return items_.end(); }
 
  private:
-  std::size_t IndexOf(long index) const {
+  std::size_t IndexOf(Long index) const {
     if (index < 1 || index > Count()) Raise(kSubscriptOutOfRange);
     return static_cast<std::size_t>(index - 1);
   }

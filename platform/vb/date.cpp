@@ -34,7 +34,7 @@ bool InDateRange(std::int64_t seconds) {
   return seconds >= kFirstSecond && seconds < kEndSecond;
 }
 
-Date CheckedFromSeconds(std::int64_t seconds, long errorNumber) {
+Date CheckedFromSeconds(std::int64_t seconds, Long errorNumber) {
   if (!InDateRange(seconds)) Raise(errorNumber);
   return Date::FromSeconds(seconds);
 }

@@ -4,7 +4,7 @@
 
 namespace vb {
 
-std::string StandardDescription(long number) {
+std::string StandardDescription(Long number) {
   switch (number) {
     case 3: return "Return without GoSub";
     case 5: return "Invalid procedure call or argument";
@@ -39,13 +39,13 @@ std::string StandardDescription(long number) {
   }
 }
 
-Error::Error(long number, std::string description, std::string source)
+Error::Error(Long number, std::string description, std::string source)
     : std::runtime_error(description.empty() ? StandardDescription(number) : description),
       number_(number),
       description_(description.empty() ? StandardDescription(number) : std::move(description)),
       source_(std::move(source)) {}
 
-void Raise(long number, std::string description, std::string source) {
+void Raise(Long number, std::string description, std::string source) {
   throw Error(number, std::move(description), std::move(source));
 }
 

@@ -5,10 +5,12 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/vb/integer_types.h"
+
 namespace vb {
 
 // Numbers the add-in relies on.
-enum ErrorNumber : long {
+enum ErrorNumber : Long {
   kInvalidProcedureCall = 5,
   kOverflow = 6,
   kSubscriptOutOfRange = 9,
@@ -31,24 +33,24 @@ enum ErrorNumber : long {
 
 // Visual Basic's text for a standard error number; "Application-defined or object-defined
 // error" for any other.
-std::string StandardDescription(long number);
+std::string StandardDescription(Long number);
 
 class Error : public std::runtime_error {
  public:
   // An empty description takes the standard one for the number.
-  explicit Error(long number, std::string description = {}, std::string source = {});
+  explicit Error(Long number, std::string description = {}, std::string source = {});
 
-  long Number() const { return number_; }
+  Long Number() const { return number_; }
   const std::string& Description() const { return description_; }
   const std::string& Source() const { return source_; }
 
  private:
-  long number_;
+  Long number_;
   std::string description_;
   std::string source_;
 };
 
 // Err.Raise: throws vb::Error.
-[[noreturn]] void Raise(long number, std::string description = {}, std::string source = {});
+[[noreturn]] void Raise(Long number, std::string description = {}, std::string source = {});
 
 }  // namespace vb

@@ -3,13 +3,14 @@
 #include <new>
 #include <string>
 
+#include "platform/vb/integer_types.h"
 #include "platform/vb/msgbox.h"
 
 namespace vb {
 
 namespace {
 // Not among the numbers the platform raises itself, so error.h does not name it.
-constexpr long kOutOfMemory = 7;
+constexpr Long kOutOfMemory = 7;
 }  // namespace
 
 void ReportError(const Error& error, std::string_view procedure,

@@ -285,6 +285,11 @@ void CheckedIncrement(Long& value) {
   value = CheckedAdd(value, Long{1});
 }
 
+Long LongFromSize(std::size_t size) {
+  if (size > static_cast<std::size_t>(std::numeric_limits<Long>::max())) Raise(kOverflow);
+  return static_cast<Long>(size);
+}
+
 Long IntDiv(Long dividend, Long divisor) {
   if (divisor == 0) Raise(kDivisionByZero);
   return FitOrRaise<Long>(std::int64_t{dividend} / divisor);

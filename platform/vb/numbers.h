@@ -5,14 +5,14 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
-namespace vb {
+#include "platform/vb/integer_types.h"
 
-using Integer = std::int16_t;
-using Long = std::int32_t;
+namespace vb {
 
 // Blanks around, a sign, a leading "$", thousands separators, a decimal part, an exponent
 // ("1.5E+3", "2d-1"), or "&H" hexadecimal / "&O" octal digits. A number too large for a
@@ -47,6 +47,9 @@ Long CheckedMul(Long a, Long b);
 // value = value + 1; on overflow the value stays as it was.
 void CheckedIncrement(Integer& value);
 void CheckedIncrement(Long& value);
+
+// A count, position or size handed over as a Long: error 6 beyond 2147483647.
+Long LongFromSize(std::size_t size);
 
 // The `\` operator: the quotient truncated toward zero. Error 11 when divisor is 0.
 Long IntDiv(Long dividend, Long divisor);

@@ -141,42 +141,42 @@ constexpr std::array<char32_t, 32> kWindows1252High = {
     0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
     0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-void RequireNotNegative(long value) {
+void RequireNotNegative(Long value) {
   if (value < 0) Raise(kInvalidProcedureCall);
 }
 
 }  // namespace
 
-long Len(std::string_view text) {
+Long Len(std::string_view text) {
   // Plain ASCII is one character a byte; only text beyond it needs decoding.
   std::size_t ascii = 0;
   while (ascii < text.size() && static_cast<unsigned char>(text[ascii]) < 0x80) ++ascii;
-  if (ascii == text.size()) return static_cast<long>(ascii);
-  long length = 0;
+  if (ascii == text.size()) return static_cast<Long>(ascii);
+  Long length = 0;
   for (std::size_t at = 0; at < text.size(); at += DecodeAt(text, at).size) ++length;
   return length;
 }
 
-long InStr(long start, std::string_view haystack, std::string_view needle, CompareMethod compare) {
+Long InStr(Long start, std::string_view haystack, std::string_view needle, CompareMethod compare) {
   if (start < 1) Raise(kInvalidProcedureCall);
   const Decoded hay = Decode(haystack, compare);
-  const auto length = static_cast<long>(hay.Length());
+  const auto length = static_cast<Long>(hay.Length());
   if (length == 0 || start > length + 1) return 0;
   if (needle.empty()) return start;
   const std::size_t found =
       FindFrom(hay, Decode(needle, compare), static_cast<std::size_t>(start - 1));
-  return found == hay.Length() ? 0 : static_cast<long>(found) + 1;
+  return found == hay.Length() ? 0 : static_cast<Long>(found) + 1;
 }
 
-long InStr(std::string_view haystack, std::string_view needle, CompareMethod compare) {
+Long InStr(std::string_view haystack, std::string_view needle, CompareMethod compare) {
   return InStr(1, haystack, needle, compare);
 }
 
-long InStrRev(std::string_view haystack, std::string_view needle, long start,
+Long InStrRev(std::string_view haystack, std::string_view needle, Long start,
               CompareMethod compare) {
   if (start == 0 || start < -1) Raise(kInvalidProcedureCall);
   const Decoded hay = Decode(haystack, compare);
-  const auto length = static_cast<long>(hay.Length());
+  const auto length = static_cast<Long>(hay.Length());
   if (start == -1) start = length;
   if (length == 0 || start > length) return 0;
   if (needle.empty()) return start;
@@ -184,29 +184,29 @@ long InStrRev(std::string_view haystack, std::string_view needle, long start,
   const auto end = hay.codes.begin() + start;
   const auto found =
       std::find_end(hay.codes.begin(), end, pattern.codes.begin(), pattern.codes.end());
-  return found == end ? 0 : static_cast<long>(found - hay.codes.begin()) + 1;
+  return found == end ? 0 : static_cast<Long>(found - hay.codes.begin()) + 1;
 }
 
-std::string Mid(std::string_view text, long start) {
+std::string Mid(std::string_view text, Long start) {
   if (start < 1) Raise(kInvalidProcedureCall);
   return std::string(text.substr(ByteOffset(text, static_cast<std::size_t>(start - 1))));
 }
 
-std::string Mid(std::string_view text, long start, long length) {
+std::string Mid(std::string_view text, Long start, Long length) {
   if (start < 1) Raise(kInvalidProcedureCall);
   RequireNotNegative(length);
   const std::string_view rest = text.substr(ByteOffset(text, static_cast<std::size_t>(start - 1)));
   return std::string(rest.substr(0, ByteOffset(rest, static_cast<std::size_t>(length))));
 }
 
-void MidAssign(std::string& target, long start, std::string_view replacement) {
+void MidAssign(std::string& target, Long start, std::string_view replacement) {
   MidAssign(target, start, Len(replacement), replacement);
 }
 
-void MidAssign(std::string& target, long start, long length, std::string_view replacement) {
+void MidAssign(std::string& target, Long start, Long length, std::string_view replacement) {
   RequireNotNegative(length);
   const Decoded text = Decode(target, vbBinaryCompare);
-  if (start < 1 || start > static_cast<long>(text.Length())) Raise(kInvalidProcedureCall);
+  if (start < 1 || start > static_cast<Long>(text.Length())) Raise(kInvalidProcedureCall);
   const Decoded with = Decode(replacement, vbBinaryCompare);
   const auto first = static_cast<std::size_t>(start - 1);
   const std::size_t count =
@@ -215,14 +215,14 @@ void MidAssign(std::string& target, long start, long length, std::string_view re
                  replacement.substr(0, with.offsets[count]));
 }
 
-std::string Left(std::string_view text, long length) {
+std::string Left(std::string_view text, Long length) {
   RequireNotNegative(length);
   return std::string(text.substr(0, ByteOffset(text, static_cast<std::size_t>(length))));
 }
 
-std::string Right(std::string_view text, long length) {
+std::string Right(std::string_view text, Long length) {
   RequireNotNegative(length);
-  const long total = Len(text);
+  const Long total = Len(text);
   if (length >= total) return std::string(text);
   return std::string(text.substr(ByteOffset(text, static_cast<std::size_t>(total - length))));
 }
@@ -249,18 +249,18 @@ std::string LCase(std::string_view text) {
   return MapCharacters(text, LowerOf);
 }
 
-std::string Space(long count) {
+std::string Space(Long count) {
   RequireNotNegative(count);
   return std::string(static_cast<std::size_t>(count), ' ');
 }
 
-std::string StringOf(long count, std::string_view character) {
+std::string StringOf(Long count, std::string_view character) {
   RequireNotNegative(count);
   if (character.empty()) Raise(kInvalidProcedureCall);
   const std::string_view first = character.substr(0, DecodeAt(character, 0).size);
   std::string result;
   result.reserve(first.size() * static_cast<std::size_t>(count));
-  for (long i = 0; i < count; ++i) result.append(first);
+  for (Long i = 0; i < count; ++i) result.append(first);
   return result;
 }
 
@@ -272,7 +272,7 @@ int StrComp(std::string_view a, std::string_view b, CompareMethod compare) {
   return order > 0 ? 1 : 0;
 }
 
-std::string Chr(long code) {
+std::string Chr(Long code) {
   if (code < 0 || code > 255) Raise(kInvalidProcedureCall);
   std::string result;
   AppendCharacter(result, code >= 0x80 && code <= 0x9F ? kWindows1252High[code - 0x80]
@@ -280,16 +280,17 @@ std::string Chr(long code) {
   return result;
 }
 
-long Asc(std::string_view text) {
+Long Asc(std::string_view text) {
   if (text.empty()) Raise(kInvalidProcedureCall);
   const char32_t code = DecodeAt(text, 0).code;
-  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<long>(code);
+  if (code < 0x80 || (code >= 0xA0 && code <= 0xFF)) return static_cast<Long>(code);
   const auto found = std::find(kWindows1252High.begin(), kWindows1252High.end(), code);
-  if (found != kWindows1252High.end()) return 0x80 + (found - kWindows1252High.begin());
+  if (found != kWindows1252High.end())
+    return static_cast<Long>(0x80 + (found - kWindows1252High.begin()));
   return '?';
 }
 
-std::string ChrW(long code) {
+std::string ChrW(Long code) {
   if (code >= -32768 && code < 0) code += 65536;
   if (code < 0 || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) {
     Raise(kInvalidProcedureCall);
@@ -299,11 +300,11 @@ std::string ChrW(long code) {
   return result;
 }
 
-long AscW(std::string_view text) {
+Long AscW(std::string_view text) {
   if (text.empty()) Raise(kInvalidProcedureCall);
   const char32_t code = DecodeAt(text, 0).code;
   // A stray byte reads as the Latin-1 character of the same number.
-  return static_cast<long>(code >= kStrayByteBase ? code - kStrayByteBase : code);
+  return static_cast<Long>(code >= kStrayByteBase ? code - kStrayByteBase : code);
 }
 
 std::string StrReverse(std::string_view text) {
@@ -317,10 +318,10 @@ std::string StrReverse(std::string_view text) {
 }
 
 std::string Replace(std::string_view text, std::string_view find, std::string_view replaceWith,
-                    long start, long count, CompareMethod compare) {
+                    Long start, Long count, CompareMethod compare) {
   if (start < 1 || count < -1) Raise(kInvalidProcedureCall);
   const Decoded hay = Decode(text, compare);
-  if (start > static_cast<long>(hay.Length())) return {};
+  if (start > static_cast<Long>(hay.Length())) return {};
   auto at = static_cast<std::size_t>(start - 1);
   if (find.empty() || count == 0) return std::string(text.substr(hay.offsets[at]));
 
@@ -328,7 +329,7 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
   std::string result;
   result.reserve(text.size() - hay.offsets[at]);
   std::size_t copiedUpTo = hay.offsets[at];
-  for (long done = 0; count == -1 || done < count; ++done) {
+  for (Long done = 0; count == -1 || done < count; ++done) {
     const std::size_t found = FindFrom(hay, pattern, at);
     if (found == hay.Length()) break;
     result.append(text.substr(copiedUpTo, hay.offsets[found] - copiedUpTo));
@@ -340,7 +341,7 @@ std::string Replace(std::string_view text, std::string_view find, std::string_vi
   return result;
 }
 
-std::vector<std::string> Split(std::string_view text, std::string_view delimiter, long limit,
+std::vector<std::string> Split(std::string_view text, std::string_view delimiter, Long limit,
                                CompareMethod compare) {
   if (limit < -1) Raise(kInvalidProcedureCall);
   if (text.empty() || limit == 0) return {};
@@ -350,7 +351,7 @@ std::vector<std::string> Split(std::string_view text, std::string_view delimiter
   const Decoded pattern = Decode(delimiter, compare);
   std::vector<std::string> parts;
   std::size_t partStart = 0;  // in characters
-  while (limit == -1 || static_cast<long>(parts.size()) + 1 < limit) {
+  while (limit == -1 || static_cast<Long>(parts.size()) + 1 < limit) {
     const std::size_t found = FindFrom(hay, pattern, partStart);
     if (found == hay.Length()) break;
     parts.emplace_back(

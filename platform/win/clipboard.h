@@ -10,13 +10,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/vb/integer_types.h"
+
 namespace win {
 
 // CF_TEXT: the format of plain text, held here as UTF-8.
 inline constexpr unsigned kTextFormat = 1;
 // Registered formats are numbered from here on.
 inline constexpr unsigned kFirstRegisteredFormat = 0xC000;
-inline constexpr long kCannotOpenClipboard = 521;
+inline constexpr vb::Long kCannotOpenClipboard = 521;
 
 class Clipboard {
  public:

@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr long kBadRecordNumber = 63;
+constexpr vb::Long kBadRecordNumber = 63;
 
 // The entry of the folder whose name equals the given one without letter case; the name as
 // given when there is none (what would be created).

@@ -3,6 +3,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/vb/error.h"
 #include "platform/win/name_match.h"
 
@@ -47,23 +49,31 @@ bool EraseMember(Json& object, std::string_view name) {
 
 }  // namespace
 
-SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) {
+struct SettingsStore::Settings {
+  // {application: {section: {key: value}}}, names kept as first saved.
+  Json json = Json::object();
+};
+
+SettingsStore::SettingsStore(std::filesystem::path file)
+    : file_(std::move(file)), settings_(std::make_unique<Settings>()) {
   std::ifstream in(file_);
   if (!in) return;
   try {
-    settings_ = Json::parse(in);
+    settings_->json = Json::parse(in);
   } catch (const Json::exception& error) {
     throw std::runtime_error("cannot read the settings file " + file_.string() + ": " +
                              error.what());
   }
-  if (!settings_.is_object()) {
+  if (!settings_->json.is_object()) {
     throw std::runtime_error("the settings file " + file_.string() + " holds no object");
   }
 }
 
+SettingsStore::~SettingsStore() = default;
+
 std::string SettingsStore::GetSetting(std::string_view app, std::string_view section,
                                       std::string_view key, std::string_view defaultValue) const {
-  const Json* values = FindSection(settings_, app, section);
+  const Json* values = FindSection(settings_->json, app, section);
   const Json* value = values == nullptr ? nullptr : FindMember(*values, key);
   if (value == nullptr || !value->is_string()) return std::string(defaultValue);
   return value->get<std::string>();
@@ -72,7 +82,7 @@ std::string SettingsStore::GetSetting(std::string_view app, std::string_view sec
 void SettingsStore::SaveSetting(std::string_view app, std::string_view section,
                                 std::string_view key, std::string_view value) {
   if (app.empty() || section.empty() || key.empty()) vb::Raise(vb::kInvalidProcedureCall);
-  Json& values = MemberOrNew(MemberOrNew(settings_, app), section);
+  Json& values = MemberOrNew(MemberOrNew(settings_->json, app), section);
   if (Json* existing = FindMember(values, key)) {
     *existing = std::string(value);
   } else {
@@ -82,7 +92,7 @@ void SettingsStore::SaveSetting(std::string_view app, std::string_view section,
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section) {
-  Json* application = FindMember(settings_, app);
+  Json* application = FindMember(settings_->json, app);
   if (application == nullptr || !EraseMember(*application, section)) {
     vb::Raise(vb::kInvalidProcedureCall);
   }
@@ -91,7 +101,7 @@ void SettingsStore::DeleteSetting(std::string_view app, std::string_view section
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section,
                                   std::string_view key) {
-  Json* application = FindMember(settings_, app);
+  Json* application = FindMember(settings_->json, app);
   Json* values = application == nullptr ? nullptr : FindMember(*application, section);
   if (values == nullptr || !EraseMember(*values, key)) vb::Raise(vb::kInvalidProcedureCall);
   Write();
@@ -100,7 +110,7 @@ void SettingsStore::DeleteSetting(std::string_view app, std::string_view section
 std::vector<std::pair<std::string, std::string>> SettingsStore::GetAllSettings(
     std::string_view app, std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> all;
-  const Json* values = FindSection(settings_, app, section);
+  const Json* values = FindSection(settings_->json, app, section);
   if (values == nullptr || !values->is_object()) return all;
   for (auto it = values->begin(); it != values->end(); ++it) {
     if (it.value().is_string()) all.emplace_back(it.key(), it.value().get<std::string>());
@@ -110,7 +120,7 @@ std::vector<std::pair<std::string, std::string>> SettingsStore::GetAllSettings(
 
 void SettingsStore::Write() const {
   std::ofstream out(file_, std::ios::trunc);
-  out << settings_.dump(2) << '\n';
+  out << settings_->json.dump(2) << '\n';
   if (!out) throw std::runtime_error("cannot write the settings file " + file_.string());
 }
 

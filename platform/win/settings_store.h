@@ -6,12 +6,11 @@
 #pragma once
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 namespace win {
 
@@ -19,6 +18,7 @@ class SettingsStore {
  public:
   // Reads the file when it exists; an unreadable file raises std::runtime_error.
   explicit SettingsStore(std::filesystem::path file);
+  ~SettingsStore();
 
   const std::filesystem::path& File() const { return file_; }
 
@@ -36,11 +36,14 @@ class SettingsStore {
                                                                   std::string_view section) const;
 
  private:
+  // The parsed file, kept inside settings_store.cpp so that the JSON library stays out of
+  // every unit that reaches the machine.
+  struct Settings;
+
   void Write() const;
 
   std::filesystem::path file_;
-  // {application: {section: {key: value}}}, names kept as first saved.
-  nlohmann::ordered_json settings_ = nlohmann::ordered_json::object();
+  std::unique_ptr<Settings> settings_;
 };
 
 }  // namespace win

@@ -52,11 +52,11 @@ class AttachmentCopyingTest : public addin_test::AddinTest {
   std::vector<std::string> TargetNames() const {
     std::vector<std::string> names;
     const auto attachments = target->Attachments();
-    for (long i = 1; i <= attachments->Count(); ++i)
+    for (vb::Long i = 1; i <= attachments->Count(); ++i)
       names.push_back(attachments->Item(i)->DisplayName());
     return names;
   }
-  outlook::PropertyValue TargetAttachmentField(long index, outlook::PropertyTag tag) const {
+  outlook::PropertyValue TargetAttachmentField(vb::Long index, outlook::PropertyTag tag) const {
     return redemption::AttachmentFields(*target->Attachments()->Item(index), tag);
   }
   outlook::PropertyTag SmartNoAttachTag() {
@@ -166,7 +166,7 @@ TEST_F(AttachmentCopyingTest, AnInlinePictureArrivesHiddenUnderItsFileNameAsCont
   EXPECT_EQ(TargetAttachmentField(1, outlook::PR_ATTACH_CONTENT_ID),
             outlook::PropertyValue(std::string("image001.png")));
   EXPECT_EQ(TargetAttachmentField(1, PR_ATTACHMENT_HIDDEN), outlook::PropertyValue(true));
-  EXPECT_EQ(TargetAttachmentField(1, PR_ATTACHMENT_FLAGS), outlook::PropertyValue(8L));
+  EXPECT_EQ(TargetAttachmentField(1, PR_ATTACHMENT_FLAGS), outlook::PropertyValue(vb::Long{8}));
   // Only the template's copies: the message shows no attachments.
   EXPECT_EQ(target->Property(kNoVisibleAttachments), outlook::PropertyValue(true));
   EXPECT_EQ(target->Property(PR_ATTR_HIDDEN), outlook::PropertyValue(true));

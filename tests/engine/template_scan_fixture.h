@@ -23,8 +23,8 @@ class WatchedItems : public outlook::Items {
  public:
   WatchedItems(std::shared_ptr<outlook::Items> inner, std::function<void()> onItem)
       : inner_(std::move(inner)), onItem_(std::move(onItem)) {}
-  long Count() const override { return inner_->Count(); }
-  std::shared_ptr<outlook::Item> Item(long index) const override {
+  vb::Long Count() const override { return inner_->Count(); }
+  std::shared_ptr<outlook::Item> Item(vb::Long index) const override {
     onItem_();
     return inner_->Item(index);
   }

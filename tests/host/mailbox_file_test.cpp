@@ -181,7 +181,7 @@ TEST(MailboxFile, HandWrittenMembersReachTheirPlacesInOutlook) {
   // A property in the file wins over the one that setting the sender implies.
   const auto stored = std::dynamic_pointer_cast<memory::Item>(mail);
   EXPECT_EQ(stored->Property(outlook::PR_SENDER_ADDRTYPE), outlook::PropertyValue("SMTP"));
-  EXPECT_EQ(stored->Property(0x10000003), outlook::PropertyValue(-5L));
+  EXPECT_EQ(stored->Property(0x10000003), outlook::PropertyValue(vb::Long{-5}));
 
   const auto meeting = session->GetItemFromID("B2");
   EXPECT_EQ(meeting->Class(), outlook::olMeetingRequest);
@@ -361,6 +361,16 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
        },
        item + ".properties.0x00370003: not a property value (null, true, false, a whole number, "
               "text or a list of texts)"},
+      {"a property past a Long",
+       [&](Json& file) {
+         itemOf(file)["properties"] = {{"0x00370003", 2147483648u}};
+       },
+       item + ".properties.0x00370003: too large a number"},
+      {"a property below a Long",
+       [&](Json& file) {
+         itemOf(file)["properties"] = {{"0x00370003", -2147483649LL}};
+       },
+       item + ".properties.0x00370003: too large a number"},
       {"an entry both SMTP and Exchange",
        [](Json& file) { file["addressBook"][0]["x500"] = "/o=Example/cn=jane"; },
        "addressBook[0]: give either \"smtp\" or \"x500\""},
@@ -370,6 +380,10 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
     bad.spoil(file);
     EXPECT_EQ(LoadFailure(file.dump()), bad.message) << bad.what;
   }
+  // MAPI's integers are 32 bits: both ends of a Long are read.
+  Json widest = good;
+  itemOf(widest)["properties"] = {{"0x00370003", 2147483647}, {"0x00380003", -2147483648LL}};
+  EXPECT_EQ(LoadFailure(widest.dump()), "");
   EXPECT_THAT(LoadFailure("{\"formatVersion\": 1,"),
               StartsWith("the mailbox is not JSON: parse error at line 1, column 21"));
 }

@@ -5,6 +5,7 @@
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 #include "platform/win/machine.h"
 
 namespace outlook::memory {
@@ -37,11 +38,11 @@ void Attachment::SetProperty(PropertyTag tag, PropertyValue value) {
   properties_[tag] = std::move(value);
 }
 
-long AttachmentList::Count() const {
-  return static_cast<long>(item_->AttachmentEntries().size());
+vb::Long AttachmentList::Count() const {
+  return vb::LongFromSize(item_->AttachmentEntries().size());
 }
 
-std::shared_ptr<outlook::Attachment> AttachmentList::Item(long index) const {
+std::shared_ptr<outlook::Attachment> AttachmentList::Item(vb::Long index) const {
   CheckIndex(index, Count());
   return item_->AttachmentEntries()[static_cast<std::size_t>(index - 1)];
 }
@@ -62,7 +63,7 @@ std::shared_ptr<Attachment> AttachmentList::AddBytes(const std::string& fileName
   return attachment;
 }
 
-void AttachmentList::Remove(long index) {
+void AttachmentList::Remove(vb::Long index) {
   CheckIndex(index, Count());
   auto& entries = item_->AttachmentEntries();
   entries.erase(entries.begin() + (index - 1));

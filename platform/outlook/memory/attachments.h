@@ -39,13 +39,13 @@ class AttachmentList : public outlook::Attachments {
  public:
   explicit AttachmentList(std::shared_ptr<memory::Item> item) : item_(std::move(item)) {}
 
-  long Count() const override;
-  std::shared_ptr<outlook::Attachment> Item(long index) const override;
+  vb::Long Count() const override;
+  std::shared_ptr<outlook::Attachment> Item(vb::Long index) const override;
   // Reads the file from the machine's file system.
   std::shared_ptr<outlook::Attachment> Add(const std::string& source,
                                            OlAttachmentType type = olByValue,
                                            const std::string& displayName = {}) override;
-  void Remove(long index) override;
+  void Remove(vb::Long index) override;
 
   // The stand-in's side: an attachment made of bytes, with no file behind it.
   std::shared_ptr<Attachment> AddBytes(const std::string& fileName, std::string bytes,

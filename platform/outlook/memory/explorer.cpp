@@ -18,7 +18,7 @@ std::string Caption(const std::shared_ptr<outlook::Folder>& folder) {
 
 }  // namespace
 
-std::shared_ptr<outlook::Item> SelectionList::Item(long index) const {
+std::shared_ptr<outlook::Item> SelectionList::Item(vb::Long index) const {
   CheckIndex(index, Count());
   return items_[static_cast<std::size_t>(index - 1)];
 }
@@ -60,7 +60,7 @@ void Explorer::Close() {
   transcript::Record("window", "closed explorer " + Caption(folder_));
 }
 
-std::shared_ptr<outlook::Explorer> ExplorerList::Item(long index) const {
+std::shared_ptr<outlook::Explorer> ExplorerList::Item(vb::Long index) const {
   CheckIndex(index, Count());
   return explorers_[static_cast<std::size_t>(index - 1)];
 }

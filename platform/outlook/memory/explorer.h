@@ -8,6 +8,7 @@
 #include "platform/forms/top_level_window.h"
 #include "platform/outlook/explorer.h"
 #include "platform/outlook/memory/fault_table.h"
+#include "platform/vb/numbers.h"
 
 namespace outlook::memory {
 
@@ -18,8 +19,8 @@ class SelectionList : public outlook::Selection {
   explicit SelectionList(std::vector<std::shared_ptr<outlook::Item>> items)
       : items_(std::move(items)) {}
 
-  long Count() const override { return static_cast<long>(items_.size()); }
-  std::shared_ptr<outlook::Item> Item(long index) const override;
+  vb::Long Count() const override { return vb::LongFromSize(items_.size()); }
+  std::shared_ptr<outlook::Item> Item(vb::Long index) const override;
 
  private:
   std::vector<std::shared_ptr<outlook::Item>> items_;
@@ -59,8 +60,8 @@ class Explorer : public outlook::Explorer,
 
 class ExplorerList : public outlook::Explorers, public std::enable_shared_from_this<ExplorerList> {
  public:
-  long Count() const override { return static_cast<long>(explorers_.size()); }
-  std::shared_ptr<outlook::Explorer> Item(long index) const override;
+  vb::Long Count() const override { return vb::LongFromSize(explorers_.size()); }
+  std::shared_ptr<outlook::Explorer> Item(vb::Long index) const override;
   com::Event<std::shared_ptr<outlook::Explorer>>& NewExplorer() override { return newExplorer_; }
 
   // The stand-in's side: opens a window on the folder, which becomes the active one, after

@@ -7,7 +7,7 @@
 
 namespace outlook::memory {
 
-void FaultTable::Inject(std::string member, long number, std::string description) {
+void FaultTable::Inject(std::string member, vb::Long number, std::string description) {
   Clear(member);
   faults_.push_back({std::move(member), number, std::move(description)});
 }

@@ -8,13 +8,15 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/vb/integer_types.h"
+
 namespace outlook::memory {
 
 class FaultTable {
  public:
   // From now on the member raises vb::Error(number, description); an empty description takes
   // the standard one for the number.
-  void Inject(std::string member, long number, std::string description = {});
+  void Inject(std::string member, vb::Long number, std::string description = {});
   void Clear(std::string_view member);
   void ClearAll() { faults_.clear(); }
   // Raises the member's injected error, if it has one. Called on every member call: with no
@@ -28,7 +30,7 @@ class FaultTable {
 
   struct Fault {
     std::string member;
-    long number;
+    vb::Long number;
     std::string description;
   };
   std::vector<Fault> faults_;

@@ -10,6 +10,7 @@
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
 #include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 
 namespace outlook::memory {
@@ -189,14 +190,14 @@ bool Folder::IsWithin(const Folder& other) const {
   return false;
 }
 
-long FolderList::Count() const {
+vb::Long FolderList::Count() const {
   folder_->Guard("Folders.Count");
-  return static_cast<long>(folder_->SubFolders().size());
+  return vb::LongFromSize(folder_->SubFolders().size());
 }
 
-std::shared_ptr<outlook::Folder> FolderList::Item(long index) const {
+std::shared_ptr<outlook::Folder> FolderList::Item(vb::Long index) const {
   folder_->Guard("Folders.Item");
-  CheckIndex(index, static_cast<long>(folder_->SubFolders().size()));
+  CheckIndex(index, vb::LongFromSize(folder_->SubFolders().size()));
   return folder_->SubFolders()[static_cast<std::size_t>(index - 1)];
 }
 
@@ -211,14 +212,14 @@ std::shared_ptr<outlook::Folder> FolderList::Add(const std::string& name,
   return folder_->AddSubFolder(name, itemType);
 }
 
-long ItemList::Count() const {
+vb::Long ItemList::Count() const {
   folder_->Guard("Items.Count");
-  return static_cast<long>(folder_->Contents().size());
+  return vb::LongFromSize(folder_->Contents().size());
 }
 
-std::shared_ptr<outlook::Item> ItemList::Item(long index) const {
+std::shared_ptr<outlook::Item> ItemList::Item(vb::Long index) const {
   folder_->Guard("Items.Item");
-  CheckIndex(index, static_cast<long>(folder_->Contents().size()));
+  CheckIndex(index, vb::LongFromSize(folder_->Contents().size()));
   return folder_->Contents()[static_cast<std::size_t>(index - 1)];
 }
 

@@ -79,8 +79,8 @@ class FolderList : public outlook::Folders {
  public:
   explicit FolderList(std::shared_ptr<Folder> folder) : folder_(std::move(folder)) {}
 
-  long Count() const override;
-  std::shared_ptr<outlook::Folder> Item(long index) const override;
+  vb::Long Count() const override;
+  std::shared_ptr<outlook::Folder> Item(vb::Long index) const override;
   std::shared_ptr<outlook::Folder> Add(
       const std::string& name, std::optional<OlDefaultFolders> type = std::nullopt) override;
 
@@ -92,8 +92,8 @@ class ItemList : public outlook::Items {
  public:
   explicit ItemList(std::shared_ptr<Folder> folder) : folder_(std::move(folder)) {}
 
-  long Count() const override;
-  std::shared_ptr<outlook::Item> Item(long index) const override;
+  vb::Long Count() const override;
+  std::shared_ptr<outlook::Item> Item(vb::Long index) const override;
   std::shared_ptr<outlook::Item> Add(std::optional<OlItemType> type = std::nullopt) override;
 
  private:

@@ -10,6 +10,7 @@
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/outlook/memory/rtf_text.h"
 #include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 
 namespace outlook::memory {
@@ -150,12 +151,12 @@ bool Item::Sent() const {
   return content_.sent;
 }
 
-long Item::Size() const {
+vb::Long Item::Size() const {
   Guard("Size");
   std::size_t size = 1024 + content_.subject.size() + content_.body.size() + content_.html.size() +
                      content_.rtf.size();
   for (const auto& attachment : content_.attachments) size += attachment->Bytes().size();
-  return static_cast<long>(size);
+  return vb::LongFromSize(size);
 }
 
 bool Item::UnRead() const {

@@ -81,7 +81,7 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
 
   bool Sent() const override;
   // About a kilobyte of headers plus the subject, the bodies and the attachments' bytes.
-  long Size() const override;
+  vb::Long Size() const override;
   bool UnRead() const override;
   void SetUnRead(bool unread) override;
   std::string To() const override;

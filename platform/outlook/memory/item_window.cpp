@@ -91,7 +91,7 @@ std::shared_ptr<com::Object> Inspector::WordEditor() const {
   return EditorType() == olEditorWord ? wordEditor_ : nullptr;
 }
 
-std::shared_ptr<outlook::Inspector> InspectorList::Item(long index) const {
+std::shared_ptr<outlook::Inspector> InspectorList::Item(vb::Long index) const {
   CheckIndex(index, Count());
   return inspectors_[static_cast<std::size_t>(index - 1)];
 }

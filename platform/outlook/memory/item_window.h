@@ -8,6 +8,7 @@
 #include "platform/outlook/item_window.h"
 #include "platform/outlook/memory/editor.h"
 #include "platform/outlook/memory/fault_table.h"
+#include "platform/vb/numbers.h"
 
 namespace outlook::memory {
 
@@ -66,8 +67,8 @@ class InspectorList : public outlook::Inspectors,
       : application_(std::move(application)) {}
 
   // The windows displayed and not closed yet.
-  long Count() const override { return static_cast<long>(inspectors_.size()); }
-  std::shared_ptr<outlook::Inspector> Item(long index) const override;
+  vb::Long Count() const override { return vb::LongFromSize(inspectors_.size()); }
+  std::shared_ptr<outlook::Inspector> Item(vb::Long index) const override;
   com::Event<std::shared_ptr<outlook::Inspector>>& NewInspector() override { return newInspector_; }
 
   // The stand-in's side: the item's window; a new one (hidden) fires NewInspector. A window

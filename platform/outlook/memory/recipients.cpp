@@ -5,6 +5,7 @@
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/session.h"
+#include "platform/vb/numbers.h"
 
 namespace outlook::memory {
 
@@ -19,11 +20,11 @@ std::string Recipient::Address() const {
   return entry_ ? entry_->Address() : std::string();
 }
 
-long RecipientList::Count() const {
-  return static_cast<long>(item_->RecipientEntries().size());
+vb::Long RecipientList::Count() const {
+  return vb::LongFromSize(item_->RecipientEntries().size());
 }
 
-std::shared_ptr<outlook::Recipient> RecipientList::Item(long index) const {
+std::shared_ptr<outlook::Recipient> RecipientList::Item(vb::Long index) const {
   CheckIndex(index, Count());
   return item_->RecipientEntries()[static_cast<std::size_t>(index - 1)];
 }
@@ -35,7 +36,7 @@ std::shared_ptr<outlook::Recipient> RecipientList::Add(const std::string& name) 
   return recipient;
 }
 
-void RecipientList::Remove(long index) {
+void RecipientList::Remove(vb::Long index) {
   CheckIndex(index, Count());
   auto& entries = item_->RecipientEntries();
   entries.erase(entries.begin() + (index - 1));

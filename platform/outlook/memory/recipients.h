@@ -37,10 +37,10 @@ class RecipientList : public outlook::Recipients {
  public:
   explicit RecipientList(std::shared_ptr<memory::Item> item) : item_(std::move(item)) {}
 
-  long Count() const override;
-  std::shared_ptr<outlook::Recipient> Item(long index) const override;
+  vb::Long Count() const override;
+  std::shared_ptr<outlook::Recipient> Item(vb::Long index) const override;
   std::shared_ptr<outlook::Recipient> Add(const std::string& name) override;
-  void Remove(long index) override;
+  void Remove(vb::Long index) override;
   bool ResolveAll() override;
 
  private:

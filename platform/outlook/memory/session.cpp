@@ -12,6 +12,7 @@
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/recipients.h"
 #include "platform/vb/error.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 
 namespace outlook::memory {
@@ -162,11 +163,11 @@ std::shared_ptr<Item> Session::NewItem(OlObjectClass kind,
   return std::make_shared<Item>(kind, format, weak_from_this(), saveInto);
 }
 
-long StoreRootList::Count() const {
-  return static_cast<long>(session_->Stores().size());
+vb::Long StoreRootList::Count() const {
+  return vb::LongFromSize(session_->Stores().size());
 }
 
-std::shared_ptr<outlook::Folder> StoreRootList::Item(long index) const {
+std::shared_ptr<outlook::Folder> StoreRootList::Item(vb::Long index) const {
   CheckIndex(index, Count());
   return session_->Stores()[static_cast<std::size_t>(index - 1)]->RootFolder();
 }

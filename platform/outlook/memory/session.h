@@ -89,8 +89,8 @@ class StoreRootList : public outlook::Folders {
  public:
   explicit StoreRootList(std::shared_ptr<const Session> session) : session_(std::move(session)) {}
 
-  long Count() const override;
-  std::shared_ptr<outlook::Folder> Item(long index) const override;
+  vb::Long Count() const override;
+  std::shared_ptr<outlook::Folder> Item(vb::Long index) const override;
   // Stores are not made this way: raises "Cannot create the folder.".
   std::shared_ptr<outlook::Folder> Add(
       const std::string& name, std::optional<OlDefaultFolders> type = std::nullopt) override;

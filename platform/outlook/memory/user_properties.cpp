@@ -2,15 +2,16 @@
 
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/item.h"
+#include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 
 namespace outlook::memory {
 
-long UserPropertyList::Count() const {
-  return static_cast<long>(item_->UserPropertyEntries().size());
+vb::Long UserPropertyList::Count() const {
+  return vb::LongFromSize(item_->UserPropertyEntries().size());
 }
 
-std::shared_ptr<outlook::UserProperty> UserPropertyList::Item(long index) const {
+std::shared_ptr<outlook::UserProperty> UserPropertyList::Item(vb::Long index) const {
   CheckIndex(index, Count());
   return item_->UserPropertyEntries()[static_cast<std::size_t>(index - 1)];
 }
@@ -31,7 +32,7 @@ std::shared_ptr<outlook::UserProperty> UserPropertyList::Find(const std::string&
   return nullptr;
 }
 
-void UserPropertyList::Remove(long index) {
+void UserPropertyList::Remove(vb::Long index) {
   CheckIndex(index, Count());
   auto& entries = item_->UserPropertyEntries();
   entries.erase(entries.begin() + (index - 1));

@@ -29,13 +29,13 @@ class UserPropertyList : public outlook::UserProperties {
  public:
   explicit UserPropertyList(std::shared_ptr<memory::Item> item) : item_(std::move(item)) {}
 
-  long Count() const override;
-  std::shared_ptr<outlook::UserProperty> Item(long index) const override;
+  vb::Long Count() const override;
+  std::shared_ptr<outlook::UserProperty> Item(vb::Long index) const override;
   std::shared_ptr<outlook::UserProperty> Add(const std::string& name,
                                              OlUserPropertyType type = olText,
                                              bool addToFolderFields = true) override;
   std::shared_ptr<outlook::UserProperty> Find(const std::string& name) const override;
-  void Remove(long index) override;
+  void Remove(vb::Long index) override;
 
  private:
   std::shared_ptr<memory::Item> item_;

@@ -34,11 +34,12 @@ void SetAttachmentFields(outlook::Attachment& attachment, outlook::PropertyTag t
   StandIn(attachment).SetProperty(tag, std::move(value));
 }
 
-outlook::PropertyTag GetIDsFromNames(const SafeItem& item, std::string_view propertySet, long id) {
+outlook::PropertyTag GetIDsFromNames(const SafeItem& item, std::string_view propertySet,
+                                     vb::Long id) {
   if (item.Item() == nullptr) vb::Raise(vb::kObjectNotSet);
   // One name-to-id map for the stand-in's stores; ids are handed out from the top of the
   // named range so that they never meet the fixed tags items carry.
-  static std::map<std::pair<std::string, long>, outlook::PropertyTag> ids;
+  static std::map<std::pair<std::string, vb::Long>, outlook::PropertyTag> ids;
   const auto key = std::make_pair(vb::UCase(propertySet), id);
   const auto found = ids.find(key);
   if (found != ids.end()) return found->second;

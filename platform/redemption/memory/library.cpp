@@ -36,7 +36,7 @@ std::shared_ptr<redemption::RDOSession> Library::CreateRDOSession() {
   return std::make_shared<RDOSession>(weak_from_this());
 }
 
-void Library::InjectCreationFault(std::string progId, long number, std::string description) {
+void Library::InjectCreationFault(std::string progId, vb::Long number, std::string description) {
   creationFaults_.Inject(std::move(progId), number, std::move(description));
 }
 

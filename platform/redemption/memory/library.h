@@ -13,6 +13,7 @@
 #include "platform/redemption/rdo_session.h"
 #include "platform/redemption/safe_item.h"
 #include "platform/redemption/safe_item_window.h"
+#include "platform/vb/integer_types.h"
 
 namespace redemption::memory {
 
@@ -29,7 +30,7 @@ class Library : public std::enable_shared_from_this<Library> {
   std::shared_ptr<redemption::RDOSession> CreateRDOSession();
 
   // From now on creating an object of the ProgID raises vb::Error(number, description).
-  void InjectCreationFault(std::string progId, long number, std::string description = {});
+  void InjectCreationFault(std::string progId, vb::Long number, std::string description = {});
   void ClearCreationFaults() { creationFaults_.ClearAll(); }
 
   // How often MAPIUtils.Cleanup was called.

@@ -38,7 +38,7 @@ RDOStoreList::RDOStoreList(const std::vector<std::shared_ptr<outlook::memory::St
   for (const auto& store : stores) stores_.push_back(std::make_shared<RDOStore>(store));
 }
 
-std::shared_ptr<redemption::RDOStore> RDOStoreList::Item(long index) const {
+std::shared_ptr<redemption::RDOStore> RDOStoreList::Item(vb::Long index) const {
   outlook::CheckIndex(index, Count());
   return stores_[static_cast<std::size_t>(index - 1)];
 }

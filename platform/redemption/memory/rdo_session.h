@@ -8,6 +8,7 @@
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
 #include "platform/redemption/rdo_session.h"
+#include "platform/vb/numbers.h"
 
 namespace redemption::memory {
 
@@ -30,8 +31,8 @@ class RDOStoreList : public redemption::RDOStores {
  public:
   explicit RDOStoreList(const std::vector<std::shared_ptr<outlook::memory::Store>>& stores);
 
-  long Count() const override { return static_cast<long>(stores_.size()); }
-  std::shared_ptr<redemption::RDOStore> Item(long index) const override;
+  vb::Long Count() const override { return vb::LongFromSize(stores_.size()); }
+  std::shared_ptr<redemption::RDOStore> Item(vb::Long index) const override;
 
  private:
   std::vector<std::shared_ptr<RDOStore>> stores_;
@@ -54,7 +55,7 @@ class RDOSession : public redemption::RDOSession {
   // The stand-in's side: faults by member name ("Logon", "GetFolderFromID", "Stores" ...).
   outlook::memory::FaultTable& Faults() { return faults_; }
 
-  static constexpr long kNotLoggedOn = -2147221231;  // MAPI_E_LOGON_FAILED
+  static constexpr vb::Long kNotLoggedOn = -2147221231;  // MAPI_E_LOGON_FAILED
 
  private:
   outlook::memory::Session& Attached() const;

@@ -41,7 +41,7 @@ class SafeItem : public redemption::SafeItem {
     Wrapped().SetCategories(categories);
   }
   bool Sent() const override { return Wrapped().Sent(); }
-  long Size() const override { return Wrapped().Size(); }
+  vb::Long Size() const override { return Wrapped().Size(); }
   bool UnRead() const override { return Wrapped().UnRead(); }
   void SetUnRead(bool unread) override { Wrapped().SetUnRead(unread); }
   std::string To() const override { return Wrapped().To(); }

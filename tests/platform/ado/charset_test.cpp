@@ -113,14 +113,14 @@ TEST(AdoCharset, UnicodeDecodesTheCharactersAskedForAndNoMore) {
   // Twenty letters with an emoji (one character, two units) after the tenth.
   const std::string text = Letters(10, 'a') + "\xF0\x9F\x98\x80" + Letters(10, 'k');
   const std::string bytes = ado::Encode(Charset::Unicode, text);
-  for (long count = 0; count <= 22; ++count) {
+  for (vb::Long count = 0; count <= 22; ++count) {
     std::size_t used = 0;
     const std::string read = ado::Decode(Charset::Unicode, bytes, count, used);
     if (count <= 10) {
       EXPECT_EQ(read, Letters(static_cast<std::size_t>(count), 'a'));
       EXPECT_EQ(used, static_cast<std::size_t>(2 * count));
     } else {
-      const auto letters = static_cast<std::size_t>(std::min(count, 21L) - 11);
+      const auto letters = static_cast<std::size_t>(std::min(count, vb::Long{21}) - 11);
       EXPECT_EQ(read, Letters(10, 'a') + "\xF0\x9F\x98\x80" + Letters(letters, 'k'));
       EXPECT_EQ(used, 24 + 2 * letters);
     }

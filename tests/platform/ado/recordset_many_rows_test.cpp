@@ -63,7 +63,7 @@ TEST_F(AdoManyRows, EveryRowKeepsItsOwnValues) {
 
 TEST_F(AdoManyRows, EditsAndTheirCancellingStayInTheirRow) {
   std::vector<std::string> expected = Expected();
-  for (const long position : {1L, 8L, 9L, 2'500L, 5'000L}) {
+  for (const vb::Long position : {1, 8, 9, 2'500, 5'000}) {
     list.SetAbsolutePosition(position);
     list.Fields()("strNote").SetValue("changed");
     list.Fields()("lngNumber").SetValue(-1);

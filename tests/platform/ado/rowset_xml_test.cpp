@@ -31,8 +31,8 @@ using ::testing::Not;
 // Every field's definition and every row's values, for comparing two recordsets.
 std::vector<std::string> Contents(ado::Recordset& recordset) {
   std::vector<std::string> lines;
-  const long count = recordset.Fields().Count();
-  for (long i = 0; i < count; ++i) {
+  const vb::Long count = recordset.Fields().Count();
+  for (vb::Long i = 0; i < count; ++i) {
     const ado::Field field = recordset.Fields().Item(i);
     lines.push_back(field.Name() + " " + std::to_string(field.Type()) + " " +
                     std::to_string(field.DefinedSize()));
@@ -40,7 +40,7 @@ std::vector<std::string> Contents(ado::Recordset& recordset) {
   if (recordset.RecordCount() == 0) return lines;
   for (recordset.MoveFirst(); !recordset.Eof(); recordset.MoveNext()) {
     std::string line = "row";
-    for (long i = 0; i < count; ++i) {
+    for (vb::Long i = 0; i < count; ++i) {
       const Variant value = recordset.Fields().Item(i).Value();
       line += " " + (value.IsNull() ? std::string("(null)") : value.ToText());
     }
@@ -125,7 +125,7 @@ TEST(AdoRowsetXml, TheSampleProcessSeedReadsAndIsWrittenBackInAdosRendering) {
   for (const ado_test::ProcessColumn& column : ado_test::ProcessColumns()) {
     names.push_back(column.name);
   }
-  for (long i = 0; i < 17; ++i) EXPECT_EQ(process.Fields().Item(i).Name(), names[i]);
+  for (vb::Long i = 0; i < 17; ++i) EXPECT_EQ(process.Fields().Item(i).Name(), names[i]);
   EXPECT_EQ(process.Fields()("blnEmail").Type(), ado::adBoolean);
   EXPECT_EQ(process.Fields()("intTime").Type(), ado::adInteger);
   EXPECT_EQ(process.Fields()("strEndTime").Type(), ado::adVarWChar);

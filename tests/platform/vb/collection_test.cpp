@@ -41,7 +41,7 @@ TEST_F(VbCollection, NumbersItemsFromOneInTheOrderAdded) {
   EXPECT_EQ(items.Item(1), "zero");
   EXPECT_EQ(items.Item(3), "two");
   EXPECT_EQ(Contents(items), (std::vector<std::string>{"zero", "one", "two"}));
-  for (long index : {0L, -1L, 4L}) {
+  for (const vb::Long index : {0, -1, 4}) {
     EXPECT_EQ(RaisedNumber([&] { items.Item(index); }), vb::kSubscriptOutOfRange) << index;
     EXPECT_EQ(RaisedNumber([&] { items.Remove(index); }), vb::kSubscriptOutOfRange) << index;
   }

@@ -4,7 +4,7 @@
 
 TEST(VbError, TakesTheStandardDescriptionWhenNoneIsGiven) {
   struct Case {
-    long number;
+    vb::Long number;
     const char* description;
   } cases[] = {{5, "Invalid procedure call or argument"},
                {6, "Overflow"},

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <string>
@@ -203,6 +204,15 @@ TEST(VbNumbers, CheckedIncrementKeepsTheValueWhenItWouldOverflow) {
   vb::Long wide = std::numeric_limits<vb::Long>::max();
   EXPECT_EQ(RaisedNumber([&] { vb::CheckedIncrement(wide); }), vb::kOverflow);
   EXPECT_EQ(wide, std::numeric_limits<vb::Long>::max());
+}
+
+TEST(VbNumbers, ASizePastALongOverflowsRatherThanWrapping) {
+  EXPECT_EQ(vb::LongFromSize(0), 0);
+  EXPECT_EQ(vb::LongFromSize(2147483647u), std::numeric_limits<vb::Long>::max());
+  // 2^31 and 2^32 + 1 would wrap to a negative and to 1.
+  for (const std::size_t size : {std::size_t{2147483648u}, std::size_t{4294967297u}}) {
+    EXPECT_EQ(RaisedNumber([&] { vb::LongFromSize(size); }), vb::kOverflow) << size;
+  }
 }
 
 TEST(VbNumbers, IntDivTruncatesAndModTakesTheDividendsSign) {

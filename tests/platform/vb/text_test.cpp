@@ -43,11 +43,11 @@ TEST(VbText, LenCountsCharactersNotBytes) {
 
 TEST(VbText, InStrFindsOneBasedPositions) {
   struct Case {
-    long start;
+    vb::Long start;
     std::string haystack;
     std::string needle;
     vb::CompareMethod compare;
-    long expected;
+    vb::Long expected;
   } cases[] = {
       {1, "abcabc", "a", vbBinaryCompare, 1},
       {2, "abcabc", "a", vbBinaryCompare, 4},
@@ -91,9 +91,9 @@ TEST(VbText, InStrRevFindsTheLastMatchWithinTheFirstStartCharacters) {
   struct Case {
     std::string haystack;
     std::string needle;
-    long start;
+    vb::Long start;
     vb::CompareMethod compare;
-    long expected;
+    vb::Long expected;
   } cases[] = {
       {"abcabc", "a", -1, vbBinaryCompare, 4},
       {"abcabc", "c", -1, vbBinaryCompare, 6},  // match at the very end
@@ -159,8 +159,8 @@ TEST(VbText, MidLeftAndRightCountCharacters) {
 TEST(VbText, MidAssignOverwritesWithoutChangingTheLength) {
   struct Case {
     std::string target;
-    long start;
-    long length;  // -1: the replacement's own length
+    vb::Long start;
+    vb::Long length;  // -1: the replacement's own length
     std::string replacement;
     std::string expected;
   } cases[] = {
@@ -248,7 +248,7 @@ TEST(VbText, CaseConversionCoversLatinGreekAndCyrillicLetters) {
 }
 
 TEST(VbText, CaseConversionRoundTripsEveryLetterItChanges) {
-  for (long code = 0; code < 0x500; ++code) {
+  for (vb::Long code = 0; code < 0x500; ++code) {
     if (code >= 0xD800 && code <= 0xDFFF) continue;
     const std::string character = vb::ChrW(code);
     const std::string upper = vb::UCase(character);
@@ -294,7 +294,7 @@ TEST(VbText, StrCompOrdersByCharacterOrIgnoringCase) {
 
 TEST(VbText, ChrAndAscUseWindows1252) {
   struct Case {
-    long code;
+    vb::Long code;
     std::string character;
   } cases[] = {
       {0, std::string(1, '\0')},
@@ -356,8 +356,8 @@ TEST(VbText, ReplaceStartsTheResultAtStartAndCountsReplacements) {
     std::string text;
     std::string find;
     std::string with;
-    long start;
-    long count;
+    vb::Long start;
+    vb::Long count;
     vb::CompareMethod compare;
     std::string expected;
   } cases[] = {
@@ -396,7 +396,7 @@ TEST(VbText, SplitEdgeCases) {
   struct Case {
     std::string text;
     std::string delimiter;
-    long limit;
+    vb::Long limit;
     vb::CompareMethod compare;
     Parts expected;
   } cases[] = {
