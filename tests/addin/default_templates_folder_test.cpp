@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,9 @@ struct StoredFolderChange {
   void (*change)(outlook::memory::Builder& outlook, outlook::memory::Folder& stored);
   bool defaultFolderExists;
 };
+void PrintTo(const StoredFolderChange& change, std::ostream* out) {
+  *out << change.name;
+}
 
 class StoredFolderChangeTest : public DefaultTemplatesFolderTest,
                                public ::testing::WithParamInterface<StoredFolderChange> {};

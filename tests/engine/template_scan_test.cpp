@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,9 @@ struct PermissionCase {
   Texts privateSubjects;  // after a first, good scan of "Old" templates
   Texts sharedSubjects;
 };
+void PrintTo(const PermissionCase& test, std::ostream* out) {
+  *out << test.name;
+}
 
 class PermissionTest : public TemplateScanTest,
                        public ::testing::WithParamInterface<PermissionCase> {};
