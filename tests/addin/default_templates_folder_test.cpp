@@ -213,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                              stored.Delete();
                            },
                            false}),
-    [](const ::testing::TestParamInfo<StoredFolderChange>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StoredFolderChange>& instance) {
+      return instance.param.name;
+    });
 
 TEST_F(DefaultTemplatesFolderTest, SettingsFolderWithoutTheTemplatesFolderGetsOnlyThatOne) {
   const auto settingsFolder = outlook.AddFolder(Root(), "Corbell Settings");

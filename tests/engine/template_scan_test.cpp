@@ -224,7 +224,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Old shared"}},
         PermissionCase{
             "BothDenied", 1, true, true, {kPrivateDenied}, {"Old private"}, {"Old shared"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // --- Failures that end the scan
 

@@ -12,7 +12,7 @@ namespace {
 using test_support::ErrorNumberOf;
 
 struct Application : com::Object {
-  explicit Application(std::string where = "local") : where(std::move(where)) {}
+  explicit Application(std::string place = "local") : where(std::move(place)) {}
   std::string where;
 };
 
