@@ -1,17 +1,9 @@
 // Build configuration of Scribbet_2007: Outlook 2007 and later, with the ribbon.
-#include "shell/build_configuration.h"
+#include "deliverables/configurations.h"
 
 namespace build {
 
 const Configuration& CurrentBuild() {
-  static constexpr Configuration kScribbet2007{
-      .deliverable = "Scribbet_2007",
-      .minOutlookMajor = 12,
-      .maxOutlookMajor = 99,
-      .ribbon = true,
-      .itemContextMenu = true,
-      .processSwitch = false,
-  };
   return kScribbet2007;
 }
 

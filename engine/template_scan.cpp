@@ -97,12 +97,12 @@ class Scan {
  private:
   // A template list's fields, looked up once for the whole walk.
   struct TemplateRows {
-    explicit TemplateRows(ado::Recordset& list)
-        : list(list),
-          entryId(list.Fields()(kEntryIdField)),
-          storeId(list.Fields()(kStoreIdField)),
-          subject(list.Fields()(kSubjectField)),
-          categories(list.Fields()(kCategoriesField)) {}
+    explicit TemplateRows(ado::Recordset& templates)
+        : list(templates),
+          entryId(templates.Fields()(kEntryIdField)),
+          storeId(templates.Fields()(kStoreIdField)),
+          subject(templates.Fields()(kSubjectField)),
+          categories(templates.Fields()(kCategoriesField)) {}
     ado::Recordset& list;
     ado::Field entryId, storeId, subject, categories;
   };

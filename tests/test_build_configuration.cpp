@@ -2,15 +2,10 @@
 // other one, or the process switch on, swaps it with ScopedBuildConfiguration.
 #include "test_build_configuration.h"
 
+#include "deliverables/configurations.h"
+
 namespace {
-build::Configuration gCurrent{
-    .deliverable = "Scribbet_2007",
-    .minOutlookMajor = 12,
-    .maxOutlookMajor = 99,
-    .ribbon = true,
-    .itemContextMenu = true,
-    .processSwitch = false,
-};
+build::Configuration gCurrent = build::kScribbet2007;
 }  // namespace
 
 namespace build {

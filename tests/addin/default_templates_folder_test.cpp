@@ -1,4 +1,5 @@
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -152,6 +153,9 @@ struct StoredFolderChange {
   void (*change)(outlook::memory::Builder& outlook, outlook::memory::Folder& stored);
   bool defaultFolderExists;
 };
+void PrintTo(const StoredFolderChange& change, std::ostream* out) {
+  *out << change.name;
+}
 
 class StoredFolderChangeTest : public DefaultTemplatesFolderTest,
                                public ::testing::WithParamInterface<StoredFolderChange> {};
@@ -209,7 +213,9 @@ INSTANTIATE_TEST_SUITE_P(
                              stored.Delete();
                            },
                            false}),
-    [](const ::testing::TestParamInfo<StoredFolderChange>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<StoredFolderChange>& instance) {
+      return instance.param.name;
+    });
 
 TEST_F(DefaultTemplatesFolderTest, SettingsFolderWithoutTheTemplatesFolderGetsOnlyThatOne) {
   const auto settingsFolder = outlook.AddFolder(Root(), "Corbell Settings");

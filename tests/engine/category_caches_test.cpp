@@ -173,7 +173,7 @@ TEST_P(UnusableCacheTest, GivesFalseAndLeavesTheListAsItWas) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Caches, UnusableCacheTest, ::testing::ValuesIn(kUnusableCaches),
-                         [](const auto& info) { return info.param.name; });
+                         [](const auto& instance) { return instance.param.name; });
 
 TEST_F(CategoryCachesTest, AFileThatCannotBeReadGoesToTheCaller) {
   Files().WriteAll(PrivateCache(), GoldenBytes());

@@ -98,15 +98,16 @@ TEST_F(HelpAndHelpersTest, SupportEmailFailsToItsCallerWithoutOutlook) {
 
 TEST_F(HelpAndHelpersTest, RegistryValuesAreAnsweredAsText) {
   const std::string key = "HKEY_CURRENT_USER\\Software\\Tessaly\\Scribbet";
-  win::Registry& registry = machine->Registry();
-  registry.SetValue(key, "Text", win::RegistryValue::Text("C:\\Mail\\personal.pst"));
-  registry.SetValue(key, "Empty", win::RegistryValue::Text(""));
-  registry.SetValue(key, "Bytes", win::RegistryValue::Binary(std::string("ab\0c", 4)));
-  registry.SetValue(key, "Number", win::RegistryValue::Number(131073));
-  registry.SetValue(key, "Negative", win::RegistryValue::Number(0xFFFFFFFF));
-  registry.SetValue(key, "Fits", win::RegistryValue::Text(std::string(254, 'x')));
-  registry.SetValue(key, "TooLong", win::RegistryValue::Text(std::string(255, 'x')));
-  registry.SetValue(key, "WideFits", win::RegistryValue::Text(std::string(127, 'x') + "\xc3\xa9"));
+  win::Registry& machineRegistry = machine->Registry();
+  machineRegistry.SetValue(key, "Text", win::RegistryValue::Text("C:\\Mail\\personal.pst"));
+  machineRegistry.SetValue(key, "Empty", win::RegistryValue::Text(""));
+  machineRegistry.SetValue(key, "Bytes", win::RegistryValue::Binary(std::string("ab\0c", 4)));
+  machineRegistry.SetValue(key, "Number", win::RegistryValue::Number(131073));
+  machineRegistry.SetValue(key, "Negative", win::RegistryValue::Number(0xFFFFFFFF));
+  machineRegistry.SetValue(key, "Fits", win::RegistryValue::Text(std::string(254, 'x')));
+  machineRegistry.SetValue(key, "TooLong", win::RegistryValue::Text(std::string(255, 'x')));
+  machineRegistry.SetValue(key, "WideFits",
+                           win::RegistryValue::Text(std::string(127, 'x') + "\xc3\xa9"));
 
   struct Case {
     std::string keyPath;

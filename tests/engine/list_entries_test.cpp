@@ -3,6 +3,7 @@
 #include <string>
 
 #include "addin_fixture.h"
+#include "error_number.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/error.h"
 #include "platform/vb/text.h"
@@ -10,16 +11,7 @@
 
 namespace {
 
-// Raises the error number the call raised, or 0 when it raised none.
-template <class Call>
-long ErrorNumberOf(Call call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
+using test_support::ErrorNumberOf;
 
 // --- Folder list entries: the EntryID from character 251.
 

@@ -162,7 +162,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(UnopenableFolder{"NoIdsStored", &UnopenablePrivateFolderTest::NoIdsStored},
                       UnopenableFolder{"UnknownIds", &UnopenablePrivateFolderTest::UnknownIds},
                       UnopenableFolder{"NoPermission", &UnopenablePrivateFolderTest::NoPermission}),
-    [](const auto& info) { return info.param.name; });
+    [](const auto& instance) { return instance.param.name; });
 
 TEST_F(TemplateFolderStepTest, WithSharingOffTheSharedFolderAndItsCacheAreLeftAlone) {
   settings::Save(settings::SharedTemplates, "False");

@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                                      return std::string(
                                          "\\Mailbox - Jane Smith\\Corbell settings\\Scribbet");
                                    }}),
-    [](const ::testing::TestParamInfo<FolderChange>& info) { return info.param.name; });
+    [](const ::testing::TestParamInfo<FolderChange>& instance) { return instance.param.name; });
 
 TEST_F(TemplateFoldersTest, IdsThatOpenNothingGiveFalseSilentlyAndKeepTheFolderInUse) {
   const struct {

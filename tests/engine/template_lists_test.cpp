@@ -79,7 +79,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    {"50% off, *, [x], #1, a AND b, x = 'y'"},
                                    {"50% off", "*", "[x]", "#1", "a AND b", "x = 'y'"}},
                       CategoryCase{"AccentedLettersFoldToo", {"Équipe, équipe"}, {"Équipe"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // Thousands of different texts, far more than the index remembers whole, over names met in
 // either letter case: every name once, in the order first met, as the plain lookups give.

@@ -1,3 +1,4 @@
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -193,6 +194,9 @@ struct PermissionCase {
   Texts privateSubjects;  // after a first, good scan of "Old" templates
   Texts sharedSubjects;
 };
+void PrintTo(const PermissionCase& test, std::ostream* out) {
+  *out << test.name;
+}
 
 class PermissionTest : public TemplateScanTest,
                        public ::testing::WithParamInterface<PermissionCase> {};
@@ -239,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
                        {"Old shared"}},
         PermissionCase{
             "BothDenied", 1, true, true, {kPrivateDenied}, {"Old private"}, {"Old shared"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& instance) { return std::string(instance.param.name); });
 
 // --- Failures that end the scan
 

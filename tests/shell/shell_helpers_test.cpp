@@ -1,9 +1,9 @@
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "addin_fixture.h"
+#include "error_number.h"
 #include "platform/forms/top_level_window.h"
 #include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"
@@ -15,15 +15,7 @@
 namespace {
 
 using ShellHelpersTest = addin_test::AddinTest;
-
-long ErrorNumberOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
+using test_support::ErrorNumberOf;
 
 // --- basOutlook.GetFolderPath
 

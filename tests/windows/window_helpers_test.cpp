@@ -1,10 +1,10 @@
 #include "windows/window_helpers.h"
 
-#include <functional>
 #include <string>
 #include <vector>
 
 #include "addin_fixture.h"
+#include "error_number.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/window_effects.h"
@@ -13,21 +13,13 @@
 namespace {
 
 using WindowHelpersTest = addin_test::AddinTest;
+using test_support::ErrorNumberOf;
 
 class ShapedForm : public forms::Form {
  public:
   forms::PictureBox picture{*this, "picture"};
   forms::ListBox list{*this, "list"};
 };
-
-long ErrorNumberOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
 
 constexpr std::uint32_t kKey = 0xFFFFFF;
 constexpr std::uint32_t kA = 0x00FFFF;

@@ -1,10 +1,9 @@
-// Helpers shared by the ADO tests: the error a call raises, recordsets built in memory, and
-// the golden files beside these tests.
+// Helpers shared by the ADO tests: recordsets built in memory, and the golden files beside
+// these tests.
 #pragma once
 
 #include <filesystem>
 #include <fstream>
-#include <functional>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -13,19 +12,8 @@
 
 #include "platform/ado/recordset.h"
 #include "platform/ado/stream.h"
-#include "platform/vb/error.h"
 
 namespace ado_test {
-
-// The number of the vb::Error the call raises, or 0 when it returns normally.
-inline long RaisedNumber(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
 
 // An open category list (one text field, strCategory, of 1000 characters) with the names.
 inline std::unique_ptr<ado::Recordset> CategoryList(std::initializer_list<std::string> names) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ado_test_support.h"
+#include "error_number.h"
 #include "platform/ado/errors.h"
 #include "platform/ado/recordset.h"
 #include "platform/vb/date.h"
@@ -13,15 +14,15 @@
 namespace {
 
 using ado::Variant;
-using ado_test::RaisedNumber;
+using test_support::ErrorNumberOf;
 
 TEST(AdoFields, AppendedFieldsAreFoundByNameWithoutLetterCaseOrBy0BasedIndex) {
   ado::Recordset list;
   list.Fields().Append("strSubject", ado::adVarChar, 1000);
   list.Fields().Append("lngCount", ado::adInteger);
-  EXPECT_EQ(RaisedNumber([&] { list.Fields().Append("STRSUBJECT", ado::adVarChar, 10); }),
+  EXPECT_EQ(ErrorNumberOf([&] { list.Fields().Append("STRSUBJECT", ado::adVarChar, 10); }),
             ado::kAlreadyInCollection);
-  EXPECT_EQ(RaisedNumber([&] { list.Fields().Append("dbl", static_cast<ado::DataTypeEnum>(5)); }),
+  EXPECT_EQ(ErrorNumberOf([&] { list.Fields().Append("dbl", static_cast<ado::DataTypeEnum>(5)); }),
             ado::kWrongArguments);
   list.Open();
 
@@ -30,9 +31,9 @@ TEST(AdoFields, AppendedFieldsAreFoundByNameWithoutLetterCaseOrBy0BasedIndex) {
   EXPECT_EQ(list.Fields().Item(1L).Name(), "lngCount");
   EXPECT_EQ(list.Fields().Item(1L).DefinedSize(), 4);
   EXPECT_EQ(list.Fields()("strSubject").DefinedSize(), 1000);
-  EXPECT_EQ(RaisedNumber([&] { list.Fields()("strNothing"); }), ado::kItemNotFound);
-  EXPECT_EQ(RaisedNumber([&] { list.Fields().Item(2L); }), ado::kItemNotFound);
-  EXPECT_EQ(RaisedNumber([&] { list.Fields().Append("late", ado::adVarChar, 5); }),
+  EXPECT_EQ(ErrorNumberOf([&] { list.Fields()("strNothing"); }), ado::kItemNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { list.Fields().Item(2L); }), ado::kItemNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { list.Fields().Append("late", ado::adVarChar, 5); }),
             ado::kObjectOpen);
 
   list.AddNew();
@@ -47,7 +48,7 @@ TEST(AdoFields, ATextLongerThanTheDefinedSizeIsRefusedAndTheRowKeepsItsValue) {
   ado::Field name = list.Fields()("strName");
 
   name.SetValue("12345");
-  EXPECT_EQ(RaisedNumber([&] { name.SetValue("123456"); }), ado::kMultipleStepErrors);
+  EXPECT_EQ(ErrorNumberOf([&] { name.SetValue("123456"); }), ado::kMultipleStepErrors);
   EXPECT_EQ(name.Value(), Variant("12345"));
   // The size counts characters, not bytes.
   name.SetValue("\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9\xC3\xA9");
@@ -73,11 +74,11 @@ TEST(AdoFields, SetTextStoresRefusesAndConvertsAsSetValueDoes) {
   ado::Field count = list.Fields()("lngCount");
 
   name.SetText("12345");
-  EXPECT_EQ(RaisedNumber([&] { name.SetText("123456"); }), ado::kMultipleStepErrors);
+  EXPECT_EQ(ErrorNumberOf([&] { name.SetText("123456"); }), ado::kMultipleStepErrors);
   EXPECT_EQ(name.Value(), Variant("12345"));
   count.SetText(" 42 ");
   EXPECT_EQ(count.Value(), Variant(42));
-  EXPECT_EQ(RaisedNumber([&] { count.SetText("many"); }), ado::kMultipleStepErrors);
+  EXPECT_EQ(ErrorNumberOf([&] { count.SetText("many"); }), ado::kMultipleStepErrors);
   // A first text longer than a new store's first block, one far longer than any block, and
   // the empty text come back whole.
   const std::string first(5000, 'f');
@@ -125,7 +126,7 @@ TEST(AdoFields, ValuesAreConvertedToTheFieldsTypeOrRefused) {
     recordset.Fields().Append("value", row.type, 20);
     recordset.Open();
     recordset.AddNew();
-    const long error = RaisedNumber([&] { recordset.Fields()("value").SetValue(row.given); });
+    const long error = ErrorNumberOf([&] { recordset.Fields()("value").SetValue(row.given); });
     if (row.stored.IsNull()) {
       EXPECT_EQ(error, ado::kMultipleStepErrors) << row.type << " " << row.given.ToText();
       EXPECT_TRUE(recordset.Fields()("value").Value().IsNull());
@@ -142,25 +143,25 @@ TEST(AdoFields, NullIsAcceptedAndRaisesInvalidUseOfNullWhenReadAsText) {
   list->Fields()("strCategory").SetValue(Variant());
   list->Update();
   EXPECT_TRUE(list->Fields()("strCategory").Value().IsNull());
-  EXPECT_EQ(RaisedNumber([&] { list->Fields()("strCategory").Value().ToText(); }), 94);
+  EXPECT_EQ(ErrorNumberOf([&] { list->Fields()("strCategory").Value().ToText(); }), 94);
 }
 
 TEST(AdoFields, ValuesOfAClosedRecordsetRaise3704AndItsFieldsStayForTheNextOpen) {
   auto list = ado_test::CategoryList({"Sales"});
   list->Close();
   EXPECT_EQ(list->State(), ado::adStateClosed);
-  EXPECT_EQ(RaisedNumber([&] { list->Fields()("strCategory").Value(); }), ado::kObjectClosed);
-  EXPECT_EQ(RaisedNumber([&] { list->RecordCount(); }), ado::kObjectClosed);
-  EXPECT_EQ(RaisedNumber([&] { list->Close(); }), ado::kObjectClosed);
+  EXPECT_EQ(ErrorNumberOf([&] { list->Fields()("strCategory").Value(); }), ado::kObjectClosed);
+  EXPECT_EQ(ErrorNumberOf([&] { list->RecordCount(); }), ado::kObjectClosed);
+  EXPECT_EQ(ErrorNumberOf([&] { list->Close(); }), ado::kObjectClosed);
 
   list->Open();
   EXPECT_EQ(list->State(), ado::adStateOpen);
   EXPECT_EQ(list->RecordCount(), 0);
   EXPECT_EQ(list->Fields()("strCategory").DefinedSize(), 1000);
-  EXPECT_EQ(RaisedNumber([&] { list->Open(); }), ado::kObjectOpen);
+  EXPECT_EQ(ErrorNumberOf([&] { list->Open(); }), ado::kObjectOpen);
 
   ado::Recordset empty;
-  EXPECT_EQ(RaisedNumber([&] { empty.Open(); }), ado::kWrongArguments);
+  EXPECT_EQ(ErrorNumberOf([&] { empty.Open(); }), ado::kWrongArguments);
 }
 
 }  // namespace

@@ -7,13 +7,14 @@
 #include <string>
 
 #include "ado_test_support.h"
+#include "error_number.h"
 #include "platform/ado/errors.h"
 
 namespace {
 
 using ado::Variant;
 using ado_test::Column;
-using ado_test::RaisedNumber;
+using test_support::ErrorNumberOf;
 using ::testing::ElementsAre;
 
 // Subjects with a category and a count; the order they were added in is A..F.
@@ -49,9 +50,9 @@ TEST_F(AdoRecordset, AnEmptyRecordsetIsAtBothBofAndEofAndRefusesToMove) {
   EXPECT_EQ(empty->AbsolutePosition(), ado::adPosUnknown);
   for (auto move : {&ado::Recordset::MoveFirst, &ado::Recordset::MoveLast,
                     &ado::Recordset::MoveNext, &ado::Recordset::MovePrevious}) {
-    EXPECT_EQ(RaisedNumber([&] { (empty.get()->*move)(); }), ado::kNoCurrentRecord);
+    EXPECT_EQ(ErrorNumberOf([&] { (empty.get()->*move)(); }), ado::kNoCurrentRecord);
   }
-  EXPECT_EQ(RaisedNumber([&] { empty->Fields()("strCategory").Value(); }), ado::kNoCurrentRecord);
+  EXPECT_EQ(ErrorNumberOf([&] { empty->Fields()("strCategory").Value(); }), ado::kNoCurrentRecord);
 }
 
 TEST_F(AdoRecordset, NavigatesAFilteredSortedViewWithPositionsCountedInIt) {
@@ -68,8 +69,8 @@ TEST_F(AdoRecordset, NavigatesAFilteredSortedViewWithPositionsCountedInIt) {
   EXPECT_TRUE(list.Bof());
   EXPECT_FALSE(list.Eof());
   EXPECT_EQ(list.AbsolutePosition(), ado::adPosBOF);
-  EXPECT_EQ(RaisedNumber([&] { list.MovePrevious(); }), ado::kNoCurrentRecord);
-  EXPECT_EQ(RaisedNumber([&] { Subject(); }), ado::kNoCurrentRecord);
+  EXPECT_EQ(ErrorNumberOf([&] { list.MovePrevious(); }), ado::kNoCurrentRecord);
+  EXPECT_EQ(ErrorNumberOf([&] { Subject(); }), ado::kNoCurrentRecord);
 
   list.MoveLast();
   EXPECT_EQ(list.AbsolutePosition(), 5);
@@ -77,12 +78,12 @@ TEST_F(AdoRecordset, NavigatesAFilteredSortedViewWithPositionsCountedInIt) {
   list.MoveNext();
   EXPECT_TRUE(list.Eof());
   EXPECT_EQ(list.AbsolutePosition(), ado::adPosEOF);
-  EXPECT_EQ(RaisedNumber([&] { list.MoveNext(); }), ado::kNoCurrentRecord);
+  EXPECT_EQ(ErrorNumberOf([&] { list.MoveNext(); }), ado::kNoCurrentRecord);
 
   list.SetAbsolutePosition(3);
   EXPECT_EQ(Subject(), "F");
-  EXPECT_EQ(RaisedNumber([&] { list.SetAbsolutePosition(6); }), ado::kWrongArguments);
-  EXPECT_EQ(RaisedNumber([&] { list.SetAbsolutePosition(0); }), ado::kWrongArguments);
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetAbsolutePosition(6); }), ado::kWrongArguments);
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetAbsolutePosition(0); }), ado::kWrongArguments);
   EXPECT_EQ(Subject(), "F");
 }
 
@@ -106,8 +107,8 @@ TEST_F(AdoRecordset, ADeletedRowLeavesTheCursorOnNoRowUntilItMoves) {
   EXPECT_FALSE(list.Bof());
   EXPECT_FALSE(list.Eof());
   EXPECT_EQ(list.AbsolutePosition(), ado::adPosUnknown);
-  EXPECT_EQ(RaisedNumber([&] { Subject(); }), ado::kNoCurrentRecord);
-  EXPECT_EQ(RaisedNumber([&] { list.Delete(); }), ado::kNoCurrentRecord);
+  EXPECT_EQ(ErrorNumberOf([&] { Subject(); }), ado::kNoCurrentRecord);
+  EXPECT_EQ(ErrorNumberOf([&] { list.Delete(); }), ado::kNoCurrentRecord);
   list.Update();  // nothing to commit
 
   list.MoveNext();
@@ -147,8 +148,8 @@ TEST_F(AdoRecordset, CancelUpdateTakesBackAnEditOrDropsTheRowAddNewBegan) {
 }
 
 TEST_F(AdoRecordset, AddNewWithListsDropsTheRowWhenAValueIsRefused) {
-  EXPECT_EQ(RaisedNumber([&] { Add("G", "Sales", "many"); }), ado::kMultipleStepErrors);
-  EXPECT_EQ(RaisedNumber([&] {
+  EXPECT_EQ(ErrorNumberOf([&] { Add("G", "Sales", "many"); }), ado::kMultipleStepErrors);
+  EXPECT_EQ(ErrorNumberOf([&] {
               list.AddNew({"strSubject", "strNothing"}, {"G", "x"});
             }),
             ado::kItemNotFound);
@@ -216,9 +217,9 @@ TEST_F(AdoRecordset, AMalformedSortIsRefusedAndTheOrderStays) {
   list.SetSort("strSubject DESC");
   for (const char* sort :
        {"strSubject DOWN", "strSubject,", ",strSubject", "strSubject ASC x", "[strSubject"}) {
-    EXPECT_EQ(RaisedNumber([&] { list.SetSort(sort); }), ado::kWrongArguments) << sort;
+    EXPECT_EQ(ErrorNumberOf([&] { list.SetSort(sort); }), ado::kWrongArguments) << sort;
   }
-  EXPECT_EQ(RaisedNumber([&] { list.SetSort("strNothing"); }), ado::kItemNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetSort("strNothing"); }), ado::kItemNotFound);
   EXPECT_EQ(list.Sort(), "strSubject DESC");
   EXPECT_THAT(Column(list, "strSubject"), ElementsAre("F", "E", "D", "C", "B", "A"));
 }

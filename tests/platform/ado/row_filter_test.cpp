@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "ado_test_support.h"
+#include "error_number.h"
 #include "platform/ado/errors.h"
 #include "platform/ado/recordset.h"
 
@@ -14,7 +15,7 @@ namespace {
 
 using ado::Variant;
 using ado_test::Column;
-using ado_test::RaisedNumber;
+using test_support::ErrorNumberOf;
 
 class AdoFilter : public ::testing::Test {
  protected:
@@ -96,7 +97,7 @@ TEST_F(AdoFilter, TheEmptyTextOrAdFilterNoneClearsTheFilter) {
   list.SetFilter(ado::adFilterNone);
   EXPECT_EQ(list.RecordCount(), 6);
   EXPECT_EQ(list.Filter(), "");
-  EXPECT_EQ(RaisedNumber([&] { list.SetFilter(static_cast<ado::FilterGroupEnum>(1)); }),
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetFilter(static_cast<ado::FilterGroupEnum>(1)); }),
             ado::kWrongArguments);
 }
 
@@ -124,16 +125,16 @@ TEST_F(AdoFilter, AMalformedFilterRaises3001AndTheFilterInEffectStays) {
       "   ",
   };
   for (const std::string& criteria : malformed) {
-    EXPECT_EQ(RaisedNumber([&] { list.SetFilter(criteria); }), ado::kWrongArguments) << criteria;
+    EXPECT_EQ(ErrorNumberOf([&] { list.SetFilter(criteria); }), ado::kWrongArguments) << criteria;
   }
-  EXPECT_EQ(RaisedNumber([&] { list.SetFilter("strNothing = 'x'"); }), ado::kItemNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetFilter("strNothing = 'x'"); }), ado::kItemNotFound);
   EXPECT_EQ(list.Filter(), "lngCount = 0");
   EXPECT_EQ(Column(list, "strSubject"), std::vector<std::string>{"Meeting"});
 }
 
 TEST_F(AdoFilter, ThereIsNoWayToMatchAWildcardCharacterInsideAPattern) {
   // A search text holding * or % cannot become a LIKE pattern: callers match it another way.
-  EXPECT_EQ(RaisedNumber([&] { list.SetFilter("strSubject LIKE '*50% off*'"); }),
+  EXPECT_EQ(ErrorNumberOf([&] { list.SetFilter("strSubject LIKE '*50% off*'"); }),
             ado::kWrongArguments);
   EXPECT_EQ(Filtered("strSubject = '50% off'"), std::vector<std::string>{"50% off"});
 }

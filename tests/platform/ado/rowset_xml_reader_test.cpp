@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ado_test_support.h"
+#include "error_number.h"
 #include "platform/ado/errors.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/stream.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-using ado_test::RaisedNumber;
+using test_support::ErrorNumberOf;
 
 constexpr char kRoot[] =
     "<xml xmlns:s='uuid:BDC6E3F0-6DA3-11d1-A2A3-00AA00C14882' "
@@ -45,7 +46,7 @@ long OpenError(const std::string& text) {
   stream.WriteText(text);
   stream.SetPosition(0);
   ado::Recordset recordset;
-  const long error = RaisedNumber([&] { recordset.Open(stream); });
+  const long error = ErrorNumberOf([&] { recordset.Open(stream); });
   EXPECT_EQ(recordset.State(), error == 0 ? ado::adStateOpen : ado::adStateClosed);
   return error;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "ado_test_support.h"
+#include "error_number.h"
 #include "platform/ado/errors.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/stream.h"
@@ -22,8 +23,8 @@ using ado::Variant;
 using ado_test::Column;
 using ado_test::GoldenFile;
 using ado_test::OpenFromText;
-using ado_test::RaisedNumber;
 using ado_test::SavedText;
+using test_support::ErrorNumberOf;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 using ::testing::Not;
@@ -264,7 +265,7 @@ TEST(AdoRowsetXml, SavingToAFileWritesUtf8AndRefusesAFileThatExists) {
   EXPECT_EQ(list->AbsolutePosition(), 1);
   const std::string bytes = machine->Files().ReadAllBytes(path);
   EXPECT_EQ(bytes, SavedText(*list));
-  EXPECT_EQ(RaisedNumber([&] { list->Save(path); }), vb::kFileAlreadyExists);
+  EXPECT_EQ(ErrorNumberOf([&] { list->Save(path); }), vb::kFileAlreadyExists);
 
   ado::Stream stream;
   stream.Open();
@@ -279,7 +280,7 @@ TEST(AdoRowsetXml, OnlyTheXmlFormatIsKnown) {
   auto list = ado_test::CategoryList({"Sales"});
   ado::Stream stream;
   stream.Open();
-  EXPECT_EQ(RaisedNumber([&] { list->Save(stream, static_cast<ado::PersistFormatEnum>(0)); }),
+  EXPECT_EQ(ErrorNumberOf([&] { list->Save(stream, static_cast<ado::PersistFormatEnum>(0)); }),
             ado::kWrongArguments);
   EXPECT_EQ(stream.Size(), 0);
 }

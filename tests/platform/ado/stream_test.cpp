@@ -6,13 +6,14 @@
 #include <vector>
 
 #include "ado_test_support.h"
+#include "error_number.h"
 #include "platform/ado/errors.h"
 #include "platform/win/file_system.h"
 #include "platform/win/machine.h"
 
 namespace {
 
-using ado_test::RaisedNumber;
+using test_support::ErrorNumberOf;
 
 const std::string kText = "Zo\xC3\xAB \xE2\x82\xAC";  // "Zoë €"
 
@@ -70,19 +71,19 @@ TEST(AdoStream, ReadTextTakesCharactersAndWriteTextOverwritesAtThePosition) {
 TEST(AdoStream, MisuseRaisesAdosErrors) {
   ado::Stream stream;
   EXPECT_EQ(stream.State(), ado::adStateClosed);
-  EXPECT_EQ(RaisedNumber([&] { stream.WriteText("x"); }), ado::kObjectClosed);
-  EXPECT_EQ(RaisedNumber([&] { stream.Position(); }), ado::kObjectClosed);
-  EXPECT_EQ(RaisedNumber([&] { stream.Close(); }), ado::kObjectClosed);
-  EXPECT_EQ(RaisedNumber([&] { stream.SetCharset("klingon"); }), ado::kWrongArguments);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.WriteText("x"); }), ado::kObjectClosed);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.Position(); }), ado::kObjectClosed);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.Close(); }), ado::kObjectClosed);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.SetCharset("klingon"); }), ado::kWrongArguments);
   stream.Open();
-  EXPECT_EQ(RaisedNumber([&] { stream.Open(); }), ado::kObjectOpen);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.Open(); }), ado::kObjectOpen);
   stream.WriteText("abc");
-  EXPECT_EQ(RaisedNumber([&] { stream.SetPosition(stream.Size() + 1); }), ado::kWrongArguments);
-  EXPECT_EQ(RaisedNumber([&] { stream.SetPosition(-1); }), ado::kWrongArguments);
-  EXPECT_EQ(RaisedNumber([&] { stream.ReadText(-2); }), ado::kWrongArguments);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.SetPosition(stream.Size() + 1); }), ado::kWrongArguments);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.SetPosition(-1); }), ado::kWrongArguments);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.ReadText(-2); }), ado::kWrongArguments);
   stream.SetType(ado::adTypeBinary);
-  EXPECT_EQ(RaisedNumber([&] { stream.WriteText("x"); }), ado::kNotAllowedInContext);
-  EXPECT_EQ(RaisedNumber([&] { stream.ReadText(); }), ado::kNotAllowedInContext);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.WriteText("x"); }), ado::kNotAllowedInContext);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.ReadText(); }), ado::kNotAllowedInContext);
   stream.Close();
   stream.Open();
   EXPECT_EQ(stream.Size(), 0);
@@ -96,10 +97,10 @@ TEST(AdoStream, FilesAreSavedAndLoadedOnTheMachinesFileSystem) {
   stream.Open();
   stream.WriteText("first");
   stream.SaveToFile(path);
-  EXPECT_EQ(RaisedNumber([&] { stream.SaveToFile(path); }), ado::kWriteToFileFailed);
-  EXPECT_EQ(RaisedNumber([&] { stream.SaveToFile(path, ado::adSaveCreateNotExist); }),
+  EXPECT_EQ(ErrorNumberOf([&] { stream.SaveToFile(path); }), ado::kWriteToFileFailed);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.SaveToFile(path, ado::adSaveCreateNotExist); }),
             ado::kWriteToFileFailed);
-  EXPECT_EQ(RaisedNumber([&] { stream.SaveToFile("C:\\Missing\\notes.txt"); }),
+  EXPECT_EQ(ErrorNumberOf([&] { stream.SaveToFile("C:\\Missing\\notes.txt"); }),
             ado::kWriteToFileFailed);
 
   ado::Stream loaded;
@@ -109,12 +110,12 @@ TEST(AdoStream, FilesAreSavedAndLoadedOnTheMachinesFileSystem) {
   loaded.LoadFromFile(path);
   EXPECT_EQ(loaded.Position(), 0);
   EXPECT_EQ(loaded.ReadText(), "first");
-  EXPECT_EQ(RaisedNumber([&] { loaded.LoadFromFile("C:\\Users\\jsmith\\nothing.txt"); }),
+  EXPECT_EQ(ErrorNumberOf([&] { loaded.LoadFromFile("C:\\Users\\jsmith\\nothing.txt"); }),
             ado::kFileCouldNotBeOpened);
 
   machine->Files().InjectFailure(path, win::FileFault::Locked);
-  EXPECT_EQ(RaisedNumber([&] { loaded.LoadFromFile(path); }), ado::kFileCouldNotBeOpened);
-  EXPECT_EQ(RaisedNumber([&] { stream.SaveToFile(path, ado::adSaveCreateOverWrite); }),
+  EXPECT_EQ(ErrorNumberOf([&] { loaded.LoadFromFile(path); }), ado::kFileCouldNotBeOpened);
+  EXPECT_EQ(ErrorNumberOf([&] { stream.SaveToFile(path, ado::adSaveCreateOverWrite); }),
             ado::kWriteToFileFailed);
 }
 

@@ -5,23 +5,16 @@
 #include <memory>
 #include <string>
 
-#include "platform/vb/error.h"
+#include "error_number.h"
 
 namespace {
 
+using test_support::ErrorNumberOf;
+
 struct Application : com::Object {
-  explicit Application(std::string where = "local") : where(std::move(where)) {}
+  explicit Application(std::string place = "local") : where(std::move(place)) {}
   std::string where;
 };
-
-long ErrorNumberOf(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
 
 TEST(ComRegistry, CreatesObjectsOfRegisteredProgIds) {
   com::ScopedRegistry registry;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "desktop_fixture.h"
+#include "error_number.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/error.h"
 
@@ -15,6 +16,7 @@ namespace {
 using forms::Node;
 using forms_test::DesktopTest;
 using NodePtr = std::shared_ptr<Node>;
+using test_support::ErrorNumberOf;
 
 class frmTree : public forms::Form {
  public:
@@ -42,15 +44,6 @@ class frmTree : public forms::Form {
   std::vector<std::string> log;
   std::vector<std::string> TakeLog() { return std::exchange(log, {}); }
 };
-
-long ErrorOf(const std::function<void()>& step) {
-  try {
-    step();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
 
 // The texts of a list of siblings, starting from the first.
 std::vector<std::string> Texts(NodePtr node) {
@@ -99,13 +92,13 @@ TEST_F(TreeViewTest, AddPlacesTheNodeByItsRelationship) {
   EXPECT_EQ(top->Parent(), nullptr);
   EXPECT_EQ(root->Next(), top) << "without a relative the node goes last at the top level";
   EXPECT_EQ(top->Previous(), root);
-  EXPECT_EQ(ErrorOf([&] { nodes().Add(tasks, 7, "X"); }), vb::kInvalidProcedureCall);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Add(tasks, 7, "X"); }), vb::kInvalidProcedureCall);
 }
 
 TEST_F(TreeViewTest, KeysAreUniqueAndFindNodes) {
-  EXPECT_EQ(ErrorOf([&] { nodes().Add(root, forms::tvwChild, "I", "Other"); }),
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Add(root, forms::tvwChild, "I", "Other"); }),
             forms::kKeyNotUnique);
-  EXPECT_EQ(ErrorOf([&] { nodes().Add(root, forms::tvwChild, "i", "Other"); }),
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Add(root, forms::tvwChild, "i", "Other"); }),
             forms::kKeyNotUnique)
       << "letter case ignored";
   EXPECT_EQ(nodes().Count(), 4) << "a refused node is not added";
@@ -116,16 +109,16 @@ TEST_F(TreeViewTest, KeysAreUniqueAndFindNodes) {
 
   EXPECT_EQ(nodes().Item("T"), tasks);
   EXPECT_EQ(nodes().Item(3), inbox);
-  EXPECT_EQ(ErrorOf([&] { nodes().Item("missing"); }), forms::kElementNotFound);
-  EXPECT_EQ(ErrorOf([&] { nodes().Item(0); }), forms::kIndexOutOfBounds);
-  EXPECT_EQ(ErrorOf([&] { nodes().Item(7); }), forms::kIndexOutOfBounds);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Item("missing"); }), forms::kElementNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Item(0); }), forms::kIndexOutOfBounds);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Item(7); }), forms::kIndexOutOfBounds);
 }
 
 TEST_F(TreeViewTest, PicturesMustBeInTheImageList) {
-  EXPECT_EQ(ErrorOf([&] { nodes().Add(root, forms::tvwChild, "A", "A", 4); }),
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Add(root, forms::tvwChild, "A", "A", 4); }),
             forms::kIndexOutOfBounds);
-  EXPECT_EQ(ErrorOf([&] { tasks->SetImage(-1); }), forms::kIndexOutOfBounds);
-  EXPECT_EQ(ErrorOf([&] { form.tvxBare.Nodes().Add(nullptr, forms::tvwLast, "A", "A", 1); }),
+  EXPECT_EQ(ErrorNumberOf([&] { tasks->SetImage(-1); }), forms::kIndexOutOfBounds);
+  EXPECT_EQ(ErrorNumberOf([&] { form.tvxBare.Nodes().Add(nullptr, forms::tvwLast, "A", "A", 1); }),
             forms::kImageListNotInitialized);
   form.tvxBare.Nodes().Add(nullptr, forms::tvwLast, "A", "A", 0);
   EXPECT_EQ(form.tvxBare.Nodes().Count(), 1) << "picture 0 is none";
@@ -192,7 +185,8 @@ TEST_F(TreeViewTest, SelectingByCodeOpensTheWayToTheNodeButFiresNoClick) {
   tasks->SetSelected(false);
   EXPECT_EQ(form.tvxFolders.SelectedItem(), nullptr);
   NodePtr elsewhere = form.tvxBare.Nodes().Add(nullptr, forms::tvwLast, "X", "X");
-  EXPECT_EQ(ErrorOf([&] { form.tvxFolders.SetSelectedItem(elsewhere); }), forms::kElementNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { form.tvxFolders.SetSelectedItem(elsewhere); }),
+            forms::kElementNotFound);
 }
 
 TEST_F(TreeViewTest, APersonsClickSelectsTheNodeAndDoubleClickTogglesIt) {
@@ -219,16 +213,17 @@ TEST_F(TreeViewTest, RemovingANodeTakesItsChildrenAndRenumbers) {
   EXPECT_EQ(nodes().Count(), 2);
   EXPECT_EQ(tasks->Index(), 2);
   EXPECT_EQ(form.tvxFolders.SelectedItem(), nullptr);
-  EXPECT_EQ(ErrorOf([&] { inbox->Text(); }), forms::kControlDeleted);
-  EXPECT_EQ(ErrorOf([&] { mail->Next(); }), forms::kControlDeleted);
-  EXPECT_EQ(ErrorOf([&] { nodes().Item("I"); }), forms::kElementNotFound);
-  EXPECT_EQ(ErrorOf([&] { nodes().Add(mail, forms::tvwChild, "Z"); }), forms::kElementNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { inbox->Text(); }), forms::kControlDeleted);
+  EXPECT_EQ(ErrorNumberOf([&] { mail->Next(); }), forms::kControlDeleted);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Item("I"); }), forms::kElementNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { nodes().Add(mail, forms::tvwChild, "Z"); }),
+            forms::kElementNotFound);
 
   nodes().Remove(tasks->Index());
   EXPECT_FALSE(root->Expanded()) << "a node without children closes";
   nodes().Clear();
   EXPECT_EQ(nodes().Count(), 0);
-  EXPECT_EQ(ErrorOf([&] { root->Children(); }), forms::kControlDeleted);
+  EXPECT_EQ(ErrorNumberOf([&] { root->Children(); }), forms::kControlDeleted);
 }
 
 TEST_F(TreeViewTest, SortedOrdersTheChildrenByTextOnceIgnoringCase) {
@@ -257,7 +252,7 @@ TEST_F(TreeViewTest, DescribeShowsWhatIsOpenAndTheSelection) {
 TEST_F(TreeViewTest, UnloadEmptiesTheTreeAndKeepsTheDesignedPictures) {
   form.imgPictures.ListImages().Add("extra", "extra");
   form.Unload();
-  EXPECT_EQ(ErrorOf([&] { root->Text(); }), forms::kControlDeleted);
+  EXPECT_EQ(ErrorNumberOf([&] { root->Text(); }), forms::kControlDeleted);
   EXPECT_EQ(nodes().Count(), 0);
   EXPECT_EQ(form.tvxFolders.ImageList(), &form.imgPictures);
   EXPECT_EQ(form.imgPictures.ListImages().Count(), 3);
@@ -267,9 +262,9 @@ TEST_F(TreeViewTest, ListImagesAreFoundByIndexOrKey) {
   forms::ListImages& images = form.imgPictures.ListImages();
   EXPECT_EQ(images.Item("INBOX").index, 2);
   EXPECT_EQ(images.Item(3).key, "task");
-  EXPECT_EQ(ErrorOf([&] { images.Add("Folder", "other"); }), forms::kKeyNotUnique);
-  EXPECT_EQ(ErrorOf([&] { images.Item("none"); }), forms::kElementNotFound);
-  EXPECT_EQ(ErrorOf([&] { images.Item(4); }), forms::kIndexOutOfBounds);
+  EXPECT_EQ(ErrorNumberOf([&] { images.Add("Folder", "other"); }), forms::kKeyNotUnique);
+  EXPECT_EQ(ErrorNumberOf([&] { images.Item("none"); }), forms::kElementNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { images.Item(4); }), forms::kIndexOutOfBounds);
   images.Remove(1);
   EXPECT_EQ(images.Item("inbox").index, 1);
 }

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "error_number.h"
 #include "platform/com/registry.h"
-#include "platform/outlook/error_number.h"
 #include "platform/outlook/errors.h"
 #include "platform/outlook/explorer.h"
 #include "platform/outlook/item_window.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using outlook_test::ErrorNumberOf;
+using test_support::ErrorNumberOf;
 namespace memory = outlook::memory;
 
 class OutlookApplication : public ::testing::Test {

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "platform/outlook/error_number.h"
+#include "error_number.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/vb/error.h"
@@ -13,7 +13,7 @@
 namespace {
 
 using outlook::memory::EditorField;
-using outlook_test::ErrorNumberOf;
+using test_support::ErrorNumberOf;
 namespace memory = outlook::memory;
 
 class OutlookEditor : public ::testing::Test {

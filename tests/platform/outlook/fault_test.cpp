@@ -1,7 +1,7 @@
 // Injected faults: every failure path of the add-in can be made to run.
 #include <gtest/gtest.h>
 
-#include "platform/outlook/error_number.h"
+#include "error_number.h"
 #include "platform/outlook/errors.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/items.h"
@@ -11,7 +11,7 @@
 
 namespace {
 
-using outlook_test::ErrorNumberOf;
+using test_support::ErrorNumberOf;
 namespace memory = outlook::memory;
 
 class OutlookFaults : public ::testing::Test {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/outlook/error_number.h"
+#include "error_number.h"
 #include "platform/outlook/errors.h"
 #include "platform/outlook/items.h"
 #include "platform/outlook/memory/builder.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using outlook_test::ErrorNumberOf;
+using test_support::ErrorNumberOf;
 namespace memory = outlook::memory;
 
 class OutlookFolders : public ::testing::Test {

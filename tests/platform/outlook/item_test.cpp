@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
+#include "error_number.h"
 #include "platform/outlook/attachment.h"
-#include "platform/outlook/error_number.h"
 #include "platform/outlook/errors.h"
 #include "platform/outlook/item_window.h"
 #include "platform/outlook/items.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-using outlook_test::ErrorNumberOf;
+using test_support::ErrorNumberOf;
 namespace memory = outlook::memory;
 
 class OutlookItems : public ::testing::Test {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "error_number.h"
 #include "platform/com/registry.h"
-#include "platform/outlook/error_number.h"
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/namespace.h"
@@ -14,7 +14,7 @@
 
 namespace {
 
-using outlook_test::ErrorNumberOf;
+using test_support::ErrorNumberOf;
 namespace memory = outlook::memory;
 
 class RedemptionRdoSession : public ::testing::Test {

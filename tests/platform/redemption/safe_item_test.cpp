@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "error_number.h"
 #include "platform/com/registry.h"
-#include "platform/outlook/error_number.h"
 #include "platform/outlook/errors.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/items.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using outlook_test::ErrorNumberOf;
+using test_support::ErrorNumberOf;
 namespace memory = outlook::memory;
 
 class RedemptionSafeItem : public ::testing::Test {

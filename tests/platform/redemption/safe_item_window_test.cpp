@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "error_number.h"
 #include "platform/com/registry.h"
 #include "platform/outlook/application.h"
-#include "platform/outlook/error_number.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/redemption/memory/library.h"
@@ -13,7 +13,7 @@
 
 namespace {
 
-using outlook_test::ErrorNumberOf;
+using test_support::ErrorNumberOf;
 namespace memory = outlook::memory;
 
 TEST(RedemptionSafeInspector, GivesTheSelectedTextAndTheWordEditor) {

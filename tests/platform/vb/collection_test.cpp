@@ -2,24 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "error_number.h"
 #include "platform/vb/error.h"
 
 namespace {
 
-// The number of the vb::Error the call raises, or 0 when it returns normally.
-long RaisedNumber(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
+using test_support::ErrorNumberOf;
 
 std::vector<std::string> Contents(const vb::Collection<std::string>& collection) {
   return {collection.begin(), collection.end()};
@@ -42,8 +34,8 @@ TEST_F(VbCollection, NumbersItemsFromOneInTheOrderAdded) {
   EXPECT_EQ(items.Item(3), "two");
   EXPECT_EQ(Contents(items), (std::vector<std::string>{"zero", "one", "two"}));
   for (const vb::Long index : {0, -1, 4}) {
-    EXPECT_EQ(RaisedNumber([&] { items.Item(index); }), vb::kSubscriptOutOfRange) << index;
-    EXPECT_EQ(RaisedNumber([&] { items.Remove(index); }), vb::kSubscriptOutOfRange) << index;
+    EXPECT_EQ(ErrorNumberOf([&] { items.Item(index); }), vb::kSubscriptOutOfRange) << index;
+    EXPECT_EQ(ErrorNumberOf([&] { items.Remove(index); }), vb::kSubscriptOutOfRange) << index;
   }
   EXPECT_EQ(items.Count(), 3);
 }
@@ -55,9 +47,9 @@ TEST_F(VbCollection, FindsKeysWithoutLetterCase) {
   EXPECT_TRUE(items.Exists("kEy"));
   EXPECT_FALSE(items.Exists("Ke"));
   EXPECT_FALSE(items.Exists(""));  // the item added without a key is not found by ""
-  EXPECT_EQ(RaisedNumber([&] { items.Item("missing"); }), vb::kInvalidProcedureCall);
-  EXPECT_EQ(RaisedNumber([&] { items.Remove("missing"); }), vb::kInvalidProcedureCall);
-  EXPECT_EQ(RaisedNumber([&] { items.Item(""); }), vb::kInvalidProcedureCall);
+  EXPECT_EQ(ErrorNumberOf([&] { items.Item("missing"); }), vb::kInvalidProcedureCall);
+  EXPECT_EQ(ErrorNumberOf([&] { items.Remove("missing"); }), vb::kInvalidProcedureCall);
+  EXPECT_EQ(ErrorNumberOf([&] { items.Item(""); }), vb::kInvalidProcedureCall);
 
   vb::Collection<int> accented;
   accented.Add(1, "Élan");
@@ -65,8 +57,8 @@ TEST_F(VbCollection, FindsKeysWithoutLetterCase) {
 }
 
 TEST_F(VbCollection, RefusesADuplicateKeyInAnyCase) {
-  EXPECT_EQ(RaisedNumber([&] { items.Add("again", "KEY"); }), vb::kKeyAlreadyInCollection);
-  EXPECT_EQ(RaisedNumber([&] { items.Add("again", "0"); }), vb::kKeyAlreadyInCollection);
+  EXPECT_EQ(ErrorNumberOf([&] { items.Add("again", "KEY"); }), vb::kKeyAlreadyInCollection);
+  EXPECT_EQ(ErrorNumberOf([&] { items.Add("again", "0"); }), vb::kKeyAlreadyInCollection);
   EXPECT_EQ(items.Count(), 3);
   items.Add("three");  // items without a key never clash
   EXPECT_EQ(items.Count(), 4);
@@ -95,9 +87,9 @@ TEST_F(VbCollection, AddsBeforeOrAfterAPosition) {
   EXPECT_EQ(items.Item("f"), "first");
   EXPECT_EQ(items.Item("Key"), "one");
 
-  EXPECT_EQ(RaisedNumber([&] { items.Add("x", "", 7); }), vb::kSubscriptOutOfRange);
-  EXPECT_EQ(RaisedNumber([&] { items.Add("x", "", std::nullopt, 0); }), vb::kSubscriptOutOfRange);
-  EXPECT_EQ(RaisedNumber([&] { items.Add("x", "", 1, 1); }), vb::kInvalidProcedureCall);
+  EXPECT_EQ(ErrorNumberOf([&] { items.Add("x", "", 7); }), vb::kSubscriptOutOfRange);
+  EXPECT_EQ(ErrorNumberOf([&] { items.Add("x", "", std::nullopt, 0); }), vb::kSubscriptOutOfRange);
+  EXPECT_EQ(ErrorNumberOf([&] { items.Add("x", "", 1, 1); }), vb::kInvalidProcedureCall);
   EXPECT_EQ(items.Count(), 6);
 }
 

@@ -6,12 +6,14 @@
 #include <string>
 #include <tuple>
 
+#include "error_number.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/error.h"
 #include "platform/vb/regional_settings.h"
 
 namespace {
 
+using test_support::ErrorNumberOf;
 using vb::Date;
 using vb::DateSerial;
 using vb::TimeSerial;
@@ -22,15 +24,6 @@ std::string Parts(Date date) {
   std::snprintf(text, sizeof text, "%04d-%02d-%02d %02d:%02d:%02d", vb::Year(date), vb::Month(date),
                 vb::Day(date), vb::Hour(date), vb::Minute(date), vb::Second(date));
   return text;
-}
-
-long ErrorNumberOf(auto&& call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
 }
 
 TEST(VbDate, SerialsCountDaysFromTheEpochWithTheTimeAsFraction) {

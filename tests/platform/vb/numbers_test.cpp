@@ -7,19 +7,12 @@
 #include <limits>
 #include <string>
 
+#include "error_number.h"
 #include "platform/vb/error.h"
 
 namespace {
 
-// The number of the vb::Error the call raises, or 0 when it returns normally.
-long RaisedNumber(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
+using test_support::ErrorNumberOf;
 
 TEST(VbNumbers, IsNumericAcceptsWhatVisualBasicReads) {
   struct Case {
@@ -102,7 +95,7 @@ TEST(VbNumbers, ConversionErrorsAreTypeMismatchOrOverflow) {
       {[] { vb::CLng(std::numeric_limits<double>::quiet_NaN()); }, vb::kOverflow, "CLng NaN"},
       {[] { vb::CLng("3000000000"); }, vb::kOverflow, "CLng 3000000000 text"},
   };
-  for (const Case& c : cases) EXPECT_EQ(RaisedNumber(c.call), c.error) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ErrorNumberOf(c.call), c.error) << c.what;
   EXPECT_EQ(vb::CInt(-32768.5), -32768);
   EXPECT_EQ(vb::CInt(32767.4), 32767);
   EXPECT_EQ(vb::CLng(-2147483648.0), std::numeric_limits<vb::Long>::min());
@@ -144,7 +137,7 @@ TEST(VbNumbers, ValReadsTheLeadingNumberAndNeverFailsOnText) {
       {"6.1.7601", 6.1},
   };
   for (const Case& c : cases) EXPECT_EQ(vb::Val(c.text), c.value) << "Val(\"" << c.text << "\")";
-  EXPECT_EQ(RaisedNumber([] { vb::Val("1E400"); }), vb::kOverflow);
+  EXPECT_EQ(ErrorNumberOf([] { vb::Val("1E400"); }), vb::kOverflow);
 }
 
 TEST(VbNumbers, CStrWritesNumbersWithoutTrailingZeros) {
@@ -190,7 +183,7 @@ TEST(VbNumbers, CheckedArithmeticRaisesOverflowAtTheTypesWidth) {
       [] { vb::IntDiv(Long{-2147483647 - 1}, Long{-1}); },
   };
   for (std::size_t i = 0; i < std::size(overflows); ++i) {
-    EXPECT_EQ(RaisedNumber(overflows[i]), vb::kOverflow) << "case " << i;
+    EXPECT_EQ(ErrorNumberOf(overflows[i]), vb::kOverflow) << "case " << i;
   }
 }
 
@@ -198,11 +191,11 @@ TEST(VbNumbers, CheckedIncrementKeepsTheValueWhenItWouldOverflow) {
   vb::Integer counter = 32766;
   vb::CheckedIncrement(counter);
   EXPECT_EQ(counter, 32767);
-  EXPECT_EQ(RaisedNumber([&] { vb::CheckedIncrement(counter); }), vb::kOverflow);
+  EXPECT_EQ(ErrorNumberOf([&] { vb::CheckedIncrement(counter); }), vb::kOverflow);
   EXPECT_EQ(counter, 32767);
 
   vb::Long wide = std::numeric_limits<vb::Long>::max();
-  EXPECT_EQ(RaisedNumber([&] { vb::CheckedIncrement(wide); }), vb::kOverflow);
+  EXPECT_EQ(ErrorNumberOf([&] { vb::CheckedIncrement(wide); }), vb::kOverflow);
   EXPECT_EQ(wide, std::numeric_limits<vb::Long>::max());
 }
 
@@ -231,8 +224,8 @@ TEST(VbNumbers, IntDivTruncatesAndModTakesTheDividendsSign) {
   }
   // The quotient overflows (see above) but the remainder is plain 0.
   EXPECT_EQ(vb::Mod(std::numeric_limits<vb::Long>::min(), -1), 0);
-  EXPECT_EQ(RaisedNumber([] { vb::IntDiv(1, 0); }), vb::kDivisionByZero);
-  EXPECT_EQ(RaisedNumber([] { vb::Mod(1, 0); }), vb::kDivisionByZero);
+  EXPECT_EQ(ErrorNumberOf([] { vb::IntDiv(1, 0); }), vb::kDivisionByZero);
+  EXPECT_EQ(ErrorNumberOf([] { vb::Mod(1, 0); }), vb::kDivisionByZero);
 }
 
 }  // namespace

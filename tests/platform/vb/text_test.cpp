@@ -6,22 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "error_number.h"
 #include "platform/vb/error.h"
 
 namespace {
 
+using test_support::ErrorNumberOf;
 using vb::vbBinaryCompare;
 using vb::vbTextCompare;
-
-// The number of the vb::Error the call raises, or 0 when it returns normally.
-long RaisedNumber(const std::function<void()>& call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
 
 // Each of these is one character: two, three and four bytes long.
 const std::string kUnicode = "Ünïcödé";
@@ -213,7 +205,7 @@ TEST(VbText, InvalidPositionsAndLengthsRaiseError5) {
       [] { vb::Split("a b", " ", -2); },
   };
   for (std::size_t i = 0; i < std::size(calls); ++i) {
-    EXPECT_EQ(RaisedNumber(calls[i]), vb::kInvalidProcedureCall) << "call " << i;
+    EXPECT_EQ(ErrorNumberOf(calls[i]), vb::kInvalidProcedureCall) << "call " << i;
   }
   EXPECT_EQ(target, "abc");
 }

@@ -8,25 +8,16 @@
 #include <functional>
 #include <string>
 
+#include "error_number.h"
 #include "platform/transcript/transcript.h"
 #include "platform/vb/error.h"
 #include "platform/win/machine.h"
 
 namespace {
 
+using test_support::ErrorNumberOf;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
-
-// Runs the call and gives the Visual Basic error number it raised, 0 when none.
-template <typename Call>
-long ErrorOf(Call call) {
-  try {
-    call();
-  } catch (const vb::Error& error) {
-    return error.Number();
-  }
-  return 0;
-}
 
 class WinFileSystem : public ::testing::Test {
  protected:
@@ -62,9 +53,9 @@ TEST_F(WinFileSystem, APathTextOf259CharactersWorksAnd260RaisesError75) {
   EXPECT_TRUE(files.FileExists(longest));
 
   const std::string tooLong = folder + std::string(260 - folder.size() - 4, 'n') + ".txt";
-  EXPECT_EQ(ErrorOf([&] { files.WriteAll(tooLong, "x"); }), vb::kPathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { files.ReadAllBytes(tooLong); }), vb::kPathFileAccessError);
-  EXPECT_EQ(ErrorOf([&] { files.MkDir(tooLong); }), vb::kPathFileAccessError);
+  EXPECT_EQ(ErrorNumberOf([&] { files.WriteAll(tooLong, "x"); }), vb::kPathFileAccessError);
+  EXPECT_EQ(ErrorNumberOf([&] { files.ReadAllBytes(tooLong); }), vb::kPathFileAccessError);
+  EXPECT_EQ(ErrorNumberOf([&] { files.MkDir(tooLong); }), vb::kPathFileAccessError);
   EXPECT_FALSE(files.FileExists(tooLong));
 
   // Windows counts characters, not UTF-8 bytes.
@@ -84,7 +75,7 @@ TEST_F(WinFileSystem, NeverLeavesTheSandbox) {
                            "\\\\?\\C:\\outside.txt",
                            "\\\\server\\share\\..\\..\\outside.txt"};
   for (const char* path : escapes) {
-    EXPECT_EQ(ErrorOf([&] { files.WriteAll(path, "x"); }), vb::kPathNotFound) << path;
+    EXPECT_EQ(ErrorNumberOf([&] { files.WriteAll(path, "x"); }), vb::kPathNotFound) << path;
     EXPECT_FALSE(files.FileExists(path)) << path;
   }
 
@@ -98,7 +89,8 @@ TEST_F(WinFileSystem, NeverLeavesTheSandbox) {
 
 TEST_F(WinFileSystem, RefusesNamesWithCharactersWindowsForbids) {
   for (const char* name : {"a<b", "a>b", "a:b", "a\"b", "a|b", "a?b", "a*b", "tab\tname"}) {
-    EXPECT_EQ(ErrorOf([&] { files.WriteAll(docs + "\\" + name, "x"); }), vb::kBadFileName) << name;
+    EXPECT_EQ(ErrorNumberOf([&] { files.WriteAll(docs + "\\" + name, "x"); }), vb::kBadFileName)
+        << name;
   }
   // Windows drops trailing dots and blanks.
   files.WriteAll(docs + "\\notes. ", "x");
@@ -136,9 +128,9 @@ TEST_F(WinFileSystem, KillDeletesMatchingFilesAndRaisesWhenNothingMatches) {
   EXPECT_NE(Transcript().find("file: deleted C:\\Users\\jsmith\\Documents\\a.txt\n"),
             std::string::npos);
 
-  EXPECT_EQ(ErrorOf([&] { files.Kill(docs + "\\*.txt"); }), vb::kFileNotFound);
-  EXPECT_EQ(ErrorOf([&] { files.Kill(docs + "\\folder.txt"); }), vb::kFileNotFound);
-  EXPECT_EQ(ErrorOf([&] { files.Kill(docs + "\\Missing\\*.txt"); }), vb::kPathNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { files.Kill(docs + "\\*.txt"); }), vb::kFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { files.Kill(docs + "\\folder.txt"); }), vb::kFileNotFound);
+  EXPECT_EQ(ErrorNumberOf([&] { files.Kill(docs + "\\Missing\\*.txt"); }), vb::kPathNotFound);
 }
 
 TEST_F(WinFileSystem, FoldersAndReadsRaiseVisualBasicErrors) {
@@ -172,7 +164,7 @@ TEST_F(WinFileSystem, FoldersAndReadsRaiseVisualBasicErrors) {
        vb::kFileAlreadyExists},
       {"Put before the first byte", [&] { files.WriteBinaryAt(docs + "\\p.bin", 0, "x"); }, 63},
   };
-  for (const Case& c : cases) EXPECT_EQ(ErrorOf(c.call), c.error) << c.what;
+  for (const Case& c : cases) EXPECT_EQ(ErrorNumberOf(c.call), c.error) << c.what;
 
   files.Kill(docs + "\\Box\\item.txt");
   files.RmDir(docs + "\\BOX");
@@ -238,12 +230,14 @@ TEST_F(WinFileSystem, AnInjectedFaultRefusesTheCallAndLeavesTheOldContent) {
   };
   for (const Case& c : cases) {
     files.InjectFailure(c.pattern, c.fault);
-    EXPECT_EQ(ErrorOf([&] { files.WriteAll(file, "new"); }), c.writeError) << c.pattern;
-    EXPECT_EQ(ErrorOf([&] { files.Append(file, "new"); }), c.writeError) << c.pattern;
-    EXPECT_EQ(ErrorOf([&] { files.WriteBinaryAt(file, 1, "new"); }), c.writeError) << c.pattern;
-    EXPECT_EQ(ErrorOf([&] { files.Kill(file); }), c.writeError) << c.pattern;
-    EXPECT_EQ(ErrorOf([&] { files.Name(file, docs + "\\other.csv"); }), c.writeError) << c.pattern;
-    EXPECT_EQ(ErrorOf([&] { files.ReadAllBytes(file); }), c.readError) << c.pattern;
+    EXPECT_EQ(ErrorNumberOf([&] { files.WriteAll(file, "new"); }), c.writeError) << c.pattern;
+    EXPECT_EQ(ErrorNumberOf([&] { files.Append(file, "new"); }), c.writeError) << c.pattern;
+    EXPECT_EQ(ErrorNumberOf([&] { files.WriteBinaryAt(file, 1, "new"); }), c.writeError)
+        << c.pattern;
+    EXPECT_EQ(ErrorNumberOf([&] { files.Kill(file); }), c.writeError) << c.pattern;
+    EXPECT_EQ(ErrorNumberOf([&] { files.Name(file, docs + "\\other.csv"); }), c.writeError)
+        << c.pattern;
+    EXPECT_EQ(ErrorNumberOf([&] { files.ReadAllBytes(file); }), c.readError) << c.pattern;
     EXPECT_TRUE(files.FileExists(file)) << c.pattern;
     EXPECT_EQ(files.FileLen(file), 3) << c.pattern;
     files.ClearFailures();
