@@ -11,8 +11,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/basPickFolder.h"
+#include "engine/quillset_state.h"
+#include "engine/rdo_session.h"
 #include "engine/template_lists.h"
+#include "engine/template_scan.h"
 #include "platform/ado/registration.h"
 #include "platform/com/registry.h"
 #include "platform/forms/desktop.h"
@@ -46,7 +48,7 @@ struct World {
     com::Register("Outlook.Application", [app = outlook.App()] { return app; });
     redemption = std::make_shared<redemption::memory::Library>(outlook.App());
     redemption->Register();
-    shell::State().gOutlookApp = outlook.App();
+    shell::Data().gOutlookApp = outlook.App();
     shell::SetAppTitle("Scribbet");
     basPickFolder::InitializeRDOSession();
     small = Folder("Small", kSmall);
@@ -87,9 +89,9 @@ void Scan(benchmark::State& state, const std::shared_ptr<outlook::memory::Folder
     Quillset::LoadTemplates(folder, nullptr, nullptr, true);
     transcript::Current().Clear();
   }
-  state.counters["rows"] = static_cast<double>(Quillset::Lists().rsPrivateTemplates->RecordCount());
+  state.counters["rows"] = static_cast<double>(Quillset::Data().rsPrivateTemplates->RecordCount());
   state.counters["categories"] =
-      static_cast<double>(Quillset::Lists().rsPrivateCategories->RecordCount());
+      static_cast<double>(Quillset::Data().rsPrivateCategories->RecordCount());
 }
 
 void Scan10k(benchmark::State& state) {
@@ -105,7 +107,7 @@ BENCHMARK(Scan100k)->Name(kLargeScanName)->Unit(benchmark::kMillisecond);
 // The five fields the scan reads of each item, through the same Redemption folder.
 void BareLoop(benchmark::State& state, const std::shared_ptr<outlook::memory::Folder>& folder) {
   const auto items =
-      shell::State().objRDOSession->GetFolderFromID(folder->EntryID(), folder->StoreID())->Items();
+      shell::Data().objRDOSession->GetFolderFromID(folder->EntryID(), folder->StoreID())->Items();
   for (auto _ : state) {
     const long count = items->Count();
     for (long index = 1; index <= count; ++index) {

@@ -13,14 +13,6 @@
 
 namespace Quillset {
 
-// Module data, one per add-in instance.
-struct State {
-  std::shared_ptr<outlook::Namespace> gNameSpace;
-  // The private templates folder in use; nothing until one was opened.
-  std::shared_ptr<outlook::Folder> gTemplateFolder;
-};
-State& Data();
-
 // Opens the private templates folder stored in the settings; True when it passes the path
 // check, and it is then gTemplateFolder.
 bool OpenLastTemplateFolder();

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/file_utilities.h"
+#include "engine/attachment_names.h"
+#include "engine/storage_folders.h"
 #include "platform/outlook/memory/attachments.h"
 #include "platform/redemption/attachment_fields.h"
 #include "platform/win/file_system.h"

@@ -1,4 +1,4 @@
-#include "engine/category_caches.h"
+#include "engine/category_cache_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/file_utilities.h"
+#include "engine/category_combos.h"
+#include "engine/category_updates.h"
+#include "engine/storage_folders.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
 #include "platform/forms/forms.h"

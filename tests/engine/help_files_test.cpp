@@ -1,10 +1,13 @@
-#include "engine/help_and_helpers.h"
+#include "engine/help_files.h"
 
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "addin_fixture.h"
+#include "engine/registry_values.h"
+#include "engine/support_email.h"
+#include "engine/word_editor_preference.h"
 #include "platform/com/registry.h"
 #include "platform/forms/form.h"
 #include "platform/forms/label.h"
@@ -13,6 +16,7 @@
 #include "platform/outlook/item_window.h"
 #include "platform/vb/error.h"
 #include "platform/win/registry.h"
+#include "windows/link_colours.h"
 
 namespace {
 
@@ -85,7 +89,7 @@ TEST_F(HelpAndHelpersTest, SupportEmailNamesOutlooksVersionByItsMajorNumber) {
 }
 
 TEST_F(HelpAndHelpersTest, SupportEmailFailsToItsCallerWithoutOutlook) {
-  shell::State().gOutlookApp.reset();
+  shell::Data().gOutlookApp.reset();
   try {
     basGlobals::CreateSupportEmail();
     FAIL() << "no failure";
@@ -172,7 +176,7 @@ TEST_F(HelpAndHelpersTest, WordIsTheEditorWhenOlderOutlooksEditorPreferenceIsOdd
 }
 
 TEST_F(HelpAndHelpersTest, WordEditorTestAnswersFalseWhenOutlookCannotBeReached) {
-  shell::State().gOutlookApp.reset();
+  shell::Data().gOutlookApp.reset();
   com::Register("Outlook.Application",
                 []() -> std::shared_ptr<com::Object> { vb::Raise(vb::kCannotCreateObject); });
   EXPECT_FALSE(basGlobals::IsWordMail());

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "addin_fixture.h"
+#include "engine/sub_folder_list.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/error.h"
 #include "platform/vb/text.h"

@@ -1,10 +1,12 @@
-#include "engine/file_utilities.h"
+#include "engine/storage_folders.h"
 
 #include <ostream>
 #include <string>
 #include <vector>
 
 #include "addin_fixture.h"
+#include "engine/file_names.h"
+#include "engine/known_folders.h"
 #include "platform/vb/text.h"
 #include "platform/win/file_system.h"
 #include "platform/win/machine.h"

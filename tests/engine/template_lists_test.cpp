@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/category_index.h"
+#include "engine/append_template_records.h"
+#include "engine/category_list.h"
 #include "platform/ado/errors.h"
 #include "platform/ado/registration.h"
 #include "platform/com/registry.h"

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
+#include "engine/log_files.h"
 #include "platform/vb/date.h"
 #include "platform/vb/error.h"
 #include "platform/vb/regional_settings.h"

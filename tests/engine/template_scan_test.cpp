@@ -1,6 +1,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/quillset_state.h"
+#include "engine/template_scan.h"
 #include "engine/template_scan_fixture.h"
 #include "platform/forms/list_box.h"
 #include "platform/outlook/errors.h"
@@ -10,7 +12,7 @@
 
 namespace {
 
-using Quillset::Lists;
+using Quillset::Data;
 using Quillset::LoadTemplates;
 using template_scan_test::TemplateScanTest;
 using Texts = std::vector<std::string>;
@@ -45,8 +47,8 @@ TEST_F(TemplateScanTest, ProgressCountsThroughThePrivateAndOnIntoTheSharedTempla
   EXPECT_EQ(barWidths[9], 4975 * 10 / 15);
   EXPECT_EQ(barWidths.back(), 4975);
 
-  EXPECT_EQ(Subjects(Lists().rsPrivateTemplates).size(), 10u);
-  EXPECT_EQ(Subjects(Lists().rsSharedTemplates),
+  EXPECT_EQ(Subjects(Data().rsPrivateTemplates).size(), 10u);
+  EXPECT_EQ(Subjects(Data().rsSharedTemplates),
             (Texts{"Shared 1", "Shared 2", "Shared 3", "Shared 4", "Shared 5"}));
 }
 
@@ -68,7 +70,7 @@ TEST_F(TemplateScanTest, SharedAloneCountsItsOwnItemsFromOne) {
   LoadTemplates(nullptr, sharedFolder, nullptr, true);
 
   EXPECT_EQ(progressTexts, (Texts{Status(1, 2), Status(2, 2)}));
-  EXPECT_EQ(Lists().rsPrivateTemplates, nullptr);
+  EXPECT_EQ(Data().rsPrivateTemplates, nullptr);
 }
 
 TEST_F(TemplateScanTest, CountsPastTheSixteenBitLimit) {
@@ -82,7 +84,7 @@ TEST_F(TemplateScanTest, CountsPastTheSixteenBitLimit) {
   EXPECT_EQ(progressTexts[32768], Status(32769, kTemplates));
   EXPECT_EQ(progressTexts.back(), Status(kTemplates, kTemplates));
   EXPECT_EQ(barWidths.back(), 4975);
-  EXPECT_EQ(Lists().rsPrivateTemplates->RecordCount(), kTemplates);
+  EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), kTemplates);
 }
 
 // --- The rows
@@ -106,7 +108,7 @@ TEST_F(TemplateScanTest, ListsTemplateItemsOnlyAndStandsInForSubjectsItCannotSho
 
   LoadTemplates(privateFolder, nullptr, nullptr, false);
 
-  const auto& list = Lists().rsPrivateTemplates;
+  const auto& list = Data().rsPrivateTemplates;
   EXPECT_EQ(Subjects(list),
             (Texts{"Quote", "Notice", "NO SUBJECT", vb::StringOf(1000, "a"),
                    Quillset::kUnreadableSubject, "Categories fail", "Categories too long"}));
@@ -114,7 +116,7 @@ TEST_F(TemplateScanTest, ListsTemplateItemsOnlyAndStandsInForSubjectsItCannotSho
   EXPECT_EQ(Column(list, Quillset::kStoreIdField).front(), privateFolder->StoreID());
   // A failure with the categories keeps the row, with none.
   EXPECT_EQ(Column(list, Quillset::kCategoriesField), (Texts{"Sales", "", "", "", "", "", ""}));
-  EXPECT_EQ(Categories(Lists().rsPrivateCategories), Texts{"Sales"});
+  EXPECT_EQ(Categories(Data().rsPrivateCategories), Texts{"Sales"});
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
@@ -127,11 +129,11 @@ TEST_F(TemplateScanTest, CategoriesAreListedOnceWhateverTheirLetterCase) {
 
   LoadTemplates(privateFolder, sharedFolder, nullptr, false);
 
-  EXPECT_EQ(Categories(Lists().rsPrivateCategories),
+  EXPECT_EQ(Categories(Data().rsPrivateCategories),
             (Texts{"Sales", "Quotes", "Support", "O'Brien", "A", "", "B"}));
-  EXPECT_EQ(Categories(Lists().rsSharedCategories), Texts{"SALES"});
+  EXPECT_EQ(Categories(Data().rsSharedCategories), Texts{"SALES"});
   // The rows keep the text as Outlook gives it.
-  EXPECT_EQ(Column(Lists().rsPrivateTemplates, Quillset::kCategoriesField)[1], "sales,Support");
+  EXPECT_EQ(Column(Data().rsPrivateTemplates, Quillset::kCategoriesField)[1], "sales,Support");
 }
 
 TEST_F(TemplateScanTest, SharingOffLeavesTheSharedFolderAlone) {
@@ -143,8 +145,8 @@ TEST_F(TemplateScanTest, SharingOffLeavesTheSharedFolderAlone) {
   LoadTemplates(privateFolder, sharedFolder, nullptr, true);
 
   EXPECT_EQ(progressTexts, (Texts{Status(1, 2), Status(2, 2)}));
-  EXPECT_EQ(Lists().rsSharedTemplates, nullptr);
-  EXPECT_EQ(Lists().rsSharedCategories, nullptr);
+  EXPECT_EQ(Data().rsSharedTemplates, nullptr);
+  EXPECT_EQ(Data().rsSharedCategories, nullptr);
 }
 
 // --- Scans that rebuild only part of the lists
@@ -160,9 +162,9 @@ TEST_F(TemplateScanTest, AnEmptyPrivateFolderEmptiesItsListButKeepsItsCategories
   lstEmails.AddItem("Quote");
   LoadTemplates(privateFolder, nullptr, &lstEmails, false);
 
-  EXPECT_EQ(Lists().rsPrivateTemplates->RecordCount(), 0);
+  EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), 0);
   EXPECT_EQ(lstEmails.ListCount(), 0);
-  EXPECT_EQ(Categories(Lists().rsPrivateCategories), Texts{"Sales"});
+  EXPECT_EQ(Categories(Data().rsPrivateCategories), Texts{"Sales"});
 }
 
 struct PermissionCase {
@@ -193,8 +195,8 @@ TEST_P(PermissionTest, ReportsAFolderOnlyWhileCountingItForTheTotal) {
   LoadTemplates(test.privateTemplates < 0 ? nullptr : privateFolder, sharedFolder, nullptr, true);
 
   EXPECT_EQ(Recorded("msgbox"), test.messages);
-  EXPECT_EQ(Subjects(Lists().rsPrivateTemplates), test.privateSubjects);
-  EXPECT_EQ(Subjects(Lists().rsSharedTemplates), test.sharedSubjects);
+  EXPECT_EQ(Subjects(Data().rsPrivateTemplates), test.privateSubjects);
+  EXPECT_EQ(Subjects(Data().rsSharedTemplates), test.sharedSubjects);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -226,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TemplateScanTest, AFolderRedemptionCannotOpenEndsTheScanAndClosesTheProgressWindow) {
   AddTemplates(privateFolder, 2, "Private");
-  std::dynamic_pointer_cast<redemption::memory::RDOSession>(shell::State().objRDOSession)
+  std::dynamic_pointer_cast<redemption::memory::RDOSession>(shell::Data().objRDOSession)
       ->Faults()
       .Inject("GetFolderFromID", vb::kPermissionDenied);
   const std::weak_ptr<frmProgress> window = ProgressWindow();
@@ -243,12 +245,12 @@ TEST_F(TemplateScanTest, AFolderRedemptionCannotOpenEndsTheScanAndClosesTheProgr
   EXPECT_TRUE(desktop->Windows().empty());
   EXPECT_TRUE(desktop->LoadedForms().empty());
   // The lists are as far as the scan got.
-  EXPECT_EQ(Lists().rsPrivateTemplates->RecordCount(), 0);
+  EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), 0);
 }
 
 TEST_F(TemplateScanTest, WithoutARedemptionSessionTheScanFailsToItsCaller) {
   AddTemplates(privateFolder, 1, "Private");
-  shell::State().objRDOSession = nullptr;
+  shell::Data().objRDOSession = nullptr;
   EXPECT_THROW(LoadTemplates(privateFolder, nullptr, nullptr, false), vb::Error);
   // An empty folder needs no session.
   EXPECT_NO_THROW(LoadTemplates(sharedFolder, nullptr, nullptr, false));

@@ -1,4 +1,4 @@
-#include "windows/window_helpers.h"
+#include "windows/window_shape.h"
 
 #include <functional>
 #include <string>
@@ -9,6 +9,7 @@
 #include "platform/forms/desktop.h"
 #include "platform/forms/window_effects.h"
 #include "platform/vb/error.h"
+#include "windows/screen_and_list_helpers.h"
 
 namespace {
 
