@@ -1,19 +1,16 @@
 #include "engine/storage_folders.h"
 
-#include <ostream>
 #include <string>
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/file_names.h"
 #include "engine/known_folders.h"
-#include "platform/vb/text.h"
 #include "platform/win/file_system.h"
 #include "platform/win/machine.h"
 
 namespace {
 
-class FileUtilitiesTest : public addin_test::AddinTest {
+class StorageFoldersTest : public addin_test::AddinTest {
  protected:
   win::FileSystem& Files() { return machine->Files(); }
   win::Profile& Profile() { return machine->Profile(); }
@@ -28,7 +25,7 @@ class FileUtilitiesTest : public addin_test::AddinTest {
 
 // --- The attachment staging folder.
 
-TEST_F(FileUtilitiesTest, MakesTheStagingFolderInTheTemporaryFolderOnce) {
+TEST_F(StorageFoldersTest, MakesTheStagingFolderInTheTemporaryFolderOnce) {
   UseTempFolder();
   EXPECT_EQ(basWindowsFileRelated::StagingFolder(), "C:\\Temp\\Tessaly\\Scribbet");
 
@@ -42,7 +39,7 @@ TEST_F(FileUtilitiesTest, MakesTheStagingFolderInTheTemporaryFolderOnce) {
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
-TEST_F(FileUtilitiesTest, AStagingFolderThatCannotBeMadeAnswersFalse) {
+TEST_F(StorageFoldersTest, AStagingFolderThatCannotBeMadeAnswersFalse) {
   UseTempFolder();
   Files().InjectFailure("C:\\Temp\\*", win::FileFault::ReadOnly);
   EXPECT_FALSE(basWindowsFileRelated::CreateStorageFolders());
@@ -54,7 +51,7 @@ TEST_F(FileUtilitiesTest, AStagingFolderThatCannotBeMadeAnswersFalse) {
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
-TEST_F(FileUtilitiesTest, AnUnknownTemporaryFolderNeverGivesARelativeStagingPath) {
+TEST_F(StorageFoldersTest, AnUnknownTemporaryFolderNeverGivesARelativeStagingPath) {
   Profile().SetTempFolder("");
   EXPECT_EQ(basWindowsFileRelated::GetTempFolder(), "");
   EXPECT_EQ(basWindowsFileRelated::StagingFolder(), "");
@@ -63,7 +60,7 @@ TEST_F(FileUtilitiesTest, AnUnknownTemporaryFolderNeverGivesARelativeStagingPath
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
-TEST_F(FileUtilitiesTest, AFailingExistenceTestIsReported) {
+TEST_F(StorageFoldersTest, AFailingExistenceTestIsReported) {
   Profile().SetTempFolder("Temp\\");  // not rooted: the directory search refuses it
   EXPECT_FALSE(basWindowsFileRelated::CreateStorageFolders());
   EXPECT_EQ(Recorded("msgbox"),
@@ -71,17 +68,9 @@ TEST_F(FileUtilitiesTest, AFailingExistenceTestIsReported) {
                                       "Scribbet: Error 76: Path not found"}));
 }
 
-TEST_F(FileUtilitiesTest, TheTemporaryFolderEndsWithABackslashHoweverLong) {
-  Profile().SetTempFolder("C:\\Temp");
-  EXPECT_EQ(basWindowsFileRelated::GetTempFolder(), "C:\\Temp\\");
-  const std::string deep = "C:\\" + std::string(200, 't') + "\\";
-  Profile().SetTempFolder(deep);
-  EXPECT_EQ(basWindowsFileRelated::GetTempFolder(), deep);
-}
-
 // --- The storage folder of the category caches.
 
-TEST_F(FileUtilitiesTest, MakesAndFindsTheStorageFolderInApplicationData) {
+TEST_F(StorageFoldersTest, MakesAndFindsTheStorageFolderInApplicationData) {
   const std::string appData = Profile().ApplicationData();
   EXPECT_EQ(basGlobals::StorageFolder(), appData + "\\Tessaly\\Scribbet");
   EXPECT_FALSE(basGlobals::StorageFoldersExist());
@@ -95,7 +84,7 @@ TEST_F(FileUtilitiesTest, MakesAndFindsTheStorageFolderInApplicationData) {
   EXPECT_TRUE(basGlobals::qolmCreateStorageFolders());
 }
 
-TEST_F(FileUtilitiesTest, AnUnknownApplicationDataFolderMakesNoStorageFolder) {
+TEST_F(StorageFoldersTest, AnUnknownApplicationDataFolderMakesNoStorageFolder) {
   Profile().SetApplicationData("");
   EXPECT_EQ(basWindowsFileRelated::GetAppDataFolder(), "");
   EXPECT_EQ(basGlobals::StorageFolder(), "");
@@ -104,20 +93,9 @@ TEST_F(FileUtilitiesTest, AnUnknownApplicationDataFolderMakesNoStorageFolder) {
   EXPECT_TRUE(Recorded("file").empty());
 }
 
-TEST_F(FileUtilitiesTest, SpecialFoldersComeWithoutTrailingBackslash) {
-  EXPECT_EQ(basWindowsFileRelated::GetSpecialFolderPath(basWindowsFileRelated::kCsidlPersonal),
-            Profile().Documents());
-  EXPECT_EQ(basWindowsFileRelated::GetAppDataFolder(), Profile().ApplicationData());
-  EXPECT_EQ(basWindowsFileRelated::GetSpecialFolderPath(-1), "");
-  EXPECT_EQ(basWindowsFileRelated::GetSpecialFolderPath(9999), "");
-
-  Profile().SetDocuments("C:\\Nowhere");
-  EXPECT_EQ(basWindowsFileRelated::GetSpecialFolderPath(basWindowsFileRelated::kCsidlPersonal), "");
-}
-
 // --- Finding and reading files.
 
-TEST_F(FileUtilitiesTest, FolderExistsAlsoFindsAFileOfThatName) {
+TEST_F(StorageFoldersTest, FolderExistsAlsoFindsAFileOfThatName) {
   UseTempFolder();
   Files().WriteAll("C:\\Temp\\notes.txt", "x");
   EXPECT_TRUE(basWindowsFileRelated::FolderExists("C:\\Temp"));
@@ -125,7 +103,7 @@ TEST_F(FileUtilitiesTest, FolderExistsAlsoFindsAFileOfThatName) {
   EXPECT_FALSE(basWindowsFileRelated::FolderExists("C:\\Temp\\Missing"));
 }
 
-TEST_F(FileUtilitiesTest, ReadsAFileWholeAsAnsiText) {
+TEST_F(StorageFoldersTest, ReadsAFileWholeAsAnsiText) {
   UseTempFolder();
   Files().WriteAll("C:\\Temp\\cafe.txt", std::string("Caf\xE9\r\nline 2\0end", 17));
   EXPECT_EQ(basGlobals::ReadFile("C:\\Temp\\cafe.txt"), std::string("Café\r\nline 2\0end", 18));
@@ -134,104 +112,6 @@ TEST_F(FileUtilitiesTest, ReadsAFileWholeAsAnsiText) {
   EXPECT_EQ(basGlobals::ReadFile("C:\\Temp\\empty.txt"), "");
   EXPECT_EQ(basGlobals::ReadFile("C:\\Temp\\missing.txt"), "");
   EXPECT_EQ(basGlobals::ReadFile("C:\\Temp"), "");  // a folder is no file
-}
-
-// --- The file-name table.
-
-struct NameCase {
-  std::string name;
-  std::string cleaned;
-};
-void PrintTo(const NameCase& row, std::ostream* out) {
-  *out << "'" << row.name << "'";
-}
-
-class FileNameTable : public FileUtilitiesTest, public ::testing::WithParamInterface<NameCase> {};
-
-TEST_P(FileNameTable, CleansTheNameIntoOneFileOfTheStagingFolder) {
-  const NameCase& row = GetParam();
-  const std::string cleaned = basWindowsFileRelated::RemoveSpecialCharFromFilename(row.name);
-  EXPECT_EQ(cleaned, row.cleaned);
-
-  UseTempFolder();
-  ASSERT_TRUE(basWindowsFileRelated::CreateStorageFolders());
-  const std::string staging = basWindowsFileRelated::StagingFolder();
-  Files().WriteAll(staging + "\\" + cleaned, "x");
-  EXPECT_EQ(Files().Dir(staging + "\\", win::vbNormal), std::vector<std::string>{cleaned});
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    AttachmentNames, FileNameTable,
-    ::testing::Values(
-        // The two replacements.
-        NameCase{"My%20File#1.txt", "My File_1.txt"}, NameCase{"100%20off#1.pdf", "100 off_1.pdf"},
-        NameCase{"Über Maß.pdf", "Über Maß.pdf"},
-        // Names Windows would not write as given.
-        NameCase{"", "_"}, NameCase{".", "_"}, NameCase{"..", "_"}, NameCase{"...", "_"},
-        NameCase{"%20", "_"}, NameCase{"report. .", "report"},
-        NameCase{"tab\there.txt", "tab_here.txt"}, NameCase{"line\r\nbreak.txt", "line__break.txt"},
-        NameCase{"Q3: plan?.doc", "Q3_ plan_.doc"}, NameCase{"a\\..\\b.txt", "a_.._b.txt"},
-        // Reserved device names, also with an extension.
-        NameCase{"CON", "_CON"}, NameCase{"con.txt", "_con.txt"},
-        NameCase{"NUL.tar.gz", "_NUL.tar.gz"}, NameCase{"Aux .txt", "_Aux .txt"},
-        NameCase{"COM1.log", "_COM1.log"}, NameCase{"lpt9", "_lpt9"}, NameCase{"prn", "_prn"},
-        NameCase{"COM0.txt", "COM0.txt"}, NameCase{"CONSOLE.txt", "CONSOLE.txt"},
-        NameCase{"LPT10", "LPT10"}));
-
-TEST(PathLimit, APathPassesBelow260Characters) {
-  EXPECT_TRUE(basWindowsFileRelated::VerifyWindowsPathLlimit(std::string(259, 'p')));
-  EXPECT_FALSE(basWindowsFileRelated::VerifyWindowsPathLlimit(std::string(260, 'p')));
-  // Characters, not bytes.
-  EXPECT_TRUE(basWindowsFileRelated::VerifyWindowsPathLlimit(vb::StringOf(259, "é")));
-  EXPECT_TRUE(basWindowsFileRelated::VerifyWindowsPathLlimit(""));
-}
-
-struct NumberCase {
-  std::string path;
-  vb::Long number;
-  std::string numbered;
-};
-void PrintTo(const NumberCase& row, std::ostream* out) {
-  *out << "'" << row.path << "' " << row.number;
-}
-
-class NumberingTable : public ::testing::TestWithParam<NumberCase> {};
-
-TEST_P(NumberingTable, PutsTheNumberBeforeTheExtensionOfTheFilesOwnName) {
-  const NumberCase& row = GetParam();
-  EXPECT_EQ(basWindowsFileRelated::MakeDuplicateFileName(row.path, row.number), row.numbered);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Paths, NumberingTable,
-    ::testing::Values(NumberCase{"report.pdf", 0, "report0.pdf"},
-                      NumberCase{"README", 0, "README0"},
-                      NumberCase{"archive.tar.gz", 1, "archive.tar1.gz"},
-                      NumberCase{"C:\\Temp\\a.txt", 12, "C:\\Temp\\a12.txt"},
-                      NumberCase{"C:\\my.folder\\README", 3, "C:\\my.folder\\README3"},
-                      NumberCase{"C:\\v1.2/README", 3, "C:\\v1.2/README3"},
-                      NumberCase{"C:\\Temp\\a.txt", 40000, "C:\\Temp\\a40000.txt"}));
-
-TEST_F(FileUtilitiesTest, NumbersATakenNameFromTheGivenPath) {
-  UseTempFolder();
-  std::string path = "C:\\Temp\\a.txt";
-  EXPECT_EQ(basWindowsFileRelated::GetAttachmentName(path), "C:\\Temp\\a.txt");
-
-  Files().WriteAll("C:\\Temp\\a.txt", "");
-  Files().WriteAll("C:\\Temp\\a0.txt", "");
-  EXPECT_EQ(basWindowsFileRelated::GetAttachmentName(path), "C:\\Temp\\a1.txt");
-  EXPECT_EQ(path, "C:\\Temp\\a1.txt");
-
-  Files().MkDir("C:\\Temp\\v1.2");
-  Files().WriteAll("C:\\Temp\\v1.2\\README", "");
-  path = "C:\\Temp\\v1.2\\README";
-  EXPECT_EQ(basWindowsFileRelated::GetAttachmentName(path), "C:\\Temp\\v1.2\\README0");
-}
-
-TEST(ReverseString, ReversesCharacters) {
-  EXPECT_EQ(basWindowsFileRelated::ReverseString("fdp.troper"), "report.pdf");
-  EXPECT_EQ(basWindowsFileRelated::ReverseString("äb"), "bä");
-  EXPECT_EQ(basWindowsFileRelated::ReverseString(""), "");
 }
 
 }  // namespace
