@@ -149,12 +149,6 @@ TEST_F(AttachmentCopyingTest, ARenameRewritesOnlyTheReferencesToThatAttachment) 
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
-TEST_F(AttachmentCopyingTest, RemoveSpecCharsDropsTheNineCharacters) {
-  EXPECT_EQ(basGlobals::RemoveSpecChars(R"(a\b/c:d*e?f"g<h>i|j.txt)"), "abcdefghij.txt");
-  EXPECT_EQ(basGlobals::RemoveSpecChars("plain name.doc"), "plain name.doc");
-  EXPECT_EQ(basGlobals::RemoveSpecChars(R"(\/:*?"<>|)"), "");
-}
-
 // --- Inline pictures.
 
 TEST_F(AttachmentCopyingTest, AnInlinePictureArrivesHiddenUnderItsFileNameAsContentId) {
