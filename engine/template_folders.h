@@ -9,7 +9,6 @@
 #include "platform/forms/option_button.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/item.h"
-#include "platform/outlook/namespace.h"
 
 namespace Quillset {
 

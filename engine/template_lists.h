@@ -1,11 +1,10 @@
 // The template lists: in-memory recordsets of the private and the shared templates and of their
 // categories, rebuilt by a scan of the template folders each time the template window opens,
-// changes its scope or reloads after a change. Nothing watches the folders between scans.
+// changes its scope or reloads after a change. Nothing watches the folders between scans. The
+// four lists live in Quillset::Data() (engine/quillset_state.h).
 #pragma once
 
 #include <memory>
-#include <string>
-#include <string_view>
 
 #include "platform/ado/recordset.h"
 

@@ -11,6 +11,7 @@
 
 namespace shell {
 
+// The shell's module data, one per add-in instance.
 struct State {
   // The caption word of windows and the suffix of message titles; the connection sets it to
   // "Scribbet". Until then (the Word side, which is never connected) it is the project title.
