@@ -1,6 +1,6 @@
 #include "addin/Connect.h"
 
-#include "engine/basPickFolder.h"
+#include "engine/rdo_session.h"
 #include "platform/outlook/explorer.h"
 #include "platform/vb/failure.h"
 #include "shell/basError.h"
@@ -14,7 +14,7 @@ void Connect::OnConnection(std::shared_ptr<outlook::Application> application,
   basError::TraceReset();
   basError::TraceCall("STARTUP", 0);
 
-  shell::Globals& globals = shell::State();
+  shell::State& globals = shell::Data();
   vb::PassOver([&] { shell::SetAppTitle("Scribbet"); });
   vb::PassOver([&] { globals.gOutlookApp = application; });
 
@@ -33,5 +33,5 @@ void Connect::OnConnection(std::shared_ptr<outlook::Application> application,
 
 void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
                               office::CustomArguments& /*custom*/) {
-  shell::State().objRDOSession.reset();
+  shell::Data().objRDOSession.reset();
 }

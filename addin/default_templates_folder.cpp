@@ -4,6 +4,7 @@
 #include <variant>
 
 #include "addin/Connect.h"
+#include "engine/quillset_state.h"
 #include "engine/template_folders.h"
 #include "platform/outlook/item.h"
 #include "platform/outlook/namespace.h"
@@ -53,7 +54,7 @@ std::shared_ptr<outlook::Folder> FindSubFolder(const outlook::Folder& parent,
 
 void Connect::CreateScribbetFolder() {
   try {
-    Quillset::Data().gNameSpace = Required(shell::State().gOutlookApp).GetNamespace("MAPI");
+    Quillset::Data().gNameSpace = Required(shell::Data().gOutlookApp).GetNamespace("MAPI");
     if (Quillset::OpenLastTemplateFolder()) return;
     CreateMapiFolder();
   } catch (const vb::Error& error) {
@@ -113,7 +114,7 @@ void Connect::TemplateExample(const std::string& strBody, const std::string& str
   // Checked first: a sample saved with nowhere to go would stay behind in the drafts.
   Required(fldTemplate);
   const std::shared_ptr<outlook::Item> item =
-      Required(shell::State().gOutlookApp).CreateItem(outlook::olMailItem);
+      Required(shell::Data().gOutlookApp).CreateItem(outlook::olMailItem);
   const auto safeItem = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
   safeItem->SetItem(item);
   safeItem->SetSubject(strSubject);

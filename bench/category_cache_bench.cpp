@@ -11,8 +11,8 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
-#include "engine/category_caches.h"
-#include "engine/file_utilities.h"
+#include "engine/category_cache_files.h"
+#include "engine/storage_folders.h"
 #include "engine/template_lists.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/registration.h"

@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
+#include "bench/bench_conventions.h"
+#include "bench/ratio_reporter.h"
 #include "engine/template_filters.h"
 #include "platform/ado/constants.h"
 #include "platform/ado/recordset.h"
-#include "bench/bench_conventions.h"
-#include "bench/ratio_reporter.h"
 
 namespace {
 

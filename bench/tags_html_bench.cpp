@@ -62,7 +62,7 @@ struct Setting {
   std::shared_ptr<redemption::SafeMailItem> target;
 
   Setting() {
-    shell::State().gOutlookApp = outlook.App();
+    shell::Data().gOutlookApp = outlook.App();
     auto mailbox = outlook.ExchangeMailbox();
     auto ann = outlook.SmtpUser("Lee, Ann", "ann.lee@example.com");
     ann->SetProperty(basGlobals::PR_GIVEN_NAME, "Ann");

@@ -11,8 +11,10 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
-#include "engine/basPickFolder.h"
+#include "engine/quillset_state.h"
+#include "engine/rdo_session.h"
 #include "engine/template_lists.h"
+#include "engine/template_scan.h"
 #include "platform/ado/registration.h"
 #include "platform/com/registry.h"
 #include "platform/forms/desktop.h"
@@ -45,7 +47,7 @@ struct World {
     com::Register("Outlook.Application", [app = outlook.App()] { return app; });
     redemption = std::make_shared<redemption::memory::Library>(outlook.App());
     redemption->Register();
-    shell::State().gOutlookApp = outlook.App();
+    shell::Data().gOutlookApp = outlook.App();
     shell::SetAppTitle("Scribbet");
     basPickFolder::InitializeRDOSession();
     small = Folder("Small", kSmall);
@@ -87,9 +89,9 @@ void Scan(benchmark::State& state, const std::shared_ptr<outlook::memory::Folder
     Quillset::LoadTemplates(folder, nullptr, nullptr, true);
     transcript::Current().Clear();
   }
-  state.counters["rows"] = static_cast<double>(Quillset::Lists().rsPrivateTemplates->RecordCount());
+  state.counters["rows"] = static_cast<double>(Quillset::Data().rsPrivateTemplates->RecordCount());
   state.counters["categories"] =
-      static_cast<double>(Quillset::Lists().rsPrivateCategories->RecordCount());
+      static_cast<double>(Quillset::Data().rsPrivateCategories->RecordCount());
 }
 
 void Scan10k(benchmark::State& state) {
@@ -104,7 +106,7 @@ BENCHMARK(Scan100k)->Name(kLargeScanName)->Unit(benchmark::kMillisecond);
 
 // The items of the folder, read through the same Redemption session as the scan reads them.
 std::shared_ptr<outlook::Items> RedemptionItems(const outlook::memory::Folder& folder) {
-  return shell::State()
+  return shell::Data()
       .objRDOSession->GetFolderFromID(folder.EntryID(), folder.StoreID())
       ->Items();
 }

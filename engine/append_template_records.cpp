@@ -1,3 +1,5 @@
+#include "engine/append_template_records.h"
+
 #include "engine/template_lists.h"
 #include "platform/vb/failure.h"
 #include "platform/vb/text.h"

@@ -5,9 +5,11 @@
 #include <variant>
 #include <vector>
 
+#include "engine/attachment_names.h"
 #include "engine/attachment_references.h"
-#include "engine/file_utilities.h"
+#include "engine/file_names.h"
 #include "engine/html_escape.h"
+#include "engine/storage_folders.h"
 #include "platform/outlook/attachment.h"
 #include "platform/redemption/attachment_fields.h"
 #include "platform/redemption/prog_ids.h"
@@ -33,7 +35,7 @@ constexpr vb::Long PidLidSmartNoAttach = 0x8514;
 constexpr outlook::PropertyTag PT_BOOLEAN = 0x000B;
 
 std::vector<basGlobals::TemplateAttachment>& TemplateAttachmentInfo() {
-  return shell::ModuleState<basGlobals::AttachmentCopyState>().TemplateAttachmentInfo;
+  return basGlobals::Data().TemplateAttachmentInfo;
 }
 
 std::string ContentId(const outlook::Attachment& attachment) {
@@ -97,6 +99,10 @@ class Steps {
 }  // namespace
 
 namespace basGlobals {
+
+State& Data() {
+  return shell::ModuleState<State>();
+}
 
 std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
                             const std::shared_ptr<outlook::Item>& target, std::string& html) {

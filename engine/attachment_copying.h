@@ -23,11 +23,13 @@ struct TemplateAttachment {
   std::string contentId;    // of the template attachment it came from; "" when none
 };
 
-struct AttachmentCopyState {
+// The basGlobals module's data, one per add-in instance.
+struct State {
   // The copies of the current call followed by one empty record (the highest index is the
   // number copied, as the list was 0-based with its last entry unused).
   std::vector<TemplateAttachment> TemplateAttachmentInfo{TemplateAttachment{}};
 };
+State& Data();
 
 // Copies every attachment of the template into the target and saves the target. `html` is
 // the HTML the caller will put into the target: renamed attachments and inline pictures'
@@ -40,18 +42,6 @@ std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
 // Deletes every file in the folder (not its sub-folders); nothing for a blank text or a
 // folder that is not there. A file that cannot be deleted is reported; the rest stay.
 void RemoveAttachmentsFromTemp(const std::string& folder);
-
-// A file name that clashes neither with the target's attachments nor with a second template
-// attachment of the same name: "_1", "_2" ... is put before the last "." (at the end of a
-// name without one) until it is free. The HTML's references to this attachment ("src" values
-// naming the file, "cid:" references by its content id) are rewritten to the new name; other
-// text is left alone.
-std::string GetUniqueAttachmentName(const std::string& fileName, const std::string& contentId,
-                                    outlook::Item& templateItem, outlook::Item& target,
-                                    std::string& html);
-
-// The name without \ / : * ? " < > |.
-std::string RemoveSpecChars(const std::string& name);
 
 // True when the display name (blanks trimmed, letter case ignored) belongs to an attachment
 // copied in the current call whose template attachment had a content id; the content id is

@@ -1,9 +1,10 @@
 // Names for copied attachments: unique among the target's attachments, and free of the
 // characters no file name may hold.
+#include "engine/attachment_names.h"
+
 #include <string>
 #include <vector>
 
-#include "engine/attachment_copying.h"
 #include "engine/attachment_references.h"
 #include "platform/outlook/attachment.h"
 #include "platform/vb/error.h"

@@ -1,8 +1,8 @@
-#include "engine/category_caches.h"
+#include "engine/category_cache_files.h"
 
 #include <cstdint>
 
-#include "engine/file_utilities.h"
+#include "engine/storage_folders.h"
 #include "engine/template_lists.h"
 #include "platform/ado/stream.h"
 #include "platform/vb/failure.h"

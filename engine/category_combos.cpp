@@ -1,5 +1,6 @@
-#include "engine/category_caches.h"
+#include "engine/category_combos.h"
 
+#include "engine/category_list.h"
 #include "engine/category_text.h"
 #include "engine/template_lists.h"
 #include "platform/vb/failure.h"

@@ -1,7 +1,8 @@
+#include "engine/category_list.h"
+
 #include <cstdint>
 #include <cstring>
 
-#include "engine/category_index.h"
 #include "engine/template_lists.h"
 #include "platform/ado/text_compare.h"
 #include "platform/vb/failure.h"

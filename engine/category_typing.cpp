@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "engine/category_caches.h"
+#include "engine/category_combos.h"
 #include "engine/category_text.h"
 #include "engine/template_lists.h"
 #include "platform/vb/failure.h"

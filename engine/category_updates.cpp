@@ -1,5 +1,6 @@
-#include "engine/category_caches.h"
+#include "engine/category_updates.h"
 
+#include "engine/category_cache_files.h"
 #include "engine/category_text.h"
 #include "engine/template_lists.h"
 #include "platform/vb/failure.h"

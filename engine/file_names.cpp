@@ -1,7 +1,8 @@
+#include "engine/file_names.h"
+
 #include <array>
 #include <string>
 
-#include "engine/file_utilities.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
 #include "platform/vb/numbers.h"

@@ -1,7 +1,8 @@
 // Opening the manual and the tutorial through HTML Help; its answer is not looked at.
+#include "engine/help_files.h"
+
 #include <string>
 
-#include "engine/help_and_helpers.h"
 #include "platform/win/machine.h"
 
 namespace basHTML {

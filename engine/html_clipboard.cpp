@@ -16,9 +16,13 @@ namespace html_clip {
 
 namespace {
 
+// The module's data, one per add-in instance; nothing outside this file needs it.
 struct State {
   unsigned htmlFormat = 0;
 };
+State& Data() {
+  return shell::ModuleState<State>();
+}
 
 // Windows hands the clipboard a block ten bytes longer than the data, the spare bytes zero.
 constexpr std::size_t kSpareBytes = 10;
@@ -127,7 +131,7 @@ std::string HTMLClipboardData(std::string_view contextStart, std::string_view fr
 }
 
 unsigned GetHTMLFormat() {
-  unsigned& format = shell::ModuleState<State>().htmlFormat;
+  unsigned& format = Data().htmlFormat;
   if (format == 0) format = win::CurrentMachine().Clipboard().RegisterFormat("HTML Format");
   return format;
 }

@@ -138,7 +138,7 @@ bool ValidateTemplateSubject() {
   // Each step is attempted on its own: a failing one is skipped.
   vb::PassOver([&] {
     safeItem = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
-    const auto& application = shell::State().gOutlookApp;
+    const auto& application = shell::Data().gOutlookApp;
     if (!application) vb::Raise(vb::kObjectNotSet);
     const auto inspector = application->ActiveInspector();
     if (!inspector) vb::Raise(vb::kObjectNotSet);

@@ -1,6 +1,8 @@
+#include "engine/known_folders.h"
+
 #include <string>
 
-#include "engine/file_utilities.h"
+#include "engine/storage_folders.h"
 #include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"
 #include "platform/win/machine.h"

@@ -5,12 +5,9 @@
 // character 601. Columns count characters, not bytes.
 #pragma once
 
-#include <memory>
 #include <string>
 #include <string_view>
 
-#include "platform/forms/combo_box.h"
-#include "platform/outlook/folder.h"
 #include "platform/vb/numbers.h"
 
 namespace Quillset {
@@ -20,11 +17,6 @@ namespace Quillset {
 std::string PadListEntry(std::string_view name, std::string_view id);
 // The entry from character 251 to its end; empty for a shorter entry.
 std::string GetListEntryId(std::string_view entry);
-
-// Fills the combo box with an empty first entry and a folder list entry for each direct
-// sub-folder holding mail or post items, then selects the entry of the last used sub-folder
-// (setting LastSubFolderName), else the empty one. Failures go to the caller.
-void LoadSubFolders(const std::shared_ptr<outlook::Folder>& folder, forms::ComboBox& comboBox);
 
 }  // namespace Quillset
 

@@ -1,5 +1,7 @@
 // The log file's own file handling: existence tests and the two writers. The writers show
 // the access message themselves, so a use of a template never fails on its log.
+#include "engine/log_files.h"
+
 #include <string>
 
 #include "engine/template_log.h"

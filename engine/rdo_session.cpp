@@ -1,4 +1,6 @@
-#include "engine/basPickFolder.h"
+#include "engine/rdo_session.h"
+
+#include "platform/outlook/namespace.h"
 #include "platform/redemption/prog_ids.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
@@ -13,7 +15,7 @@ namespace basPickFolder {
 void InitializeRDOSession() {
   basError::TraceCall("InitializeRDOSession");
   try {
-    shell::Globals& shell = shell::State();
+    shell::State& shell = shell::Data();
     if (!shell.gOutlookApp) return;
     shell.objRDOSession = shell::CreateObjectAs<redemption::RDOSession>(redemption::kRDOSession);
     if (vb::Val(basWordMail::OutlookVersion()) == 9) {

@@ -1,9 +1,10 @@
 // One registry read, answered as text. A missing key or value, or one the buffers cannot
 // take, is answered with the not-found text rather than a failure.
+#include "engine/registry_values.h"
+
 #include <cstdint>
 #include <string>
 
-#include "engine/help_and_helpers.h"
 #include "platform/win/ansi.h"
 #include "platform/win/machine.h"
 

@@ -1,6 +1,8 @@
+#include "engine/storage_folders.h"
+
 #include <string>
 
-#include "engine/file_utilities.h"
+#include "engine/known_folders.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
 #include "platform/win/file_system.h"

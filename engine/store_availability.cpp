@@ -1,4 +1,5 @@
-#include "engine/basPickFolder.h"
+#include "engine/store_availability.h"
+
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
 #include "platform/win/machine.h"

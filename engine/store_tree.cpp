@@ -1,9 +1,10 @@
+#include "engine/store_tree.h"
+
 #include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 
-#include "engine/basPickFolder.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
 #include "platform/vb/text.h"
@@ -178,7 +179,7 @@ std::int16_t DefaultFolderImage(const std::string& entryId) {
   basError::TraceCall("DefaultFolderImage");
   std::shared_ptr<outlook::Namespace> mapi;
   vb::PassOver([&] {
-    if (shell::State().gOutlookApp) mapi = shell::State().gOutlookApp->GetNamespace("MAPI");
+    if (shell::Data().gOutlookApp) mapi = shell::Data().gOutlookApp->GetNamespace("MAPI");
   });
   if (!mapi) return 0;
 

@@ -1,3 +1,5 @@
+#include "engine/sub_folder_list.h"
+
 #include "engine/list_entries.h"
 #include "platform/outlook/constants.h"
 #include "platform/vb/text.h"

@@ -1,8 +1,9 @@
 // The support e-mail: a new mail to the support mailbox carrying the versions that support
 // needs, displayed for the person to write the question.
+#include "engine/support_email.h"
+
 #include <string>
 
-#include "engine/help_and_helpers.h"
 #include "platform/outlook/constants.h"
 #include "platform/outlook/item.h"
 #include "platform/vb/error.h"
@@ -31,7 +32,7 @@ std::string OutlookVersionLabel(const std::string& major) {
 }  // namespace
 
 void CreateSupportEmail() {
-  const auto& app = shell::State().gOutlookApp;
+  const auto& app = shell::Data().gOutlookApp;
   if (!app) vb::Raise(vb::kObjectNotSet, {}, "CreateSupportEmail");
   const auto mail = app->CreateItem(outlook::olMailItem);
   mail->SetTo(std::string(kSupportAddress));

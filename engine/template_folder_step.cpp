@@ -1,9 +1,11 @@
-#include "engine/category_caches.h"
+#include "engine/template_folder_step.h"
 
 #include <functional>
 
-#include "engine/file_utilities.h"
+#include "engine/category_cache_files.h"
+#include "engine/quillset_state.h"
 #include "engine/sharing_switch.h"
+#include "engine/storage_folders.h"
 #include "engine/template_folders.h"
 #include "engine/template_lists.h"
 #include "platform/forms/constants.h"
@@ -39,11 +41,11 @@ void LoadTemplateFolders(int scope, std::shared_ptr<outlook::Folder>& privateFol
   // Once the shared folder was looked up by its ids, every later step is attempted on its own.
   bool passOverFailures = false;
   try {
-    ListData& lists = Lists();
+    State& lists = Data();
     lists.rsPrivateTemplates = nullptr;
     lists.rsSharedTemplates = nullptr;
 
-    const auto& application = shell::State().gOutlookApp;
+    const auto& application = shell::Data().gOutlookApp;
     if (!application) vb::Raise(vb::kObjectNotSet);
     Data().gNameSpace = application->GetNamespace("MAPI");
     if (!Data().gNameSpace) vb::Raise(vb::kObjectNotSet);
@@ -85,13 +87,13 @@ void LoadTemplateFolders(int scope, std::shared_ptr<outlook::Folder>& privateFol
       if (!basGlobals::StorageFoldersExist()) basGlobals::qolmCreateStorageFolders();
     });
     runStep([] {
-      const auto& categories = Lists().rsPrivateCategories;
+      const auto& categories = Data().rsPrivateCategories;
       if (categories) {
         basGlobals::SaveRSToFile(categories, CategoryCachePath(kPrivateCategoriesFile));
       }
     });
     runStep([] {
-      const auto& categories = Lists().rsSharedCategories;
+      const auto& categories = Data().rsSharedCategories;
       if (basGlobals::SharingEnabled() && categories) {
         basGlobals::SaveRSToFile(categories, CategoryCachePath(kSharedCategoriesFile));
       }

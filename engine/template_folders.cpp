@@ -1,5 +1,6 @@
 #include "engine/template_folders.h"
 
+#include "engine/quillset_state.h"
 #include "engine/sharing_switch.h"
 #include "platform/redemption/prog_ids.h"
 #include "platform/redemption/safe_item.h"
@@ -9,7 +10,6 @@
 #include "platform/vb/text.h"
 #include "shell/basOutlook.h"
 #include "shell/create_object.h"
-#include "shell/instance_state.h"
 #include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 
@@ -45,10 +45,6 @@ void WarnSharedFolderMissing() {
 
 }  // namespace
 
-State& Data() {
-  return shell::ModuleState<State>();
-}
-
 bool OpenLastTemplateFolder() {
   return OpenTemplateFolder(settings::Get(settings::LastFolderEntryid),
                             settings::Get(settings::LastFolderStoreid),
@@ -58,7 +54,7 @@ bool OpenLastTemplateFolder() {
 bool OpenTemplateFolder(const std::string& entryId, const std::string& storeId,
                         const std::string& pathText) {
   State& data = Data();
-  const auto& application = shell::State().gOutlookApp;
+  const auto& application = shell::Data().gOutlookApp;
   if (!application) vb::Raise(vb::kObjectNotSet);
   data.gNameSpace = application->GetNamespace("MAPI");
   if (!data.gNameSpace) vb::Raise(vb::kObjectNotSet);

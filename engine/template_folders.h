@@ -9,17 +9,8 @@
 #include "platform/forms/option_button.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/item.h"
-#include "platform/outlook/namespace.h"
 
 namespace Quillset {
-
-// Module data, one per add-in instance.
-struct State {
-  std::shared_ptr<outlook::Namespace> gNameSpace;
-  // The private templates folder in use; nothing until one was opened.
-  std::shared_ptr<outlook::Folder> gTemplateFolder;
-};
-State& Data();
 
 // Opens the private templates folder stored in the settings; True when it passes the path
 // check, and it is then gTemplateFolder.

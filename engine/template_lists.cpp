@@ -2,7 +2,6 @@
 
 #include "platform/ado/constants.h"
 #include "shell/create_object.h"
-#include "shell/instance_state.h"
 
 namespace Quillset {
 
@@ -18,10 +17,6 @@ std::shared_ptr<ado::Recordset> NewList(std::initializer_list<const char*> field
 }
 
 }  // namespace
-
-ListData& Lists() {
-  return shell::ModuleState<ListData>();
-}
 
 std::shared_ptr<ado::Recordset> NewTemplateList() {
   return NewList({kEntryIdField, kStoreIdField, kSubjectField, kCategoriesField});

@@ -2,7 +2,8 @@
 
 #include <string>
 
-#include "engine/file_utilities.h"
+#include "engine/known_folders.h"
+#include "engine/log_files.h"
 #include "platform/outlook/item.h"
 #include "platform/outlook/namespace.h"
 #include "platform/vb/date.h"
@@ -44,7 +45,7 @@ std::string Field(std::string_view text) {
 }
 
 std::string TemplateSubject(const std::string& entryId, const std::string& storeId) {
-  const auto& app = shell::State().gOutlookApp;
+  const auto& app = shell::Data().gOutlookApp;
   if (app == nullptr) vb::Raise(vb::kObjectNotSet);
   const auto item = app->GetNamespace("MAPI")->GetItemFromID(entryId, storeId);
   const outlook::OlObjectClass itemClass = item->Class();

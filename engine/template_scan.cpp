@@ -1,12 +1,15 @@
 // The scan behind the template window: walks the template folders through Redemption into the
 // template and category lists, drawing its progress on the progress window.
+#include "engine/template_scan.h"
+
 #include <charconv>
 #include <cstdint>
 #include <iterator>
 #include <optional>
 #include <string>
 
-#include "engine/category_index.h"
+#include "engine/category_list.h"
+#include "engine/quillset_state.h"
 #include "engine/sharing_switch.h"
 #include "engine/template_lists.h"
 #include "platform/outlook/item.h"
@@ -61,7 +64,7 @@ class Scan {
 
   void Run(const std::shared_ptr<outlook::Folder>& privateFolder,
            const std::shared_ptr<outlook::Folder>& sharedFolder, forms::ListBox* listBox) {
-    ListData& lists = Lists();
+    State& lists = Data();
     const bool sharing = basGlobals::SharingEnabled();
 
     if (privateFolder) {
@@ -111,7 +114,7 @@ class Scan {
             ado::Recordset& categoryList) {
     TemplateRows rows(templates);
     IndexedCategoryList categories(categoryList);
-    const auto& session = shell::State().objRDOSession;
+    const auto& session = shell::Data().objRDOSession;
     if (!session) vb::Raise(vb::kObjectNotSet);
     const auto redemptionFolder = session->GetFolderFromID(folder.EntryID(), folder.StoreID());
     if (!redemptionFolder) vb::Raise(vb::kObjectNotSet);

@@ -32,7 +32,7 @@ struct Setting {
   std::shared_ptr<redemption::SafeMailItem> target;
 
   Setting() {
-    shell::State().gOutlookApp = outlook.App();
+    shell::Data().gOutlookApp = outlook.App();
     auto mailbox = outlook.ExchangeMailbox();
     person = outlook.SmtpUser("Fuzz Person", "fuzz@example.com");
     auto mail = outlook.AddMail(mailbox->DefaultFolder(outlook::olFolderDrafts), "Draft");

@@ -1,12 +1,20 @@
-// The add-in instance's state. Each module keeps its data in one struct of its own and reaches
-// it through ModuleState<T>(): the struct lives in the current add-in instance, made on first
-// use, never in free globals. Outlook runs one instance; a test takes a fresh one for its
-// lifetime with ScopedAddinInstance.
+// The add-in instance's state. Each module namespace keeps its data in one struct named State,
+// reached through one accessor named Data() in that namespace, which the module's .cpp defines
+// with ModuleState<T>(): the struct lives in the current add-in instance, made on first use,
+// never in free globals. Outlook runs one instance; a test takes a fresh one for its lifetime
+// with ScopedAddinInstance. Callers use Data(), never ModuleState<T>() itself.
 //
+//   // engine/quillset_state.h
 //   namespace Quillset {
-//   struct State { std::string lastFolderId; };
+//   struct State { std::shared_ptr<outlook::Folder> gTemplateFolder; };
+//   State& Data();
 //   }
-//   shell::ModuleState<Quillset::State>().lastFolderId = ...;
+//   // engine/quillset_state.cpp
+//   Quillset::State& Quillset::Data() { return shell::ModuleState<State>(); }
+//
+//   Quillset::Data().gTemplateFolder = ...;
+//
+// Data that only one file uses stays in that file: State and Data() in its unnamed namespace.
 #pragma once
 
 #include <any>

@@ -13,19 +13,19 @@ std::shared_ptr<outlook::Application> CreateOutlook() {
 }
 }  // namespace
 
-Globals& State() { return shell::ModuleState<Globals>(); }
+State& Data() { return shell::ModuleState<State>(); }
 
-const std::string& AppTitle() { return State().applicationTitle; }
-void SetAppTitle(std::string title) { State().applicationTitle = std::move(title); }
+const std::string& AppTitle() { return Data().applicationTitle; }
+void SetAppTitle(std::string title) { Data().applicationTitle = std::move(title); }
 
 std::shared_ptr<outlook::Application> OutlookAppOrCreate() {
-  Globals& globals = State();
+  State& globals = Data();
   if (!globals.gOutlookApp) globals.gOutlookApp = CreateOutlook();
   return globals.gOutlookApp;
 }
 
 std::shared_ptr<outlook::Application> AutoOutlookApp() {
-  Globals& globals = State();
+  State& globals = Data();
   if (!globals.gAutoOutlookApp) globals.gAutoOutlookApp = CreateOutlook();
   return globals.gAutoOutlookApp;
 }

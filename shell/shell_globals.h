@@ -11,7 +11,8 @@
 
 namespace shell {
 
-struct Globals {
+// The shell's module data, one per add-in instance.
+struct State {
   // The caption word of windows and the suffix of message titles; the connection sets it to
   // "Scribbet". Until then (the Word side, which is never connected) it is the project title.
   std::string applicationTitle = "Scribbet Quenlo";
@@ -25,7 +26,7 @@ struct Globals {
   std::shared_ptr<redemption::RDOSession> objRDOSession;
 };
 
-Globals& State();
+State& Data();
 
 // App.Title.
 const std::string& AppTitle();

@@ -37,7 +37,7 @@ class AddinTest : public ::testing::Test {
     com::Register("Outlook.Application", [app = outlook.App()] { return app; });
     redemption = std::make_shared<redemption::memory::Library>(outlook.App());
     redemption->Register();
-    shell::State().gOutlookApp = outlook.App();
+    shell::Data().gOutlookApp = outlook.App();
     shell::SetAppTitle("Scribbet");
   }
   ~AddinTest() override { vb::Clock().SetMilliseconds(startTime_); }

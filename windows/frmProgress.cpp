@@ -1,15 +1,19 @@
 #include "windows/frmProgress.h"
 
-#include "engine/template_lists.h"
+#include "engine/template_scan.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/list_box.h"
 #include "shell/instance_state.h"
 
 namespace {
 
-struct ProgressWindowState {
+// The module's data, one per add-in instance; nothing outside this file needs it.
+struct State {
   std::shared_ptr<frmProgress> instance;
 };
+State& Data() {
+  return shell::ModuleState<State>();
+}
 
 // The template window's list, handed over only while a template window is loaded. Never
 // raises: nothing may keep the scan from closing this window.
@@ -41,11 +45,11 @@ void frmProgress::Form_Activate() {
 }
 
 std::shared_ptr<frmProgress> ProgressWindow() {
-  auto& instance = shell::ModuleState<ProgressWindowState>().instance;
+  auto& instance = Data().instance;
   if (!instance) instance = std::make_shared<frmProgress>();
   return instance;
 }
 
 void ReleaseProgressWindow() {
-  shell::ModuleState<ProgressWindowState>().instance.reset();
+  Data().instance.reset();
 }

@@ -1,6 +1,5 @@
 #include "windows/frmToolTip.h"
 
-#include "engine/help_and_helpers.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/window_effects.h"
@@ -8,7 +7,8 @@
 #include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 #include "resources/pictures.h"
-#include "windows/window_helpers.h"
+#include "windows/link_colours.h"
+#include "windows/window_shape.h"
 
 namespace {
 

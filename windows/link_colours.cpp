@@ -1,4 +1,5 @@
-#include "engine/help_and_helpers.h"
+#include "windows/link_colours.h"
+
 #include "platform/forms/styled_label.h"
 #include "platform/vb/error.h"
 

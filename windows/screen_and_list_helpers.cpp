@@ -1,10 +1,11 @@
 // Pixels to twips and the two list-box messages.
+#include "windows/screen_and_list_helpers.h"
+
 #include "platform/forms/desktop.h"
 #include "platform/forms/list_box_rows.h"
 #include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"
 #include "platform/vb/numbers.h"
-#include "windows/window_helpers.h"
 
 namespace basShapeFormGlobals {
 

@@ -1,10 +1,11 @@
 // The balloon's shape, opacity, top-most band and dragging.
+#include "windows/window_shape.h"
+
 #include "platform/forms/bitmap.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/window_effects.h"
 #include "platform/vb/error.h"
 #include "platform/vb/numbers.h"
-#include "windows/window_helpers.h"
 
 namespace basCustom {
 

@@ -3,6 +3,7 @@
 
 #include "addin/Connect.h"
 #include "addin_fixture.h"
+#include "engine/quillset_state.h"
 #include "engine/template_folders.h"
 #include "platform/redemption/prog_ids.h"
 #include "shell/settings_catalogue.h"
@@ -13,7 +14,7 @@ class ConnectionTest : public addin_test::AddinTest {
  protected:
   // As Outlook finds the add-in before connecting it: nothing set yet.
   ConnectionTest() {
-    shell::State().gOutlookApp = nullptr;
+    shell::Data().gOutlookApp = nullptr;
     shell::SetAppTitle("Scribbet Quenlo");
   }
 
@@ -39,11 +40,11 @@ TEST_F(ConnectionTest, WithAnExplorerSetsUpTheFolderAndTheRedemptionSession) {
   Connected();
 
   EXPECT_EQ(shell::AppTitle(), "Scribbet");
-  EXPECT_EQ(shell::State().gOutlookApp, outlook.App());
+  EXPECT_EQ(shell::Data().gOutlookApp, outlook.App());
   EXPECT_NE(Quillset::Data().gTemplateFolder, nullptr);
   EXPECT_EQ(settings::Get(settings::LastFolderName),
             "\\Mailbox - Jane Smith\\Corbell Settings\\Scribbet");
-  EXPECT_NE(shell::State().objRDOSession, nullptr);
+  EXPECT_NE(shell::Data().objRDOSession, nullptr);
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
@@ -54,11 +55,11 @@ TEST_F(ConnectionTest, WithoutAnExplorerOnlyTakesTitleAndOutlook) {
   Connected();
 
   EXPECT_EQ(shell::AppTitle(), "Scribbet");
-  EXPECT_EQ(shell::State().gOutlookApp, outlook.App());
+  EXPECT_EQ(shell::Data().gOutlookApp, outlook.App());
   EXPECT_EQ(Quillset::Data().gNameSpace, nullptr);
   EXPECT_EQ(Quillset::Data().gTemplateFolder, nullptr);
   EXPECT_EQ(settings::Get(settings::LastFolderName, "unset"), "unset");
-  EXPECT_EQ(shell::State().objRDOSession, nullptr);
+  EXPECT_EQ(shell::Data().objRDOSession, nullptr);
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
@@ -68,9 +69,9 @@ TEST_F(ConnectionTest, ExplorersThatCannotBeCountedCountAsNone) {
 
   Connected();
 
-  EXPECT_EQ(shell::State().gOutlookApp, outlook.App());
+  EXPECT_EQ(shell::Data().gOutlookApp, outlook.App());
   EXPECT_EQ(Quillset::Data().gTemplateFolder, nullptr);
-  EXPECT_EQ(shell::State().objRDOSession, nullptr);
+  EXPECT_EQ(shell::Data().objRDOSession, nullptr);
 }
 
 TEST_F(ConnectionTest, FailingFolderCheckStillOpensTheRedemptionSession) {
@@ -82,7 +83,7 @@ TEST_F(ConnectionTest, FailingFolderCheckStillOpensTheRedemptionSession) {
   EXPECT_EQ(
       Recorded("msgbox"),
       std::vector<std::string>{"[0] Scribbet: 440Cannot create the folder.Folder already exists"});
-  EXPECT_NE(shell::State().objRDOSession, nullptr);
+  EXPECT_NE(shell::Data().objRDOSession, nullptr);
 }
 
 TEST_F(ConnectionTest, RedemptionSessionThatCannotBeMadeIsReportedByItsOwnMessage) {
@@ -92,7 +93,7 @@ TEST_F(ConnectionTest, RedemptionSessionThatCannotBeMadeIsReportedByItsOwnMessag
   Connected();
 
   EXPECT_NE(Quillset::Data().gTemplateFolder, nullptr);
-  EXPECT_EQ(shell::State().objRDOSession, nullptr);
+  EXPECT_EQ(shell::Data().objRDOSession, nullptr);
   ASSERT_EQ(Recorded("msgbox").size(), 1u);
   EXPECT_NE(Recorded("msgbox")[0].find("Redemption is missing"), std::string::npos);
 }
@@ -100,12 +101,12 @@ TEST_F(ConnectionTest, RedemptionSessionThatCannotBeMadeIsReportedByItsOwnMessag
 TEST_F(ConnectionTest, DisconnectionReleasesTheRedemptionSession) {
   outlook.OpenExplorer(Inbox());
   Connected();
-  std::weak_ptr<redemption::RDOSession> session = shell::State().objRDOSession;
+  std::weak_ptr<redemption::RDOSession> session = shell::Data().objRDOSession;
   ASSERT_FALSE(session.expired());
 
   Disconnected();
 
-  EXPECT_EQ(shell::State().objRDOSession, nullptr);
+  EXPECT_EQ(shell::Data().objRDOSession, nullptr);
   EXPECT_TRUE(session.expired());
 }
 

@@ -5,6 +5,7 @@
 
 #include "addin/Connect.h"
 #include "addin_fixture.h"
+#include "engine/quillset_state.h"
 #include "engine/template_folders.h"
 #include "platform/redemption/prog_ids.h"
 #include "shell/settings_catalogue.h"

@@ -5,7 +5,8 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/file_utilities.h"
+#include "engine/attachment_names.h"
+#include "engine/storage_folders.h"
 #include "platform/outlook/memory/attachments.h"
 #include "platform/redemption/attachment_fields.h"
 #include "platform/win/file_system.h"
@@ -146,12 +147,6 @@ TEST_F(AttachmentCopyingTest, ARenameRewritesOnlyTheReferencesToThatAttachment) 
   basGlobals::GetUniqueAttachmentName("a.png", "a.png@2", *templateItem, *target, html);
   EXPECT_EQ(html, R"(<img src="cid:a.png@1"><img src="cid:a_1.png@2">)");
   EXPECT_TRUE(Recorded("msgbox").empty());
-}
-
-TEST_F(AttachmentCopyingTest, RemoveSpecCharsDropsTheNineCharacters) {
-  EXPECT_EQ(basGlobals::RemoveSpecChars(R"(a\b/c:d*e?f"g<h>i|j.txt)"), "abcdefghij.txt");
-  EXPECT_EQ(basGlobals::RemoveSpecChars("plain name.doc"), "plain name.doc");
-  EXPECT_EQ(basGlobals::RemoveSpecChars(R"(\/:*?"<>|)"), "");
 }
 
 // --- Inline pictures.

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/category_caches.h"
+#include "engine/category_combos.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
 #include "platform/forms/forms.h"

@@ -205,7 +205,7 @@ TEST_F(ValidateTemplateSubjectTest, RefusesWhenTheSubjectCannotBeHad) {
        [&] {
          redemption->InjectCreationFault(redemption::kSafeMailItem, vb::kCannotCreateObject);
        }},
-      {"no Outlook", [] { shell::State().gOutlookApp = nullptr; }},
+      {"no Outlook", [] { shell::Data().gOutlookApp = nullptr; }},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.name);

@@ -1,3 +1,5 @@
+#include "engine/store_tree.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -5,7 +7,8 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/basPickFolder.h"
+#include "engine/rdo_session.h"
+#include "engine/store_availability.h"
 #include "platform/forms/forms.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/redemption/memory/rdo_session.h"
@@ -34,7 +37,7 @@ class frmFolderTree : public forms::Form {
   void tvxOutlookFolders_Expand(const NodePtr& node) {
     const std::string id = basPickFolder::GetKeyPrefix(node->Key());
     if (id == basPickFolder::kRootKey) return;
-    const auto mapi = shell::State().gOutlookApp->GetNamespace("MAPI");
+    const auto mapi = shell::Data().gOutlookApp->GetNamespace("MAPI");
     basPickFolder::AddRootChildren(node, mapi->GetFolderFromID(id), tvxOutlookFolders);
   }
 };
@@ -221,7 +224,7 @@ TEST_F(StoreTreeTest, DefaultFolderImageNamesTheDefaultStoresSpecialFolders) {
   // A default folder whose id cannot be read matches nothing; the others still do.
   Default(outlook::olFolderInbox)->Faults().Inject("EntryID", 440);
   EXPECT_EQ(basPickFolder::DefaultFolderImage(Default(outlook::olFolderSentMail)->EntryID()), 13);
-  shell::State().gOutlookApp = nullptr;
+  shell::Data().gOutlookApp = nullptr;
   EXPECT_EQ(basPickFolder::DefaultFolderImage(Default(outlook::olFolderDrafts)->EntryID()), 0);
 }
 
@@ -270,12 +273,12 @@ TEST_F(StoreTreeTest, AStoreIsAvailableWhenItsFileIsThereOrItIsNoFile) {
 
 TEST_F(StoreTreeTest, TheRedemptionSessionSharesOutlooksMapiSession) {
   basPickFolder::InitializeRDOSession();
-  const auto first = shell::State().objRDOSession;
+  const auto first = shell::Data().objRDOSession;
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->GetFolderFromID(projects->EntryID())->Name(), "Projects");
 
   basPickFolder::InitializeRDOSession();
-  EXPECT_NE(shell::State().objRDOSession, first) << "each call makes a fresh session";
+  EXPECT_NE(shell::Data().objRDOSession, first) << "each call makes a fresh session";
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
@@ -284,8 +287,8 @@ TEST_F(StoreTreeTest, TheRedemptionSessionLogsOnUnderOutlook2000Only) {
   outlook.Mailbox()->Faults().Inject("MAPIOBJECT", -2147221231, "MAPI refused");
   outlook.App()->SetVersion("9.0.0.2416");
   basPickFolder::InitializeRDOSession();
-  ASSERT_NE(shell::State().objRDOSession, nullptr);
-  EXPECT_EQ(shell::State().objRDOSession->GetFolderFromID(projects->EntryID())->Name(), "Projects");
+  ASSERT_NE(shell::Data().objRDOSession, nullptr);
+  EXPECT_EQ(shell::Data().objRDOSession->GetFolderFromID(projects->EntryID())->Name(), "Projects");
   EXPECT_TRUE(Recorded("msgbox").empty());
 
   outlook.App()->SetVersion("10.0.0.6515");
@@ -294,23 +297,23 @@ TEST_F(StoreTreeTest, TheRedemptionSessionLogsOnUnderOutlook2000Only) {
             std::vector<std::string>{
                 "[16] InitializeRDOSession - Scribbet: Error -2147221231: MAPI refused"});
   // Left as the failing step left it: made, not attached.
-  ASSERT_NE(shell::State().objRDOSession, nullptr);
-  EXPECT_THROW(shell::State().objRDOSession->Stores(), vb::Error);
+  ASSERT_NE(shell::Data().objRDOSession, nullptr);
+  EXPECT_THROW(shell::Data().objRDOSession->Stores(), vb::Error);
 }
 
 TEST_F(StoreTreeTest, TheRedemptionSessionThatCannotBeMadeIsReported) {
   redemption->InjectCreationFault(redemption::kRDOSession, 429);
   basPickFolder::InitializeRDOSession();
-  EXPECT_EQ(shell::State().objRDOSession, nullptr);
+  EXPECT_EQ(shell::Data().objRDOSession, nullptr);
   EXPECT_EQ(Recorded("msgbox"),
             std::vector<std::string>{"[16] InitializeRDOSession - Scribbet: Error 429: ActiveX "
                                      "component can't create object"});
 
   // Without Outlook there is nothing to attach to.
   redemption->ClearCreationFaults();
-  shell::State().gOutlookApp = nullptr;
+  shell::Data().gOutlookApp = nullptr;
   basPickFolder::InitializeRDOSession();
-  EXPECT_EQ(shell::State().objRDOSession, nullptr);
+  EXPECT_EQ(shell::Data().objRDOSession, nullptr);
   EXPECT_EQ(Recorded("msgbox").size(), 1u);
 }
 

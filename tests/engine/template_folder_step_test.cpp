@@ -1,10 +1,13 @@
+#include "engine/template_folder_step.h"
+
 #include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "engine/category_caches.h"
-#include "engine/file_utilities.h"
+#include "engine/category_cache_files.h"
+#include "engine/quillset_state.h"
+#include "engine/storage_folders.h"
 #include "engine/template_folders.h"
 #include "engine/template_lists.h"
 #include "engine/template_scan_fixture.h"
@@ -14,7 +17,7 @@
 
 namespace {
 
-using Quillset::Lists;
+using Quillset::Data;
 using Texts = std::vector<std::string>;
 
 // A save window's reload: the folder step runs from inside its handler, as the save windows
@@ -79,8 +82,8 @@ TEST_F(TemplateFolderStepTest, RescansBothFoldersBehindTheProgressWindowAndWrite
   // The folders' path texts are verified and stored on the way.
   EXPECT_EQ(settings::Get(settings::LastFolderName), "\\Mailbox - Jane Smith\\Templates");
   EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails"}));
-  EXPECT_EQ(Subjects(Lists().rsPrivateTemplates), (Texts{"Quote", "Offer"}));
-  EXPECT_EQ(Subjects(Lists().rsSharedTemplates), Texts{"Team news"});
+  EXPECT_EQ(Subjects(Data().rsPrivateTemplates), (Texts{"Quote", "Offer"}));
+  EXPECT_EQ(Subjects(Data().rsSharedTemplates), Texts{"Team news"});
 
   EXPECT_TRUE(basGlobals::StorageFoldersExist());
   EXPECT_EQ(Cached(Quillset::kPrivateCategoriesFile), kPrivateCategories);
@@ -103,14 +106,14 @@ TEST_F(TemplateFolderStepTest, TheScopeChoosesWhichListIsRebuiltAndCached) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("scope " + std::to_string(c.scope));
-    Lists() = {};
+    Data() = {};
     basGlobals::qolmCreateStorageFolders();
     for (const auto name : {Quillset::kPrivateCategoriesFile, Quillset::kSharedCategoriesFile}) {
       if (machine->Files().FileExists(Cache(name))) machine->Files().Kill(Cache(name));
     }
     Quillset::LoadTemplateFolders(c.scope, privateArgument, sharedArgument);
-    EXPECT_EQ(Subjects(Lists().rsPrivateTemplates), c.privateSubjects);
-    EXPECT_EQ(Subjects(Lists().rsSharedTemplates), c.sharedSubjects);
+    EXPECT_EQ(Subjects(Data().rsPrivateTemplates), c.privateSubjects);
+    EXPECT_EQ(Subjects(Data().rsSharedTemplates), c.sharedSubjects);
     EXPECT_EQ(Cached(Quillset::kPrivateCategoriesFile), c.privateCache);
     EXPECT_EQ(Cached(Quillset::kSharedCategoriesFile), c.sharedCache);
   }
@@ -168,12 +171,12 @@ TEST_F(TemplateFolderStepTest, WithSharingOffTheSharedFolderAndItsCacheAreLeftAl
   settings::Save(settings::SharedTemplates, "False");
   const auto inbox = mailbox->DefaultFolder(outlook::olFolderInbox);
   sharedArgument = inbox;
-  Lists().rsSharedCategories = Quillset::NewCategoryList();
+  Data().rsSharedCategories = Quillset::NewCategoryList();
 
   Quillset::LoadTemplateFolders(0, privateArgument, sharedArgument);
 
   EXPECT_EQ(sharedArgument, inbox);
-  EXPECT_EQ(Lists().rsSharedTemplates, nullptr);
+  EXPECT_EQ(Data().rsSharedTemplates, nullptr);
   EXPECT_EQ(Cached(Quillset::kPrivateCategoriesFile), kPrivateCategories);
   EXPECT_EQ(Cached(Quillset::kSharedCategoriesFile), Texts{"(no cache)"});
 }
@@ -199,7 +202,7 @@ TEST_F(TemplateFolderStepTest, AnEmptiedPrivateFolderKeepsItsEarlierCategoriesIn
 
   Quillset::LoadTemplateFolders(1, privateArgument, sharedArgument);
 
-  EXPECT_EQ(Lists().rsPrivateTemplates->RecordCount(), 0);
+  EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), 0);
   EXPECT_EQ(Cached(Quillset::kPrivateCategoriesFile), kPrivateCategories);
 }
 
@@ -209,12 +212,12 @@ TEST_F(TemplateFolderStepTest, AFailingScanWritesNoCacheAndLeavesNoWindow) {
   for (const bool sharedIdsStored : {true, false}) {
     SCOPED_TRACE(sharedIdsStored ? "shared ids stored" : "no shared ids");
     if (!sharedIdsStored) settings::Save(settings::SharedFolderEntryid, "");
-    Lists() = {};
+    Data() = {};
     basPickFolder::InitializeRDOSession();
     Quillset::LoadTemplateFolders(0, privateArgument, sharedArgument);
     const std::string good = machine->Files().ReadAllBytes(Cache(Quillset::kPrivateCategoriesFile));
 
-    shell::State().objRDOSession = nullptr;
+    shell::Data().objRDOSession = nullptr;
     frmSaveTemplate window;
     window.Show();
     window.cmdReload.UserClick();

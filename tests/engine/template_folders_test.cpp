@@ -5,6 +5,7 @@
 #include <string>
 
 #include "addin_fixture.h"
+#include "engine/quillset_state.h"
 #include "platform/forms/forms.h"
 #include "platform/outlook/errors.h"
 #include "platform/redemption/prog_ids.h"
@@ -165,7 +166,7 @@ TEST_F(TemplateFoldersTest, ANamespaceThatCannotBeHadGoesToTheCaller) {
   outlook.App()->Faults().Inject("GetNamespace", vb::kAutomationError);
   EXPECT_THROW(Quillset::OpenLastTemplateFolder(), vb::Error);
 
-  shell::State().gOutlookApp = nullptr;
+  shell::Data().gOutlookApp = nullptr;
   EXPECT_THROW(Quillset::OpenLastTemplateFolder(), vb::Error);
   EXPECT_TRUE(Recorded("msgbox").empty());
 }

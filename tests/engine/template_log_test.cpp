@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
+#include "engine/log_files.h"
 #include "platform/vb/date.h"
 #include "platform/vb/error.h"
 #include "platform/vb/regional_settings.h"
@@ -204,25 +205,6 @@ TEST_F(TemplateLogTest, TheOfferedPathIsTheStoredOneOnlyWhileItsFileIsThere) {
   EXPECT_EQ(basGlobals::GetLogFilePath(), fallback);  // folder there, file not
   ASSERT_TRUE(basGlobals::CreateLogFile(kLogPath, "Test"));
   EXPECT_EQ(basGlobals::GetLogFilePath(), kLogPath);
-}
-
-TEST_F(TemplateLogTest, PathParts) {
-  struct Case {
-    std::string path, fileName;
-    bool folderExists;
-  };
-  const std::vector<Case> cases = {
-      {"C:\\Logs\\use.csv", "use.csv", true},
-      {"C:\\Gone.csv\\Gone.csv", "Gone.csv", false},  // not "C:\\", where the name first occurs
-      {"C:\\use.csv", "use.csv", true},
-      {"C:\\Nowhere\\use.csv", "use.csv", false},
-      {"use.csv", "use.csv", false},
-      {"", "", false},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(basGlobals::FileNameFromPath(c.path), c.fileName) << c.path;
-    EXPECT_EQ(basGlobals::blnFolderExist(c.path), c.folderExists) << c.path;
-  }
 }
 
 }  // namespace

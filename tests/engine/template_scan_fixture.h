@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/basPickFolder.h"
+#include "engine/rdo_session.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
 #include "platform/outlook/items.h"
@@ -104,8 +104,8 @@ class TemplateScanTest : public addin_test::AddinTest {
 
   // From now on, the status text and bar width of the progress window as each item is taken.
   void WatchProgress() {
-    shell::State().objRDOSession =
-        std::make_shared<WatchedSession>(shell::State().objRDOSession, [this] {
+    shell::Data().objRDOSession =
+        std::make_shared<WatchedSession>(shell::Data().objRDOSession, [this] {
           const auto window = ProgressWindow();
           progressTexts.push_back(window->lblStatus.Caption());
           barWidths.push_back(window->lbl1progressbar.Width());

@@ -2,6 +2,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/quillset_state.h"
+#include "engine/template_scan.h"
 #include "engine/template_scan_fixture.h"
 #include "platform/forms/list_box.h"
 #include "platform/outlook/errors.h"
@@ -11,7 +13,7 @@
 
 namespace {
 
-using Quillset::Lists;
+using Quillset::Data;
 using Quillset::LoadTemplates;
 using template_scan_test::TemplateScanTest;
 using Texts = std::vector<std::string>;
@@ -46,8 +48,8 @@ TEST_F(TemplateScanTest, ProgressCountsThroughThePrivateAndOnIntoTheSharedTempla
   EXPECT_EQ(barWidths[9], 4975 * 10 / 15);
   EXPECT_EQ(barWidths.back(), 4975);
 
-  EXPECT_EQ(Subjects(Lists().rsPrivateTemplates).size(), 10u);
-  EXPECT_EQ(Subjects(Lists().rsSharedTemplates),
+  EXPECT_EQ(Subjects(Data().rsPrivateTemplates).size(), 10u);
+  EXPECT_EQ(Subjects(Data().rsSharedTemplates),
             (Texts{"Shared 1", "Shared 2", "Shared 3", "Shared 4", "Shared 5"}));
 }
 
@@ -69,7 +71,7 @@ TEST_F(TemplateScanTest, SharedAloneCountsItsOwnItemsFromOne) {
   LoadTemplates(nullptr, sharedFolder, nullptr, true);
 
   EXPECT_EQ(progressTexts, (Texts{Status(1, 2), Status(2, 2)}));
-  EXPECT_EQ(Lists().rsPrivateTemplates, nullptr);
+  EXPECT_EQ(Data().rsPrivateTemplates, nullptr);
 }
 
 TEST_F(TemplateScanTest, CountsPastTheSixteenBitLimit) {
@@ -83,7 +85,7 @@ TEST_F(TemplateScanTest, CountsPastTheSixteenBitLimit) {
   EXPECT_EQ(progressTexts[32768], Status(32769, kTemplates));
   EXPECT_EQ(progressTexts.back(), Status(kTemplates, kTemplates));
   EXPECT_EQ(barWidths.back(), 4975);
-  EXPECT_EQ(Lists().rsPrivateTemplates->RecordCount(), kTemplates);
+  EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), kTemplates);
 }
 
 // --- The rows
@@ -107,7 +109,7 @@ TEST_F(TemplateScanTest, ListsTemplateItemsOnlyAndStandsInForSubjectsItCannotSho
 
   LoadTemplates(privateFolder, nullptr, nullptr, false);
 
-  const auto& list = Lists().rsPrivateTemplates;
+  const auto& list = Data().rsPrivateTemplates;
   EXPECT_EQ(Subjects(list),
             (Texts{"Quote", "Notice", "NO SUBJECT", vb::StringOf(1000, "a"),
                    Quillset::kUnreadableSubject, "Categories fail", "Categories too long"}));
@@ -115,7 +117,7 @@ TEST_F(TemplateScanTest, ListsTemplateItemsOnlyAndStandsInForSubjectsItCannotSho
   EXPECT_EQ(Column(list, Quillset::kStoreIdField).front(), privateFolder->StoreID());
   // A failure with the categories keeps the row, with none.
   EXPECT_EQ(Column(list, Quillset::kCategoriesField), (Texts{"Sales", "", "", "", "", "", ""}));
-  EXPECT_EQ(Categories(Lists().rsPrivateCategories), Texts{"Sales"});
+  EXPECT_EQ(Categories(Data().rsPrivateCategories), Texts{"Sales"});
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
@@ -132,9 +134,9 @@ TEST_F(TemplateScanTest, EachRowCarriesTheStoreOfItsOwnFolder) {
   LoadTemplates(privateFolder, archived, nullptr, false);
 
   ASSERT_NE(archived->StoreID(), privateFolder->StoreID());
-  EXPECT_EQ(Column(Lists().rsPrivateTemplates, Quillset::kStoreIdField),
+  EXPECT_EQ(Column(Data().rsPrivateTemplates, Quillset::kStoreIdField),
             (Texts{privateFolder->StoreID(), privateFolder->StoreID()}));
-  EXPECT_EQ(Column(Lists().rsSharedTemplates, Quillset::kStoreIdField),
+  EXPECT_EQ(Column(Data().rsSharedTemplates, Quillset::kStoreIdField),
             (Texts{archived->StoreID(), archived->StoreID()}));
 }
 
@@ -147,11 +149,11 @@ TEST_F(TemplateScanTest, CategoriesAreListedOnceWhateverTheirLetterCase) {
 
   LoadTemplates(privateFolder, sharedFolder, nullptr, false);
 
-  EXPECT_EQ(Categories(Lists().rsPrivateCategories),
+  EXPECT_EQ(Categories(Data().rsPrivateCategories),
             (Texts{"Sales", "Quotes", "Support", "O'Brien", "A", "", "B"}));
-  EXPECT_EQ(Categories(Lists().rsSharedCategories), Texts{"SALES"});
+  EXPECT_EQ(Categories(Data().rsSharedCategories), Texts{"SALES"});
   // The rows keep the text as Outlook gives it.
-  EXPECT_EQ(Column(Lists().rsPrivateTemplates, Quillset::kCategoriesField)[1], "sales,Support");
+  EXPECT_EQ(Column(Data().rsPrivateTemplates, Quillset::kCategoriesField)[1], "sales,Support");
 }
 
 TEST_F(TemplateScanTest, SharingOffLeavesTheSharedFolderAlone) {
@@ -163,8 +165,8 @@ TEST_F(TemplateScanTest, SharingOffLeavesTheSharedFolderAlone) {
   LoadTemplates(privateFolder, sharedFolder, nullptr, true);
 
   EXPECT_EQ(progressTexts, (Texts{Status(1, 2), Status(2, 2)}));
-  EXPECT_EQ(Lists().rsSharedTemplates, nullptr);
-  EXPECT_EQ(Lists().rsSharedCategories, nullptr);
+  EXPECT_EQ(Data().rsSharedTemplates, nullptr);
+  EXPECT_EQ(Data().rsSharedCategories, nullptr);
 }
 
 // --- Scans that rebuild only part of the lists
@@ -180,9 +182,9 @@ TEST_F(TemplateScanTest, AnEmptyPrivateFolderEmptiesItsListButKeepsItsCategories
   lstEmails.AddItem("Quote");
   LoadTemplates(privateFolder, nullptr, &lstEmails, false);
 
-  EXPECT_EQ(Lists().rsPrivateTemplates->RecordCount(), 0);
+  EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), 0);
   EXPECT_EQ(lstEmails.ListCount(), 0);
-  EXPECT_EQ(Categories(Lists().rsPrivateCategories), Texts{"Sales"});
+  EXPECT_EQ(Categories(Data().rsPrivateCategories), Texts{"Sales"});
 }
 
 struct PermissionCase {
@@ -216,8 +218,8 @@ TEST_P(PermissionTest, ReportsAFolderOnlyWhileCountingItForTheTotal) {
   LoadTemplates(test.privateTemplates < 0 ? nullptr : privateFolder, sharedFolder, nullptr, true);
 
   EXPECT_EQ(Recorded("msgbox"), test.messages);
-  EXPECT_EQ(Subjects(Lists().rsPrivateTemplates), test.privateSubjects);
-  EXPECT_EQ(Subjects(Lists().rsSharedTemplates), test.sharedSubjects);
+  EXPECT_EQ(Subjects(Data().rsPrivateTemplates), test.privateSubjects);
+  EXPECT_EQ(Subjects(Data().rsSharedTemplates), test.sharedSubjects);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -249,7 +251,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TemplateScanTest, AFolderRedemptionCannotOpenEndsTheScanAndClosesTheProgressWindow) {
   AddTemplates(privateFolder, 2, "Private");
-  std::dynamic_pointer_cast<redemption::memory::RDOSession>(shell::State().objRDOSession)
+  std::dynamic_pointer_cast<redemption::memory::RDOSession>(shell::Data().objRDOSession)
       ->Faults()
       .Inject("GetFolderFromID", vb::kPermissionDenied);
   const std::weak_ptr<frmProgress> window = ProgressWindow();
@@ -266,12 +268,12 @@ TEST_F(TemplateScanTest, AFolderRedemptionCannotOpenEndsTheScanAndClosesTheProgr
   EXPECT_TRUE(desktop->Windows().empty());
   EXPECT_TRUE(desktop->LoadedForms().empty());
   // The lists are as far as the scan got.
-  EXPECT_EQ(Lists().rsPrivateTemplates->RecordCount(), 0);
+  EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), 0);
 }
 
 TEST_F(TemplateScanTest, WithoutARedemptionSessionTheScanFailsToItsCaller) {
   AddTemplates(privateFolder, 1, "Private");
-  shell::State().objRDOSession = nullptr;
+  shell::Data().objRDOSession = nullptr;
   EXPECT_THROW(LoadTemplates(privateFolder, nullptr, nullptr, false), vb::Error);
   // An empty folder needs no session.
   EXPECT_NO_THROW(LoadTemplates(sharedFolder, nullptr, nullptr, false));

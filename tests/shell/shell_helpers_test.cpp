@@ -81,16 +81,16 @@ TEST_F(ShellHelpersTest, VersionTestMakesTheOutlookReferenceOnceWhenNoneIsHeld) 
     ++made;
     return app;
   });
-  shell::State().gOutlookApp = nullptr;
+  shell::Data().gOutlookApp = nullptr;
 
   EXPECT_EQ(basWordMail::OutlookVersion(), "14");
-  EXPECT_EQ(shell::State().gOutlookApp, outlook.App());
+  EXPECT_EQ(shell::Data().gOutlookApp, outlook.App());
   EXPECT_EQ(basWordMail::OutlookVersion(), "14");
   EXPECT_EQ(made, 1);
 }
 
 TEST_F(ShellHelpersTest, VersionTestFailsWhenOutlookCannotBeReached) {
-  shell::State().gOutlookApp = nullptr;
+  shell::Data().gOutlookApp = nullptr;
   com::MakeUnavailable("Outlook.Application");
   EXPECT_EQ(ErrorNumberOf([] { basWordMail::OutlookVersion(); }), vb::kCannotCreateObject);
 }

@@ -5,11 +5,11 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/help_and_helpers.h"
 #include "platform/forms/dispatch.h"
 #include "platform/forms/window_effects.h"
 #include "platform/vb/error.h"
 #include "resources/tooltip_strings.h"
+#include "windows/link_colours.h"
 
 namespace {
 

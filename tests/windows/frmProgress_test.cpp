@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/quillset_state.h"
 #include "engine/template_scan_fixture.h"
 #include "platform/forms/command_button.h"
 #include "platform/forms/list_box.h"
@@ -10,7 +11,7 @@
 
 namespace {
 
-using Quillset::Lists;
+using Quillset::Data;
 using template_scan_test::TemplateScanTest;
 using Texts = std::vector<std::string>;
 
@@ -56,8 +57,8 @@ TEST_F(TemplateScanTest, TheWindowScansWhenItBecomesActiveAndClosesWhenDone) {
   EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails"}));
   EXPECT_TRUE(first.expired()) << "the next use makes a fresh window";
   EXPECT_TRUE(desktop->LoadedForms().empty());
-  EXPECT_EQ(Lists().rsPrivateTemplates->RecordCount(), 2);
-  EXPECT_EQ(Lists().rsSharedTemplates->RecordCount(), 1);
+  EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), 2);
+  EXPECT_EQ(Data().rsSharedTemplates->RecordCount(), 1);
   EXPECT_EQ(driver.PendingActions(), 0u);
 }
 
@@ -65,8 +66,8 @@ TEST_F(TemplateScanTest, WithNoFoldersTheWindowClosesAtOnce) {
   ShowProgress(nullptr, nullptr);
 
   EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails"}));
-  EXPECT_EQ(Lists().rsPrivateTemplates, nullptr);
-  EXPECT_EQ(Lists().rsSharedTemplates, nullptr);
+  EXPECT_EQ(Data().rsPrivateTemplates, nullptr);
+  EXPECT_EQ(Data().rsSharedTemplates, nullptr);
 }
 
 TEST_F(TemplateScanTest, TheLoadedTemplateWindowsListIsClearedForAnEmptyFolder) {
@@ -78,7 +79,7 @@ TEST_F(TemplateScanTest, TheLoadedTemplateWindowsListIsClearedForAnEmptyFolder) 
 
 TEST_F(TemplateScanTest, AFailingScanClosesTheWindowAndReachesTheTemplateWindow) {
   AddTemplates(privateFolder, 1, "Private");
-  shell::State().objRDOSession = nullptr;
+  shell::Data().objRDOSession = nullptr;
   frmEmail templateWindow;
   templateWindow.folder = privateFolder;
   templateWindow.Show();
@@ -92,7 +93,7 @@ TEST_F(TemplateScanTest, AFailingScanClosesTheWindowAndReachesTheTemplateWindow)
 
 TEST_F(TemplateScanTest, AFailingScanShownFromOutsideLeavesNoWindowOnScreen) {
   AddTemplates(privateFolder, 1, "Private");
-  shell::State().objRDOSession = nullptr;
+  shell::Data().objRDOSession = nullptr;
 
   ShowProgress(privateFolder, nullptr);  // a window left open would fail the modal show
 

@@ -204,7 +204,7 @@ TEST(VbNumbers, ASizePastALongOverflowsRatherThanWrapping) {
   EXPECT_EQ(vb::LongFromSize(2147483647u), std::numeric_limits<vb::Long>::max());
   // 2^31 and 2^32 + 1 would wrap to a negative and to 1.
   for (const std::size_t size : {std::size_t{2147483648u}, std::size_t{4294967297u}}) {
-    EXPECT_EQ(RaisedNumber([&] { vb::LongFromSize(size); }), vb::kOverflow) << size;
+    EXPECT_EQ(ErrorNumberOf([&] { vb::LongFromSize(size); }), vb::kOverflow) << size;
   }
 }
 

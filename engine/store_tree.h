@@ -1,6 +1,6 @@
-// The Redemption session, and the store and folder tree that the folder picker shows, loaded
-// one level at a time: a node whose folder has sub-folders holds one placeholder child (tag
-// "dummy") until it is first expanded, so that the tree draws an expand mark.
+// The store and folder tree that the folder picker shows, loaded one level at a time: a node
+// whose folder has sub-folders holds one placeholder child (tag "dummy") until it is first
+// expanded, so that the tree draws an expand mark.
 //
 // Node scheme: the root (key and text "Folders"); one node per store (its root folder's
 // EntryID and Name, tag "NONMAIL"); one node per folder (EntryID and Name, tag "NONMAIL" unless
@@ -15,7 +15,6 @@
 #include "platform/forms/tree_view.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/namespace.h"
-#include "platform/redemption/rdo_session.h"
 
 namespace basPickFolder {
 
@@ -39,11 +38,6 @@ enum FolderPicture : std::int16_t {
   kOutbox = 12,
   kSent = 13,
 };
-
-// Replaces shell::State().objRDOSession by a fresh session attached to Outlook's MAPI session
-// (logged on to the profile under Outlook 2000). Does nothing while gOutlookApp is empty; a
-// failure is reported, and the session is left as the failing step left it.
-void InitializeRDOSession();
 
 // Fills the image list with the 13 folder pictures (resource names, keyed by the same names).
 void LoadFolderPictures(forms::ImageList& images);
@@ -69,9 +63,5 @@ std::int16_t ImageForItemType(std::int16_t itemType);
 // 8 to 13 when the id is one of the default store's Inbox, Deleted Items, Drafts, Junk E-mail,
 // Outbox or Sent Items; 0 otherwise. Never raises.
 std::int16_t DefaultFolderImage(const std::string& entryId);
-
-// Whether the store can be opened: a personal-folders file that exists (or whose test fails),
-// or a store that is no such file (reading PstPath fails with 438, as on Exchange).
-bool IsStoreAvailable(const std::shared_ptr<redemption::RDOStore>& store);
 
 }  // namespace basPickFolder

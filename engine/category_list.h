@@ -1,6 +1,7 @@
-// A category list with an index of the names it holds, for the scan: it adds thousands of
-// categories texts to lists of a few dozen names, and a filtered clone per name (what
-// Quillset::CategoryInList does) would cost it most of its time. The index folds letter case
+// Category lists: adding the names of a categories text and finding a name; and, for the scan,
+// a category list with an index of the names it holds: the scan adds thousands of categories
+// texts to lists of a few dozen names, and a filtered clone per name (what CategoryInList does)
+// would cost it most of its time. The index folds letter case
 // as the recordset filter does, so it finds exactly what CategoryInList finds.
 #pragma once
 
@@ -13,6 +14,15 @@
 #include "platform/ado/recordset.h"
 
 namespace Quillset {
+
+// Adds each comma-separated name of the text, trimmed, that the category list does not hold yet
+// (letter case ignored); an empty piece is a name like any other. A failure is reported and ends
+// the split there.
+void AddCategoriesToList(const std::string& categories, ado::Recordset& categoryList);
+
+// True when some row's field equals the value, letter case ignored. Works on a clone, so the
+// list's position and filter stay as they are. A failure is reported and gives False.
+bool CategoryInList(const ado::Recordset& list, std::string_view field, std::string_view value);
 
 // Categories texts added in full, in a small table of fixed size: most templates repeat a few
 // texts, and looking one up must cost less than the item it came from. A text pushed out of the

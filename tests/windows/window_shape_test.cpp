@@ -1,4 +1,4 @@
-#include "windows/window_helpers.h"
+#include "windows/window_shape.h"
 
 #include <string>
 #include <vector>
@@ -7,13 +7,15 @@
 #include "error_number.h"
 #include "platform/forms/bitmap.h"
 #include "platform/forms/desktop.h"
+#include "platform/forms/list_box.h"
 #include "platform/forms/window_effects.h"
 #include "platform/vb/error.h"
 
 namespace {
 
-using WindowHelpersTest = addin_test::AddinTest;
 using test_support::ErrorNumberOf;
+
+using WindowShapeTest = addin_test::AddinTest;
 
 class ShapedForm : public forms::Form {
  public:
@@ -41,7 +43,7 @@ void ShowPicture(ShapedForm& form, const std::string& name,
 
 // --- Region from a picture
 
-TEST_F(WindowHelpersTest, RegionHoldsTheRunsOfPixelsThatAreNotTheKeyColour) {
+TEST_F(WindowShapeTest, RegionHoldsTheRunsOfPixelsThatAreNotTheKeyColour) {
   struct Case {
     std::string what;
     std::vector<std::vector<std::uint32_t>> rows;
@@ -64,7 +66,7 @@ TEST_F(WindowHelpersTest, RegionHoldsTheRunsOfPixelsThatAreNotTheKeyColour) {
   }
 }
 
-TEST_F(WindowHelpersTest, RegionCountsThePicturesPixelsByTheScreensScale) {
+TEST_F(WindowShapeTest, RegionCountsThePicturesPixelsByTheScreensScale) {
   desktop->Screen().SetTwipsPerPixel(12, 12);
   ShapedForm form;
   ShowPicture(form, "region_scale_test", {{kA, kA, kA, kA, kA}});
@@ -76,7 +78,7 @@ TEST_F(WindowHelpersTest, RegionCountsThePicturesPixelsByTheScreensScale) {
 
 // --- Opacity, top-most, dragging
 
-TEST_F(WindowHelpersTest, OpacityMakesTheWindowLayeredFirst) {
+TEST_F(WindowShapeTest, OpacityMakesTheWindowLayeredFirst) {
   ShapedForm form;
   basFadeForm::SetFormOpacity(form, 200);
   EXPECT_TRUE(forms::EffectsOf(form).layered);
@@ -84,7 +86,7 @@ TEST_F(WindowHelpersTest, OpacityMakesTheWindowLayeredFirst) {
   EXPECT_TRUE(transcript::Current().Contains("effect", "ShapedForm: opacity 200"));
 }
 
-TEST_F(WindowHelpersTest, AnOpacityOutsideAByteSetsTheLayeredStyleOnlyAndOverflows) {
+TEST_F(WindowShapeTest, AnOpacityOutsideAByteSetsTheLayeredStyleOnlyAndOverflows) {
   for (std::int16_t alpha : {std::int16_t{256}, std::int16_t{-1}}) {
     ShapedForm form;
     EXPECT_EQ(ErrorNumberOf([&] { basFadeForm::SetFormOpacity(form, alpha); }), vb::kOverflow);
@@ -93,7 +95,7 @@ TEST_F(WindowHelpersTest, AnOpacityOutsideAByteSetsTheLayeredStyleOnlyAndOverflo
   }
 }
 
-TEST_F(WindowHelpersTest, TopMostSwitchesOnAndOffWithoutMovingTheWindow) {
+TEST_F(WindowShapeTest, TopMostSwitchesOnAndOffWithoutMovingTheWindow) {
   ShapedForm form;
   form.Move(100, 200, 3000, 2000);
   basMoveForm::SetFormTopmost(form, true);
@@ -104,7 +106,7 @@ TEST_F(WindowHelpersTest, TopMostSwitchesOnAndOffWithoutMovingTheWindow) {
   EXPECT_EQ(form.Top(), 200);
 }
 
-TEST_F(WindowHelpersTest, DraggingStartsOnlyForTheLeftButtonInTheTopBand) {
+TEST_F(WindowShapeTest, DraggingStartsOnlyForTheLeftButtonInTheTopBand) {
   struct Case {
     std::int16_t button;
     float y;
@@ -116,77 +118,6 @@ TEST_F(WindowHelpersTest, DraggingStartsOnlyForTheLeftButtonInTheTopBand) {
     basMoveForm::DragForm(form, c.button, 10, c.y);
     EXPECT_EQ(forms::EffectsOf(form).captionDrags, c.drags) << c.button << " at " << c.y;
   }
-}
-
-// --- Pixels to twips
-
-TEST_F(WindowHelpersTest, PixelsToTwipsUsesTheScreensDotsPerInchOfTheAxis) {
-  struct Case {
-    int twipsPerPixelX, twipsPerPixelY;
-    std::int32_t pixels, vertical, twips;
-  };
-  const std::vector<Case> cases = {
-      {15, 15, 96, 0, 1440},  // 96 dots per inch
-      {12, 12, 10, 1, 120},   // 120 dots per inch
-      {15, 12, 10, 0, 150},  {15, 12, 10, -1, 120}, {15, 15, 0, 0, 0}, {15, 15, -2, 0, -30},
-  };
-  for (const Case& c : cases) {
-    desktop->Screen().SetTwipsPerPixel(c.twipsPerPixelX, c.twipsPerPixelY);
-    EXPECT_EQ(basShapeFormGlobals::PixelsToTwips(c.pixels, c.vertical), c.twips)
-        << c.pixels << " on " << c.twipsPerPixelX << "/" << c.twipsPerPixelY;
-  }
-  EXPECT_TRUE(Recorded("msgbox").empty());
-}
-
-TEST_F(WindowHelpersTest, PixelsToTwipsReportsAnOverflowAndAnswersZero) {
-  // 1491309 * 1440 is just past the largest Long.
-  EXPECT_EQ(basShapeFormGlobals::PixelsToTwips(1491309, 0), 0);
-  EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{"[16] Error: 6: Overflow"});
-}
-
-// --- List boxes
-
-TEST_F(WindowHelpersTest, ItemFromPointFindsTheRowInViewOrNone) {
-  ShapedForm form;
-  form.list.Move(0, 0, 150 * 15, 5 * 13 * 15);  // 150 by 65 pixels: five rows in view
-  for (int row = 0; row < 8; ++row) form.list.AddItem("row " + std::to_string(row));
-
-  struct Case {
-    std::string what;
-    int topIndex;
-    std::int32_t x, y, row;
-  };
-  const std::vector<Case> cases = {
-      {"the first row", 0, 5, 0, 0},
-      {"the first row's last pixel", 0, 149, 12, 0},
-      {"the second row", 0, 5, 13, 1},
-      {"a row below the first in view", 3, 5, 26, 5},
-      {"right of the client area", 0, 150, 5, -1},
-      {"below the client area", 0, 5, 65, -1},
-      {"below the last row", 6, 5, 30, -1},
-  };
-  for (const Case& c : cases) {
-    form.list.SetTopIndex(c.topIndex);
-    EXPECT_EQ(basListBoxHelper::ItemFromPoint(form.list, c.x, c.y), c.row) << c.what;
-  }
-}
-
-TEST_F(WindowHelpersTest, ItemFromPointInAnEmptyListIsNone) {
-  ShapedForm form;
-  form.list.Move(0, 0, 1500, 1500);
-  EXPECT_EQ(basListBoxHelper::ItemFromPoint(form.list, 5, 5), -1);
-}
-
-TEST_F(WindowHelpersTest, ItemFromPointOverflowsForAPointBeyondSixteenBits) {
-  ShapedForm form;
-  EXPECT_EQ(ErrorNumberOf([&] { basListBoxHelper::ItemFromPoint(form.list, 0, 32768); }),
-            vb::kOverflow);
-}
-
-TEST_F(WindowHelpersTest, HorizontalExtentLetsTheListScrollSideways) {
-  ShapedForm form;
-  modHoriScrollBar::SetHorizontalExtent(form.list, 420);
-  EXPECT_EQ(form.list.HorizontalExtent(), 420);
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 // Whether Word edits the mail of Outlook 2000 to 2003: Outlook keeps the choice as an odd
 // EditorPreference.
+#include "engine/word_editor_preference.h"
+
 #include <cmath>
 #include <string>
 
-#include "engine/help_and_helpers.h"
+#include "engine/registry_values.h"
 #include "platform/vb/numbers.h"
 #include "shell/basWordMail.h"
 

@@ -1,4 +1,4 @@
-#include "engine/category_caches.h"
+#include "engine/category_cache_files.h"
 
 #include <filesystem>
 #include <fstream>
@@ -9,10 +9,9 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "engine/file_utilities.h"
+#include "engine/storage_folders.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
-#include "platform/forms/forms.h"
 #include "platform/vb/error.h"
 #include "platform/vb/text.h"
 #include "platform/win/file_system.h"
@@ -32,9 +31,9 @@ std::string GoldenBytes() {
   return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
-class CategoryCachesTest : public addin_test::AddinTest {
+class CategoryCacheFilesTest : public addin_test::AddinTest {
  protected:
-  CategoryCachesTest() {
+  CategoryCacheFilesTest() {
     ado::RegisterClasses();
     basGlobals::qolmCreateStorageFolders();
   }
@@ -61,23 +60,11 @@ class CategoryCachesTest : public addin_test::AddinTest {
     return Quillset::CategoryCachePath(Quillset::kSharedCategoriesFile);
   }
   win::FileSystem& Files() { return machine->Files(); }
-
-  // A window with the category combo the template and save windows have.
-  class frmCategories : public forms::Form {
-   public:
-    frmCategories() : forms::Form("frmCategories") { forms::Designing design(*this); }
-    forms::ComboBox cboCategories{*this, "cboCategories"};
-  };
-  static std::vector<std::string> Entries(forms::ComboBox& combo) {
-    std::vector<std::string> entries;
-    for (int row = 0; row < combo.ListCount(); ++row) entries.push_back(combo.List(row));
-    return entries;
-  }
 };
 
 // --- The cache files.
 
-TEST_F(CategoryCachesTest, WritesTheCacheAsAnsiXmlByteForByteAndReadsItBack) {
+TEST_F(CategoryCacheFilesTest, WritesTheCacheAsAnsiXmlByteForByteAndReadsItBack) {
   EXPECT_EQ(PrivateCache(), "C:\\Users\\jsmith\\AppData\\Roaming\\Tessaly\\Scribbet\\Private.xml");
   basGlobals::SaveRSToFile(List(kGoldenCategories), PrivateCache());
   const std::string written = Files().ReadAllBytes(PrivateCache());
@@ -97,7 +84,7 @@ TEST_F(CategoryCachesTest, WritesTheCacheAsAnsiXmlByteForByteAndReadsItBack) {
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
-TEST_F(CategoryCachesTest, ReadsACacheWrittenWithDoubleQuotes) {
+TEST_F(CategoryCacheFilesTest, ReadsACacheWrittenWithDoubleQuotes) {
   std::string text = GoldenBytes();
   for (char& character : text) {
     if (character == '\'') character = '"';
@@ -149,7 +136,7 @@ const UnusableCache kUnusableCaches[] = {
     {"LargerThanAnyCache", Huge},
 };
 
-class UnusableCacheTest : public CategoryCachesTest,
+class UnusableCacheTest : public CategoryCacheFilesTest,
                           public ::testing::WithParamInterface<UnusableCache> {};
 
 TEST_P(UnusableCacheTest, GivesFalseAndLeavesTheListAsItWas) {
@@ -175,7 +162,7 @@ TEST_P(UnusableCacheTest, GivesFalseAndLeavesTheListAsItWas) {
 INSTANTIATE_TEST_SUITE_P(Caches, UnusableCacheTest, ::testing::ValuesIn(kUnusableCaches),
                          [](const auto& instance) { return instance.param.name; });
 
-TEST_F(CategoryCachesTest, AFileThatCannotBeReadGoesToTheCaller) {
+TEST_F(CategoryCacheFilesTest, AFileThatCannotBeReadGoesToTheCaller) {
   Files().WriteAll(PrivateCache(), GoldenBytes());
   Files().InjectFailure(PrivateCache(), win::FileFault::Locked);
   std::shared_ptr<ado::Recordset> list;
@@ -188,7 +175,7 @@ TEST_F(CategoryCachesTest, AFileThatCannotBeReadGoesToTheCaller) {
   EXPECT_EQ(list, nullptr);
 }
 
-TEST_F(CategoryCachesTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
+TEST_F(CategoryCacheFilesTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   Files().WriteAll(PrivateCache(), GoldenBytes());
   auto closed = List({"Sales"});
   closed->Close();
@@ -218,145 +205,11 @@ TEST_F(CategoryCachesTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
   EXPECT_EQ(reports[3].substr(0, 49), "[16] basGlobals.SaveRSToFile - Scribbet: Error 76");
 }
 
-TEST_F(CategoryCachesTest, NoPathIsBuiltWithoutAnApplicationDataFolder) {
+TEST_F(CategoryCacheFilesTest, NoPathIsBuiltWithoutAnApplicationDataFolder) {
   machine->Profile().SetApplicationData("");
   EXPECT_EQ(PrivateCache(), "");
   std::shared_ptr<ado::Recordset> list;
   EXPECT_FALSE(basGlobals::LoadRSFromFile(list, PrivateCache()));
-}
-
-// --- Category combos.
-
-TEST_F(CategoryCachesTest, TheTemplateWindowsComboShowsTheScopesCategoriesSortedAfterAnEmptyLine) {
-  const auto privateList = List({"Sales", "Quotes", "", "Support", "zeta"});
-  const auto sharedList = List({"sales", "Archive", "Quotes "});
-  struct Case {
-    std::int32_t scope;
-    std::shared_ptr<ado::Recordset> privateList;
-    std::shared_ptr<ado::Recordset> sharedList;
-    std::vector<std::string> entries;
-  };
-  const std::vector<Case> cases = {
-      {1, privateList, sharedList, {"", "Quotes", "Sales", "Support", "zeta"}},
-      {2, privateList, sharedList, {"", "Archive", "Quotes", "sales"}},
-      // Both scopes: a category of both lists once (letter case and blanks around it ignored),
-      // as the private list writes it.
-      {0, privateList, sharedList, {"", "Archive", "Quotes", "Sales", "Support", "zeta"}},
-      {0, nullptr, sharedList, {"", "Archive", "Quotes", "sales"}},
-      {0, privateList, nullptr, {"", "Quotes", "Sales", "Support", "zeta"}},
-      {1, nullptr, sharedList, {""}},
-      {2, privateList, List({}), {""}},
-      {7, nullptr, nullptr, {""}},
-  };
-  frmCategories form;
-  for (const Case& c : cases) {
-    form.cboCategories.SetText("typed");
-    Quillset::LoadCategories(form.cboCategories, c.privateList, c.sharedList, c.scope);
-    EXPECT_EQ(Entries(form.cboCategories), c.entries) << "scope " << c.scope;
-    EXPECT_EQ(form.cboCategories.Text(), "");
-  }
-  // The global lists are only read: their order stays as the scan made it.
-  EXPECT_EQ(privateList->Sort(), "");
-  EXPECT_EQ(Categories(sharedList), (std::vector<std::string>{"sales", "Archive", "Quotes "}));
-  EXPECT_TRUE(Recorded("msgbox").empty());
-}
-
-TEST_F(CategoryCachesTest, OneListFillsTheComboWithoutAnEmptyLineAndStaysSorted) {
-  frmCategories form;
-  const auto list = List({"Support", "", "  Marketing ", "Sales"});
-  Quillset::LoadCategoriesFromRS(form.cboCategories, list);
-  EXPECT_EQ(Entries(form.cboCategories),
-            (std::vector<std::string>{"Marketing", "Sales", "Support"}));
-  EXPECT_EQ(list->Sort(), Quillset::kCategoryField);
-
-  Quillset::LoadCategoriesFromRS(form.cboCategories, nullptr);
-  EXPECT_EQ(form.cboCategories.ListCount(), 0);
-  EXPECT_TRUE(Recorded("msgbox").empty());
-}
-
-TEST_F(CategoryCachesTest, AClosedListIsReportedByEachCombo) {
-  frmCategories form;
-  auto closed = List({"Sales"});
-  closed->Close();
-  Quillset::LoadCategoriesFromRS(form.cboCategories, closed);
-  Quillset::LoadCategories(form.cboCategories, closed, nullptr, 1);
-  const std::string error = "Error 3704: Operation is not allowed when the object is closed.";
-  EXPECT_EQ(Recorded("msgbox"),
-            (std::vector<std::string>{"[16] Quillset.LoadCategoriesFromRS - Scribbet: " + error,
-                                      "[16] Quillset.LoadCategories - Scribbet: " + error}));
-}
-
-// --- A saved template's categories.
-
-TEST_F(CategoryCachesTest, ASavedTemplatesCategoriesJoinTheListAndItsCache) {
-  std::shared_ptr<ado::Recordset> list;
-  Quillset::UpdateCategoryOnNew("a, b,a", list, true, false);
-  ASSERT_NE(list, nullptr);
-  EXPECT_EQ(Categories(list), (std::vector<std::string>{"a", "b"}));
-
-  // Letter case counts here, unlike in the scan; a trailing comma leaves an empty category.
-  Quillset::UpdateCategoryOnNew(" A ,b,", list, true, false);
-  const std::vector<std::string> expected = {"a", "b", "A", ""};
-  EXPECT_EQ(Categories(list), expected);
-
-  std::shared_ptr<ado::Recordset> cached;
-  ASSERT_TRUE(basGlobals::LoadRSFromFile(cached, PrivateCache()));
-  EXPECT_EQ(Categories(cached), expected);
-  EXPECT_FALSE(Files().FileExists(SharedCache()));
-
-  Quillset::UpdateCategoryOnNew("Team", list, false, true);
-  ASSERT_TRUE(basGlobals::LoadRSFromFile(cached, SharedCache()));
-  EXPECT_EQ(Categories(cached).back(), "Team");
-  EXPECT_TRUE(Recorded("msgbox").empty());
-}
-
-TEST_F(CategoryCachesTest, ABlankCategoriesTextChangesNothing) {
-  std::shared_ptr<ado::Recordset> list;
-  Quillset::UpdateCategoryOnNew("   ", list, true, true);
-  EXPECT_EQ(list, nullptr);
-  EXPECT_FALSE(Files().FileExists(PrivateCache()));
-}
-
-TEST_F(CategoryCachesTest, ARefusedCategoryIsReportedAndTheCacheKeepsItsOldContent) {
-  basGlobals::SaveRSToFile(List({"Sales"}), PrivateCache());
-  const std::string before = Files().ReadAllBytes(PrivateCache());
-  std::shared_ptr<ado::Recordset> list;
-  ASSERT_TRUE(basGlobals::LoadRSFromFile(list, PrivateCache()));
-
-  Quillset::UpdateCategoryOnNew("Support," + std::string(1001, 'x') + ",Quotes", list, true, false);
-  // What came before the refused one stays in the list, and no empty row is left behind.
-  EXPECT_EQ(Categories(list), (std::vector<std::string>{"Sales", "Support"}));
-  EXPECT_EQ(Files().ReadAllBytes(PrivateCache()), before);
-  const std::vector<std::string> reports = Recorded("msgbox");
-  ASSERT_EQ(reports.size(), 1u);
-  EXPECT_EQ(reports[0].rfind("[16] Quillset.UpdateCategoryOnNew - Scribbet: Error -2147217887", 0),
-            0u);
-}
-
-TEST_F(CategoryCachesTest, AFailedReadNeverLeadsToAGoodCacheBeingOverwritten) {
-  basGlobals::SaveRSToFile(List({"Sales", "Support"}), PrivateCache());
-  const std::string good = Files().ReadAllBytes(PrivateCache());
-  Files().WriteAll(SharedCache(), good.substr(0, good.size() - 40));
-
-  // The window read its list, then fails to read the other scope's cache into it.
-  std::shared_ptr<ado::Recordset> list;
-  ASSERT_TRUE(basGlobals::LoadRSFromFile(list, PrivateCache()));
-  EXPECT_FALSE(basGlobals::LoadRSFromFile(list, SharedCache()));
-  Quillset::UpdateCategoryOnNew("Quotes", list, true, false);
-
-  std::shared_ptr<ado::Recordset> cached;
-  ASSERT_TRUE(basGlobals::LoadRSFromFile(cached, PrivateCache()));
-  EXPECT_EQ(Categories(cached), (std::vector<std::string>{"Sales", "Support", "Quotes"}));
-
-  // A list left unopened by a failed read is refused rather than saved as an empty cache.
-  auto unopened = Quillset::NewCategoryList();
-  unopened->Close();
-  std::shared_ptr<ado::Recordset> fresh = unopened;
-  EXPECT_FALSE(basGlobals::LoadRSFromFile(fresh, SharedCache()));
-  const std::string sharedBefore = Files().ReadAllBytes(SharedCache());
-  Quillset::UpdateCategoryOnNew("Quotes", fresh, false, true);
-  EXPECT_EQ(Files().ReadAllBytes(SharedCache()), sharedBefore);
-  EXPECT_EQ(Recorded("msgbox").size(), 1u);
 }
 
 }  // namespace
