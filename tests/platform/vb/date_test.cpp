@@ -80,7 +80,8 @@ TEST(VbDate, DateSerialNormalisesAndWindowsTheYear) {
   }
   for (auto [year, month, day] : {std::tuple{10000, 1, 1}, std::tuple{9999, 13, 1},
                                   std::tuple{9999, 12, 32}, std::tuple{-1, 1, 1}}) {
-    EXPECT_EQ(ErrorNumberOf([&] { DateSerial(year, month, day); }), vb::kInvalidProcedureCall)
+    EXPECT_EQ(ErrorNumberOf([y = year, m = month, d = day] { DateSerial(y, m, d); }),
+              vb::kInvalidProcedureCall)
         << year << "," << month << "," << day;
   }
 }
