@@ -159,21 +159,13 @@ void ComboBox::TypeCharacter(char32_t character) {
 
 void ComboBox::EditKey(int keyCode, int shift) {
   if ((shift & (vbCtrlMask | vbAltMask)) != 0) return;
+  if (EditFieldKey(keyCode, Editable())) return;
   switch (keyCode) {
     case vbKeyUp:
       if (state_.listIndex > 0) SetListIndex(state_.listIndex - 1);
       break;
     case vbKeyDown:
       if (state_.listIndex + 1 < state_.items.Count()) SetListIndex(state_.listIndex + 1);
-      break;
-    case vbKeyDelete:
-      if (Editable()) ChangeText([](EditableText& edit) { edit.DeleteForward(); });
-      break;
-    case vbKeyHome:
-      edit_.MoveCaret(0);
-      break;
-    case vbKeyEnd:
-      edit_.MoveCaret(edit_.Length());
       break;
     default:
       break;

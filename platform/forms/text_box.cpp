@@ -96,21 +96,13 @@ void TextBox::TypeCharacter(char32_t character) {
 
 void TextBox::EditKey(int keyCode, int shift) {
   if ((shift & (vbCtrlMask | vbAltMask)) != 0) return;
+  if (EditFieldKey(keyCode, !state_.locked)) return;
   switch (keyCode) {
-    case vbKeyDelete:
-      if (!state_.locked) ChangeText([](EditableText& edit) { edit.DeleteForward(); });
-      break;
     case vbKeyLeft:
       edit_.MoveCaret(edit_.SelStart() - (edit_.SelLength() > 0 ? 0 : 1));
       break;
     case vbKeyRight:
       edit_.MoveCaret(edit_.SelStart() + std::max(edit_.SelLength(), 1));
-      break;
-    case vbKeyHome:
-      edit_.MoveCaret(0);
-      break;
-    case vbKeyEnd:
-      edit_.MoveCaret(edit_.Length());
       break;
     default:
       break;

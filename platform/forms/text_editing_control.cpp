@@ -1,5 +1,7 @@
 #include "platform/forms/text_editing_control.h"
 
+#include "platform/forms/constants.h"
+
 namespace forms {
 
 void TextEditingControl::SetSelStart(int start) {
@@ -20,6 +22,22 @@ void TextEditingControl::SaveDesign() {
 void TextEditingControl::RestoreDesign() {
   Control::RestoreDesign();
   edit_ = designedEdit_;
+}
+
+bool TextEditingControl::EditFieldKey(int keyCode, bool editable) {
+  switch (keyCode) {
+    case vbKeyDelete:
+      if (editable) ChangeText([](EditableText& edit) { edit.DeleteForward(); });
+      return true;
+    case vbKeyHome:
+      edit_.MoveCaret(0);
+      return true;
+    case vbKeyEnd:
+      edit_.MoveCaret(edit_.Length());
+      return true;
+    default:
+      return false;
+  }
 }
 
 }  // namespace forms

@@ -39,6 +39,9 @@ class TextEditingControl : public Control {
     TextEdited();
     Fire("Change", OnChange);
   }
+  // The keys every edit field treats alike: Delete (when the text may change), Home and End.
+  // True when the key was one of them.
+  bool EditFieldKey(int keyCode, bool editable);
   // For a control whose other state follows its text.
   virtual void TextEdited() {}
 
