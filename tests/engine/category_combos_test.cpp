@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "addin_fixture.h"
+#include "engine/category_list_fixture.h"
 #include "engine/storage_folders.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
@@ -13,29 +13,8 @@
 
 namespace {
 
-class CategoryCombosTest : public addin_test::AddinTest {
+class CategoryCombosTest : public addin_test::CategoryListTest {
  protected:
-  CategoryCombosTest() {
-    ado::RegisterClasses();
-    basGlobals::qolmCreateStorageFolders();
-  }
-
-  static std::shared_ptr<ado::Recordset> List(const std::vector<std::string>& categories) {
-    auto list = Quillset::NewCategoryList();
-    for (const std::string& category : categories) {
-      list->AddNew({Quillset::kCategoryField}, {category});
-    }
-    return list;
-  }
-  // The categories in the list's own order, its position left alone.
-  static std::vector<std::string> Categories(const std::shared_ptr<ado::Recordset>& list) {
-    std::vector<std::string> categories;
-    for (auto rows = list->Clone(); !rows->Eof(); rows->MoveNext()) {
-      categories.push_back(rows->Fields()(Quillset::kCategoryField).Value().ToText());
-    }
-    return categories;
-  }
-
   // A window with the category combo the template and save windows have.
   class frmCategories : public forms::Form {
    public:

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "addin_fixture.h"
 #include "engine/category_cache_files.h"
+#include "engine/category_list_fixture.h"
 #include "engine/storage_folders.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
@@ -13,36 +13,7 @@
 
 namespace {
 
-class CategoryUpdatesTest : public addin_test::AddinTest {
- protected:
-  CategoryUpdatesTest() {
-    ado::RegisterClasses();
-    basGlobals::qolmCreateStorageFolders();
-  }
-
-  static std::shared_ptr<ado::Recordset> List(const std::vector<std::string>& categories) {
-    auto list = Quillset::NewCategoryList();
-    for (const std::string& category : categories) {
-      list->AddNew({Quillset::kCategoryField}, {category});
-    }
-    return list;
-  }
-  // The categories in the list's own order, its position left alone.
-  static std::vector<std::string> Categories(const std::shared_ptr<ado::Recordset>& list) {
-    std::vector<std::string> categories;
-    for (auto rows = list->Clone(); !rows->Eof(); rows->MoveNext()) {
-      categories.push_back(rows->Fields()(Quillset::kCategoryField).Value().ToText());
-    }
-    return categories;
-  }
-  static std::string PrivateCache() {
-    return Quillset::CategoryCachePath(Quillset::kPrivateCategoriesFile);
-  }
-  static std::string SharedCache() {
-    return Quillset::CategoryCachePath(Quillset::kSharedCategoriesFile);
-  }
-  win::FileSystem& Files() { return machine->Files(); }
-};
+using CategoryUpdatesTest = addin_test::CategoryListTest;
 
 TEST_F(CategoryUpdatesTest, ASavedTemplatesCategoriesJoinTheListAndItsCache) {
   std::shared_ptr<ado::Recordset> list;

@@ -4,26 +4,15 @@
 #include <string>
 #include <vector>
 
-#include "addin_fixture.h"
 #include "engine/storage_folders.h"
+#include "engine/temp_folder_fixture.h"
 #include "platform/vb/text.h"
 #include "platform/win/file_system.h"
 #include "platform/win/machine.h"
 
 namespace {
 
-class FileNamesTest : public addin_test::AddinTest {
- protected:
-  win::FileSystem& Files() { return machine->Files(); }
-  win::Profile& Profile() { return machine->Profile(); }
-
-  // A temporary folder C:\Temp\, there and empty.
-  void UseTempFolder() {
-    Files().MkDir("C:\\Temp");
-    Profile().SetTempFolder("C:\\Temp\\");
-    transcript::Current().Clear();
-  }
-};
+using FileNamesTest = addin_test::TempFolderTest;
 
 struct NameCase {
   std::string name;

@@ -3,25 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "addin_fixture.h"
 #include "engine/known_folders.h"
+#include "engine/temp_folder_fixture.h"
 #include "platform/win/file_system.h"
 #include "platform/win/machine.h"
 
 namespace {
 
-class StorageFoldersTest : public addin_test::AddinTest {
- protected:
-  win::FileSystem& Files() { return machine->Files(); }
-  win::Profile& Profile() { return machine->Profile(); }
-
-  // A temporary folder C:\Temp\, there and empty.
-  void UseTempFolder() {
-    Files().MkDir("C:\\Temp");
-    Profile().SetTempFolder("C:\\Temp\\");
-    transcript::Current().Clear();
-  }
-};
+using StorageFoldersTest = addin_test::TempFolderTest;
 
 // --- The attachment staging folder.
 
