@@ -25,12 +25,16 @@ char FoldAscii(char c) {
   return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-// Whether the ASCII word (a tag, mark-up) begins at `at`, ASCII letter case ignored. Kept here,
-// where the compiler can inline it, rather than calling engine::StartsWithIgnoringCase: it runs
-// at every bracket of a body of many megabytes, and most brackets fail at the next byte.
+// Whether the ASCII word (a tag, mark-up) begins at `at`, ASCII letter case ignored. It runs at
+// every bracket of a body of many megabytes, so it is kept here, where the compiler can inline
+// it, and it looks at the word's last byte first: tags differ in length, so the closing
+// bracket where this tag's would be rules out the other tags, and most mark-up, at one byte.
 bool WordAt(std::string_view text, std::size_t at, std::string_view word) {
-  if (text.size() - at < word.size()) return false;
-  for (std::size_t i = 0; i < word.size(); ++i) {
+  if (text.size() - at < word.size() ||
+      FoldAscii(text[at + word.size() - 1]) != FoldAscii(word.back())) {
+    return false;
+  }
+  for (std::size_t i = 0; i + 1 < word.size(); ++i) {
     if (FoldAscii(text[at + i]) != FoldAscii(word[i])) return false;
   }
   return true;
