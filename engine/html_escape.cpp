@@ -1,5 +1,7 @@
 #include "engine/html_escape.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
 
 namespace engine {
@@ -7,7 +9,7 @@ namespace engine {
 namespace {
 
 // The entity a character becomes, or "" when it stays as it is.
-std::string_view EntityOf(char c, bool quotes) {
+constexpr std::string_view EntityOf(char c, bool quotes) {
   switch (c) {
     case '&':
       return "&amp;";
@@ -23,6 +25,17 @@ std::string_view EntityOf(char c, bool quotes) {
       return "";
   }
 }
+
+// Which bytes EntityOf turns into an entity, looked up by byte: the scan for the next one is a
+// load and a test per byte, and most bytes of a text are copied as they are.
+using ByteTable = std::array<bool, 256>;
+constexpr ByteTable EscapedBytes(bool quotes) {
+  ByteTable escaped{};
+  for (int c = 0; c < 256; ++c) escaped[c] = !EntityOf(static_cast<char>(c), quotes).empty();
+  return escaped;
+}
+constexpr ByteTable kEscapedInText = EscapedBytes(false);
+constexpr ByteTable kEscapedInAttribute = EscapedBytes(true);
 
 }  // namespace
 
@@ -52,15 +65,19 @@ std::size_t EscapedHtmlSize(std::string_view text, bool quotes) {
 }
 
 void AppendEscapedHtml(std::string_view text, std::string& out, bool quotes) {
-  std::size_t copied = 0;
-  for (std::size_t at = 0; at < text.size(); ++at) {
-    const std::string_view entity = EntityOf(text[at], quotes);
-    if (entity.empty()) continue;
-    out.append(text, copied, at - copied);
-    out += entity;
-    copied = at + 1;
+  // Each run of bytes that stay as they are goes in with one append: the text may be many
+  // megabytes, with an entity every few dozen bytes.
+  const ByteTable& table = quotes ? kEscapedInAttribute : kEscapedInText;
+  const auto escaped = [&table](char c) { return table[static_cast<unsigned char>(c)]; };
+  const char* run = text.data();
+  const char* const end = run + text.size();
+  for (const char* at = std::find_if(run, end, escaped); at != end;
+       at = std::find_if(run, end, escaped)) {
+    out.append(run, at);
+    out += EntityOf(*at, quotes);
+    run = at + 1;
   }
-  out.append(text, copied);
+  out.append(run, end);
 }
 
 }  // namespace engine

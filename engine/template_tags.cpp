@@ -21,6 +21,25 @@ constexpr char kSplitTagOpening[] = "[<span";
 constexpr char kSplitTagClosing[] = "</span>]";
 constexpr std::size_t kLongestTag = sizeof(kFirstNameTag) - 1;
 
+char FoldAscii(char c) {
+  return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+// Whether the ASCII word (a tag, mark-up) begins at `at`, ASCII letter case ignored. It runs at
+// every bracket of a body of many megabytes, so it is kept here, where the compiler can inline
+// it, and it looks at the word's last byte first: tags differ in length, so the closing
+// bracket where this tag's would be rules out the other tags, and most mark-up, at one byte.
+bool WordAt(std::string_view text, std::size_t at, std::string_view word) {
+  if (text.size() - at < word.size() ||
+      FoldAscii(text[at + word.size() - 1]) != FoldAscii(word.back())) {
+    return false;
+  }
+  for (std::size_t i = 0; i + 1 < word.size(); ++i) {
+    if (FoldAscii(text[at + i]) != FoldAscii(word[i])) return false;
+  }
+  return true;
+}
+
 // The tag a split stretch stands for, or "": its text without mark-up must be exactly one of
 // the tags, so that a stretch holding the user's own words is never taken for one.
 std::string_view TagOfStretch(std::string_view stretch) {
@@ -183,7 +202,7 @@ TagReplacement::TagReplacement(std::string_view text, TagValues values, bool rep
 // bracket to bracket finds them all.
 const TagReplacement::Replacement* TagReplacement::TagAt(std::size_t at) const {
   for (const Replacement& replacement : replacements_) {
-    if (engine::StartsWithIgnoringCase(text_.substr(at), replacement.tag)) return &replacement;
+    if (WordAt(text_, at, replacement.tag)) return &replacement;
   }
   return nullptr;
 }
@@ -200,7 +219,7 @@ bool TagReplacement::Scan(bool watchForSplitTags) {
   }
   size_ = text_.size();
   for (std::size_t at = text_.find('['); at != std::string_view::npos;) {
-    if (watchForSplitTags && engine::StartsWithIgnoringCase(text_.substr(at), kSplitTagOpening))
+    if (watchForSplitTags && WordAt(text_, at, kSplitTagOpening))
       return true;
     const Replacement* replacement = TagAt(at);
     if (!replacement) {
