@@ -17,28 +17,8 @@ void CheckBox::SetValue(int value) {
   Fire("Click", OnClick);
 }
 
-void CheckBox::UserClick() {
-  RequirePerson("click");
-  TakeFocusFromPerson();
-  Toggle();
-}
-
-void CheckBox::TypeCharacter(char32_t character) {
-  if (character == U' ') Toggle();
-}
-
-void CheckBox::Toggle() {
+void CheckBox::Press() {
   SetValue(state_.value == vbChecked ? vbUnchecked : vbChecked);
-}
-
-void CheckBox::SaveDesign() {
-  Control::SaveDesign();
-  designed_ = state_;
-}
-
-void CheckBox::RestoreDesign() {
-  Control::RestoreDesign();
-  state_ = designed_;
 }
 
 }  // namespace forms

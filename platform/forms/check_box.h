@@ -3,40 +3,26 @@
 // and unchecks a checked one).
 #pragma once
 
-#include <string>
-
+#include "platform/forms/button_control.h"
 #include "platform/forms/constants.h"
-#include "platform/forms/control.h"
 
 namespace forms {
 
-class CheckBox : public Control {
- public:
-  using Control::Control;
+struct CheckBoxState {
+  int value = vbUnchecked;
+};
 
-  using Control::Caption;
-  using Control::SetCaption;
+class CheckBox : public ButtonControl<CheckBoxState> {
+ public:
+  using ButtonControl::ButtonControl;
+
   int Value() const;
   // Raises error 380 for a value other than 0, 1 or 2.
   void SetValue(int value);
 
-  void UserClick() override;
-
  protected:
-  bool CanHaveFocus() const override { return true; }
-  void SaveDesign() override;
-  void RestoreDesign() override;
-  void TypeCharacter(char32_t character) override;
-
- private:
-  void Toggle();
-
-  struct State {
-    int value = vbUnchecked;
-  };
-
-  State state_;
-  State designed_;
+  // Toggles the box.
+  void Press() override;
 };
 
 }  // namespace forms

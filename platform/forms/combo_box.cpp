@@ -10,8 +10,8 @@
 namespace forms {
 
 void ComboBox::TextEdited() {
-  if (state_.listIndex >= 0 && state_.items.Text(state_.listIndex) != edit_.Text()) {
-    state_.listIndex = -1;
+  if (listIndex_ >= 0 && items_.Text(listIndex_) != edit_.Text()) {
+    listIndex_ = -1;
   }
 }
 
@@ -30,15 +30,15 @@ void ComboBox::SetStyle(int style) {
 
 std::string ComboBox::Text() const {
   Touch();
-  if (!Editable()) return state_.listIndex >= 0 ? state_.items.Text(state_.listIndex) : "";
+  if (!Editable()) return listIndex_ >= 0 ? items_.Text(listIndex_) : "";
   return edit_.Text();
 }
 
 void ComboBox::SetText(std::string text) {
   Touch();
   if (!Editable()) {
-    for (int row = 0; row < state_.items.Count(); ++row) {
-      if (state_.items.Text(row) == text) {
+    for (int row = 0; row < items_.Count(); ++row) {
+      if (items_.Text(row) == text) {
         SetListIndex(row);
         return;
       }
@@ -48,65 +48,16 @@ void ComboBox::SetText(std::string text) {
   ChangeText([&text](EditableText& edit) { edit.SetText(std::move(text)); });
 }
 
-void ComboBox::AddItem(std::string item, int index) {
-  Touch();
-  state_.items.Add(std::move(item), index);
-  if (index != -1 && index <= state_.listIndex) ++state_.listIndex;
-}
-
-void ComboBox::RemoveItem(int index) {
-  Touch();
-  state_.items.Remove(index);
-  if (index == state_.listIndex) {
-    state_.listIndex = -1;
-  } else if (index < state_.listIndex) {
-    --state_.listIndex;
-  }
-}
-
-void ComboBox::Clear() {
-  Touch();
-  state_.items.Clear();
-  state_.listIndex = -1;
+void ComboBox::ItemsCleared() {
   ChangeText([](EditableText& edit) { edit.SetText({}); });
-}
-
-int ComboBox::ListCount() const {
-  Touch();
-  return state_.items.Count();
-}
-
-std::string ComboBox::List(int index) const {
-  Touch();
-  return state_.items.Text(index);
-}
-
-void ComboBox::SetList(int index, std::string text) {
-  Touch();
-  state_.items.SetText(index, std::move(text));
-}
-
-long ComboBox::ItemData(int index) const {
-  Touch();
-  return state_.items.Data(index);
-}
-
-void ComboBox::SetItemData(int index, long data) {
-  Touch();
-  state_.items.SetData(index, data);
-}
-
-int ComboBox::ListIndex() const {
-  Touch();
-  return state_.listIndex;
 }
 
 void ComboBox::SetListIndex(int index) {
   Touch();
-  if (index < -1 || index >= state_.items.Count()) vb::Raise(380, "Invalid property value", Name());
-  if (index == state_.listIndex) return;
-  state_.listIndex = index;
-  edit_.SetText(index >= 0 ? state_.items.Text(index) : std::string());
+  if (index < -1 || index >= items_.Count()) vb::Raise(380, "Invalid property value", Name());
+  if (index == listIndex_) return;
+  listIndex_ = index;
+  edit_.SetText(index >= 0 ? items_.Text(index) : std::string());
   Fire("Click", OnClick);
 }
 
@@ -136,14 +87,14 @@ void ComboBox::UserDropDown() {
 
 void ComboBox::UserSelect(int index) {
   RequirePerson("choose from");
-  if (index < 0 || index >= state_.items.Count()) {
+  if (index < 0 || index >= items_.Count()) {
     throw DesktopError("Cannot choose row " + std::to_string(index) + " of " + Parent().Name() +
-                       "." + Name() + ": it has " + std::to_string(state_.items.Count()) + " rows");
+                       "." + Name() + ": it has " + std::to_string(items_.Count()) + " rows");
   }
   TakeFocusFromPerson();
   state_.droppedDown = false;
-  state_.listIndex = index;
-  edit_.SetText(state_.items.Text(index));
+  listIndex_ = index;
+  edit_.SetText(items_.Text(index));
   Fire("Click", OnClick);
 }
 
@@ -162,10 +113,10 @@ void ComboBox::EditKey(int keyCode, int shift) {
   if (EditFieldKey(keyCode, Editable())) return;
   switch (keyCode) {
     case vbKeyUp:
-      if (state_.listIndex > 0) SetListIndex(state_.listIndex - 1);
+      if (listIndex_ > 0) SetListIndex(listIndex_ - 1);
       break;
     case vbKeyDown:
-      if (state_.listIndex + 1 < state_.items.Count()) SetListIndex(state_.listIndex + 1);
+      if (listIndex_ + 1 < items_.Count()) SetListIndex(listIndex_ + 1);
       break;
     default:
       break;
@@ -174,11 +125,13 @@ void ComboBox::EditKey(int keyCode, int shift) {
 
 void ComboBox::SaveDesign() {
   TextEditingControl::SaveDesign();
+  SaveItems();
   designed_ = state_;
 }
 
 void ComboBox::RestoreDesign() {
   TextEditingControl::RestoreDesign();
+  RestoreItems();
   state_ = designed_;
 }
 

@@ -8,12 +8,12 @@
 #include <string_view>
 
 #include "platform/forms/constants.h"
-#include "platform/forms/item_list.h"
+#include "platform/forms/item_list_properties.h"
 #include "platform/forms/text_editing_control.h"
 
 namespace forms {
 
-class ComboBox : public TextEditingControl {
+class ComboBox : public TextEditingControl, public ItemListProperties {
  public:
   using TextEditingControl::TextEditingControl;
 
@@ -27,17 +27,9 @@ class ComboBox : public TextEditingControl {
   // raises error 383.
   void SetText(std::string text);
 
-  void AddItem(std::string item, int index = -1);
-  void RemoveItem(int index);
-  // Empties the list and the edit field.
-  void Clear();
-  int ListCount() const;
-  std::string List(int index) const;
-  void SetList(int index, std::string text);
-  long ItemData(int index) const;
-  void SetItemData(int index, long data);
-  // -1 when no row is chosen; setting a value outside -1 to ListCount - 1 raises error 380.
-  int ListIndex() const;
+  // The rows: AddItem, RemoveItem, Clear (which empties the edit field too), ListCount, List,
+  // ItemData and ListIndex come from ItemListProperties. ListIndex is -1 when no row is
+  // chosen; setting a value outside -1 to ListCount - 1 raises error 380.
   void SetListIndex(int index);
 
   // Whether the drop-down list is open.
@@ -58,12 +50,13 @@ class ComboBox : public TextEditingControl {
   void EditKey(int keyCode, int shift) override;
   // The chosen row is dropped when the text no longer is its text.
   void TextEdited() override;
+  // ItemListProperties
+  void TouchItems() const override { Touch(); }
+  void ItemsCleared() override;
 
  private:
   struct State {
     int style = vbComboDropdown;
-    ItemList items;
-    int listIndex = -1;
     bool droppedDown = false;
   };
   bool Editable() const { return state_.style != vbComboDropdownList; }

@@ -44,18 +44,8 @@ void CommandButton::SetValue(bool value) {
   if (value) Fire("Click", OnClick);
 }
 
-void CommandButton::TypeCharacter(char32_t character) {
-  if (character == U' ') Fire("Click", OnClick);
-}
-
-void CommandButton::SaveDesign() {
-  Control::SaveDesign();
-  designed_ = state_;
-}
-
-void CommandButton::RestoreDesign() {
-  Control::RestoreDesign();
-  state_ = designed_;
+void CommandButton::Press() {
+  Fire("Click", OnClick);
 }
 
 }  // namespace forms

@@ -3,18 +3,19 @@
 // button, and when code sets Value to true.
 #pragma once
 
-#include <string>
-
-#include "platform/forms/control.h"
+#include "platform/forms/button_control.h"
 
 namespace forms {
 
-class CommandButton : public Control {
- public:
-  using Control::Control;
+struct CommandButtonState {
+  bool isDefault = false;
+  bool cancel = false;
+};
 
-  using Control::Caption;
-  using Control::SetCaption;
+class CommandButton : public ButtonControl<CommandButtonState> {
+ public:
+  using ButtonControl::ButtonControl;
+
   // At most one button of a form is the Default button, and one the Cancel button: making a
   // button either takes it from the others.
   bool Default() const;
@@ -26,19 +27,8 @@ class CommandButton : public Control {
   void SetValue(bool value);
 
  protected:
-  bool CanHaveFocus() const override { return true; }
-  void SaveDesign() override;
-  void RestoreDesign() override;
-  void TypeCharacter(char32_t character) override;
-
- private:
-  struct State {
-    bool isDefault = false;
-    bool cancel = false;
-  };
-
-  State state_;
-  State designed_;
+  // Runs Click.
+  void Press() override;
 };
 
 }  // namespace forms

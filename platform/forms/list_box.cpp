@@ -14,70 +14,26 @@ namespace {
 }
 }  // namespace
 
-void ListBox::AddItem(std::string item, int index) {
-  Touch();
-  state_.items.Add(std::move(item), index);
-  int row = index == -1 ? state_.items.Count() - 1 : index;
+void ListBox::ItemAdded(int row) {
   state_.selected.insert(state_.selected.begin() + row, false);
-  if (index != -1 && index <= state_.listIndex) ++state_.listIndex;
 }
 
-void ListBox::RemoveItem(int index) {
-  Touch();
-  state_.items.Remove(index);
-  state_.selected.erase(state_.selected.begin() + index);
-  if (index == state_.listIndex) {
-    state_.listIndex = -1;
-  } else if (index < state_.listIndex) {
-    --state_.listIndex;
-  }
-  state_.topIndex = std::clamp(state_.topIndex, 0, std::max(state_.items.Count() - 1, 0));
+void ListBox::ItemRemoved(int row) {
+  state_.selected.erase(state_.selected.begin() + row);
+  state_.topIndex = std::clamp(state_.topIndex, 0, std::max(items_.Count() - 1, 0));
 }
 
-void ListBox::Clear() {
-  Touch();
-  state_.items.Clear();
+void ListBox::ItemsCleared() {
   state_.selected.clear();
-  state_.listIndex = -1;
   state_.topIndex = 0;
-}
-
-int ListBox::ListCount() const {
-  Touch();
-  return state_.items.Count();
-}
-
-std::string ListBox::List(int index) const {
-  Touch();
-  return state_.items.Text(index);
-}
-
-void ListBox::SetList(int index, std::string text) {
-  Touch();
-  state_.items.SetText(index, std::move(text));
-}
-
-long ListBox::ItemData(int index) const {
-  Touch();
-  return state_.items.Data(index);
-}
-
-void ListBox::SetItemData(int index, long data) {
-  Touch();
-  state_.items.SetData(index, data);
-}
-
-int ListBox::ListIndex() const {
-  Touch();
-  return state_.listIndex;
 }
 
 void ListBox::SetListIndex(int index) {
   Touch();
-  if (index < -1 || index >= state_.items.Count()) vb::Raise(380, "Invalid property value", Name());
-  if (index == state_.listIndex) return;
+  if (index < -1 || index >= items_.Count()) vb::Raise(380, "Invalid property value", Name());
+  if (index == listIndex_) return;
   if (state_.multiSelect == vbMultiSelectSimple) {
-    state_.listIndex = index;
+    listIndex_ = index;
   } else {
     SelectOnly(index);
   }
@@ -86,24 +42,24 @@ void ListBox::SetListIndex(int index) {
 
 std::string ListBox::Text() const {
   Touch();
-  return state_.listIndex >= 0 ? state_.items.Text(state_.listIndex) : std::string();
+  return listIndex_ >= 0 ? items_.Text(listIndex_) : std::string();
 }
 
 bool ListBox::Selected(int index) const {
   Touch();
-  if (index < 0 || index >= state_.items.Count()) BadIndex(Name());
+  if (index < 0 || index >= items_.Count()) BadIndex(Name());
   return state_.selected[index];
 }
 
 void ListBox::SetSelected(int index, bool selected) {
   Touch();
-  if (index < 0 || index >= state_.items.Count()) BadIndex(Name());
+  if (index < 0 || index >= items_.Count()) BadIndex(Name());
   if (state_.selected[index] == selected) return;
   if (state_.multiSelect == vbMultiSelectNone) {
     SelectOnly(selected ? index : -1);
   } else {
     state_.selected[index] = selected;
-    state_.listIndex = index;
+    listIndex_ = index;
   }
   Fire("Click", OnClick);
 }
@@ -133,7 +89,7 @@ int ListBox::TopIndex() const {
 
 void ListBox::SetTopIndex(int index) {
   Touch();
-  if (index < 0 || index > std::max(state_.items.Count() - 1, 0)) {
+  if (index < 0 || index > std::max(items_.Count() - 1, 0)) {
     vb::Raise(380, "Invalid property value", Name());
   }
   state_.topIndex = index;
@@ -151,14 +107,14 @@ void ListBox::SetHorizontalExtent(int pixels) {
 
 void ListBox::UserSelect(int index) {
   RequirePerson("select a row of");
-  if (index < 0 || index >= state_.items.Count()) {
+  if (index < 0 || index >= items_.Count()) {
     throw DesktopError("Cannot select row " + std::to_string(index) + " of " + Parent().Name() +
-                       "." + Name() + ": it has " + std::to_string(state_.items.Count()) + " rows");
+                       "." + Name() + ": it has " + std::to_string(items_.Count()) + " rows");
   }
   TakeFocusFromPerson();
   if (state_.multiSelect == vbMultiSelectSimple) {
     state_.selected[index] = !state_.selected[index];
-    state_.listIndex = index;
+    listIndex_ = index;
   } else {
     SelectOnly(index);
   }
@@ -172,25 +128,27 @@ void ListBox::UserDoubleClick(int index) {
 
 void ListBox::EditKey(int keyCode, int shift) {
   if ((shift & (vbCtrlMask | vbAltMask)) != 0) return;
-  if (keyCode == vbKeyUp && state_.listIndex > 0) SetListIndex(state_.listIndex - 1);
-  if (keyCode == vbKeyDown && state_.listIndex + 1 < state_.items.Count()) {
-    SetListIndex(state_.listIndex + 1);
+  if (keyCode == vbKeyUp && listIndex_ > 0) SetListIndex(listIndex_ - 1);
+  if (keyCode == vbKeyDown && listIndex_ + 1 < items_.Count()) {
+    SetListIndex(listIndex_ + 1);
   }
 }
 
 void ListBox::SelectOnly(int index) {
   std::fill(state_.selected.begin(), state_.selected.end(), false);
   if (index >= 0) state_.selected[index] = true;
-  state_.listIndex = index;
+  listIndex_ = index;
 }
 
 void ListBox::SaveDesign() {
   Control::SaveDesign();
+  SaveItems();
   designed_ = state_;
 }
 
 void ListBox::RestoreDesign() {
   Control::RestoreDesign();
+  RestoreItems();
   state_ = designed_;
 }
 

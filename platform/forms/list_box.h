@@ -10,25 +10,17 @@
 
 #include "platform/forms/constants.h"
 #include "platform/forms/control.h"
-#include "platform/forms/item_list.h"
+#include "platform/forms/item_list_properties.h"
 
 namespace forms {
 
-class ListBox : public Control {
+class ListBox : public Control, public ItemListProperties {
  public:
   using Control::Control;
 
-  void AddItem(std::string item, int index = -1);
-  void RemoveItem(int index);
-  void Clear();
-  int ListCount() const;
-  std::string List(int index) const;
-  void SetList(int index, std::string text);
-  long ItemData(int index) const;
-  void SetItemData(int index, long data);
-  // The row with the focus (the selected row without multiple selection); -1 for none.
-  // Setting a value outside -1 to ListCount - 1 raises error 380.
-  int ListIndex() const;
+  // The rows: AddItem, RemoveItem, Clear, ListCount, List, ItemData and ListIndex come from
+  // ItemListProperties. ListIndex is the row with the focus (the selected row without multiple
+  // selection), -1 for none; setting a value outside -1 to ListCount - 1 raises error 380.
   void SetListIndex(int index);
   // The text of the ListIndex row; "" for none.
   std::string Text() const;
@@ -58,12 +50,15 @@ class ListBox : public Control {
   void SaveDesign() override;
   void RestoreDesign() override;
   void EditKey(int keyCode, int shift) override;
+  // ItemListProperties: the selection and TopIndex follow the rows.
+  void TouchItems() const override { Touch(); }
+  void ItemAdded(int row) override;
+  void ItemRemoved(int row) override;
+  void ItemsCleared() override;
 
  private:
   struct State {
-    ItemList items;
-    std::vector<bool> selected;
-    int listIndex = -1;
+    std::vector<bool> selected;  // one for each row
     int topIndex = 0;
     int multiSelect = vbMultiSelectNone;
     int horizontalExtent = 0;

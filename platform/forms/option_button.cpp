@@ -25,24 +25,8 @@ void OptionButton::SetValue(bool value) {
   Fire("Click", OnClick);
 }
 
-void OptionButton::UserClick() {
-  RequirePerson("click");
-  TakeFocusFromPerson();
+void OptionButton::Press() {
   SetValue(true);
-}
-
-void OptionButton::TypeCharacter(char32_t character) {
-  if (character == U' ') SetValue(true);
-}
-
-void OptionButton::SaveDesign() {
-  Control::SaveDesign();
-  designed_ = state_;
-}
-
-void OptionButton::RestoreDesign() {
-  Control::RestoreDesign();
-  state_ = designed_;
 }
 
 }  // namespace forms

@@ -3,36 +3,24 @@
 // when a button becomes true, from code too, and not when it already was.
 #pragma once
 
-#include <string>
-
-#include "platform/forms/control.h"
+#include "platform/forms/button_control.h"
 
 namespace forms {
 
-class OptionButton : public Control {
- public:
-  using Control::Control;
+struct OptionButtonState {
+  bool value = false;
+};
 
-  using Control::Caption;
-  using Control::SetCaption;
+class OptionButton : public ButtonControl<OptionButtonState> {
+ public:
+  using ButtonControl::ButtonControl;
+
   bool Value() const;
   void SetValue(bool value);
 
-  void UserClick() override;
-
  protected:
-  bool CanHaveFocus() const override { return true; }
-  void SaveDesign() override;
-  void RestoreDesign() override;
-  void TypeCharacter(char32_t character) override;
-
- private:
-  struct State {
-    bool value = false;
-  };
-
-  State state_;
-  State designed_;
+  // Chooses this button of its group.
+  void Press() override;
 };
 
 }  // namespace forms
