@@ -11,7 +11,9 @@ namespace win {
 
 namespace {
 
-std::error_code LastError() { return {errno, std::generic_category()}; }
+std::error_code LastError() {
+  return {errno, std::generic_category()};
+}
 
 // A new file beside the target under a name no other writer uses (the process and a counter),
 // so that two writers, or a temporary file left by a crash, never get in each other's way.

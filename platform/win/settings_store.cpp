@@ -151,10 +151,10 @@ void SettingsStore::WriteOrUndo(Settings before) {
   std::error_code status;
   const auto permissions = std::filesystem::status(file_, status).permissions();
   // A read-only file is refused as Windows refuses it, though renaming over it would work here.
-  if (!status && (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+  if (!status &&
+      (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
     reason = "the file is read-only";
-  } else if (std::error_code failed =
-                 ReplaceFileContents(file_, settings_->json.dump(2) + '\n')) {
+  } else if (std::error_code failed = ReplaceFileContents(file_, settings_->json.dump(2) + '\n')) {
     reason = failed.message();
   }
   if (reason.empty()) return;
@@ -166,7 +166,7 @@ void SettingsStore::WriteOrUndo(Settings before) {
 void SettingsStore::Fail(const std::string& reason) {
   std::string failure = "could not be saved to " + file_.string() + ": " + reason;
   if (saveFailure_.empty()) saveFailure_ = failure;
-  vb::Raise(vb::kPathFileAccessError, failure);
+  vb::Raise(vb::kInvalidProcedureCall, failure);
 }
 
 }  // namespace win

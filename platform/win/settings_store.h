@@ -38,7 +38,7 @@ class SettingsStore {
                                                                   std::string_view section) const;
 
   // A change that cannot be saved (a read-only file, a full disk, an entry of the file that is
-  // not an object where sections or keys belong) raises error 75 naming the file, leaves the
+  // not an object where sections or keys belong) raises error 5 naming the file, leaves the
   // file and the stored values as they were, and is remembered here for the host to report:
   // the first such failure ("could not be saved to FILE: REASON"), empty while every change
   // was saved.

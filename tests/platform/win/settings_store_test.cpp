@@ -128,14 +128,14 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = SIG_DFL;
 };
 
-// Saves a value and expects error 75 naming the file, remembered as the store's failure.
+// Saves a value and expects error 5 naming the file, remembered as the store's failure.
 void ExpectSaveRefused(win::SettingsStore& settings, const std::string& value,
                        const std::string& reason) {
   try {
     settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", value);
     ADD_FAILURE() << "no error raised";
   } catch (const vb::Error& error) {
-    EXPECT_EQ(error.Number(), vb::kPathFileAccessError);
+    EXPECT_EQ(error.Number(), vb::kInvalidProcedureCall);
     EXPECT_THAT(error.Description(), HasSubstr(settings.File().string()));
     EXPECT_THAT(error.Description(), HasSubstr(reason));
   }
@@ -170,9 +170,9 @@ TEST_F(WinSettingsStore, AWriteCutShortLeavesTheOldFileWholeAndIsReported) {
 
   // Once there is room again the next change is saved; the failure stays remembered.
   settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", "new");
-  EXPECT_EQ(win::SettingsStore(settings.File()).GetSetting("Ombrine", "0x951592256",
-                                                           "LastFolderName"),
-            "new");
+  EXPECT_EQ(
+      win::SettingsStore(settings.File()).GetSetting("Ombrine", "0x951592256", "LastFolderName"),
+      "new");
   EXPECT_THAT(settings.SaveFailure(), HasSubstr("File too large"));
 }
 
