@@ -100,6 +100,11 @@ int main(int argc, char** argv) {
     host::ReleaseScriptForms();
     host::SaveMailboxFile(*outlook, options.mailbox);
     win::SetCurrentMachine(nullptr);
+    // The add-in passes over a setting it could not save; the user still has to know.
+    if (const std::string& failure = machine.Settings().SaveFailure(); !failure.empty()) {
+      std::cerr << "scribbet-outlook: settings: " << failure << "\n";
+      if (status == 0) status = 1;
+    }
     return status;
   } catch (const std::exception& failure) {
     std::cerr << "scribbet-outlook: " << failure.what() << "\n";

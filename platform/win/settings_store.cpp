@@ -2,10 +2,12 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/vb/error.h"
+#include "platform/win/file_replacement.h"
 #include "platform/win/name_match.h"
 
 namespace win {
@@ -29,6 +31,13 @@ auto* FindMember(JsonObject& object, std::string_view name) {
 Json& MemberOrNew(Json& object, std::string_view name) {
   if (Json* found = FindMember(object, name)) return *found;
   return object[std::string(name)] = Json::object();
+}
+
+// The member when it is an object, made empty under the given name when missing; nullptr when
+// the file holds something else under that name, which a save must not overwrite.
+Json* ObjectMemberOrNew(Json& object, std::string_view name) {
+  Json& member = MemberOrNew(object, name);
+  return member.is_object() ? &member : nullptr;
 }
 
 const Json* FindSection(const Json& settings, std::string_view app, std::string_view section) {
@@ -56,8 +65,16 @@ struct SettingsStore::Settings {
 
 SettingsStore::SettingsStore(std::filesystem::path file)
     : file_(std::move(file)), settings_(std::make_unique<Settings>()) {
+  std::error_code failed;
+  const auto status = std::filesystem::status(file_, failed);
+  if (status.type() == std::filesystem::file_type::not_found) return;
+  if (status.type() == std::filesystem::file_type::directory) {
+    throw std::runtime_error("the settings file " + file_.string() + " is a directory");
+  }
+  // A file that is there but cannot be read must not be taken for no settings: the first
+  // save would then replace it.
   std::ifstream in(file_);
-  if (!in) return;
+  if (failed || !in) throw std::runtime_error("cannot read the settings file " + file_.string());
   try {
     settings_->json = Json::parse(in);
   } catch (const Json::exception& error) {
@@ -82,29 +99,40 @@ std::string SettingsStore::GetSetting(std::string_view app, std::string_view sec
 void SettingsStore::SaveSetting(std::string_view app, std::string_view section,
                                 std::string_view key, std::string_view value) {
   if (app.empty() || section.empty() || key.empty()) vb::Raise(vb::kInvalidProcedureCall);
-  Json& values = MemberOrNew(MemberOrNew(settings_->json, app), section);
-  if (Json* existing = FindMember(values, key)) {
+  Settings before = *settings_;
+  Json* application = ObjectMemberOrNew(settings_->json, app);
+  if (application == nullptr) {
+    Fail("the entry \"" + std::string(app) + "\" is not an object");
+  }
+  Json* values = ObjectMemberOrNew(*application, section);
+  if (values == nullptr) {
+    Fail("the entry \"" + std::string(app) + "\" / \"" + std::string(section) +
+         "\" is not an object");
+  }
+  if (Json* existing = FindMember(*values, key)) {
     *existing = std::string(value);
   } else {
-    values[std::string(key)] = std::string(value);
+    (*values)[std::string(key)] = std::string(value);
   }
-  Write();
+  WriteOrUndo(std::move(before));
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section) {
+  Settings before = *settings_;
   Json* application = FindMember(settings_->json, app);
   if (application == nullptr || !EraseMember(*application, section)) {
     vb::Raise(vb::kInvalidProcedureCall);
   }
-  Write();
+  WriteOrUndo(std::move(before));
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section,
                                   std::string_view key) {
+  Settings before = *settings_;
   Json* application = FindMember(settings_->json, app);
   Json* values = application == nullptr ? nullptr : FindMember(*application, section);
   if (values == nullptr || !EraseMember(*values, key)) vb::Raise(vb::kInvalidProcedureCall);
-  Write();
+  WriteOrUndo(std::move(before));
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsStore::GetAllSettings(
@@ -118,10 +146,27 @@ std::vector<std::pair<std::string, std::string>> SettingsStore::GetAllSettings(
   return all;
 }
 
-void SettingsStore::Write() const {
-  std::ofstream out(file_, std::ios::trunc);
-  out << settings_->json.dump(2) << '\n';
-  if (!out) throw std::runtime_error("cannot write the settings file " + file_.string());
+void SettingsStore::WriteOrUndo(Settings before) {
+  std::string reason;
+  std::error_code status;
+  const auto permissions = std::filesystem::status(file_, status).permissions();
+  // A read-only file is refused as Windows refuses it, though renaming over it would work here.
+  if (!status &&
+      (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
+    reason = "the file is read-only";
+  } else if (std::error_code failed = ReplaceFileContents(file_, settings_->json.dump(2) + '\n')) {
+    reason = failed.message();
+  }
+  if (reason.empty()) return;
+  // What is kept stays what the file holds.
+  *settings_ = std::move(before);
+  Fail(reason);
+}
+
+void SettingsStore::Fail(const std::string& reason) {
+  std::string failure = "could not be saved to " + file_.string() + ": " + reason;
+  if (saveFailure_.empty()) saveFailure_ = failure;
+  vb::Raise(vb::kInvalidProcedureCall, failure);
 }
 
 }  // namespace win

@@ -1,8 +1,9 @@
 // The per-user settings store behind Visual Basic's GetSetting, SaveSetting, DeleteSetting
 // and GetAllSettings: text values under an application, a section and a key, names compared
 // without letter case. It lives in one JSON file of the machine's sandbox, read when the
-// store is made and written after every change, so the host and tests can prepare and
-// inspect it; a test reads and sets values through the same calls as the add-in.
+// store is made and replaced whole after every change (never rewritten in place, so that it is
+// never seen half-written), so the host and tests can prepare and inspect it; a test reads
+// and sets values through the same calls as the add-in.
 #pragma once
 
 #include <filesystem>
@@ -16,7 +17,8 @@ namespace win {
 
 class SettingsStore {
  public:
-  // Reads the file when it exists; an unreadable file raises std::runtime_error.
+  // Reads the file when it exists; an unreadable file, or a directory, raises
+  // std::runtime_error naming the path.
   explicit SettingsStore(std::filesystem::path file);
   ~SettingsStore();
 
@@ -35,15 +37,26 @@ class SettingsStore {
   std::vector<std::pair<std::string, std::string>> GetAllSettings(std::string_view app,
                                                                   std::string_view section) const;
 
+  // A change that cannot be saved (a read-only file, a full disk, an entry of the file that is
+  // not an object where sections or keys belong) raises error 5 naming the file, leaves the
+  // file and the stored values as they were, and is remembered here for the host to report:
+  // the first such failure ("could not be saved to FILE: REASON"), empty while every change
+  // was saved.
+  const std::string& SaveFailure() const { return saveFailure_; }
+
  private:
   // The parsed file, kept inside settings_store.cpp so that the JSON library stays out of
   // every unit that reaches the machine.
   struct Settings;
 
-  void Write() const;
+  // Writes the settings over the file; when that fails, takes back the change (the settings
+  // as they were before it) and fails.
+  void WriteOrUndo(Settings before);
+  [[noreturn]] void Fail(const std::string& reason);
 
   std::filesystem::path file_;
   std::unique_ptr<Settings> settings_;
+  std::string saveFailure_;
 };
 
 }  // namespace win

@@ -102,4 +102,52 @@ TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   EXPECT_EQ(RunHost("/no/such/script.txt").status, 2);
 }
 
+TEST(HostProgram, ASettingThatCannotBeSavedIsReportedAtTheEndWithStatusOne) {
+  // The first start saves where the templates folder is; each file refuses that.
+  struct Case {
+    std::string name;
+    std::string settings;
+    bool readOnly;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"an entry of the wrong shape", R"({"Ombrine":"x"})", false, "is not an object"},
+      {"a read-only file", "{}", true, "read-only"},
+  };
+  std::string script =
+      WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Corbell Settings\"\n");
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.name);
+    auto sandbox = NewSandbox();
+    std::filesystem::create_directories(sandbox);
+    std::ofstream(sandbox / "settings.json") << test.settings;
+    if (test.readOnly) {
+      std::filesystem::permissions(sandbox / "settings.json", std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::remove);
+    }
+    Result result = RunHostIn(sandbox, script);
+    EXPECT_EQ(result.status, 1) << result.output;
+    std::string::size_type report =
+        result.output.find("scribbet-outlook: settings: could not be saved to " +
+                           (sandbox / "settings.json").string() + ": ");
+    ASSERT_NE(report, std::string::npos) << result.output;
+    EXPECT_NE(result.output.find(test.reason, report), std::string::npos) << result.output;
+    // The script itself ran to its end, and the file is as it was.
+    EXPECT_NE(result.output.find("addin: disconnected"), std::string::npos) << result.output;
+    EXPECT_EQ(ReadFile(sandbox / "settings.json"), test.settings);
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
+TEST(HostProgram, ASettingsPathThatIsADirectoryIsNamedAtStart) {
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox / "settings.json");
+  Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find((sandbox / "settings.json").string() + " is a directory"),
+            std::string::npos)
+      << result.output;
+  std::filesystem::remove_all(sandbox);
+}
+
 }  // namespace

@@ -3,7 +3,13 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <string>
 #include <utility>
 
 #include "platform/vb/error.h"
@@ -12,6 +18,7 @@
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Pair = std::pair<std::string, std::string>;
 
@@ -81,6 +88,134 @@ TEST_F(WinSettingsStore, DeletesKeysAndSectionsAndRaisesError5ForMissingOnes) {
     } catch (const vb::Error& error) {
       EXPECT_EQ(error.Number(), vb::kInvalidProcedureCall);
     }
+  }
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The names in the folder of the settings file: no temporary file may be left beside it.
+std::vector<std::string> NamesBeside(const std::filesystem::path& file) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// Lets files grow no larger than the limit while it lives, as a full disk would: a write past
+// it fails with EFBIG instead of killing the process.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &previous_);
+    rlimit limit = previous_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    ::setrlimit(RLIMIT_FSIZE, &previous_);
+    std::signal(SIGXFSZ, previousHandler_);
+  }
+  FileSizeLimit(const FileSizeLimit&) = delete;
+  FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+ private:
+  rlimit previous_{};
+  void (*previousHandler_)(int) = SIG_DFL;
+};
+
+// Saves a value and expects error 5 naming the file, remembered as the store's failure.
+void ExpectSaveRefused(win::SettingsStore& settings, const std::string& value,
+                       const std::string& reason) {
+  try {
+    settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", value);
+    ADD_FAILURE() << "no error raised";
+  } catch (const vb::Error& error) {
+    EXPECT_EQ(error.Number(), vb::kInvalidProcedureCall);
+    EXPECT_THAT(error.Description(), HasSubstr(settings.File().string()));
+    EXPECT_THAT(error.Description(), HasSubstr(reason));
+  }
+  EXPECT_THAT(settings.SaveFailure(),
+              HasSubstr("could not be saved to " + settings.File().string() + ": "));
+  EXPECT_THAT(settings.SaveFailure(), HasSubstr(reason));
+}
+
+TEST_F(WinSettingsStore, WritesTheFileInTheSameFormatAndRemembersNoFailure) {
+  settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", "\\Mailbox \u00e9");
+  settings.SaveSetting("Ombrine", "Sec", "Key", "1");
+  EXPECT_EQ(ReadFile(settings.File()),
+            "{\n  \"Ombrine\": {\n    \"0x951592256\": {\n"
+            "      \"LastFolderName\": \"\\\\Mailbox \u00e9\"\n    },\n"
+            "    \"Sec\": {\n      \"Key\": \"1\"\n    }\n  }\n}\n");
+  EXPECT_EQ(settings.SaveFailure(), "");
+  EXPECT_THAT(NamesBeside(settings.File()), ElementsAre("settings.json"));
+}
+
+TEST_F(WinSettingsStore, AWriteCutShortLeavesTheOldFileWholeAndIsReported) {
+  settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", "old");
+  const std::string old = ReadFile(settings.File());
+  {
+    // Room for the old file but not for the new one.
+    FileSizeLimit limit(old.size() + 16);
+    ExpectSaveRefused(settings, std::string(100000, 'x'), "File too large");
+  }
+  EXPECT_EQ(ReadFile(settings.File()), old);
+  EXPECT_THAT(NamesBeside(settings.File()), ElementsAre("settings.json"));
+  // The refused value is not kept either: the store holds what the file holds.
+  EXPECT_EQ(settings.GetSetting("Ombrine", "0x951592256", "LastFolderName"), "old");
+
+  // Once there is room again the next change is saved; the failure stays remembered.
+  settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", "new");
+  EXPECT_EQ(
+      win::SettingsStore(settings.File()).GetSetting("Ombrine", "0x951592256", "LastFolderName"),
+      "new");
+  EXPECT_THAT(settings.SaveFailure(), HasSubstr("File too large"));
+}
+
+TEST_F(WinSettingsStore, ALeftoverTemporaryFileDoesNotStopTheNextWrite) {
+  // What a fixed temporary name would trip over after a crash.
+  std::filesystem::path leftover = settings.File();
+  leftover += ".tmp";
+  std::filesystem::create_directory(leftover);
+  settings.SaveSetting("Ombrine", "Sec", "Key", "saved");
+  EXPECT_EQ(win::SettingsStore(settings.File()).GetSetting("Ombrine", "Sec", "Key"), "saved");
+  EXPECT_EQ(settings.SaveFailure(), "");
+}
+
+TEST_F(WinSettingsStore, AReadOnlyFileIsLeftAsItIsAndTheFailureReported) {
+  std::ofstream(settings.File()) << R"({"Ombrine": {}})";
+  std::filesystem::permissions(settings.File(), std::filesystem::perms::owner_read |
+                                                    std::filesystem::perms::group_read |
+                                                    std::filesystem::perms::others_read);
+  win::SettingsStore readOnly(settings.File());
+  ExpectSaveRefused(readOnly, "x", "read-only");
+  EXPECT_EQ(ReadFile(settings.File()), R"({"Ombrine": {}})");
+  EXPECT_EQ(readOnly.GetSetting("Ombrine", "0x951592256", "LastFolderName", "none"), "none");
+}
+
+TEST_F(WinSettingsStore, AnEntryThatIsNotAnObjectIsNotOverwrittenAndTheFailureReported) {
+  const std::string shapes[] = {R"({"Ombrine":"x"})", R"({"OMBRINE":{"0x951592256":[1]}})"};
+  for (const std::string& text : shapes) {
+    SCOPED_TRACE(text);
+    std::ofstream(settings.File(), std::ios::trunc) << text;
+    win::SettingsStore store(settings.File());
+    ExpectSaveRefused(store, "x", "is not an object");
+    EXPECT_EQ(ReadFile(settings.File()), text);
+  }
+}
+
+TEST_F(WinSettingsStore, ASettingsPathThatIsADirectoryIsNamedAtStart) {
+  std::filesystem::path folder = machine->Sandbox() / "folder.json";
+  std::filesystem::create_directory(folder);
+  try {
+    win::SettingsStore store(folder);
+    ADD_FAILURE() << "no error raised";
+  } catch (const std::runtime_error& error) {
+    EXPECT_THAT(error.what(), HasSubstr(folder.string() + " is a directory"));
   }
 }
 
