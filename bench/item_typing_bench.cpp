@@ -23,9 +23,9 @@ constexpr char kEmptyBody[] = "<html><body></body></html>";
 
 // Words of a letter with a blank after each and Enter after every eighth word.
 std::vector<forms::Key> LetterKeys(int count) {
-  static const char* const kWords[] = {"Dear",    "Anna,", "thanks", "for",  "the",
+  static const char* const kWords[] = {"Dear",   "Anna,", "thanks", "for",  "the",
                                        "quote;", "we",    "accept", "it",   "&",
-                                       "order",   "<two>", "more",   "soon."};
+                                       "order",  "<two>", "more",   "soon."};
   std::vector<forms::Key> keys;
   for (int word = 0; static_cast<int>(keys.size()) < count; ++word) {
     for (const char* c = kWords[word % 14]; *c != '\0'; ++c) keys.push_back({0, 0, {*c}});
@@ -71,8 +71,8 @@ int main(int argc, char** argv) {
   bench::SteadyMachine();
   bench::RatioReporter reporter;
   if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
-  reporter.PrintGoal("20,000 keys / 2,000 keys typed into an HTML body",
-                     bench::Ratio(reporter.Median(Name(kManyKeys)), reporter.Median(Name(kFewKeys))),
-                     12);
+  reporter.PrintGoal(
+      "20,000 keys / 2,000 keys typed into an HTML body",
+      bench::Ratio(reporter.Median(Name(kManyKeys)), reporter.Median(Name(kFewKeys))), 12);
   return bench::Summary(reporter);
 }

@@ -225,7 +225,8 @@ void Editor::PasteHtml(std::string_view html) {
   const HtmlSpan content = BodyContent(html);
   // A fragment may hold anything, even what changes how the text before it reads: the field
   // is scanned afresh.
-  ReplaceSelection(TypedText(), std::string(html.substr(content.begin, content.end - content.begin)));
+  ReplaceSelection(TypedText(),
+                   std::string(html.substr(content.begin, content.end - content.begin)));
   spot_.Forget();
 }
 

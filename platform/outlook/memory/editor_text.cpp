@@ -62,9 +62,8 @@ void AppendHtmlCharacters(std::string_view html, std::size_t from, std::size_t u
 
 }  // namespace
 
-void AppendVisibleCharacters(std::string_view text, bool html, std::size_t from,
-                             std::size_t until, bool lineStart,
-                             std::vector<VisibleCharacter>& characters) {
+void AppendVisibleCharacters(std::string_view text, bool html, std::size_t from, std::size_t until,
+                             bool lineStart, std::vector<VisibleCharacter>& characters) {
   if (html) {
     AppendHtmlCharacters(text, from, until, lineStart, characters);
   } else {

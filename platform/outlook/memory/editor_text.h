@@ -23,9 +23,8 @@ std::vector<VisibleCharacter> VisibleCharacters(std::string_view text, bool html
 // Appends the visible characters that start in [from, until) of a field's text, reading from
 // a point where one ends. lineStart: white space there would be swallowed (HTML only: at the
 // start of the content, after a blank or after a line break). A character may run past until.
-void AppendVisibleCharacters(std::string_view text, bool html, std::size_t from,
-                             std::size_t until, bool lineStart,
-                             std::vector<VisibleCharacter>& characters);
+void AppendVisibleCharacters(std::string_view text, bool html, std::size_t from, std::size_t until,
+                             bool lineStart, std::vector<VisibleCharacter>& characters);
 
 // Whether white space after this character is swallowed in HTML.
 bool SwallowsBlanksAfter(const VisibleCharacter& character);

@@ -176,8 +176,8 @@ TEST_F(OutlookEditor, ALineBreakOfAnHtmlMailIsACharacterOfItsOwn) {
 TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretBeforeEachKey) {
   const std::string start =
       "<html><body><p>One &amp; two</p><p><b>three</b> &am four</p></body></html>";
-  const char* const keys[] = {"x", " ", " ", "&", ";", "\b", "\b", "<", "\r\n", " ", "\b",
-                              "\b", "\b", "\b", "\b", "\b", "y", ";", "p"};
+  const char* const keys[] = {"x",  " ",  " ",  "&",  ";",  "\b", "\b", "<", "\r\n", " ",
+                              "\b", "\b", "\b", "\b", "\b", "\b", "y",  ";", "p"};
   for (long caret = 0; caret <= 20; ++caret) {
     SCOPED_TRACE(caret);
     const auto mail = outlook.AddMail(templates, "Mixed");
