@@ -100,6 +100,7 @@ void Editor::Focus(EditorField field) {
     vb::Raise(vb::kInvalidProcedureCall, "The item's window has no such field.");
   }
   focus_ = field;
+  spot_.Forget();
   caret_ = anchor_ = static_cast<long>(VisibleCharacters(Text(field), IsHtml(field)).size());
 }
 
@@ -119,11 +120,13 @@ void Editor::FocusPrevious() {
 
 void Editor::SetCaret(long position) {
   const std::size_t length = VisibleCharacters(Text(focus_), IsHtml(focus_)).size();
+  spot_.Forget();
   caret_ = anchor_ = Clamp(position, length);
 }
 
 void Editor::Select(long start, long length) {
   const std::size_t count = VisibleCharacters(Text(focus_), IsHtml(focus_)).size();
+  spot_.Forget();
   anchor_ = Clamp(start, count);
   caret_ = Clamp(start + std::max(length, 0L), count);
 }
@@ -137,9 +140,35 @@ std::string Editor::SelectedText() const {
   return selected;
 }
 
-void Editor::Insert(const std::string& source) {
+std::string& Editor::TypedText() {
+  auto typed = typed_.find(focus_);
+  if (typed == typed_.end()) typed = typed_.emplace(focus_, Text(focus_)).first;
+  return typed->second;
+}
+
+CaretSpot& Editor::Spot() {
   const bool html = IsHtml(focus_);
-  std::string text = Text(focus_);
+  const auto low = static_cast<std::size_t>(std::max(std::min(caret_, anchor_), 0L));
+  // Without typed text the field shows the item's value, which may have changed meanwhile.
+  if (!spot_.Placed() || spot_.Html() != html || spot_.Position() != low ||
+      !typed_.contains(focus_)) {
+    spot_.Place(Text(focus_), html, low);
+  }
+  return spot_;
+}
+
+void Editor::Insert(const std::string& source) {
+  CaretSpot& spot = Spot();
+  std::string& text = TypedText();
+  if (caret_ != anchor_ || !spot.Insert(text, source)) {
+    ReplaceSelection(text, source);
+    spot.Place(text, IsHtml(focus_), static_cast<std::size_t>(caret_));
+  }
+  caret_ = anchor_ = static_cast<long>(spot.Position());
+}
+
+void Editor::ReplaceSelection(std::string& text, const std::string& source) {
+  const bool html = IsHtml(focus_);
   const auto characters = VisibleCharacters(text, html);
   const auto low = static_cast<std::size_t>(Clamp(std::min(caret_, anchor_), characters.size()));
   const auto high = static_cast<std::size_t>(Clamp(std::max(caret_, anchor_), characters.size()));
@@ -153,14 +182,11 @@ void Editor::Insert(const std::string& source) {
   const auto after = VisibleCharacters(text, html);
   caret_ = anchor_ = static_cast<long>(std::count_if(
       after.begin(), after.end(), [&](const VisibleCharacter& each) { return each.offset < end; }));
-  typed_[focus_] = std::move(text);
 }
 
 void Editor::Type(std::string_view text) {
   if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
-  const auto characters = VisibleCharacters(Text(focus_), true);
-  const auto before = static_cast<std::size_t>(Clamp(std::min(caret_, anchor_), characters.size()));
-  Insert(HtmlFromTyped(text, before == 0 || characters[before - 1].text == " "));
+  Insert(HtmlFromTyped(text, Spot().AtLineStartOrBlank()));
 }
 
 void Editor::Backspace(long count) {
@@ -169,15 +195,25 @@ void Editor::Backspace(long count) {
       Insert({});
       continue;
     }
-    std::string text = Text(focus_);
-    const auto characters = VisibleCharacters(text, IsHtml(focus_));
-    const long caret = Clamp(caret_, characters.size());
-    if (caret == 0) return;
-    const VisibleCharacter& gone = characters[static_cast<std::size_t>(caret - 1)];
-    text.erase(gone.offset, gone.length);
-    caret_ = anchor_ = caret - 1;
-    typed_[focus_] = std::move(text);
+    CaretSpot& spot = Spot();
+    if (spot.Position() == 0) return;
+    std::string& text = TypedText();
+    if (!spot.EraseBefore(text)) {
+      caret_ = anchor_ = static_cast<long>(spot.Position());
+      EraseBeforeCaret(text);
+      spot.Place(text, IsHtml(focus_), static_cast<std::size_t>(caret_));
+    }
+    caret_ = anchor_ = static_cast<long>(spot.Position());
   }
+}
+
+void Editor::EraseBeforeCaret(std::string& text) {
+  const auto characters = VisibleCharacters(text, IsHtml(focus_));
+  const long caret = Clamp(caret_, characters.size());
+  if (caret == 0) return;
+  const VisibleCharacter& gone = characters[static_cast<std::size_t>(caret - 1)];
+  text.erase(gone.offset, gone.length);
+  caret_ = anchor_ = caret - 1;
 }
 
 void Editor::PasteText(std::string_view text) {
@@ -187,10 +223,25 @@ void Editor::PasteText(std::string_view text) {
 void Editor::PasteHtml(std::string_view html) {
   if (!IsHtml(focus_)) return Type(TextFromHtml(html));
   const HtmlSpan content = BodyContent(html);
-  Insert(std::string(html.substr(content.begin, content.end - content.begin)));
+  // A fragment may hold anything, even what changes how the text before it reads: the field
+  // is scanned afresh.
+  ReplaceSelection(TypedText(),
+                   std::string(html.substr(content.begin, content.end - content.begin)));
+  spot_.Forget();
+}
+
+void Editor::Discard(EditorField field) {
+  typed_.erase(field);
+  spot_.Forget();
+}
+
+void Editor::DiscardAll() {
+  typed_.clear();
+  spot_.Forget();
 }
 
 void Editor::Commit() {
+  spot_.Forget();
   const auto typed = std::exchange(typed_, {});
   const auto item = Target();
   for (const auto& [field, text] : typed) {

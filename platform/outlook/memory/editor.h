@@ -3,14 +3,18 @@
 // until the item is saved (Save, or Close with olSave), which writes it into the item; code
 // that sets a field meanwhile replaces what was typed there, as the window shows the new value.
 //
-// Positions count the characters a person sees (editor_text.h): in an HTML body, tags are not
-// counted and typed text is escaped, with a line break becoming "<br>".
+// Positions count the characters a person sees (editor_text.h): a line break is one, and in an
+// HTML body other tags are not counted and typed text is escaped, with a line break becoming
+// "<br>". A key costs the same however long the field is: the caret's spot in the text is
+// kept from key to key (editor_caret.h).
 #pragma once
 
 #include <map>
 #include <memory>
 #include <string>
 #include <string_view>
+
+#include "platform/outlook/memory/editor_caret.h"
 
 namespace outlook::memory {
 
@@ -57,21 +61,29 @@ class Editor {
   // The item's side: Save writes what was typed into the item; a field that code sets drops
   // what was typed in it.
   void Commit();
-  void Discard(EditorField field) { typed_.erase(field); }
-  void DiscardAll() { typed_.clear(); }
+  void Discard(EditorField field);
+  void DiscardAll();
 
  private:
   std::shared_ptr<Item> Target() const;
   bool HasField(EditorField field) const;
   bool IsHtml(EditorField field) const;
+  // The focused field's text as typed into; made from the item's value at the first edit.
+  std::string& TypedText();
+  // The caret's spot at the start of the selection, placed afresh when it may be out of date.
+  CaretSpot& Spot();
   // Puts the text (already in the field's own form) in place of the selection or at the caret.
   void Insert(const std::string& source);
+  // Insert and Backspace by a scan of the whole field, where the spot cannot be kept.
+  void ReplaceSelection(std::string& text, const std::string& source);
+  void EraseBeforeCaret(std::string& text);
 
   std::weak_ptr<Item> item_;
   std::map<EditorField, std::string> typed_;
   EditorField focus_ = EditorField::Body;
   long caret_ = 0;
   long anchor_ = 0;  // the other end of the selection; equal to the caret when there is none
+  CaretSpot spot_;
 };
 
 }  // namespace outlook::memory

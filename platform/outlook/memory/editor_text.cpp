@@ -7,27 +7,36 @@ namespace outlook::memory {
 
 namespace {
 
+constexpr char kLineBreak[] = "\r\n";
+
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
-std::vector<VisibleCharacter> PlainCharacters(std::string_view text) {
-  std::vector<VisibleCharacter> characters;
-  for (std::size_t i = 0; i < text.size();) {
+void AppendPlainCharacters(std::string_view text, std::size_t from, std::size_t until,
+                           std::vector<VisibleCharacter>& characters) {
+  for (std::size_t i = from; i < until && i < text.size();) {
+    if (text.substr(i, 2) == kLineBreak) {
+      characters.push_back({i, 2, kLineBreak});
+      i += 2;
+      continue;
+    }
     const std::size_t length = vb::DecodeUtf8(text, i).size;
     characters.push_back({i, length, std::string(text.substr(i, length))});
     i += length;
   }
-  return characters;
 }
 
-std::vector<VisibleCharacter> HtmlCharacters(std::string_view html) {
-  std::vector<VisibleCharacter> characters;
-  const HtmlSpan content = BodyContent(html);
-  bool afterSpace = true;  // no blank at the very start
-  for (std::size_t i = content.begin; i < content.end;) {
+void AppendHtmlCharacters(std::string_view html, std::size_t from, std::size_t until,
+                          bool afterSpace, std::vector<VisibleCharacter>& characters) {
+  for (std::size_t i = from; i < until && i < html.size();) {
     if (html[i] == '<') {
-      i = TagEnd(html, i);
+      const std::size_t end = TagEnd(html, i);
+      if (const std::string name = TagName(html, i); name == "br" || name == "br/") {
+        characters.push_back({i, end - i, kLineBreak});
+        afterSpace = true;
+      }
+      i = end;
       continue;
     }
     if (IsSpace(html[i])) {
@@ -49,13 +58,28 @@ std::vector<VisibleCharacter> HtmlCharacters(std::string_view html) {
     characters.push_back({i, length, std::string(html.substr(i, length))});
     i += length;
   }
-  return characters;
 }
 
 }  // namespace
 
+void AppendVisibleCharacters(std::string_view text, bool html, std::size_t from, std::size_t until,
+                             bool lineStart, std::vector<VisibleCharacter>& characters) {
+  if (html) {
+    AppendHtmlCharacters(text, from, until, lineStart, characters);
+  } else {
+    AppendPlainCharacters(text, from, until, characters);
+  }
+}
+
 std::vector<VisibleCharacter> VisibleCharacters(std::string_view text, bool html) {
-  return html ? HtmlCharacters(text) : PlainCharacters(text);
+  std::vector<VisibleCharacter> characters;
+  const HtmlSpan content = html ? BodyContent(text) : HtmlSpan{0, text.size()};
+  AppendVisibleCharacters(text, html, content.begin, content.end, true, characters);
+  return characters;
+}
+
+bool SwallowsBlanksAfter(const VisibleCharacter& character) {
+  return character.text == " " || character.text == kLineBreak;
 }
 
 std::size_t InsertionOffset(std::string_view text, bool html,

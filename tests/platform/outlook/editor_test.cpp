@@ -111,6 +111,101 @@ TEST_F(OutlookEditor, SelectionIsReplacedByTypingAndPasting) {
   EXPECT_EQ(editor.Text(EditorField::Body), "<p>one <i>2</i></p>");
 }
 
+// Enter is one character in every body format: what is typed next lands after the break, and a
+// Backspace after it takes the whole break away.
+TEST_F(OutlookEditor, EnterBreaksTheLineAtTheCaretInEveryBodyFormat) {
+  struct Case {
+    outlook::OlBodyFormat format;
+    std::string threeLines;  // the body after A, Enter, B, Enter, C, one key at a time
+    std::string twoLines;    // then two Backspaces and "x"
+  };
+  const Case cases[] = {
+      {outlook::olFormatHTML, "<html><body>A<br>B<br>C</body></html>",
+       "<html><body>A<br>Bx</body></html>"},
+      {outlook::olFormatPlain, "A\r\nB\r\nC", "A\r\nBx"},
+      {outlook::olFormatRichText, "A\r\nB\r\nC", "A\r\nBx"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.format);
+    outlook.App()->SetNewMailFormat(each.format);
+    const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+    const auto window = Open(mail);
+    memory::Editor& editor = window->Editor();
+    const bool html = each.format == outlook::olFormatHTML;
+    const auto body = [&] { return html ? mail->HTMLBody() : mail->Body(); };
+
+    for (const char* key : {"A", "\r\n", "B", "\r\n", "C"}) editor.Type(key);
+    EXPECT_EQ(editor.Caret(), 5);
+    editor.Select(1, 3);
+    EXPECT_EQ(editor.SelectedText(), "\r\nB\r\n");
+    editor.SetCaret(5);
+    mail->Save();
+    EXPECT_EQ(body(), each.threeLines);
+
+    editor.Backspace(2);
+    EXPECT_EQ(editor.Caret(), 3);
+    editor.Type("x");
+    mail->Save();
+    EXPECT_EQ(body(), each.twoLines);
+    if (each.format == outlook::olFormatRichText) {
+      EXPECT_NE(mail->RTFBody().find("A\\par\r\nBx}"), std::string::npos) << mail->RTFBody();
+    }
+    window->Close(outlook::olDiscard);
+  }
+}
+
+TEST_F(OutlookEditor, ALineBreakOfAnHtmlMailIsACharacterOfItsOwn) {
+  const auto mail = outlook.AddMail(templates, "Letter");
+  mail->SetHTMLBody("<html><body><p>Dear Anna,</p><p>Regards<br>\r\nJane</p></body></html>");
+  memory::Editor& editor = Open(mail)->Editor();
+
+  editor.Select(16, 3);  // the white space after the break is not seen
+  EXPECT_EQ(editor.SelectedText(), "s\r\nJ");
+  editor.SetCaret(18);  // Regards<br>|Jane
+  editor.Type(" Ms");   // a blank at the start of a line would vanish: a hard blank
+  EXPECT_EQ(editor.Caret(), 21);
+  editor.SetCaret(18);
+  editor.Backspace();
+  editor.Type(",\n");
+  EXPECT_EQ(editor.Text(EditorField::Body),
+            "<html><body><p>Dear Anna,</p><p>Regards,<br>&nbsp;Ms\r\nJane</p></body></html>");
+}
+
+// Typed and erased one key at a time, amid entities, blanks and tags, the body ends up as when
+// the same keys go in after the caret was placed afresh before each one.
+TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretBeforeEachKey) {
+  const std::string start =
+      "<html><body><p>One &amp; two</p><p><b>three</b> &am four</p></body></html>";
+  const char* const keys[] = {"x",  " ",  " ",  "&",  ";",  "\b", "\b", "<", "\r\n", " ",
+                              "\b", "\b", "\b", "\b", "\b", "\b", "y",  ";", "p"};
+  for (long caret = 0; caret <= 20; ++caret) {
+    SCOPED_TRACE(caret);
+    const auto mail = outlook.AddMail(templates, "Mixed");
+    mail->SetHTMLBody(start);
+    const auto window = Open(mail);
+    memory::Editor& typed = window->Editor();
+    memory::Editor placed(mail);  // a second editor of the same item, caret placed each time
+    typed.SetCaret(caret);
+    placed.SetCaret(caret);
+    for (const std::string key : keys) {
+      if (key == "\b") {
+        typed.Backspace();
+      } else {
+        typed.Type(key);
+      }
+      placed.SetCaret(placed.Caret());
+      if (key == "\b") {
+        placed.Backspace();
+      } else {
+        placed.Type(key);
+      }
+      ASSERT_EQ(typed.Text(EditorField::Body), placed.Text(EditorField::Body)) << key;
+      ASSERT_EQ(typed.Caret(), placed.Caret()) << key;
+    }
+    window->Close(outlook::olDiscard);
+  }
+}
+
 TEST_F(OutlookEditor, OnlyMailHasTheAddressFields) {
   const auto post = outlook.AddItem(templates, outlook::olPost, "Notice");
   memory::Editor& editor = Open(post)->Editor();
