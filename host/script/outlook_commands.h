@@ -29,6 +29,7 @@ class OutlookCommands {
   void NewMail(const std::vector<std::string>& words);
   void Focus(const std::vector<std::string>& words);
   void Caret(const std::vector<std::string>& words);
+  void TypeKeys(const std::vector<std::string>& words);
   void Save(const std::vector<std::string>& words);
   void Close(const std::vector<std::string>& words);
   void Print(const std::vector<std::string>& words);

@@ -102,4 +102,37 @@ TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   EXPECT_EQ(RunHost("/no/such/script.txt").status, 2);
 }
 
+// The Outlook commands refuse what they cannot read in the script's words, naming the line.
+TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
+  struct Case {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"go \"Inbox\"\n",
+       "line 1: go \"Inbox\"\n  a folder path starts with \\ and the store's name, written "
+       "\"\\\\Mailbox - Jane Smith\\\\Inbox\", not \"Inbox\""},
+      {"go \"\\\\Inbox\"\n", "no store \"Inbox\": a folder path starts with \\ and the store"},
+      {"open \"Project meeting on Thursday\"\nfocus Body\ncaret abc\n",
+       "line 3: caret abc\n  caret takes a position from 0 to 9223372036854775807 or end, not "
+       "\"abc\""},
+      {"open \"Project meeting on Thursday\"\ncaret 99999999999999999999\n",
+       "caret takes a position from 0 to"},
+      {"open \"Project meeting on Thursday\"\nkeys \"{FOO}\"\n",
+       "line 2: keys \"{FOO}\"\n  keys takes keys as SendKeys writes them"},
+      // Keys the item window's editor would let pass unseen stop the script, before any is typed.
+      {"open \"Project meeting on Thursday\"\nkeys \"ab{DOWN}\"\n",
+       "line 2: keys \"ab{DOWN}\"\n  an item window does not handle the key {DOWN}"},
+      {"open \"Project meeting on Thursday\"\nkeys \"^b\"\n",
+       "an item window does not handle the key ^b"},
+      {"open \"Project meeting on Thursday\"\nkeys \"{F1}\"\n",
+       "an item window does not handle the key {F1}"},
+  };
+  for (const Case& c : cases) {
+    Result result = RunHost(WriteScript(c.script));
+    EXPECT_EQ(result.status, 1) << c.script << result.output;
+    EXPECT_NE(result.output.find(c.says), std::string::npos) << c.script << "\n" << result.output;
+    EXPECT_EQ(result.output.find("keys: ab"), std::string::npos) << "nothing was typed";
+  }
+}
+
 }  // namespace
