@@ -102,6 +102,26 @@ TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   EXPECT_EQ(RunHost("/no/such/script.txt").status, 2);
 }
 
+// Each way of not getting as far as the script has its own status and says why.
+TEST(HostProgram, StartUpFailuresAnswerTwoOrThreeWithAMessage) {
+  Result help = RunHost("--help");
+  EXPECT_EQ(help.status, 0) << help.output;
+  EXPECT_NE(help.output.find("usage: scribbet-outlook"), std::string::npos) << help.output;
+
+  Result folder = RunHost(std::filesystem::temp_directory_path().string());
+  EXPECT_EQ(folder.status, 2) << folder.output;
+  EXPECT_NE(folder.output.find("is a folder"), std::string::npos) << folder.output;
+
+  auto mailbox = std::filesystem::temp_directory_path() /
+                 ("scribbet-bad-mailbox-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(mailbox) << "not a mailbox";
+  Result broken = RunHost("--mailbox " + mailbox.string() + " " + WriteScript("print folder\n"));
+  EXPECT_EQ(broken.status, 3) << broken.output;
+  EXPECT_NE(broken.output.find("the mailbox is not JSON"), std::string::npos) << broken.output;
+  EXPECT_EQ(ReadFile(mailbox), "not a mailbox");  // left as it was
+  std::filesystem::remove(mailbox);
+}
+
 // The Outlook commands refuse what they cannot read in the script's words, naming the line.
 TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
   struct Case {
