@@ -229,6 +229,13 @@ forms::Menu& FindPopupEntry(forms::Menu& popup, const std::vector<std::string>& 
   return *entry;
 }
 
+const std::string& PressedKeys(const std::vector<std::string>& words) {
+  RequireWords(words, 2, "press Enter | Escape | Tab | Shift+Tab | Up | Down | Delete | Backspace");
+  auto key = kPressKeys.find(Lower(words[1]));
+  if (key == kPressKeys.end()) throw ScriptError("no key is called \"" + words[1] + "\"");
+  return key->second;
+}
+
 bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& words) {
   const std::string& verb = words.front();
   forms::Desktop& desktop = forms::TheDesktop();
@@ -270,11 +277,7 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
       throw ScriptError("\"" + form.Caption() + "\" has no menu \"" + words[1] + "\"");
     menu->UserClick();
   } else if (verb == "press") {
-    RequireWords(words, 2,
-                 "press Enter | Escape | Tab | Shift+Tab | Up | Down | Delete | Backspace");
-    auto key = kPressKeys.find(Lower(words[1]));
-    if (key == kPressKeys.end()) throw ScriptError("no key is called \"" + words[1] + "\"");
-    desktop.SendKeys(key->second, true);
+    desktop.SendKeys(PressedKeys(words), true);
   } else if (verb == "keys") {
     RequireWords(words, 2, "keys \"keys as SendKeys writes them\"");
     KeysArgument(words[1]);  // refused here, in the script's words, rather than as error 5

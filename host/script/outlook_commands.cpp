@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "host/script/desktop_commands.h"
 #include "host/script/script_error.h"
 #include "host/script/script_keys.h"
 #include "host/script/script_numbers.h"
@@ -182,8 +183,9 @@ bool OutlookCommands::operator()(const Words& words) {
     Caret(words);
   } else if (verb == "save") {
     Save(words);
-  } else if (verb == "keys" && dynamic_cast<outlook::memory::Inspector*>(
-                                   forms::TheDesktop().Foreground()) != nullptr) {
+  } else if ((verb == "keys" || verb == "press") &&
+             dynamic_cast<outlook::memory::Inspector*>(forms::TheDesktop().Foreground()) !=
+                 nullptr) {
     TypeKeys(words);
   } else if (verb == "close" && dynamic_cast<outlook::memory::Inspector*>(
                                     forms::TheDesktop().Foreground()) != nullptr) {
@@ -243,11 +245,15 @@ void OutlookCommands::Caret(const Words& words) {
 }
 
 void OutlookCommands::TypeKeys(const Words& words) {
-  RequireWords(words, 2, 2, "keys \"keys as SendKeys writes them\"");
+  std::string keys = words.front() == "press" ? PressedKeys(words) : std::string();
+  if (keys.empty()) {
+    RequireWords(words, 2, 2, "keys \"keys as SendKeys writes them\"");
+    keys = words[1];
+  }
   // The item window's editor lets a key it does not handle pass unseen; a script stops instead,
   // so that a typing mistake does not go unnoticed.
-  RequireItemWindowKeys(KeysArgument(words[1]));
-  forms::TheDesktop().SendKeys(words[1], true);
+  RequireItemWindowKeys(KeysArgument(keys));
+  forms::TheDesktop().SendKeys(keys, true);
 }
 
 void OutlookCommands::Save(const Words& words) {

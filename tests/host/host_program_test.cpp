@@ -146,6 +146,8 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
        "an item window does not handle the key ^b"},
       {"open \"Project meeting on Thursday\"\nkeys \"{F1}\"\n",
        "an item window does not handle the key {F1}"},
+      {"open \"Project meeting on Thursday\"\npress Down\n",
+       "line 2: press Down\n  an item window does not handle the key {DOWN}"},
   };
   for (const Case& c : cases) {
     Result result = RunHost(WriteScript(c.script));
