@@ -31,10 +31,22 @@ struct Options {
   std::string script;  // empty: standard input
 };
 
+// Exit statuses (docs/host-script.md): 0 the script ran to its end, 1 a line failed or an
+// `expect` did not see its text, 2 the command line is wrong (an unknown option, a script that
+// cannot be read), 3 the stand-in Outlook could not start (sandbox, mailbox, add-in).
+constexpr int kWrongArguments = 2;
+constexpr int kCannotStart = 3;
+
+void PrintUsage(std::ostream& out) {
+  out << "usage: scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... "
+         "[SCRIPT]\n"
+         "Plays SCRIPT (or standard input) in the stand-in Outlook with the add-in loaded.\n"
+         "The script language is described in docs/host-script.md.\n";
+}
+
 int Usage() {
-  std::cerr << "usage: scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... "
-               "[SCRIPT]\n";
-  return 2;
+  PrintUsage(std::cerr);
+  return kWrongArguments;
 }
 
 // The deliverable for the Outlook being played, found beside the program.
@@ -49,6 +61,10 @@ int main(int argc, char** argv) {
   Options options;
   for (int i = 1; i < argc; ++i) {
     std::string argument = argv[i];
+    if (argument == "--help" || argument == "-h") {
+      PrintUsage(std::cout);
+      return 0;
+    }
     if (argument == "--sandbox" && i + 1 < argc) {
       options.sandbox = argv[++i];
     } else if (argument == "--mailbox" && i + 1 < argc) {
@@ -65,10 +81,17 @@ int main(int argc, char** argv) {
 
   std::ifstream file;
   if (!options.script.empty()) {
+    // A folder opens as a stream on some systems and then reads as an empty script.
+    std::error_code ignored;
+    if (std::filesystem::is_directory(options.script, ignored)) {
+      std::cerr << "scribbet-outlook: the script " << options.script
+                << " is a folder; give the script file\n";
+      return kWrongArguments;
+    }
     file.open(options.script);
     if (!file) {
       std::cerr << "scribbet-outlook: cannot read the script " << options.script << "\n";
-      return 2;
+      return kWrongArguments;
     }
   }
   bool interactive = options.script.empty() && isatty(STDIN_FILENO) != 0;
@@ -107,7 +130,9 @@ int main(int argc, char** argv) {
     }
     return status;
   } catch (const std::exception& failure) {
+    // The script's own failures are caught by the runner: this is the program that could not
+    // start (or save the mailbox), told apart from a failing script.
     std::cerr << "scribbet-outlook: " << failure.what() << "\n";
-    return 1;
+    return kCannotStart;
   }
 }

@@ -3,6 +3,8 @@
 # main job: the stand-in Outlook with the add-in loaded, playing the demo script.
 #   scripts/demo.sh [SCRIPT]     (default: examples/demo.txt)
 set -euo pipefail
+# A script named from another folder is found from there, before the move to the repository.
+script="$(realpath -m "${1:-$(dirname "$0")/../examples/demo.txt}")"
 cd "$(dirname "$0")/.."
 
 bash scripts/install-deps.sh
@@ -10,4 +12,4 @@ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j "$(nproc)" --target scribbet-outlook
 # Each run starts from a fresh machine and the sample mailbox, as at a first start.
 rm -rf build/demo-sandbox
-exec ./build/scribbet-outlook --sandbox build/demo-sandbox "${1:-examples/demo.txt}"
+exec ./build/scribbet-outlook --sandbox build/demo-sandbox "$script"

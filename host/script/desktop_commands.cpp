@@ -2,13 +2,17 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <map>
 
 #include "host/script/form_catalog.h"
 #include "host/script/script_error.h"
+#include "host/script/script_keys.h"
+#include "host/script/script_numbers.h"
 #include "host/script/script_runner.h"
 #include "host/script/window_printer.h"
 #include "platform/forms/forms.h"
+#include "platform/vb/clock.h"
 #include "platform/vb/error.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
@@ -25,11 +29,6 @@ constexpr const char* kSettingsSection = "0x951592256";
 
 void RequireWords(const Words& words, std::size_t count, const char* usage) {
   if (words.size() != count) throw ScriptError(std::string("usage: ") + usage);
-}
-
-bool IsNumber(const std::string& word) {
-  return !word.empty() && std::all_of(word.begin(), word.end(),
-                                      [](unsigned char c) { return std::isdigit(c) != 0; });
 }
 
 std::string Lower(std::string text) {
@@ -75,7 +74,11 @@ Kind& FrontControl(const std::string& name, const char* kind) {
 int RowOf(const forms::ListBox* list, const forms::ComboBox* combo, const std::string& row,
           bool byIndex) {
   int count = list ? list->ListCount() : combo->ListCount();
-  if (byIndex) return std::stoi(row);
+  if (byIndex) {
+    return static_cast<int>(NumberArgument(row, std::numeric_limits<int>::max(),
+                                           "a row number is from 0 to " +
+                                               std::to_string(std::numeric_limits<int>::max())));
+  }
   for (int i = 0; i < count; ++i) {
     if ((list ? list->List(i) : combo->List(i)) == row) return i;
   }
@@ -226,6 +229,13 @@ forms::Menu& FindPopupEntry(forms::Menu& popup, const std::vector<std::string>& 
   return *entry;
 }
 
+const std::string& PressedKeys(const std::vector<std::string>& words) {
+  RequireWords(words, 2, "press Enter | Escape | Tab | Shift+Tab | Up | Down | Delete | Backspace");
+  auto key = kPressKeys.find(Lower(words[1]));
+  if (key == kPressKeys.end()) throw ScriptError("no key is called \"" + words[1] + "\"");
+  return key->second;
+}
+
 bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& words) {
   const std::string& verb = words.front();
   forms::Desktop& desktop = forms::TheDesktop();
@@ -267,13 +277,10 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
       throw ScriptError("\"" + form.Caption() + "\" has no menu \"" + words[1] + "\"");
     menu->UserClick();
   } else if (verb == "press") {
-    RequireWords(words, 2,
-                 "press Enter | Escape | Tab | Shift+Tab | Up | Down | Delete | Backspace");
-    auto key = kPressKeys.find(Lower(words[1]));
-    if (key == kPressKeys.end()) throw ScriptError("no key is called \"" + words[1] + "\"");
-    desktop.SendKeys(key->second, true);
+    desktop.SendKeys(PressedKeys(words), true);
   } else if (verb == "keys") {
     RequireWords(words, 2, "keys \"keys as SendKeys writes them\"");
+    KeysArgument(words[1]);  // refused here, in the script's words, rather than as error 5
     desktop.SendKeys(words[1], true);
   } else if (verb == "close") {
     RequireWords(words, 1, "close");
@@ -283,8 +290,10 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
     desktop.QueueAnswer(words[1]);
   } else if (verb == "wait") {
     RequireWords(words, 2, "wait <milliseconds>");
-    if (!IsNumber(words[1])) throw ScriptError("wait takes a number of milliseconds");
-    desktop.AdvanceTime(std::stoll(words[1]));
+    // As far as the virtual clock can go: its milliseconds are a signed 64-bit count.
+    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - vb::Clock().Milliseconds();
+    desktop.AdvanceTime(NumberArgument(
+        words[1], room, "wait takes milliseconds from 0 to " + std::to_string(room)));
   } else if (verb == "print") {
     PrintSomething(runner, words);
   } else {

@@ -15,6 +15,9 @@ class ScriptRunner;
 // otherwise. Raises ScriptError (or vb::Error) when it cannot be carried out.
 bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& words);
 
+// The keys of a `press KEY` line, as SendKeys writes them ("{ENTER}" for `press Enter`).
+const std::string& PressedKeys(const std::vector<std::string>& words);
+
 // The entry of an open popup named by `choose "caption"` (caption without its "&", or name).
 forms::Menu& FindPopupEntry(forms::Menu& popup, const std::vector<std::string>& words);
 

@@ -2,8 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
+#include <limits>
 
+#include "host/script/desktop_commands.h"
 #include "host/script/script_error.h"
+#include "host/script/script_keys.h"
+#include "host/script/script_numbers.h"
 #include "host/script/script_runner.h"
 #include "platform/forms/desktop.h"
 #include "platform/outlook/attachment.h"
@@ -38,9 +43,14 @@ std::string Lower(std::string text) {
 // The folder by its path text ("\Mailbox - Jane Smith\Inbox"), names compared without letter case.
 std::shared_ptr<outlook::Folder> FolderByPath(outlook::Namespace& session,
                                               const std::string& path) {
+  // A lone "Inbox" is the commonest slip: say what a path looks like, as a script writes it.
+  const char* kPathForm =
+      "a folder path starts with \\ and the store's name, written \"\\\\Mailbox - Jane "
+      "Smith\\\\Inbox\"";
+  if (!path.starts_with("\\")) throw ScriptError(std::string(kPathForm) + ", not \"" + path + "\"");
   std::vector<std::string> names = vb::Split(path, "\\");
   names.erase(std::remove(names.begin(), names.end(), std::string()), names.end());
-  if (names.empty()) throw ScriptError("a folder path starts with \\ and the store's name");
+  if (names.empty()) throw ScriptError(kPathForm);
   std::shared_ptr<outlook::Folders> level = session.Folders();
   std::shared_ptr<outlook::Folder> found;
   for (const std::string& name : names) {
@@ -51,6 +61,9 @@ std::shared_ptr<outlook::Folder> FolderByPath(outlook::Namespace& session,
         found = folder;
         break;
       }
+    }
+    if (!found && name == names.front()) {
+      throw ScriptError("no store \"" + name + "\": " + kPathForm);
     }
     if (!found) throw ScriptError("no folder \"" + name + "\" in " + path);
     level = found->Folders();
@@ -170,6 +183,10 @@ bool OutlookCommands::operator()(const Words& words) {
     Caret(words);
   } else if (verb == "save") {
     Save(words);
+  } else if ((verb == "keys" || verb == "press") &&
+             dynamic_cast<outlook::memory::Inspector*>(forms::TheDesktop().Foreground()) !=
+                 nullptr) {
+    TypeKeys(words);
   } else if (verb == "close" && dynamic_cast<outlook::memory::Inspector*>(
                                     forms::TheDesktop().Foreground()) != nullptr) {
     Close(words);
@@ -220,8 +237,23 @@ void OutlookCommands::Caret(const Words& words) {
   if (words[1] == "end") {
     editor.SetCaret(vb::Len(editor.Text(editor.FocusedField())));
   } else {
-    editor.SetCaret(std::stol(words[1]));
+    const std::int64_t largest = std::numeric_limits<long>::max();
+    editor.SetCaret(static_cast<long>(NumberArgument(
+        words[1], largest,
+        "caret takes a position from 0 to " + std::to_string(largest) + " or end")));
   }
+}
+
+void OutlookCommands::TypeKeys(const Words& words) {
+  std::string keys = words.front() == "press" ? PressedKeys(words) : std::string();
+  if (keys.empty()) {
+    RequireWords(words, 2, 2, "keys \"keys as SendKeys writes them\"");
+    keys = words[1];
+  }
+  // The item window's editor lets a key it does not handle pass unseen; a script stops instead,
+  // so that a typing mistake does not go unnoticed.
+  RequireItemWindowKeys(KeysArgument(keys));
+  forms::TheDesktop().SendKeys(keys, true);
 }
 
 void OutlookCommands::Save(const Words& words) {

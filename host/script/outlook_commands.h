@@ -29,6 +29,8 @@ class OutlookCommands {
   void NewMail(const std::vector<std::string>& words);
   void Focus(const std::vector<std::string>& words);
   void Caret(const std::vector<std::string>& words);
+  // `keys` and `press` into an item window, which handles fewer keys than a form.
+  void TypeKeys(const std::vector<std::string>& words);
   void Save(const std::vector<std::string>& words);
   void Close(const std::vector<std::string>& words);
   void Print(const std::vector<std::string>& words);

@@ -46,6 +46,9 @@ int ScriptRunner::Run() {
 bool ScriptRunner::ReadLine(std::string& line) {
   if (interactive_) output_ << "> " << std::flush;
   if (!std::getline(input_, line)) return false;
+  // Editors on Windows may save a script with a UTF-8 byte-order mark, which is no part of
+  // its first line.
+  if (lineNumber_ == 0 && line.starts_with("\xEF\xBB\xBF")) line.erase(0, 3);
   ++lineNumber_;
   currentLine_ = line;
   return true;

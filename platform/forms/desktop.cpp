@@ -3,6 +3,7 @@
 #include "platform/forms/dispatch.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "platform/forms/control.h"
 #include "platform/forms/desktop_error.h"
@@ -252,6 +253,10 @@ int DoEvents() {
 void Desktop::AdvanceTime(std::int64_t milliseconds) {
   if (milliseconds < 0) vb::Raise(vb::kInvalidProcedureCall, {}, "AdvanceTime");
   vb::VirtualClock& clock = vb::Clock();
+  // The clock is a signed 64-bit count: a time past its end is refused, not wrapped around.
+  if (milliseconds > std::numeric_limits<std::int64_t>::max() - clock.Milliseconds()) {
+    vb::Raise(vb::kOverflow, {}, "AdvanceTime");
+  }
   const std::int64_t target = clock.Milliseconds() + milliseconds;
   for (;;) {
     Timer* next = nullptr;

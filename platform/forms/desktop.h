@@ -99,7 +99,8 @@ class Desktop : public vb::MessageBoxHost {
   int DoEvents();
 
   // --- Time. Moves the virtual clock (vb::Clock()) forward by the milliseconds, stopping at
-  // each timer deadline on the way, in deadline order, to fire that timer.
+  // each timer deadline on the way, in deadline order, to fire that timer. Raises vb::Error 5
+  // for a negative time and 6 for one that would take the clock past its largest value.
   void AdvanceTime(std::int64_t milliseconds);
 
   // --- Keys. Records the keys and types them into the foreground window. The keys are

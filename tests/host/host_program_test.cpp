@@ -143,11 +143,66 @@ TEST(HostProgram, ASettingsPathThatIsADirectoryIsNamedAtStart) {
   auto sandbox = NewSandbox();
   std::filesystem::create_directories(sandbox / "settings.json");
   Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
-  EXPECT_EQ(result.status, 1);
+  EXPECT_EQ(result.status, 3);
   EXPECT_NE(result.output.find((sandbox / "settings.json").string() + " is a directory"),
             std::string::npos)
       << result.output;
   std::filesystem::remove_all(sandbox);
+}
+
+// Each way of not getting as far as the script has its own status and says why.
+TEST(HostProgram, StartUpFailuresAnswerTwoOrThreeWithAMessage) {
+  Result help = RunHost("--help");
+  EXPECT_EQ(help.status, 0) << help.output;
+  EXPECT_NE(help.output.find("usage: scribbet-outlook"), std::string::npos) << help.output;
+
+  Result folder = RunHost(std::filesystem::temp_directory_path().string());
+  EXPECT_EQ(folder.status, 2) << folder.output;
+  EXPECT_NE(folder.output.find("is a folder"), std::string::npos) << folder.output;
+
+  auto mailbox = std::filesystem::temp_directory_path() /
+                 ("scribbet-bad-mailbox-" + std::to_string(::getpid()) + ".json");
+  std::ofstream(mailbox) << "not a mailbox";
+  Result broken = RunHost("--mailbox " + mailbox.string() + " " + WriteScript("print folder\n"));
+  EXPECT_EQ(broken.status, 3) << broken.output;
+  EXPECT_NE(broken.output.find("the mailbox is not JSON"), std::string::npos) << broken.output;
+  EXPECT_EQ(ReadFile(mailbox), "not a mailbox");  // left as it was
+  std::filesystem::remove(mailbox);
+}
+
+// The Outlook commands refuse what they cannot read in the script's words, naming the line.
+TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
+  struct Case {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"go \"Inbox\"\n",
+       "line 1: go \"Inbox\"\n  a folder path starts with \\ and the store's name, written "
+       "\"\\\\Mailbox - Jane Smith\\\\Inbox\", not \"Inbox\""},
+      {"go \"\\\\Inbox\"\n", "no store \"Inbox\": a folder path starts with \\ and the store"},
+      {"open \"Project meeting on Thursday\"\nfocus Body\ncaret abc\n",
+       "line 3: caret abc\n  caret takes a position from 0 to 9223372036854775807 or end, not "
+       "\"abc\""},
+      {"open \"Project meeting on Thursday\"\ncaret 99999999999999999999\n",
+       "caret takes a position from 0 to"},
+      {"open \"Project meeting on Thursday\"\nkeys \"{FOO}\"\n",
+       "line 2: keys \"{FOO}\"\n  keys takes keys as SendKeys writes them"},
+      // Keys the item window's editor would let pass unseen stop the script, before any is typed.
+      {"open \"Project meeting on Thursday\"\nkeys \"ab{DOWN}\"\n",
+       "line 2: keys \"ab{DOWN}\"\n  an item window does not handle the key {DOWN}"},
+      {"open \"Project meeting on Thursday\"\nkeys \"^b\"\n",
+       "an item window does not handle the key ^b"},
+      {"open \"Project meeting on Thursday\"\nkeys \"{F1}\"\n",
+       "an item window does not handle the key {F1}"},
+      {"open \"Project meeting on Thursday\"\npress Down\n",
+       "line 2: press Down\n  an item window does not handle the key {DOWN}"},
+  };
+  for (const Case& c : cases) {
+    Result result = RunHost(WriteScript(c.script));
+    EXPECT_EQ(result.status, 1) << c.script << result.output;
+    EXPECT_NE(result.output.find(c.says), std::string::npos) << c.script << "\n" << result.output;
+    EXPECT_EQ(result.output.find("keys: ab"), std::string::npos) << "nothing was typed";
+  }
 }
 
 }  // namespace

@@ -224,6 +224,52 @@ TEST_F(ScriptRunnerTest, LinesThatCannotBeCarriedOutStopTheScript) {
   }
 }
 
+// Number and key arguments are refused in the script's words, naming the line, the argument
+// and what was expected, never as a library's exception or a bare platform error.
+TEST_F(ScriptRunnerTest, ArgumentsThatCannotBeReadAreRefusedSayingWhatWasExpected) {
+  struct Case {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"wait 99999999999999999999999\n",
+       "line 1: wait 99999999999999999999999\n  wait takes milliseconds from 0 to "},
+      {"wait 9223372036854775807\n", "wait takes milliseconds from 0 to "},
+      {"wait -5\n", "wait takes milliseconds from 0 to "},
+      {"wait soon\n", "not \"soon\""},
+      {"show frmOuter\nselect lstColours 99999999999\n",
+       "line 2: select lstColours 99999999999\n  a row number is from 0 to 2147483647, not "
+       "\"99999999999\""},
+      {"show frmOuter\ndouble-click lstColours 4294967296\n",
+       "a row number is from 0 to 2147483647, not \"4294967296\""},
+      {"show frmOuter\nkeys \"{FOO}\"\n", "line 2: keys \"{FOO}\"\n  keys takes keys as SendKeys"},
+      {"show frmOuter\nkeys \"{ENTER\"\n", "not \"{ENTER\""},
+  };
+  const std::int64_t before = vb::Clock().Milliseconds();
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_NE(printed.find(c.says), std::string::npos) << c.script << "\n" << printed;
+    EXPECT_EQ(printed.find("stol"), std::string::npos) << printed;
+    EXPECT_EQ(printed.find("error 5"), std::string::npos) << printed;
+    EXPECT_EQ(vb::Clock().Milliseconds(), before) << "a refused wait lets no time pass";
+    host::ReleaseScriptForms();
+  }
+}
+
+TEST_F(ScriptRunnerTest, WaitGoesUpToTheLastMillisecondTheClockCanShow) {
+  vb::Clock().SetMilliseconds(0);
+  EXPECT_EQ(Run("wait 9223372036854775806\nwait 1\n"), 0) << printed;
+  EXPECT_EQ(Run("wait 1\n"), 1);
+  EXPECT_NE(printed.find("wait takes milliseconds from 0 to 0, not \"1\""), std::string::npos)
+      << printed;
+}
+
+TEST_F(ScriptRunnerTest, AByteOrderMarkBeforeTheFirstLineIsSkipped) {
+  EXPECT_EQ(Run("\xEF\xBB\xBFshow frmOuter\nprint window\nexpect \"Outer\"\n"), 0) << printed;
+  // Anywhere else it is part of the line, as any other character.
+  EXPECT_EQ(Run("show frmOuter\n\xEF\xBB\xBFprint window\n"), 1);
+  EXPECT_NE(printed.find("line 2"), std::string::npos) << printed;
+}
+
 TEST_F(ScriptRunnerTest, PrintsSettingsFilesAndTheClipboard) {
   win::Machine& machine = win::CurrentMachine();
   machine.Settings().SaveSetting("Ombrine", "0x951592256", "LogFile", "C:\\log.csv");

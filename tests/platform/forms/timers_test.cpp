@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
 #include "desktop_fixture.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/clock.h"
+#include "platform/vb/error.h"
 
 namespace {
 
@@ -95,6 +97,28 @@ TEST_F(TimersTest, AHandlerCanStopItsTimerOrStartAnother) {
   EXPECT_FALSE(tip.IsLoaded());
   desktop->AdvanceTime(60000);
   EXPECT_EQ(tip.opacity, -4) << "an unloaded form's timers stay still";
+}
+
+TEST_F(TimersTest, ATimePastTheClocksEndIsRefusedAndTheClockStays) {
+  const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t before = vb::Clock().Milliseconds();
+  vb::Clock().SetMilliseconds(1000);
+  frmTimers form;
+  form.Load();
+  for (std::int64_t time : {largest, largest - 999}) {
+    try {
+      desktop->AdvanceTime(time);
+      ADD_FAILURE() << time << " milliseconds were let pass";
+    } catch (const vb::Error& error) {
+      EXPECT_EQ(error.Number(), vb::kOverflow);
+    }
+    EXPECT_EQ(vb::Clock().Milliseconds(), 1000);
+    EXPECT_TRUE(form.fired.empty()) << "no timer fires on a refused time";
+  }
+  form.Unload();
+  desktop->AdvanceTime(largest - 1000);  // up to the last millisecond the clock can show
+  EXPECT_EQ(vb::Clock().Milliseconds(), largest);
+  vb::Clock().SetMilliseconds(before);
 }
 
 }  // namespace
