@@ -18,7 +18,8 @@ std::shared_ptr<outlook::memory::Application> LoadMailbox(const std::string& jso
 
 // The JSON text of everything the application holds: its saved items, not its windows.
 // Members at their defaults are left out; loading the text and saving again gives it back
-// byte for byte.
+// byte for byte. Raises std::runtime_error naming the folder when folders nest deeper than the
+// file allows.
 std::string SaveMailbox(const outlook::memory::Application& application);
 
 // The sample mailbox: Jane Smith's Exchange mailbox with a few mails from the people of her

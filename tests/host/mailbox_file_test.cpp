@@ -394,6 +394,71 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
               StartsWith("the mailbox is not JSON: parse error at line 1, column 21"));
 }
 
+// A mailbox whose folders nest `depth` levels below the root, the deepest holding an item
+// with the deepest members an item has.
+std::string NestedFolders(int depth) {
+  std::string text = R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
+      {"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01")";
+  for (int level = 1; level <= depth; ++level) {
+    text += R"(, "folders": [{"name": "F", "entryId": ")" + std::to_string(1000 + level) + "\"";
+  }
+  text += R"(, "items": [{"entryId": "0B", "recipients": [{"name": "A", "address":
+      {"name": "A", "address": "a@example.com", "properties": {"0x3A00101E": ["a", "b"]}}}]}])";
+  for (int level = 1; level <= depth; ++level) text += "}]";
+  return text + "}}]}";
+}
+
+TEST(MailboxFile, FoldersNestAtMostAHundredLevels) {
+  const auto deepest = host::LoadMailbox(NestedFolders(100));
+  EXPECT_EQ(host::SaveMailbox(*deepest), SavedAfterLoading(host::SaveMailbox(*deepest)));
+
+  std::string place = "stores[0].root";
+  for (int level = 1; level <= 101; ++level) place += ".folders[0]";
+  EXPECT_EQ(LoadFailure(NestedFolders(101)),
+            place + ": folders nest deeper than 100 levels below the store's root folder");
+
+  // Saving refuses what reading would: the run that made such folders is told, the file kept.
+  auto folder = deepest->Mailbox()->Stores()[0]->RootFolder();
+  while (!folder->SubFolders().empty()) folder = folder->SubFolders().front();
+  folder->AddSubFolder("Too deep", outlook::olMailItem);
+  std::string path = "\\\\Mailbox";
+  for (int level = 1; level <= 100; ++level) path += "\\F";
+  try {
+    host::SaveMailbox(*deepest);
+    ADD_FAILURE() << "saved folders 101 levels deep";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "the folder " + path +
+                  "\\Too deep nests deeper than 100 levels below the store's root folder");
+  }
+}
+
+TEST(MailboxFile, DeeplyNestedJsonIsRefusedBeforeItIsRead) {
+  // Twenty thousand nested folders, or lists, in a file of a megabyte or less: refused at once,
+  // where the nesting goes too deep, with no recursion that deep.
+  const std::string deepFolders = NestedFolders(20000);
+  EXPECT_LE(deepFolders.size(), 1000000U);
+  EXPECT_THAT(LoadFailure(deepFolders),
+              StartsWith("the mailbox nests deeper than 256 levels at line 2, column "));
+  EXPECT_EQ(LoadFailure(std::string(20000, '[') + std::string(20000, ']')),
+            "the mailbox nests deeper than 256 levels at line 1, column 257");
+  // Brackets inside texts, escaped quotes among them, are not nesting.
+  const std::string brackets = "\\\"" + std::string(300, '[');
+  EXPECT_EQ(LoadFailure(R"({"formatVersion": 1, "outlookVersion": ")" + brackets + "\"}"), "");
+}
+
+TEST(MailboxFile, AMemberGivenTwiceHasItsLastValueAndPropertiesComeInAnyOrder) {
+  const auto outlook = host::LoadMailbox(R"({"formatVersion": 1, "outlookVersion": "14.0",
+    "stores": [{"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01",
+      "folders": [{"name": "Inbox", "entryId": "02", "role": "inbox", "items": [
+        {"entryId": "03", "subject": "first", "subject": "last",
+         "properties": {"0x3A00001E": "b", "0x0040001E": "a"}}]}]}}]})");
+  const auto saved = Json::parse(host::SaveMailbox(*outlook));
+  const Json& item = saved["stores"][0]["root"]["folders"][0]["items"][0];
+  EXPECT_EQ(item["subject"], "last");
+  EXPECT_EQ(item["properties"].dump(), R"({"0x0040001E":"a","0x3A00001E":"b"})");
+}
+
 TEST(Base64, EncodesAndRefusesWhatIsNotBase64) {
   const std::vector<std::pair<std::string, std::string>> pairs = {
       {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},
