@@ -465,7 +465,7 @@ Json Parse(const std::string& jsonText) {
   RefuseDeepNesting(jsonText);
   try {
     return Json::parse(jsonText);
-  } catch (const Json::parse_error& failure) {
+  } catch (const Json::exception& failure) {  // a syntax error, or a number out of range
     // Without the library's "[json.exception.parse_error.101] " in front.
     std::string what = failure.what();
     what.erase(0, what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);

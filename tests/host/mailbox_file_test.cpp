@@ -392,6 +392,8 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
   EXPECT_EQ(LoadFailure(widest.dump()), "");
   EXPECT_THAT(LoadFailure("{\"formatVersion\": 1,"),
               StartsWith("the mailbox is not JSON: parse error at line 1, column 21"));
+  EXPECT_EQ(LoadFailure(R"({"formatVersion": 1e999})"),
+            "the mailbox is not JSON: number overflow parsing '1e999'");
 }
 
 // A mailbox whose folders nest `depth` levels below the root, the deepest holding an item
