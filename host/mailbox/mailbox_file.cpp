@@ -21,7 +21,9 @@ namespace host {
 
 namespace {
 
-std::string LastError() { return std::strerror(errno); }
+std::string LastError() {
+  return std::strerror(errno);
+}
 
 std::optional<struct stat> StatusOf(const std::filesystem::path& path) {
   struct stat status {};

@@ -34,6 +34,8 @@ MailboxFileLock::MailboxFileLock(const std::filesystem::path& mailbox) {
   }
 }
 
-MailboxFileLock::~MailboxFileLock() { ::close(descriptor_); }  // which ends the lock
+MailboxFileLock::~MailboxFileLock() {
+  ::close(descriptor_);
+}  // which ends the lock
 
 }  // namespace host

@@ -2,8 +2,8 @@
 // and a body that follows from the others is left out too, so files stay small and readable.
 #include <array>
 #include <map>
-#include <stdexcept>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <variant>

@@ -610,15 +610,16 @@ TEST_F(MailboxFileOnDisk, SavingKeepsThePermissionsOfTheFile) {
   const mode_t mask = ::umask(022);
   EXPECT_EQ(SaveFailure(file), "");
   ::umask(mask);
-  EXPECT_EQ(PermissionsOf(file), perms::owner_read | perms::owner_write | perms::group_read |
-                                     perms::others_read);
+  EXPECT_EQ(PermissionsOf(file),
+            perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
 }
 
 TEST_F(MailboxFileOnDisk, AReadOnlyFileIsRefusedAndKept) {
   // Refused by its mode even for the superuser, whom the system would let write it.
   Write(file, "the old mailbox");
   std::filesystem::permissions(file, std::filesystem::perms::owner_read);
-  const std::string message = "cannot write the mailbox file " + file.string() + ": it is read-only";
+  const std::string message =
+      "cannot write the mailbox file " + file.string() + ": it is read-only";
   EXPECT_EQ(SaveFailure(file), message);
   try {
     host::CheckMailboxFileCanBeSaved(file);
@@ -635,8 +636,8 @@ TEST_F(MailboxFileOnDisk, SavingThroughALinkReplacesItsTarget) {
   std::filesystem::create_directories(folder / "real");
   const auto target = folder / "real" / "mailbox.json";
   Write(target, "the old mailbox");
-  std::filesystem::permissions(target, std::filesystem::perms::owner_read |
-                                           std::filesystem::perms::owner_write);
+  std::filesystem::permissions(
+      target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
   std::filesystem::create_symlink(std::filesystem::path("real") / "mailbox.json", file);
   EXPECT_EQ(host::MailboxFileTarget(file), folder / "real" / "mailbox.json");
   EXPECT_EQ(SaveFailure(file), "");
@@ -665,7 +666,8 @@ TEST_F(MailboxFileOnDisk, CheckingAtStartNamesTheFileAndWhatIsWrong) {
   EXPECT_EQ(checkFailure(nowhere),
             "cannot write the mailbox file " + nowhere.string() + ": its folder does not exist");
   std::filesystem::create_directories(file);
-  EXPECT_EQ(checkFailure(file), "cannot write the mailbox file " + file.string() + ": it is a folder");
+  EXPECT_EQ(checkFailure(file),
+            "cannot write the mailbox file " + file.string() + ": it is a folder");
   try {
     host::OpenMailboxFile(file);
     ADD_FAILURE() << "a folder opened";
@@ -677,9 +679,8 @@ TEST_F(MailboxFileOnDisk, CheckingAtStartNamesTheFileAndWhatIsWrong) {
 }
 
 TEST_F(MailboxFileOnDisk, OpeningAMailboxWithoutAnInboxInItsFirstStoreNamesTheFile) {
-  for (const std::string text : {
-           R"({"formatVersion": 1, "outlookVersion": "14.0"})",
-           R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
+  for (const std::string text : {R"({"formatVersion": 1, "outlookVersion": "14.0"})",
+                                 R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
                {"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01"}},
                {"kind": "pst", "storeId": "AB", "root": {"name": "Archive", "entryId": "02",
                 "folders": [{"name": "Inbox", "entryId": "03", "role": "inbox"}]}}]})"}) {
@@ -688,8 +689,9 @@ TEST_F(MailboxFileOnDisk, OpeningAMailboxWithoutAnInboxInItsFirstStoreNamesTheFi
       host::OpenMailboxFile(file);
       ADD_FAILURE() << text;
     } catch (const std::runtime_error& failure) {
-      EXPECT_EQ(std::string(failure.what()),
-                file.string() + ": the first store has no \"inbox\" folder, which Outlook opens on");
+      EXPECT_EQ(
+          std::string(failure.what()),
+          file.string() + ": the first store has no \"inbox\" folder, which Outlook opens on");
     }
   }
 }
