@@ -12,6 +12,7 @@
 
 #include "host/addin_loader.h"
 #include "host/mailbox/mailbox_file.h"
+#include "host/mailbox/mailbox_file_lock.h"
 #include "host/script/form_catalog.h"
 #include "host/script/outlook_commands.h"
 #include "host/script/script_runner.h"
@@ -100,6 +101,10 @@ int main(int argc, char** argv) {
     win::Machine machine(options.sandbox);
     win::SetCurrentMachine(&machine);
     if (options.mailbox.empty()) options.mailbox = options.sandbox / "mailbox.json";
+    // Before the script runs: a mailbox that cannot be kept, or that another host holds, stops
+    // the start instead of losing the run's changes at the end.
+    host::CheckMailboxFileCanBeSaved(options.mailbox);
+    const host::MailboxFileLock mailboxLock(options.mailbox);
     // A mailbox file that does not exist yet starts as the sample mailbox.
     auto outlook = std::filesystem::exists(options.mailbox)
                        ? host::OpenMailboxFile(options.mailbox)

@@ -18,7 +18,8 @@ std::shared_ptr<outlook::memory::Application> LoadMailbox(const std::string& jso
 
 // The JSON text of everything the application holds: its saved items, not its windows.
 // Members at their defaults are left out; loading the text and saving again gives it back
-// byte for byte.
+// byte for byte. Raises std::runtime_error naming the folder when folders nest deeper than the
+// file allows.
 std::string SaveMailbox(const outlook::memory::Application& application);
 
 // The sample mailbox: Jane Smith's Exchange mailbox with a few mails from the people of her
@@ -26,11 +27,22 @@ std::string SaveMailbox(const outlook::memory::Application& application);
 const std::string& SampleMailboxJson();
 
 // The mailbox in the file; an empty path means the sample mailbox. Raises std::runtime_error
-// naming the file when it cannot be read or is not a mailbox.
+// naming the file when it cannot be read, is not a mailbox, or has no Inbox in its first store
+// (Outlook opens on that Inbox).
 std::shared_ptr<outlook::memory::Application> OpenMailboxFile(const std::filesystem::path& path);
 
-// Writes a temporary file beside the target and renames it over the target, so that a failure
-// or a crash never leaves half a mailbox. Raises std::runtime_error when it cannot.
+// The file that saving replaces: a symbolic link is followed to the file it points at, so the
+// link stays a link.
+std::filesystem::path MailboxFileTarget(const std::filesystem::path& path);
+
+// Raises std::runtime_error naming the file when saving it at the end would fail: its folder
+// does not exist or cannot be written, it is a folder, or it is read-only. Checked at start so
+// that no work is done on a mailbox that cannot be kept.
+void CheckMailboxFileCanBeSaved(const std::filesystem::path& path);
+
+// Writes a temporary file of its own name beside the target and renames it over the target, so
+// that a failure or a crash never leaves half a mailbox. The file keeps its permissions and
+// owner; a read-only file is refused. Raises std::runtime_error when it cannot.
 void SaveMailboxFile(const outlook::memory::Application& application,
                      const std::filesystem::path& path);
 

@@ -16,6 +16,14 @@ namespace host::mailbox {
 // The version of the file's layout that this program reads and writes.
 inline constexpr int kFormatVersion = 1;
 
+// The deepest this program nests a store's folders below its root folder, reading and writing.
+// It keeps every walk of the folders short, and is far deeper than anyone files mail.
+inline constexpr int kMaxFolderDepth = 100;
+
+// The deepest the file's JSON may nest: room for the deepest folders' items with their
+// recipients and properties (about twice the folder depth), and a bound on every reader of it.
+inline constexpr int kMaxJsonDepth = 256;
+
 // A value the file has no word for is written as its number, which reading then refuses.
 std::string NameOf(outlook::OlObjectClass kind);
 std::string NameOf(outlook::OlItemType type);

@@ -184,9 +184,10 @@ class Reader {
   std::shared_ptr<memory::AddressEntry> ReadReference(const Node& node) const;
   void ReadStore(const Node& node);
   FolderHeader ReadFolderHeader(const Node& node);
+  // depth: how far below the store's root folder the folder is.
   void ReadFolderContents(const Node& node, memory::Store& store,
                           const std::shared_ptr<memory::Folder>& folder,
-                          const std::vector<outlook::OlDefaultFolders>& roles);
+                          const std::vector<outlook::OlDefaultFolders>& roles, int depth);
   void ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& folder);
   void ReadBodies(const Node& node, memory::ItemContent& content) const;
   std::shared_ptr<memory::Recipient> ReadRecipient(const Node& node) const;
@@ -277,7 +278,7 @@ void Reader::ReadStore(const Node& node) {
   session_->UseEntryIDNext(header.entryId);
   const auto store =
       session_->AddStore(header.name, kind, TextOr(node, "pstPath"), std::move(storeId));
-  ReadFolderContents(root, *store, store->RootFolder(), header.roles);
+  ReadFolderContents(root, *store, store->RootFolder(), header.roles, 0);
 }
 
 FolderHeader Reader::ReadFolderHeader(const Node& node) {
@@ -299,7 +300,7 @@ FolderHeader Reader::ReadFolderHeader(const Node& node) {
 
 void Reader::ReadFolderContents(const Node& node, memory::Store& store,
                                 const std::shared_ptr<memory::Folder>& folder,
-                                const std::vector<outlook::OlDefaultFolders>& roles) {
+                                const std::vector<outlook::OlDefaultFolders>& roles, int depth) {
   for (const auto role : roles) {
     if (store.DefaultFolder(role) != nullptr) {
       node.Required("role").Fail("the store has its \"" + NameOf(role) + "\" folder already");
@@ -311,9 +312,14 @@ void Reader::ReadFolderContents(const Node& node, memory::Store& store,
   }
   if (const auto folders = node.Member("folders")) {
     for (const Node& sub : folders->Elements()) {
+      if (depth == kMaxFolderDepth) {
+        sub.Fail("folders nest deeper than " + std::to_string(kMaxFolderDepth) +
+                 " levels below the store's root folder");
+      }
       const FolderHeader header = ReadFolderHeader(sub);
       session_->UseEntryIDNext(header.entryId);
-      ReadFolderContents(sub, store, folder->AddSubFolder(header.name, header.type), header.roles);
+      ReadFolderContents(sub, store, folder->AddSubFolder(header.name, header.type), header.roles,
+                         depth + 1);
     }
   }
 }
@@ -420,10 +426,46 @@ std::shared_ptr<memory::Attachment> Reader::ReadAttachment(const Node& node) con
   return attachment;
 }
 
+// JSON nested deeper than any mailbox is refused before it is parsed, so that nothing that
+// walks the parsed values (copying, comparing, the reader) goes deeper than a mailbox can.
+void RefuseDeepNesting(const std::string& jsonText) {
+  int depth = 0;
+  bool inText = false;
+  bool escaped = false;
+  std::size_t line = 1;
+  std::size_t column = 0;
+  for (const char c : jsonText) {
+    if (c == '\n') {
+      ++line;
+      column = 0;
+    } else {
+      ++column;
+    }
+    if (inText) {
+      if (escaped) {
+        escaped = false;
+      } else if (c == '\\') {
+        escaped = true;
+      } else if (c == '"') {
+        inText = false;
+      }
+    } else if (c == '"') {
+      inText = true;
+    } else if ((c == '[' || c == '{') && ++depth > kMaxJsonDepth) {
+      throw std::runtime_error("the mailbox nests deeper than " + std::to_string(kMaxJsonDepth) +
+                               " levels at line " + std::to_string(line) + ", column " +
+                               std::to_string(column));
+    } else if (c == ']' || c == '}') {
+      --depth;
+    }
+  }
+}
+
 Json Parse(const std::string& jsonText) {
+  RefuseDeepNesting(jsonText);
   try {
     return Json::parse(jsonText);
-  } catch (const Json::parse_error& failure) {
+  } catch (const Json::exception& failure) {  // a syntax error, or a number out of range
     // Without the library's "[json.exception.parse_error.101] " in front.
     std::string what = failure.what();
     what.erase(0, what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -68,7 +69,8 @@ class Writer {
   Json Reference(const memory::AddressEntry& entry, NameFirst first) const;
   Json AddressBookEntry(const memory::AddressEntry& entry) const;
   Json Store(const memory::Store& store) const;
-  Json Folder(const memory::Folder& folder, const memory::Store& store) const;
+  // depth: how far below the store's root folder the folder is.
+  Json Folder(const memory::Folder& folder, const memory::Store& store, int depth) const;
   Json Item(const memory::Item& item, outlook::OlItemType folderType) const;
   void PutBodies(const memory::ItemContent& content, Json& item) const;
   Json Recipient(const memory::Recipient& recipient) const;
@@ -136,11 +138,21 @@ Json Writer::Store(const memory::Store& store) const {
   json["kind"] = NameOf(store.Kind());
   json["storeId"] = store.StoreID();
   if (!store.PstPath().empty()) json["pstPath"] = store.PstPath();
-  if (const auto root = store.RootFolder()) json["root"] = Folder(*root, store);
+  if (const auto root = store.RootFolder()) json["root"] = Folder(*root, store, 0);
   return json;
 }
 
-Json Writer::Folder(const memory::Folder& folder, const memory::Store& store) const {
+Json Writer::Folder(const memory::Folder& folder, const memory::Store& store, int depth) const {
+  // Reading refuses deeper folders, so a file saved with them would not open again.
+  if (depth > kMaxFolderDepth) {
+    std::string path;
+    for (const memory::Folder* each = &folder; each != nullptr; each = each->ParentFolder().get()) {
+      path.insert(0, "\\" + each->StoredName());
+    }
+    throw std::runtime_error("the folder \\" + path + " nests deeper than " +
+                             std::to_string(kMaxFolderDepth) +
+                             " levels below the store's root folder");
+  }
   Json json;
   json["name"] = folder.StoredName();
   json["entryId"] = folder.StoredEntryID();
@@ -156,7 +168,7 @@ Json Writer::Folder(const memory::Folder& folder, const memory::Store& store) co
   if (folder.StoredItemType() != defaultType) json["itemType"] = NameOf(folder.StoredItemType());
   if (!folder.SubFolders().empty()) {
     Json& folders = json["folders"] = Json::array();
-    for (const auto& sub : folder.SubFolders()) folders.push_back(Folder(*sub, store));
+    for (const auto& sub : folder.SubFolders()) folders.push_back(Folder(*sub, store, depth + 1));
   }
   if (!folder.Contents().empty()) {
     Json& items = json["items"] = Json::array();

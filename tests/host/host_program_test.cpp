@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -203,6 +205,38 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
     EXPECT_NE(result.output.find(c.says), std::string::npos) << c.script << "\n" << result.output;
     EXPECT_EQ(result.output.find("keys: ab"), std::string::npos) << "nothing was typed";
   }
+}
+
+TEST(HostProgram, StopsAtStartOnAMailboxItCannotHoldOrKeep) {
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  const auto mailbox = sandbox / "mailbox.json";
+  const std::string script = WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n");
+
+  // Another host holds the file: this one stops before the script and leaves it alone.
+  const int held = ::open((sandbox / "mailbox.json.lock").c_str(), O_RDWR | O_CREAT, 0600);
+  ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+  Result busy = RunHostIn(sandbox, script);
+  ::close(held);
+  EXPECT_EQ(busy.status, 3);
+  EXPECT_NE(busy.output.find("the mailbox file " + mailbox.string() + " is in use"),
+            std::string::npos)
+      << busy.output;
+  EXPECT_EQ(busy.output.find("Inbox"), std::string::npos) << busy.output;
+  EXPECT_FALSE(std::filesystem::exists(mailbox));
+
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {(sandbox / "nowhere" / "mailbox.json").string(), "its folder does not exist"},
+      {sandbox.string(), "it is a folder"}};
+  for (const auto& [path, why] : cases) {
+    Result refused = RunHostIn(sandbox, "--mailbox " + path + " " + script);
+    EXPECT_EQ(refused.status, 3) << path;
+    EXPECT_NE(refused.output.find("cannot write the mailbox file " + path + ": " + why),
+              std::string::npos)
+        << refused.output;
+    EXPECT_EQ(refused.output.find("Inbox"), std::string::npos) << refused.output;
+  }
+  std::filesystem::remove_all(sandbox);
 }
 
 }  // namespace

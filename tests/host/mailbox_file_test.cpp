@@ -5,7 +5,12 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <algorithm>
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -18,6 +23,7 @@
 #include <vector>
 
 #include "host/mailbox/base64.h"
+#include "host/mailbox/mailbox_file_lock.h"
 #include "platform/outlook/attachment.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/items.h"
@@ -386,6 +392,73 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
   EXPECT_EQ(LoadFailure(widest.dump()), "");
   EXPECT_THAT(LoadFailure("{\"formatVersion\": 1,"),
               StartsWith("the mailbox is not JSON: parse error at line 1, column 21"));
+  EXPECT_EQ(LoadFailure(R"({"formatVersion": 1e999})"),
+            "the mailbox is not JSON: number overflow parsing '1e999'");
+}
+
+// A mailbox whose folders nest `depth` levels below the root, the deepest holding an item
+// with the deepest members an item has.
+std::string NestedFolders(int depth) {
+  std::string text = R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
+      {"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01")";
+  for (int level = 1; level <= depth; ++level) {
+    text += R"(, "folders": [{"name": "F", "entryId": ")" + std::to_string(1000 + level) + "\"";
+  }
+  text += R"(, "items": [{"entryId": "0B", "recipients": [{"name": "A", "address":
+      {"name": "A", "address": "a@example.com", "properties": {"0x3A00101E": ["a", "b"]}}}]}])";
+  for (int level = 1; level <= depth; ++level) text += "}]";
+  return text + "}}]}";
+}
+
+TEST(MailboxFile, FoldersNestAtMostAHundredLevels) {
+  const auto deepest = host::LoadMailbox(NestedFolders(100));
+  EXPECT_EQ(host::SaveMailbox(*deepest), SavedAfterLoading(host::SaveMailbox(*deepest)));
+
+  std::string place = "stores[0].root";
+  for (int level = 1; level <= 101; ++level) place += ".folders[0]";
+  EXPECT_EQ(LoadFailure(NestedFolders(101)),
+            place + ": folders nest deeper than 100 levels below the store's root folder");
+
+  // Saving refuses what reading would: the run that made such folders is told, the file kept.
+  auto folder = deepest->Mailbox()->Stores()[0]->RootFolder();
+  while (!folder->SubFolders().empty()) folder = folder->SubFolders().front();
+  folder->AddSubFolder("Too deep", outlook::olMailItem);
+  std::string path = "\\\\Mailbox";
+  for (int level = 1; level <= 100; ++level) path += "\\F";
+  try {
+    host::SaveMailbox(*deepest);
+    ADD_FAILURE() << "saved folders 101 levels deep";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "the folder " + path +
+                  "\\Too deep nests deeper than 100 levels below the store's root folder");
+  }
+}
+
+TEST(MailboxFile, DeeplyNestedJsonIsRefusedBeforeItIsRead) {
+  // Twenty thousand nested folders, or lists, in a file of a megabyte or less: refused at once,
+  // where the nesting goes too deep, with no recursion that deep.
+  const std::string deepFolders = NestedFolders(20000);
+  EXPECT_LE(deepFolders.size(), 1000000U);
+  EXPECT_THAT(LoadFailure(deepFolders),
+              StartsWith("the mailbox nests deeper than 256 levels at line 2, column "));
+  EXPECT_EQ(LoadFailure(std::string(20000, '[') + std::string(20000, ']')),
+            "the mailbox nests deeper than 256 levels at line 1, column 257");
+  // Brackets inside texts, escaped quotes among them, are not nesting.
+  const std::string brackets = "\\\"" + std::string(300, '[');
+  EXPECT_EQ(LoadFailure(R"({"formatVersion": 1, "outlookVersion": ")" + brackets + "\"}"), "");
+}
+
+TEST(MailboxFile, AMemberGivenTwiceHasItsLastValueAndPropertiesComeInAnyOrder) {
+  const auto outlook = host::LoadMailbox(R"({"formatVersion": 1, "outlookVersion": "14.0",
+    "stores": [{"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01",
+      "folders": [{"name": "Inbox", "entryId": "02", "role": "inbox", "items": [
+        {"entryId": "03", "subject": "first", "subject": "last",
+         "properties": {"0x3A00001E": "b", "0x0040001E": "a"}}]}]}}]})");
+  const auto saved = Json::parse(host::SaveMailbox(*outlook));
+  const Json& item = saved["stores"][0]["root"]["folders"][0]["items"][0];
+  EXPECT_EQ(item["subject"], "last");
+  EXPECT_EQ(item["properties"].dump(), R"({"0x0040001E":"a","0x3A00001E":"b"})");
 }
 
 TEST(Base64, EncodesAndRefusesWhatIsNotBase64) {
@@ -489,12 +562,160 @@ TEST_F(MailboxFileOnDisk, AFailedRenameLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_EQ(Names(), std::vector<std::string>{"mailbox.json"});
 }
 
-TEST_F(MailboxFileOnDisk, AFailedWriteLeavesTheOldFile) {
+TEST_F(MailboxFileOnDisk, AFailedWriteLeavesTheOldFileAndNoTemporaryFile) {
   Write(file, "the old mailbox");
-  std::filesystem::create_directories(folder / "mailbox.json.tmp");  // the temporary file's name
-  EXPECT_THAT(SaveFailure(file), StartsWith("cannot write the mailbox file"));
+  // A file size limit makes the write fail part way (the superuser too is held to it).
+  struct rlimit old {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old), 0);
+  const auto oldSignal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit small = old;
+  small.rlim_cur = 100;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
+  const std::string failure = SaveFailure(file);
+  ::setrlimit(RLIMIT_FSIZE, &old);
+  std::signal(SIGXFSZ, oldSignal);
+  EXPECT_THAT(failure, StartsWith("cannot write the mailbox file"));
   EXPECT_EQ(Read(file), "the old mailbox");
-  EXPECT_TRUE(std::filesystem::is_directory(folder / "mailbox.json.tmp"));  // not ours to remove
+  EXPECT_EQ(Names(), std::vector<std::string>{"mailbox.json"});
+}
+
+TEST_F(MailboxFileOnDisk, TheTemporaryFileHasANameOfItsOwn) {
+  // Something else's FILE.tmp beside the mailbox is neither written into nor in the way.
+  std::filesystem::create_directories(folder / "mailbox.json.tmp");
+  Write(folder / "mailbox.json.tmp" / "theirs.txt", "theirs");
+  EXPECT_EQ(SaveFailure(file), "");
+  EXPECT_EQ(Read(file), host::SaveMailbox(*outlook));
+  EXPECT_EQ(Read(folder / "mailbox.json.tmp" / "theirs.txt"), "theirs");
+  std::vector<std::string> names = Names();
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"mailbox.json", "mailbox.json.tmp"}));
+}
+
+std::filesystem::perms PermissionsOf(const std::filesystem::path& path) {
+  return std::filesystem::status(path).permissions();
+}
+
+TEST_F(MailboxFileOnDisk, SavingKeepsThePermissionsOfTheFile) {
+  using std::filesystem::perms;
+  for (const perms kept : {perms::owner_read | perms::owner_write,
+                           perms::owner_read | perms::owner_write | perms::group_read}) {
+    Write(file, "the old mailbox");
+    std::filesystem::permissions(file, kept);
+    EXPECT_EQ(SaveFailure(file), "");
+    EXPECT_EQ(PermissionsOf(file), kept);
+    EXPECT_EQ(Read(file), host::SaveMailbox(*outlook));
+  }
+  // A new file gets what any new file gets.
+  std::filesystem::remove(file);
+  const mode_t mask = ::umask(022);
+  EXPECT_EQ(SaveFailure(file), "");
+  ::umask(mask);
+  EXPECT_EQ(PermissionsOf(file),
+            perms::owner_read | perms::owner_write | perms::group_read | perms::others_read);
+}
+
+TEST_F(MailboxFileOnDisk, AReadOnlyFileIsRefusedAndKept) {
+  // Refused by its mode even for the superuser, whom the system would let write it.
+  Write(file, "the old mailbox");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+  const std::string message =
+      "cannot write the mailbox file " + file.string() + ": it is read-only";
+  EXPECT_EQ(SaveFailure(file), message);
+  try {
+    host::CheckMailboxFileCanBeSaved(file);
+    ADD_FAILURE() << "a read-only file passed the check";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()), message);
+  }
+  EXPECT_EQ(Read(file), "the old mailbox");
+  EXPECT_EQ(PermissionsOf(file), std::filesystem::perms::owner_read);
+  EXPECT_EQ(Names(), std::vector<std::string>{"mailbox.json"});
+}
+
+TEST_F(MailboxFileOnDisk, SavingThroughALinkReplacesItsTarget) {
+  std::filesystem::create_directories(folder / "real");
+  const auto target = folder / "real" / "mailbox.json";
+  Write(target, "the old mailbox");
+  std::filesystem::permissions(
+      target, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::filesystem::create_symlink(std::filesystem::path("real") / "mailbox.json", file);
+  EXPECT_EQ(host::MailboxFileTarget(file), folder / "real" / "mailbox.json");
+  EXPECT_EQ(SaveFailure(file), "");
+  EXPECT_TRUE(std::filesystem::is_symlink(file));
+  EXPECT_EQ(Read(target), host::SaveMailbox(*outlook));
+  EXPECT_EQ(PermissionsOf(target),
+            std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(folder / "real")) {
+    names.push_back(entry.path().filename().string());
+  }
+  EXPECT_EQ(names, std::vector<std::string>{"mailbox.json"});
+}
+
+TEST_F(MailboxFileOnDisk, CheckingAtStartNamesTheFileAndWhatIsWrong) {
+  auto checkFailure = [](const std::filesystem::path& path) -> std::string {
+    try {
+      host::CheckMailboxFileCanBeSaved(path);
+    } catch (const std::runtime_error& failure) {
+      return failure.what();
+    }
+    return {};
+  };
+  EXPECT_EQ(checkFailure(file), "");  // a new file in a folder that exists
+  const auto nowhere = folder / "nowhere" / "mailbox.json";
+  EXPECT_EQ(checkFailure(nowhere),
+            "cannot write the mailbox file " + nowhere.string() + ": its folder does not exist");
+  std::filesystem::create_directories(file);
+  EXPECT_EQ(checkFailure(file),
+            "cannot write the mailbox file " + file.string() + ": it is a folder");
+  try {
+    host::OpenMailboxFile(file);
+    ADD_FAILURE() << "a folder opened";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "cannot read the mailbox file " + file.string() + ": it is a folder");
+  }
+  EXPECT_TRUE(Names() == std::vector<std::string>{"mailbox.json"});
+}
+
+TEST_F(MailboxFileOnDisk, OpeningAMailboxWithoutAnInboxInItsFirstStoreNamesTheFile) {
+  for (const std::string text : {R"({"formatVersion": 1, "outlookVersion": "14.0"})",
+                                 R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
+               {"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01"}},
+               {"kind": "pst", "storeId": "AB", "root": {"name": "Archive", "entryId": "02",
+                "folders": [{"name": "Inbox", "entryId": "03", "role": "inbox"}]}}]})"}) {
+    Write(file, text);
+    try {
+      host::OpenMailboxFile(file);
+      ADD_FAILURE() << text;
+    } catch (const std::runtime_error& failure) {
+      EXPECT_EQ(
+          std::string(failure.what()),
+          file.string() + ": the first store has no \"inbox\" folder, which Outlook opens on");
+    }
+  }
+}
+
+TEST_F(MailboxFileOnDisk, OneHolderOfTheMailboxAtATime) {
+  std::filesystem::create_directories(folder / "real");
+  std::filesystem::create_symlink(std::filesystem::path("real") / "mailbox.json", file);
+  {
+    const host::MailboxFileLock first(file);
+    for (const auto& same : {file, folder / "real" / "mailbox.json"}) {
+      try {
+        const host::MailboxFileLock second(same);
+        ADD_FAILURE() << "locked twice through " << same;
+      } catch (const std::runtime_error& failure) {
+        EXPECT_EQ(std::string(failure.what()),
+                  "the mailbox file " + same.string() + " is in use by another scribbet-outlook");
+      }
+    }
+    EXPECT_TRUE(std::filesystem::exists(folder / "real" / "mailbox.json.lock"));
+    // Saving replaces the mailbox, not the lock file: the lock still holds afterwards.
+    EXPECT_EQ(SaveFailure(file), "");
+    EXPECT_THROW(host::MailboxFileLock{file}, std::runtime_error);
+  }
+  EXPECT_NO_THROW(host::MailboxFileLock{file});  // free again once the first holder ends
 }
 
 }  // namespace
