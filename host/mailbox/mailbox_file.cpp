@@ -1,12 +1,9 @@
 // Reading and writing the mailbox file.
 #include "host/mailbox/mailbox_file.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -16,14 +13,11 @@
 
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
+#include "platform/win/file_replacement.h"
 
 namespace host {
 
 namespace {
-
-std::string LastError() {
-  return std::strerror(errno);
-}
 
 std::optional<struct stat> StatusOf(const std::filesystem::path& path) {
   struct stat status {};
@@ -45,26 +39,6 @@ std::string WhyNotReplaceable(const std::filesystem::path& file) {
   if ((status->st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
     return "it is read-only";
   }
-  return {};
-}
-
-mode_t CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
-}
-
-// The whole text, on the disk (not only in the system's buffers) before the rename makes it
-// the mailbox. The error when it cannot.
-std::string WriteDurably(int descriptor, const std::string& text) {
-  std::size_t written = 0;
-  while (written < text.size()) {
-    const ssize_t count = ::write(descriptor, text.data() + written, text.size() - written);
-    if (count < 0 && errno == EINTR) continue;
-    if (count <= 0) return count < 0 ? LastError() : "nothing written";
-    written += static_cast<std::size_t>(count);
-  }
-  if (::fsync(descriptor) != 0) return LastError();
   return {};
 }
 
@@ -94,16 +68,7 @@ std::shared_ptr<outlook::memory::Application> OpenMailboxFile(const std::filesys
 }
 
 std::filesystem::path MailboxFileTarget(const std::filesystem::path& path) {
-  std::filesystem::path file = path;
-  // As many links as the system follows; a longer chain is left for the rename to refuse.
-  for (int links = 0; links < 40; ++links) {
-    std::error_code failed;
-    if (!std::filesystem::is_symlink(file, failed)) break;
-    const std::filesystem::path target = std::filesystem::read_symlink(file, failed);
-    if (failed) break;
-    file = target.is_absolute() ? target : file.parent_path() / target;
-  }
-  return file;
+  return win::LinkTarget(path);
 }
 
 void CheckMailboxFileCanBeSaved(const std::filesystem::path& path) {
@@ -122,28 +87,7 @@ void SaveMailboxFile(const outlook::memory::Application& application,
   if (const std::string why = WhyNotReplaceable(target); !why.empty()) fail(why);
   const std::string text = SaveMailbox(application);
 
-  // A name of its own, so that nothing else writing beside the file shares it.
-  std::string temporary = target.string() + ".tmp-XXXXXX";
-  const int descriptor = ::mkstemp(temporary.data());
-  if (descriptor < 0) fail(LastError());
-  // The new file takes the old one's permissions and owner; a new mailbox those any new file
-  // gets.
-  std::string failed;
-  if (const auto status = StatusOf(target)) {
-    if (::fchown(descriptor, status->st_uid, status->st_gid) != 0) {
-      // Only the superuser may give a file away; the user's own file keeps its owner anyway.
-    }
-    if (::fchmod(descriptor, status->st_mode & 07777) != 0) failed = LastError();
-  } else if (::fchmod(descriptor, 0666 & ~CurrentUmask()) != 0) {
-    failed = LastError();
-  }
-  if (failed.empty()) failed = WriteDurably(descriptor, text);
-  if (::close(descriptor) != 0 && failed.empty()) failed = LastError();
-  if (failed.empty() && ::rename(temporary.c_str(), target.c_str()) != 0) failed = LastError();
-  if (!failed.empty()) {
-    ::unlink(temporary.c_str());
-    fail(failed);
-  }
+  if (const std::error_code failed = win::ReplaceFileContents(target, text)) fail(failed.message());
 }
 
 }  // namespace host

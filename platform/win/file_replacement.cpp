@@ -1,9 +1,9 @@
 #include "platform/win/file_replacement.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-#include <atomic>
 #include <cerrno>
 #include <string>
 
@@ -15,28 +15,36 @@ std::error_code LastError() {
   return {errno, std::generic_category()};
 }
 
-// A new file beside the target under a name no other writer uses (the process and a counter),
-// so that two writers, or a temporary file left by a crash, never get in each other's way.
-// Returns its descriptor, or -1 with errno set.
-int CreateTemporaryBeside(const std::filesystem::path& file, std::filesystem::path& temporary) {
-  static std::atomic<unsigned> counter = 0;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    temporary = file;
-    temporary += "." + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".tmp";
-    int descriptor = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+mode_t CurrentUmask() {
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  return mask;
+}
+
+// The new file takes the old one's permissions and owner; a file made anew takes what any new
+// file gets.
+std::error_code TakeOverIdentity(int descriptor, const std::filesystem::path& file) {
+  struct stat status {};
+  if (::stat(file.c_str(), &status) != 0) {
+    if (::fchmod(descriptor, 0666 & ~CurrentUmask()) != 0) return LastError();
+    return {};
   }
-  return -1;
+  if (::fchown(descriptor, status.st_uid, status.st_gid) != 0) {
+    // Only the superuser may give a file away; the user's own file keeps its owner anyway.
+  }
+  if (::fchmod(descriptor, status.st_mode & 07777) != 0) return LastError();
+  return {};
 }
 
 // The whole text, on the disk and not only in the system's buffers.
 std::error_code WriteDurably(int descriptor, std::string_view text) {
   while (!text.empty()) {
-    ssize_t written = ::write(descriptor, text.data(), text.size());
+    const ssize_t written = ::write(descriptor, text.data(), text.size());
     if (written < 0) {
       if (errno == EINTR) continue;
       return LastError();
     }
+    if (written == 0) return std::make_error_code(std::errc::io_error);
     text.remove_prefix(static_cast<std::size_t>(written));
   }
   if (::fsync(descriptor) != 0) return LastError();
@@ -45,17 +53,31 @@ std::error_code WriteDurably(int descriptor, std::string_view text) {
 
 }  // namespace
 
-std::error_code ReplaceFileContents(const std::filesystem::path& file, std::string_view text) {
-  std::filesystem::path temporary;
-  int descriptor = CreateTemporaryBeside(file, temporary);
-  if (descriptor < 0) return LastError();
-  std::error_code failed = WriteDurably(descriptor, text);
-  if (::close(descriptor) != 0 && !failed) failed = LastError();
-  if (!failed) std::filesystem::rename(temporary, file, failed);
-  if (failed) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+std::filesystem::path LinkTarget(const std::filesystem::path& path) {
+  std::filesystem::path file = path;
+  // As many links as the system follows; a longer chain is left for the rename to refuse.
+  for (int links = 0; links < 40; ++links) {
+    std::error_code failed;
+    if (!std::filesystem::is_symlink(file, failed)) break;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, failed);
+    if (failed) break;
+    file = target.is_absolute() ? target : file.parent_path() / target;
   }
+  return file;
+}
+
+std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view text) {
+  const std::filesystem::path file = LinkTarget(path);
+  // A name of its own beside the file, so that two writers, or a temporary file left by a
+  // crash, never get in each other's way.
+  std::string temporary = file.string() + ".tmp-XXXXXX";
+  const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (descriptor < 0) return LastError();
+  std::error_code failed = TakeOverIdentity(descriptor, file);
+  if (!failed) failed = WriteDurably(descriptor, text);
+  if (::close(descriptor) != 0 && !failed) failed = LastError();
+  if (!failed && ::rename(temporary.c_str(), file.c_str()) != 0) failed = LastError();
+  if (failed) ::unlink(temporary.c_str());
   return failed;
 }
 
