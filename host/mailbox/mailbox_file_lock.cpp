@@ -17,7 +17,7 @@ namespace host {
 MailboxFileLock::MailboxFileLock(const std::filesystem::path& mailbox) {
   std::filesystem::path lockFile = MailboxFileTarget(mailbox);
   lockFile += ".lock";
-  descriptor_ = ::open(lockFile.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  descriptor_ = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
   if (descriptor_ < 0) {
     throw std::runtime_error("cannot lock the mailbox file " + mailbox.string() + ": " +
                              std::strerror(errno));

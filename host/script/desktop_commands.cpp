@@ -290,8 +290,9 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
     desktop.QueueAnswer(words[1]);
   } else if (verb == "wait") {
     RequireWords(words, 2, "wait <milliseconds>");
-    // As far as the virtual clock can go: its milliseconds are a signed 64-bit count.
-    const std::int64_t room = std::numeric_limits<std::int64_t>::max() - vb::Clock().Milliseconds();
+    // As far as the virtual clock can go: to the last date the runtime can show.
+    const std::int64_t room =
+        std::max<std::int64_t>(0, vb::VirtualClock::kLastMillisecond - vb::Clock().Milliseconds());
     desktop.AdvanceTime(NumberArgument(
         words[1], room, "wait takes milliseconds from 0 to " + std::to_string(room)));
   } else if (verb == "print") {

@@ -62,7 +62,7 @@ std::shared_ptr<outlook::Folder> FolderByPath(outlook::Namespace& session,
         break;
       }
     }
-    if (!found && name == names.front()) {
+    if (!found && &name == &names.front()) {
       throw ScriptError("no store \"" + name + "\": " + kPathForm);
     }
     if (!found) throw ScriptError("no folder \"" + name + "\" in " + path);

@@ -253,8 +253,8 @@ int DoEvents() {
 void Desktop::AdvanceTime(std::int64_t milliseconds) {
   if (milliseconds < 0) vb::Raise(vb::kInvalidProcedureCall, {}, "AdvanceTime");
   vb::VirtualClock& clock = vb::Clock();
-  // The clock is a signed 64-bit count: a time past its end is refused, not wrapped around.
-  if (milliseconds > std::numeric_limits<std::int64_t>::max() - clock.Milliseconds()) {
+  // A time past the clock's last date is refused, not wrapped around or let past the dates.
+  if (milliseconds > vb::VirtualClock::kLastMillisecond - clock.Milliseconds()) {
     vb::Raise(vb::kOverflow, {}, "AdvanceTime");
   }
   const std::int64_t target = clock.Milliseconds() + milliseconds;

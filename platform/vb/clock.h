@@ -9,6 +9,11 @@ namespace vb {
 
 class VirtualClock {
  public:
+  // The last millisecond a date can show: 31 Dec 9999, 23:59:59.999. Time never passes beyond
+  // it, so a date read off the clock is always one the runtime can show, and a timer armed at
+  // the end has room to fall due without overflowing.
+  static constexpr std::int64_t kLastMillisecond = 2958465LL * 86400000 + 86399999;
+
   // Local time, in milliseconds since the OLE epoch (30 Dec 1899, 00:00).
   std::int64_t Milliseconds() const { return milliseconds_; }
   void SetMilliseconds(std::int64_t milliseconds) { milliseconds_ = milliseconds; }

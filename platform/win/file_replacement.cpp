@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <fstream>
 #include <string>
 
 namespace win {
@@ -15,10 +16,15 @@ std::error_code LastError() {
   return {errno, std::generic_category()};
 }
 
+// The process's file-creation mask, read without setting it: umask() can only be read by
+// changing it, which would let another thread's new file escape the mask for that moment.
 mode_t CurrentUmask() {
-  const mode_t mask = ::umask(0);
-  ::umask(mask);
-  return mask;
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with("Umask:"))
+      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+  }
+  return 022;  // the usual mask, where the system does not tell
 }
 
 // The new file takes the old one's permissions and owner; a file made anew takes what any new
@@ -55,7 +61,8 @@ std::error_code WriteDurably(int descriptor, std::string_view text) {
 
 std::filesystem::path LinkTarget(const std::filesystem::path& path) {
   std::filesystem::path file = path;
-  // As many links as the system follows; a longer chain is left for the rename to refuse.
+  // As many links as the system follows; a longer chain, or a loop, is left a link, which
+  // ReplaceFileContents refuses rather than replace it with a plain file.
   for (int links = 0; links < 40; ++links) {
     std::error_code failed;
     if (!std::filesystem::is_symlink(file, failed)) break;
@@ -68,6 +75,9 @@ std::filesystem::path LinkTarget(const std::filesystem::path& path) {
 
 std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view text) {
   const std::filesystem::path file = LinkTarget(path);
+  if (std::error_code ignored; std::filesystem::is_symlink(file, ignored)) {
+    return std::make_error_code(std::errc::too_many_symbolic_link_levels);
+  }
   // A name of its own beside the file, so that two writers, or a temporary file left by a
   // crash, never get in each other's way.
   std::string temporary = file.string() + ".tmp-XXXXXX";

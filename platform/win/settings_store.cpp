@@ -47,6 +47,7 @@ const Json* FindSection(const Json& settings, std::string_view app, std::string_
 
 // Erases the member found without letter case; false when there is none.
 bool EraseMember(Json& object, std::string_view name) {
+  if (!object.is_object()) return false;
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (EqualsIgnoringCase(it.key(), name)) {
       object.erase(it);
@@ -54,6 +55,13 @@ bool EraseMember(Json& object, std::string_view name) {
     }
   }
   return false;
+}
+
+// The file's text. A value that is not well-formed UTF-8 (bytes typed in another code page)
+// is written with U+FFFD in place of its bad bytes, as the mailbox is, rather than lost with
+// the whole save.
+std::string Text(const Json& settings) {
+  return settings.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
 }  // namespace
@@ -154,7 +162,7 @@ void SettingsStore::WriteOrUndo(Settings before) {
   if (!status &&
       (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
     reason = "the file is read-only";
-  } else if (std::error_code failed = ReplaceFileContents(file_, settings_->json.dump(2) + '\n')) {
+  } else if (std::error_code failed = ReplaceFileContents(file_, Text(settings_->json))) {
     reason = failed.message();
   }
   if (reason.empty()) return;

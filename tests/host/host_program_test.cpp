@@ -182,6 +182,9 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
        "line 1: go \"Inbox\"\n  a folder path starts with \\ and the store's name, written "
        "\"\\\\Mailbox - Jane Smith\\\\Inbox\", not \"Inbox\""},
       {"go \"\\\\Inbox\"\n", "no store \"Inbox\": a folder path starts with \\ and the store"},
+      // A folder named like its store is looked for as a folder, not as the store.
+      {"go \"\\\\Mailbox - Jane Smith\\\\Mailbox - Jane Smith\"\n",
+       "no folder \"Mailbox - Jane Smith\" in"},
       {"open \"Project meeting on Thursday\"\nfocus Body\ncaret abc\n",
        "line 3: caret abc\n  caret takes a position from 0 to 9223372036854775807 or end, not "
        "\"abc\""},

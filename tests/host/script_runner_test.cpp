@@ -257,7 +257,7 @@ TEST_F(ScriptRunnerTest, ArgumentsThatCannotBeReadAreRefusedSayingWhatWasExpecte
 
 TEST_F(ScriptRunnerTest, WaitGoesUpToTheLastMillisecondTheClockCanShow) {
   vb::Clock().SetMilliseconds(0);
-  EXPECT_EQ(Run("wait 9223372036854775806\nwait 1\n"), 0) << printed;
+  EXPECT_EQ(Run("wait 255611462399998\nwait 1\n"), 0) << printed;
   EXPECT_EQ(Run("wait 1\n"), 1);
   EXPECT_NE(printed.find("wait takes milliseconds from 0 to 0, not \"1\""), std::string::npos)
       << printed;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/vb/utf8.h"
+
 namespace outlook::memory {
 
 namespace {
@@ -44,8 +46,17 @@ bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
   return offset > 0 && text[offset - 1] == '\r';
 }
 
+bool CaretSpot::JoinsCleanly(std::string_view text, std::size_t offset, std::string_view source) {
+  // Bytes outside well-formed UTF-8 may join their neighbours into one character once an edit
+  // brings them together: only a full count then tells the characters apart.
+  for (std::size_t at = 0; at < source.size(); at += vb::DecodeUtf8(source, at).size) {
+    if (!vb::DecodeUtf8(source, at).wellFormed) return false;
+  }
+  return offset >= text.size() || (static_cast<unsigned char>(text[offset]) & 0xC0) != 0x80;
+}
+
 bool CaretSpot::Insert(std::string& text, std::string_view source) {
-  if (!placed_ || Unsettled(text, offset_)) return false;
+  if (!placed_ || Unsettled(text, offset_) || !JoinsCleanly(text, offset_, source)) return false;
   const bool lineStart = AtLineStartOrBlank();
   text.insert(offset_, source);
   AppendVisibleCharacters(text, html_, offset_, offset_ + source.size(), lineStart, before_);
@@ -56,7 +67,9 @@ bool CaretSpot::Insert(std::string& text, std::string_view source) {
 bool CaretSpot::EraseBefore(std::string& text) {
   if (!placed_ || before_.size() < 2) return false;
   const VisibleCharacter gone = before_.back();
-  if (Unsettled(text, gone.offset)) return false;
+  if (Unsettled(text, gone.offset) || !JoinsCleanly(text, gone.offset + gone.length, {})) {
+    return false;
+  }
   text.erase(gone.offset, gone.length);
   before_.pop_back();
   offset_ = before_.back().offset + before_.back().length;

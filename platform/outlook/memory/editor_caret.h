@@ -41,6 +41,9 @@ class CaretSpot {
 
  private:
   // Whether an edit at offset could change how the text before it reads.
+  // Whether an edit at the offset (inserting the source, or joining what is around an erased
+  // character) leaves every character as it was counted.
+  static bool JoinsCleanly(std::string_view text, std::size_t offset, std::string_view source);
   bool Unsettled(std::string_view text, std::size_t offset) const;
 
   bool placed_ = false;

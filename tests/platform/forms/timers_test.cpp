@@ -8,7 +8,9 @@
 #include "desktop_fixture.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/clock.h"
+#include "platform/vb/date.h"
 #include "platform/vb/error.h"
+#include "platform/vb/format.h"
 
 namespace {
 
@@ -100,12 +102,12 @@ TEST_F(TimersTest, AHandlerCanStopItsTimerOrStartAnother) {
 }
 
 TEST_F(TimersTest, ATimePastTheClocksEndIsRefusedAndTheClockStays) {
-  const std::int64_t largest = std::numeric_limits<std::int64_t>::max();
+  const std::int64_t largest = vb::VirtualClock::kLastMillisecond;
   const std::int64_t before = vb::Clock().Milliseconds();
   vb::Clock().SetMilliseconds(1000);
   frmTimers form;
   form.Load();
-  for (std::int64_t time : {largest, largest - 999}) {
+  for (std::int64_t time : {std::numeric_limits<std::int64_t>::max(), largest, largest - 999}) {
     try {
       desktop->AdvanceTime(time);
       ADD_FAILURE() << time << " milliseconds were let pass";
@@ -118,6 +120,7 @@ TEST_F(TimersTest, ATimePastTheClocksEndIsRefusedAndTheClockStays) {
   form.Unload();
   desktop->AdvanceTime(largest - 1000);  // up to the last millisecond the clock can show
   EXPECT_EQ(vb::Clock().Milliseconds(), largest);
+  EXPECT_EQ(vb::Format(vb::Now(), "yyyy-mm-dd hh:nn:ss"), "9999-12-31 23:59:59");
   vb::Clock().SetMilliseconds(before);
 }
 

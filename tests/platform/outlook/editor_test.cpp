@@ -176,8 +176,11 @@ TEST_F(OutlookEditor, ALineBreakOfAnHtmlMailIsACharacterOfItsOwn) {
 TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretBeforeEachKey) {
   const std::string start =
       "<html><body><p>One &amp; two</p><p><b>three</b> &am four</p></body></html>";
-  const char* const keys[] = {"x",  " ",  " ",  "&",  ";",  "\b", "\b", "<", "\r\n", " ",
-                              "\b", "\b", "\b", "\b", "\b", "\b", "y",  ";", "p"};
+  // The last keys are bytes outside well-formed UTF-8 that join into one character once typed
+  // side by side, and part again when one goes.
+  const char* const keys[] = {"x",  " ",  " ",  "&",  ";",  "\b",   "\b",   "<",  "\r\n", " ",
+                              "\b", "\b", "\b", "\b", "\b", "\b",   "y",    ";",  "p",    "\xC3",
+                              "\xA9", "\b", "\xA9", "\xA9", "\b", "\b", "q"};
   for (long caret = 0; caret <= 20; ++caret) {
     SCOPED_TRACE(caret);
     const auto mail = outlook.AddMail(templates, "Mixed");

@@ -64,6 +64,14 @@ TEST_F(WinFileReplacement, WritesThroughALinkToItsTarget) {
   EXPECT_EQ(Entries(), 2u);
 }
 
+TEST_F(WinFileReplacement, ALinkThatLeadsNowhereIsRefusedNotReplaced) {
+  fs::create_symlink("b.json", folder / "a.json");
+  fs::create_symlink("a.json", folder / "b.json");
+  EXPECT_TRUE(win::ReplaceFileContents(folder / "a.json", "text"));
+  EXPECT_TRUE(fs::is_symlink(folder / "a.json"));
+  EXPECT_EQ(Entries(), 2u);
+}
+
 TEST_F(WinFileReplacement, ANewFileIsMadeAndAFailureLeavesNothingBehind) {
   EXPECT_FALSE(win::ReplaceFileContents(folder / "new.json", "text"));
   EXPECT_EQ(Read(folder / "new.json"), "text");

@@ -12,12 +12,14 @@
 #include <string>
 #include <utility>
 
+#include "error_number.h"
 #include "platform/vb/error.h"
 #include "platform/win/machine.h"
 
 namespace {
 
 using ::testing::ElementsAre;
+using test_support::ErrorNumberOf;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using Pair = std::pair<std::string, std::string>;
@@ -204,8 +206,18 @@ TEST_F(WinSettingsStore, AnEntryThatIsNotAnObjectIsNotOverwrittenAndTheFailureRe
     std::ofstream(settings.File(), std::ios::trunc) << text;
     win::SettingsStore store(settings.File());
     ExpectSaveRefused(store, "x", "is not an object");
+    // Deleting from it finds nothing to delete, as for a missing entry.
+    EXPECT_EQ(ErrorNumberOf([&] { store.DeleteSetting("Ombrine", "0x951592256", "Key"); }),
+              vb::kInvalidProcedureCall);
     EXPECT_EQ(ReadFile(settings.File()), text);
   }
+}
+
+TEST_F(WinSettingsStore, AValueOutsideWellFormedUtf8IsSavedWithReplacementCharacters) {
+  settings.SaveSetting("Ombrine", "Sec", "Key", "caf\xE9");  // typed in another code page
+  EXPECT_EQ(win::SettingsStore(settings.File()).GetSetting("Ombrine", "Sec", "Key"),
+            "caf\uFFFD");
+  EXPECT_EQ(settings.SaveFailure(), "");
 }
 
 TEST_F(WinSettingsStore, ASettingsPathThatIsADirectoryIsNamedAtStart) {
