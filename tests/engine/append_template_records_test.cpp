@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
+#include "engine/list_column.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
 #include "platform/vb/error.h"
@@ -12,17 +13,12 @@
 namespace {
 
 using Texts = std::vector<std::string>;
+using addin_test::Column;
 
 class AppendTemplateRecordsTest : public addin_test::AddinTest {
  protected:
   AppendTemplateRecordsTest() { ado::RegisterClasses(); }
 
-  static Texts Column(ado::Recordset& list, const char* field) {
-    Texts values;
-    const auto rows = list.Clone();
-    for (; !rows->Eof(); rows->MoveNext()) values.push_back(rows->Fields()(field).Value().ToText());
-    return values;
-  }
   static void AddTemplate(ado::Recordset& list, const std::string& entryId,
                           const std::string& subject, const std::string& categories = {}) {
     list.AddNew({Quillset::kEntryIdField, Quillset::kStoreIdField, Quillset::kSubjectField,

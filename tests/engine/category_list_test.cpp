@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
+#include "engine/list_column.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
 #include "platform/vb/text.h"
@@ -12,17 +13,11 @@
 namespace {
 
 using Texts = std::vector<std::string>;
+using addin_test::Column;
 
 class CategoryListTest : public addin_test::AddinTest {
  protected:
   CategoryListTest() { ado::RegisterClasses(); }
-
-  static Texts Column(ado::Recordset& list, const char* field) {
-    Texts values;
-    const auto rows = list.Clone();
-    for (; !rows->Eof(); rows->MoveNext()) values.push_back(rows->Fields()(field).Value().ToText());
-    return values;
-  }
 };
 
 struct CategoryCase {
