@@ -5,17 +5,12 @@
 #include "host/script/script_error.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/send_keys.h"
+#include "platform/outlook/memory/item_window.h"
 #include "platform/vb/error.h"
 
 namespace host {
 
 namespace {
-
-bool ItemWindowHandles(const forms::Key& key) {
-  if ((key.shift & forms::vbCtrlMask) != 0) return key.keyCode == forms::vbKeyV;
-  return key.keyCode == forms::vbKeyReturn || key.keyCode == forms::vbKeyBack ||
-         key.keyCode == forms::vbKeyTab || !key.text.empty();
-}
 
 // A key as SendKeys writes it, for messages: "{DOWN}", "^b", "%{F4}".
 std::string KeyText(const forms::Key& key) {
@@ -55,7 +50,7 @@ std::vector<forms::Key> KeysArgument(const std::string& word) {
 
 void RequireItemWindowKeys(const std::vector<forms::Key>& keys) {
   for (const forms::Key& key : keys) {
-    if (!ItemWindowHandles(key)) {
+    if (!outlook::memory::Inspector::Handles(key)) {
       throw ScriptError("an item window does not handle the key " + KeyText(key) +
                         " (it handles text, {ENTER}, {BS}, {TAB}, +{TAB} and ^v)");
     }

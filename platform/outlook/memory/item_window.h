@@ -49,6 +49,9 @@ class Inspector : public outlook::Inspector,
   // forms::TopLevelWindow: "Subject - Message", and typed keys into the editor.
   std::string Title() const override;
   void DeliverKey(const forms::Key& key) override;
+  // Whether DeliverKey does anything with the key (text, Enter, Backspace, Tab, Shift+Tab,
+  // Ctrl+V); the others pass unseen, which a script driver may rather refuse.
+  static bool Handles(const forms::Key& key);
 
  private:
   std::weak_ptr<InspectorList> windows_;

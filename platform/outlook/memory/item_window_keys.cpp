@@ -56,13 +56,19 @@ std::string Inspector::Title() const {
   return subject + " - " + kind;
 }
 
+bool Inspector::Handles(const forms::Key& key) {
+  if ((key.shift & forms::vbCtrlMask) != 0) return key.keyCode == forms::vbKeyV;
+  return key.keyCode == forms::vbKeyReturn || key.keyCode == forms::vbKeyBack ||
+         key.keyCode == forms::vbKeyTab || !key.text.empty();
+}
+
 void Inspector::DeliverKey(const forms::Key& key) {
+  if (!Handles(key)) return;
   outlook::memory::Editor& editor = *editor_;
   const bool ctrl = (key.shift & forms::vbCtrlMask) != 0;
   const bool shift = (key.shift & forms::vbShiftMask) != 0;
   if (ctrl) {
-    if (key.keyCode == forms::vbKeyV) Paste(editor);
-    return;  // other shortcuts do nothing in the stand-in
+    return Paste(editor);  // the one shortcut the stand-in knows
   }
   switch (key.keyCode) {
     case forms::vbKeyReturn:
