@@ -16,6 +16,9 @@ enum UnloadMode : int {
 // MousePointer
 enum MousePointerShape : int { vbDefault = 0, vbArrow = 1, vbHourglass = 11 };
 
+// Form::ScaleX: the units it converts between.
+enum ScaleUnit : int { vbTwips = 1, vbPixels = 3 };
+
 // CheckBox::Value
 enum CheckBoxValue : int { vbUnchecked = 0, vbChecked = 1, vbGrayed = 2 };
 

@@ -63,6 +63,14 @@ void Control::SetTag(std::string tag) {
   state_.tag = std::move(tag);
 }
 
+std::string Control::ToolTipText() const {
+  return Touched().toolTipText;
+}
+
+void Control::SetToolTipText(std::string text) {
+  Touched().toolTipText = std::move(text);
+}
+
 int Control::Left() const {
   Touch();
   return state_.left;

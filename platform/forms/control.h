@@ -57,6 +57,9 @@ class Control {
   void SetVisible(bool visible);
   std::string Tag() const;
   void SetTag(std::string tag);
+  // The tip shown while the mouse rests on the control; "" for none.
+  std::string ToolTipText() const;
+  void SetToolTipText(std::string text);
 
   // Place and size in twips.
   int Left() const;
@@ -149,6 +152,7 @@ class Control {
     bool enabled = true;
     bool visible = true;
     std::string tag;
+    std::string toolTipText;
     int left = 0;
     int top = 0;
     int width = 0;

@@ -296,6 +296,31 @@ int Form::TextWidth(std::string_view text) const {
   return TheDesktop().Screen().TextWidth(text);
 }
 
+float Form::ScaleX(float width, int fromUnit, int toUnit) const {
+  Touch();
+  const auto twipsPer = [](int unit) -> float {
+    if (unit == vbTwips) return 1;
+    if (unit == vbPixels) return static_cast<float>(TheDesktop().Screen().TwipsPerPixelX());
+    throw vb::Error(5);
+  };
+  return width * twipsPer(fromUnit) / twipsPer(toUnit);
+}
+
+// The stand-in draws every form with the same frame: a border of kFramePixels around it and a
+// title bar of kTitleBarPixels above the client area.
+namespace {
+constexpr int kFramePixels = 4;
+constexpr int kTitleBarPixels = 22;
+}  // namespace
+
+int Form::ClientLeftPixels() const {
+  return Left() / TheDesktop().Screen().TwipsPerPixelX() + kFramePixels;
+}
+
+int Form::ClientTopPixels() const {
+  return Top() / TheDesktop().Screen().TwipsPerPixelY() + kFramePixels + kTitleBarPixels;
+}
+
 // --- Menus
 
 void Form::PopupMenu(Menu& menu) {

@@ -91,6 +91,12 @@ class Form : public TopLevelWindow {
   void PopupMenu(Menu& menu);
   // The width of the text in twips (see forms::Screen).
   int TextWidth(std::string_view text) const;
+  // A width converted between twips and pixels (vbTwips, vbPixels) by the screen's scale;
+  // raises error 5 for any other unit.
+  float ScaleX(float width, int fromUnit, int toUnit) const;
+  // Where the form's client area starts on the screen, in pixels: past its frame and title bar.
+  int ClientLeftPixels() const;
+  int ClientTopPixels() const;
 
   // A person closes the form with its close box (unload mode vbFormControlMenu).
   void UserClose();

@@ -5,6 +5,13 @@
 
 namespace forms {
 
+std::int32_t TopLevelWindow::NextHandle() {
+  // Handles of real windows are even numbers well above zero; any unique number serves here.
+  static std::int32_t last = 0x10000;
+  last += 2;
+  return last;
+}
+
 TopLevelWindow::~TopLevelWindow() {
   for (Desktop* desktop : LiveDesktops()) desktop->Forget(*this);
   ForgetWindowEffects(*this);

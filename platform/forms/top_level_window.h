@@ -3,6 +3,7 @@
 // one is in the foreground, and hands it the keys that are typed.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/keys.h"
@@ -17,6 +18,8 @@ class TopLevelWindow {
   // A window that goes away leaves every desktop that still knew it.
   virtual ~TopLevelWindow();
 
+  // The window's handle: a number no other window of the process has, never 0.
+  std::int32_t Handle() const { return handle_; }
   // The text in the window's title bar.
   virtual std::string Title() const = 0;
 
@@ -25,6 +28,10 @@ class TopLevelWindow {
 
   // A key typed while this window is in the foreground.
   virtual void DeliverKey(const Key& key) = 0;
+
+ private:
+  std::int32_t handle_ = NextHandle();
+  static std::int32_t NextHandle();
 };
 
 }  // namespace forms

@@ -1,0 +1,196 @@
+// frmEmail: the template window, through which every use of a template passes. It lists the
+// templates of the private folder, the shared folder or both (the scope), narrowed by a typed
+// search text and a chosen category, and previews the selected one as plain text.
+//
+// A caller takes the one shared instance, sets the members of the mode it wants (none: insert
+// into the item of the active item window) and shows it modally; the window resets the members
+// when it unloads, so that its next use starts from the defaults:
+//
+//   const auto window = EmailWindow();
+//   window->Load();
+//   window->blnNewMailUsingTempl = true;
+//   window->Show(forms::vbModal);
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/ado/recordset.h"
+#include "platform/forms/combo_box.h"
+#include "platform/forms/command_button.h"
+#include "platform/forms/form.h"
+#include "platform/forms/label.h"
+#include "platform/forms/list_box.h"
+#include "platform/forms/menu.h"
+#include "platform/forms/option_button.h"
+#include "platform/forms/picture_box.h"
+#include "platform/forms/styled_label.h"
+#include "platform/forms/text_box.h"
+#include "platform/forms/timer.h"
+#include "platform/outlook/folder.h"
+#include "platform/outlook/item.h"
+#include "platform/vb/integer_types.h"
+#include "windows/clsToolTip.h"
+
+class frmEmail : public forms::Form {
+ public:
+  frmEmail();
+  ~frmEmail() override;
+
+  // --- Modes, set by callers after loading and before showing; reset on unload.
+  // Browse: nothing open to insert into; find, copy and edit templates.
+  bool blnDisableInsert = false;
+  // The chosen template becomes a new mail.
+  bool blnNewMailUsingTempl = false;
+  // Reply, reply to all or forward using the chosen template (intAction says which).
+  bool blnReplyUsingTempl = false;
+  // 1 reply, 2 reply to all, 3 forward.
+  vb::Integer intAction = 0;
+  // The mail to answer or forward; nothing for a forward of several selected items.
+  std::shared_ptr<outlook::Item> oMail;
+  // The request came from an open item window.
+  bool blnInsp = false;
+  // Picking a template for a process event: the insert button reads "&Ok".
+  bool blnProcTemplate = false;
+
+  // --- The window's own state; only its code writes it.
+  // The rows behind the visible list, rebuilt by every refresh; entries carry their row's
+  // position in it. Nothing until the first refresh.
+  std::shared_ptr<ado::Recordset> rsTemplateList;
+  // 0 all templates, 1 private only, 2 shared only.
+  vb::Long lngScope = 0;
+  // From the start of loading to the end of the first activation, and again after unloading.
+  bool blnFormLoading = false;
+  // A key typed in the search box: the running refresh stops before its next row.
+  bool blnStopRefresh = false;
+  std::shared_ptr<outlook::Folder> objPrivateFolder;
+  // The private folder at load, the picked folder after a pick.
+  std::shared_ptr<outlook::Folder> objCurrentFolder;
+  // Nothing when sharing is off, an id is missing or the folder cannot be opened.
+  std::shared_ptr<outlook::Folder> objSharedFolder;
+  // Set by "Insert (with format)".
+  bool blnWithFormat = false;
+  // The quick-start tip; made at the end of loading, released on unload.
+  std::unique_ptr<clsToolTip> CTTip;
+
+  // --- Procedures other code calls.
+  // 0 for an empty text; else the index (from 1) of the first category entry equal to it,
+  // letter case counting; 0 when none is.
+  vb::Long InList(std::string_view strCategory) const;
+  // The mode set-ups that activation runs.
+  void NewMailUsingTempl();
+  void ReplyUsingTempl();
+  void DisableInsert();
+  // The maintenance buttons: shown or hidden as the setting says, and the toggle.
+  void DispFldrMaintBtns();
+  void FldrMaintBtnsClick();
+  // The list refresh: True when every row of the filtered list was processed and there was at
+  // least one; False when stopped by a key, nothing matched, there is no private list in
+  // private scope, or it failed (reported). Only one refresh runs at a time: asked for while
+  // one runs, it stops the running one, which then runs once more from the start.
+  bool UpdateEmailList();
+  // The status pane in place of the list: searching, loading, or (both False) no match.
+  void ShowListStatus(bool searching, bool loading);
+  void ShowTemplateList();
+  void ToggleControls(bool blnEnabled);
+  void DisableButtons();
+  void EnableButtons();
+
+  // --- Controls. Everything lies on the background picScribbet.
+  forms::PictureBox picScribbet{*this, "picScribbet"};
+  forms::Label lblSearchFor{picScribbet, "lblSearchFor"};
+  forms::TextBox txtSearch{picScribbet, "txtSearch"};
+  forms::CommandButton cmdClear{picScribbet, "cmdClear"};
+  forms::Label lblCategory{picScribbet, "lblCategory"};
+  forms::ComboBox cmbCategories{picScribbet, "cmbCategories"};
+  forms::Label lblShow{picScribbet, "lblShow"};
+  forms::OptionButton optAll{picScribbet, "optAll"};
+  forms::OptionButton optPrivate{picScribbet, "optPrivate"};
+  forms::OptionButton optShared{picScribbet, "optShared"};
+  forms::Label lblTemplateList{picScribbet, "lblTemplateList"};
+  forms::ListBox lstEmails{picScribbet, "lstEmails"};
+  forms::PictureBox picBlankBkGrnd{picScribbet, "picBlankBkGrnd"};
+  forms::Label lblNoEmails{picBlankBkGrnd, "lblNoEmails"};
+  forms::Label lblSearching{picBlankBkGrnd, "lblSearching"};
+  forms::Label lblLoadingEmails{picBlankBkGrnd, "lblLoadingEmails"};
+  forms::TextBox txtSubject{picScribbet, "txtSubject"};
+  forms::TextBox txtPreview{picScribbet, "txtPreview"};
+  forms::Label lblFormatRemoved{picScribbet, "lblFormatRemoved"};
+  // The copy buttons lie behind the insert buttons, in the same places.
+  forms::CommandButton cmdCopyToClipBoard{picScribbet, "cmdCopyToClipBoard"};
+  forms::CommandButton cmdCopyHTMLToClipB{picScribbet, "cmdCopyHTMLToClipB"};
+  forms::CommandButton cmdInsert{picScribbet, "cmdInsert"};
+  forms::CommandButton cmdInsertWithFormat{picScribbet, "cmdInsertWithFormat"};
+  forms::CommandButton cmdNew{picScribbet, "cmdNew"};
+  forms::CommandButton cmdEdit{picScribbet, "cmdEdit"};
+  forms::CommandButton cmdDelete{picScribbet, "cmdDelete"};
+  forms::StyledLabel lblHide{picScribbet, "lblHide"};
+  forms::StyledLabel lblFldrMainBtns{picScribbet, "lblFldrMainBtns"};
+  forms::Label lblRightClick{picScribbet, "lblRightClick"};
+  forms::StyledLabel lblChangeFolder{picScribbet, "lblChangeFolder"};
+  forms::StyledLabel lblShowTips{picScribbet, "lblShowTips"};
+  forms::CommandButton cmdHelp{picScribbet, "cmdHelp"};
+  forms::CommandButton cmdClose{picScribbet, "cmdClose"};
+  // The folder panel, below the normally visible part of the window.
+  forms::PictureBox picTemplatesFldr{picScribbet, "picTemplatesFldr"};
+  forms::Label Label2{picTemplatesFldr, "Label2"};
+  forms::TextBox txtFolder{picTemplatesFldr, "txtFolder"};
+  forms::CommandButton cmdPickfolder{picTemplatesFldr, "cmdPickfolder"};
+  forms::Label lblSubFolder{picTemplatesFldr, "lblSubFolder"};
+  forms::ComboBox cmbSubFolder{picTemplatesFldr, "cmbSubFolder"};
+  forms::Timer tmrCompleteType{*this, "tmrCompleteType"};
+  // The right-click menu, shown as a popup.
+  forms::Menu mnuTemplateMaint{*this, "mnuTemplateMaint"};
+  forms::Menu mcmdInsert{mnuTemplateMaint, "mcmdInsert"};
+  forms::Menu mcmdInsertWithFormat{mnuTemplateMaint, "mcmdInsertWithFormat"};
+  forms::Menu mnuSeparator1{mnuTemplateMaint, "mnuSeparator1"};
+  forms::Menu mcmdEdit{mnuTemplateMaint, "mcmdEdit"};
+  forms::Menu cmdCategorize{mnuTemplateMaint, "cmdCategorize"};
+  forms::Menu mcmdDelete{mnuTemplateMaint, "mcmdDelete"};
+  forms::Menu mnuSeparator{mnuTemplateMaint, "mnuSeparator"};
+  forms::Menu cmdCopyCBWithFormatting{mnuTemplateMaint, "cmdCopyCBWithFormatting"};
+  forms::Menu cmdCopyToCB{mnuTemplateMaint, "cmdCopyToCB"};
+
+ private:
+  void Form_Load() override;
+  void Form_Activate() override;
+  void Form_Unload(int& cancel) override;
+  void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y) override;
+
+  // Frame, modes and scope.
+  void ChooseScope(vb::Long scope);
+  void RebuildReleasedLists(vb::Long scope);
+  void cmbCategories_Click();
+  void cmdClose_Click();
+  void lblShowTips_Click();
+  void lblChangeFolder_Click();
+  bool InitQuickStartTip();
+  void ApplyMaintenanceLayout(bool shown);
+  void ShowNoMatch(const std::string& text);
+  void SelectFirstEntry();
+  // The options other than the chosen one, enabled or not.
+  void EnableOtherScopes(vb::Long scope, bool enabled);
+
+  // List refresh, search and preview.
+  bool RefreshOnce();
+  // True when a refresh runs: the request is left to it (it stops and runs again).
+  bool DeferToRunningRefresh();
+  void txtSearch_Change();
+  void txtSearch_KeyPress(int& keyAscii);
+  void tmrCompleteType_Timer();
+  void cmdClear_Click();
+  void lstEmails_Click();
+  void RestartSearchTimer();
+
+  bool refreshing_ = false;
+  bool refreshAgain_ = false;
+};
+
+// The one shared instance (what the add-in's code calls frmEmail), made on first use and kept
+// by the add-in instance until released.
+std::shared_ptr<frmEmail> EmailWindow();
+// Drops the add-in instance's reference (at disconnection), so that the next use makes a fresh
+// window.
+void ReleaseEmailWindow();
