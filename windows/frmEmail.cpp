@@ -1,6 +1,30 @@
 #include "windows/frmEmail.h"
 
+#include <exception>
+#include <initializer_list>
+#include <string>
+#include <utility>
+
+#include "engine/category_cache_files.h"
+#include "engine/category_combos.h"
+#include "engine/quillset_state.h"
+#include "engine/sharing_switch.h"
+#include "engine/storage_folders.h"
+#include "engine/template_folders.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/window_rectangle.h"
+#include "platform/outlook/application.h"
+#include "platform/outlook/namespace.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/msgbox.h"
+#include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
 #include "shell/instance_state.h"
+#include "shell/settings_catalogue.h"
+#include "shell/shell_globals.h"
+#include "windows/frmProgress.h"
+#include "windows/link_colours.h"
+#include "windows/screen_and_list_helpers.h"
 
 namespace {
 
@@ -27,6 +51,7 @@ frmEmail::frmEmail() {
   cmdClear.Move(4080, 330, 975, 375);
   lblCategory.SetCaption("Category:");
   lblCategory.Move(5280, 120, 1335, 255);
+  cmbCategories.SetStyle(forms::vbComboDropdownList);
   cmbCategories.Move(5280, 360, 3255, 315);
   lblShow.SetCaption("Show:");
   lblShow.Move(120, 900, 615, 255);
@@ -117,26 +142,504 @@ frmEmail::frmEmail() {
   mnuSeparator.SetCaption("-");
   cmdCopyCBWithFormatting.SetCaption("&Copy (with format)");
   cmdCopyToCB.SetCaption("Copy (text &only)");
+
+  ConnectHandlers();
 }
 
 frmEmail::~frmEmail() = default;
 
-vb::Long frmEmail::InList(std::string_view) const { return 0; }
-void frmEmail::NewMailUsingTempl() {}
-void frmEmail::ReplyUsingTempl() {}
-void frmEmail::DisableInsert() {}
-void frmEmail::DispFldrMaintBtns() {}
-void frmEmail::FldrMaintBtnsClick() {}
-bool frmEmail::UpdateEmailList() { return false; }
-void frmEmail::ShowListStatus(bool, bool) {}
-void frmEmail::ShowTemplateList() {}
-void frmEmail::ToggleControls(bool) {}
-void frmEmail::DisableButtons() {}
-void frmEmail::EnableButtons() {}
-void frmEmail::Form_Load() {}
-void frmEmail::Form_Activate() {}
-void frmEmail::Form_Unload(int&) {}
-void frmEmail::Form_MouseMove(std::int16_t, std::int16_t, float, float) {}
+void frmEmail::ConnectHandlers() {
+  optAll.OnClick = [this] { ChooseScope(kAllTemplates); };
+  optPrivate.OnClick = [this] { ChooseScope(kPrivateOnly); };
+  optShared.OnClick = [this] { ChooseScope(kSharedOnly); };
+  cmbCategories.OnClick = [this] { cmbCategories_Click(); };
+  cmdClose.OnClick = [this] { cmdClose_Click(); };
+  lblShowTips.OnClick = [this] { lblShowTips_Click(); };
+  lblFldrMainBtns.OnClick = [this] { FldrMaintBtnsClick(); };
+  lblHide.OnClick = [this] { FldrMaintBtnsClick(); };
+  lblChangeFolder.OnClick = [this] { lblChangeFolder_Click(); };
+  lblChangeFolder.OnMouseMove = [this](std::int16_t, std::int16_t, float, float) {
+    basGlobals::SetLinkHoverColour(lblChangeFolder);
+  };
+  lblShowTips.OnMouseMove = [this](std::int16_t, std::int16_t, float, float) {
+    basGlobals::SetLinkHoverColour(lblShowTips);
+  };
+  Label2.OnMouseMove = [this](std::int16_t, std::int16_t, float, float) {
+    basGlobals::SetLinkNormalColour(lblChangeFolder);
+  };
+  picScribbet.OnMouseMove = [this](std::int16_t, std::int16_t, float, float) {
+    basGlobals::SetLinkNormalColour(lblChangeFolder);
+  };
+  txtSearch.OnChange = [this] { txtSearch_Change(); };
+  txtSearch.OnKeyPress = [this](int& keyAscii) { txtSearch_KeyPress(keyAscii); };
+  tmrCompleteType.OnTimer = [this] { tmrCompleteType_Timer(); };
+  cmdClear.OnClick = [this] { cmdClear_Click(); };
+  lstEmails.OnClick = [this] { lstEmails_Click(); };
+}
+
+// --- Loading
+
+namespace {
+
+// The load's error handler. Until the shared folder's open has been tried, an automation error
+// (negative number) is skipped while no templates folder is in use, and ends the load with a
+// plain message once one is; any other error ends the load with its number and description.
+// Afterwards every failure is skipped.
+class LoadHandler {
+ public:
+  // Runs one statement of the load; False when the load must end here.
+  template <class Statement>
+  bool Run(Statement&& statement) {
+    try {
+      std::forward<Statement>(statement)();
+      return true;
+    } catch (const forms::DesktopError&) {
+      throw;  // the script or test driving the window made a mistake: not the load's failure
+    } catch (const std::exception&) {
+      return Handle(vb::CurrentError());
+    }
+  }
+  void PassOverFromNowOn() { passOverAll_ = true; }
+
+ private:
+  bool Handle(const vb::Error& error) const {
+    if (passOverAll_) return true;
+    if (error.Number() < 0) {
+      if (!Quillset::Data().gTemplateFolder) return true;
+      vb::MsgBox("Program has encountered an unknown error.", vb::vbInformation, shell::AppTitle());
+      return false;
+    }
+    vb::MsgBox(std::to_string(error.Number()) + " " + error.Description(), vb::vbOKOnly,
+               shell::AppTitle());
+    return false;
+  }
+
+  bool passOverAll_ = false;
+};
+
+std::shared_ptr<outlook::Namespace> MapiNamespace() {
+  const auto& application = shell::Data().gOutlookApp;
+  if (!application) vb::Raise(vb::kObjectNotSet);
+  return application->GetNamespace("MAPI");
+}
+
+// Shows the progress window over the folders given (either may be nothing); it rebuilds their
+// template and category lists and closes itself.
+void ShowProgress(const std::shared_ptr<outlook::Folder>& privateFolder,
+                  const std::shared_ptr<outlook::Folder>& sharedFolder) {
+  const auto progress = ProgressWindow();
+  progress->objFolder = privateFolder;
+  progress->objSharedFldr = sharedFolder;
+  progress->Show(forms::vbModal);
+}
+
+}  // namespace
+
+void frmEmail::Form_Load() {
+  Quillset::State& lists = Quillset::Data();
+  LoadHandler handler;
+  std::string lastStoreId;
+  std::string lastEntryId;
+  std::string sharedEntryId;
+  std::string sharedStoreId;
+  vb::Long startingScope = kPrivateOnly;
+  bool sharing = false;
+  bool foldersVerified = false;
+
+  const bool completed = [&] {
+    blnFormLoading = true;
+    lists.rsPrivateTemplates.reset();
+    lists.rsSharedTemplates.reset();
+    if (!handler.Run([&] { lists.gNameSpace = MapiNamespace(); })) return false;
+    if (!handler.Run([&] { lastStoreId = settings::Get(settings::LastFolderStoreid); })) return false;
+    if (!handler.Run([&] { lastEntryId = settings::Get(settings::LastFolderEntryid); })) return false;
+    if (!handler.Run([&] { sharedEntryId = settings::Get(settings::SharedFolderEntryid); })) {
+      return false;
+    }
+    if (!handler.Run([&] { sharedStoreId = settings::Get(settings::SharedFolderStoreid); })) {
+      return false;
+    }
+    if (!handler.Run([&] {
+          objPrivateFolder = lists.gNameSpace->GetFolderFromID(lastEntryId, lastStoreId);
+        })) {
+      return false;
+    }
+    objCurrentFolder = objPrivateFolder;
+
+    if (!handler.Run([&] { sharing = basGlobals::SharingEnabled(); })) return false;
+    if (sharing) {
+      if (sharedStoreId.empty() || sharedEntryId.empty()) {
+        objSharedFolder = nullptr;
+      } else {
+        if (!vb::PassOver([&] {
+              objSharedFolder = lists.gNameSpace->GetFolderFromID(sharedEntryId, sharedStoreId);
+            })) {
+          objSharedFolder = nullptr;
+        }
+        handler.PassOverFromNowOn();
+      }
+    }
+
+    if (sharing) {
+      if (!handler.Run([&] {
+            const std::string stored = settings::Get(settings::LoadTemplateDefault);
+            startingScope = stored.empty() ? kPrivateOnly : vb::CLng(stored);
+          })) {
+        return false;
+      }
+    }
+
+    if (!handler.Run([&] {
+          foldersVerified = Quillset::VerifyFolders(objPrivateFolder, objSharedFolder);
+        })) {
+      return false;
+    }
+    if (foldersVerified) {
+      lists.gTemplateFolder = objPrivateFolder;
+      if (!handler.Run([&] {
+            const bool privateToo = startingScope == kAllTemplates || startingScope == kPrivateOnly;
+            const bool sharedToo = startingScope == kAllTemplates || startingScope == kSharedOnly;
+            ShowProgress(privateToo ? lists.gTemplateFolder : nullptr,
+                         sharedToo ? objSharedFolder : nullptr);
+          })) {
+        return false;
+      }
+      if (!handler.Run([&] {
+            if (!basGlobals::StorageFoldersExist()) basGlobals::qolmCreateStorageFolders();
+          })) {
+        return false;
+      }
+      if (!handler.Run([&] { SaveCategoryCaches(sharing); })) return false;
+    }
+
+    if (!handler.Run([&] { SelectStartingScope(sharing, startingScope); })) return false;
+    if (!handler.Run([&] {
+          Quillset::LoadCategories(cmbCategories, lists.rsPrivateCategories,
+                                   lists.rsSharedCategories, lngScope);
+        })) {
+      return false;
+    }
+    if (!handler.Run([&] { DispFldrMaintBtns(); })) return false;
+    return true;
+  }();
+  // A load that ended early still opens the window, as far as it got; the tip comes last.
+  if (completed) CTTip = std::make_unique<clsToolTip>();
+}
+
+void frmEmail::SaveCategoryCaches(bool sharing) {
+  const Quillset::State& lists = Quillset::Data();
+  if (lists.rsPrivateCategories) {
+    basGlobals::SaveRSToFile(lists.rsPrivateCategories,
+                             Quillset::CategoryCachePath(Quillset::kPrivateCategoriesFile));
+  }
+  if (sharing && lists.rsSharedCategories) {
+    basGlobals::SaveRSToFile(lists.rsSharedCategories,
+                             Quillset::CategoryCachePath(Quillset::kSharedCategoriesFile));
+  }
+}
+
+void frmEmail::SelectStartingScope(bool sharing, vb::Long startingScope) {
+  if (!sharing) {
+    optPrivate.SetValue(true);
+    EnableScopeOptions(false);
+  } else if (startingScope == kAllTemplates) {
+    optAll.SetValue(true);
+  } else if (startingScope == kSharedOnly) {
+    optShared.SetValue(true);
+  } else {
+    optPrivate.SetValue(true);
+  }
+}
+
+// --- Activation
+
+void frmEmail::Form_Activate() {
+  vb::PassOver([&] { SelectFirstEntry(); });
+  vb::PassOver([&] { txtSearch.SetFocus(); });
+  vb::PassOver([&] {
+    if (blnDisableInsert) DisableInsert();
+  });
+  vb::PassOver([&] {
+    if (blnNewMailUsingTempl) NewMailUsingTempl();
+  });
+  vb::PassOver([&] {
+    if (blnReplyUsingTempl) ReplyUsingTempl();
+  });
+  vb::PassOver([&] {
+    if (settings::Get(settings::ShowTips) == "False") return;
+    if (InitQuickStartTip()) CTTip->DisplayToolTip();
+  });
+  blnFormLoading = false;
+}
+
+bool frmEmail::InitQuickStartTip() {
+  if (!CTTip) vb::Raise(vb::kObjectNotSet);
+  // The tip points at the search box; both edges by the vertical resolution, as it always did.
+  const forms::PixelRectangle searchBox = forms::GetWindowRect(txtSearch);
+  const std::int32_t top = basShapeFormGlobals::PixelsToTwips(searchBox.top, 1);
+  const std::int32_t left = basShapeFormGlobals::PixelsToTwips(searchBox.left, 1);
+  return CTTip->InitToolTip(top, left, kQuickStartTipText, Caption(), Handle(), kBalloonStyle,
+                            false, "", 0);
+}
+
+void frmEmail::lblShowTips_Click() {
+  basGlobals::SetLinkNormalColour(lblShowTips);
+  if (!InitQuickStartTip()) CTTip->UnloadToolTip();
+  CTTip->DisplayToolTip();
+}
+
+// --- Modes
+
+void frmEmail::DisableInsert() {
+  SetCaption("Templates");
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           &cmdInsert, &cmdInsertWithFormat, &mcmdInsert, &mcmdInsertWithFormat, &mnuSeparator1}) {
+    control->SetVisible(false);
+  }
+  cmdInsert.SetEnabled(false);
+  cmdInsertWithFormat.SetEnabled(false);
+  cmdCopyToClipBoard.SetVisible(true);
+  cmdCopyToClipBoard.SetEnabled(true);
+  lblChangeFolder.SetTop(lblFldrMainBtns.Top());
+}
+
+void frmEmail::HideMaintenanceForSending() {
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           &cmdNew, &cmdEdit, &cmdDelete, &lblFldrMainBtns, &lblHide, &lblRightClick, &mcmdDelete,
+           &cmdCopyCBWithFormatting, &cmdCopyToCB, &mnuSeparator}) {
+    control->SetVisible(false);
+  }
+  for (forms::Control* control :
+       std::initializer_list<forms::Control*>{&cmdNew, &cmdEdit, &cmdDelete, &mcmdDelete}) {
+    control->SetEnabled(false);
+  }
+}
+
+void frmEmail::NewMailUsingTempl() {
+  SetCaption("New Email Using Template");
+  HideMaintenanceForSending();
+  for (forms::Control* control :
+       std::initializer_list<forms::Control*>{&cmdCopyToClipBoard, &cmdCopyHTMLToClipB}) {
+    control->SetVisible(false);
+    control->SetEnabled(false);
+  }
+  for (forms::Control* control : std::initializer_list<forms::Control*>{
+           &cmdInsert, &cmdInsertWithFormat, &mcmdInsert, &mcmdInsertWithFormat}) {
+    control->SetVisible(true);
+    control->SetEnabled(true);
+  }
+}
+
+void frmEmail::ReplyUsingTempl() {
+  switch (intAction) {
+    case 1:
+      SetCaption("Reply Using Template");
+      break;
+    case 2:
+      SetCaption("Reply To All Using Template");
+      break;
+    case 3:
+      SetCaption("Forward Using Template");
+      break;
+    default:
+      break;
+  }
+  HideMaintenanceForSending();
+}
+
+// --- Scope and category
+
+void frmEmail::ChooseScope(vb::Long scope) {
+  try {
+    lngScope = scope;
+    const std::string rememberedCategory = cmbCategories.Text();
+    EnableOtherScopes(scope, false);
+    RebuildReleasedLists(scope);
+    const Quillset::State& lists = Quillset::Data();
+    Quillset::LoadCategories(cmbCategories, lists.rsPrivateCategories, lists.rsSharedCategories,
+                             lngScope);
+    if (blnFormLoading) {
+      ToggleControls(false);
+      if (UpdateEmailList()) {
+        ShowTemplateList();
+      } else if (IsLoaded()) {
+        ShowNoMatch(scope == kSharedOnly && !objSharedFolder ? SharedFolderMissingText()
+                                                             : kNoTemplatesText);
+      }
+      if (!IsLoaded()) return;
+      ToggleControls(true);
+    } else {
+      // Choosing the category refreshes the list.
+      const vb::Long index = InList(rememberedCategory);
+      cmbCategories.SetListIndex(index > 0 ? index : 0);
+      if (!IsLoaded()) return;
+    }
+    EnableOtherScopes(scope, true);
+    SelectFirstEntry();
+  } catch (const forms::DesktopError&) {
+    throw;
+  } catch (const std::exception&) {
+    RecoverFromFailure("frmEmail.ChooseScope");
+  }
+}
+
+void frmEmail::RebuildReleasedLists(vb::Long scope) {
+  const Quillset::State& lists = Quillset::Data();
+  const bool privateMissing = !lists.rsPrivateTemplates;
+  const bool sharedMissing = !lists.rsSharedTemplates;
+  if (scope == kPrivateOnly) {
+    if (privateMissing) ShowProgress(lists.gTemplateFolder, nullptr);
+  } else if (scope == kSharedOnly) {
+    if (sharedMissing) ShowProgress(nullptr, objSharedFolder);
+  } else {
+    // Shown every time; given no folder it loads nothing and closes at once.
+    ShowProgress(privateMissing ? lists.gTemplateFolder : nullptr,
+                 sharedMissing ? objSharedFolder : nullptr);
+  }
+}
+
+void frmEmail::cmbCategories_Click() {
+  if (blnFormLoading) return;
+  if (DeferToRunningRefresh()) return;
+  try {
+    ToggleControls(false);
+    EnableScopeOptions(false);
+    if (UpdateEmailList()) {
+      ShowTemplateList();
+    } else if (IsLoaded()) {
+      ShowNoMatch(kNoTemplatesText);
+    }
+    if (!IsLoaded()) return;
+    ToggleControls(true);
+    EnableScopeOptions(true);
+    SelectFirstEntry();
+    if (!basGlobals::SharingEnabled()) {
+      optPrivate.SetValue(true);
+      EnableScopeOptions(false);
+    }
+  } catch (const forms::DesktopError&) {
+    throw;
+  } catch (const std::exception&) {
+    RecoverFromFailure("frmEmail.cmbCategories_Click");
+  }
+}
+
+vb::Long frmEmail::InList(std::string_view strCategory) const {
+  if (strCategory.empty()) return 0;
+  for (int index = 1; index < cmbCategories.ListCount(); ++index) {
+    if (cmbCategories.List(index) == strCategory) return index;
+  }
+  return 0;
+}
+
+void frmEmail::EnableOtherScopes(vb::Long scope, bool enabled) {
+  if (scope != kAllTemplates) optAll.SetEnabled(enabled);
+  if (scope != kPrivateOnly) optPrivate.SetEnabled(enabled);
+  if (scope != kSharedOnly) optShared.SetEnabled(enabled);
+}
+
+void frmEmail::EnableScopeOptions(bool enabled) {
+  optAll.SetEnabled(enabled);
+  optPrivate.SetEnabled(enabled);
+  optShared.SetEnabled(enabled);
+}
+
+void frmEmail::RecoverFromFailure(std::string_view procedure) {
+  const vb::Error error = vb::CurrentError();
+  // While loading, the load's own handler decides what the failure means.
+  if (blnFormLoading) throw error;
+  vb::ReportError(error, procedure, shell::AppTitle());
+  if (!IsLoaded()) return;
+  vb::PassOver([&] {
+    SetMousePointer(forms::vbDefault);
+    ToggleControls(true);
+    EnableScopeOptions(basGlobals::SharingEnabled());
+    if (!basGlobals::SharingEnabled()) optPrivate.SetEnabled(false);
+  });
+}
+
+std::string frmEmail::SharedFolderMissingText() {
+  const std::string crlf = vb::vbCrLf;
+  return "The shared templates folder could not be found." + crlf + crlf +
+         "The most likely reason for this are:" + crlf +
+         "1. You are currently not connected to your network or" + crlf +
+         "2. The shared templates folder has been deleted or moved" + crlf + crlf +
+         "Go to Inbox - Tessaly menu > " + shell::AppTitle() +
+         " > Settings to select a shared templates folder.";
+}
+
+// --- Maintenance buttons, folder panel, links
+
+void frmEmail::ApplyMaintenanceLayout(bool shown) {
+  cmdNew.SetVisible(shown);
+  cmdEdit.SetVisible(shown);
+  cmdDelete.SetVisible(shown);
+  lblHide.SetVisible(shown);
+  lblRightClick.SetVisible(!shown);
+  lblFldrMainBtns.SetVisible(!shown);
+}
+
+namespace {
+bool MaintenanceButtonsShown() {
+  return settings::Get(settings::ShowFldrMainBtns, "True") == "True";
+}
+}  // namespace
+
+void frmEmail::DispFldrMaintBtns() {
+  ApplyMaintenanceLayout(MaintenanceButtonsShown());
+}
+
+void frmEmail::FldrMaintBtnsClick() {
+  const bool hide = MaintenanceButtonsShown();
+  ApplyMaintenanceLayout(!hide);
+  settings::Save(settings::ShowFldrMainBtns, hide ? "False" : "True");
+}
+
+void frmEmail::lblChangeFolder_Click() {
+  if (lblChangeFolder.Caption() == kShowFolderPanel) {
+    lblChangeFolder.SetCaption(kHideFolderPanel);
+    SetHeight(Height() + picTemplatesFldr.Height());
+  } else {
+    lblChangeFolder.SetCaption(kShowFolderPanel);
+    SetHeight(Height() - picTemplatesFldr.Height());
+  }
+}
+
+void frmEmail::Form_MouseMove(std::int16_t, std::int16_t, float, float) {
+  basGlobals::SetLinkNormalColour(lblChangeFolder);
+  basGlobals::SetLinkNormalColour(lblShowTips);
+}
+
+// --- Closing
+
+void frmEmail::cmdClose_Click() {
+  Unload();
+}
+
+void frmEmail::Form_Unload(int& /*cancel*/) {
+  Quillset::State& lists = Quillset::Data();
+  lists.gNameSpace = nullptr;
+  rsTemplateList = nullptr;
+  // The shared list and the category lists stay for the next opening.
+  lists.rsPrivateTemplates = nullptr;
+  blnFormLoading = true;
+  blnDisableInsert = false;
+  blnNewMailUsingTempl = false;
+  blnReplyUsingTempl = false;
+  blnInsp = false;
+  blnStopRefresh = false;
+  blnProcTemplate = false;
+  blnWithFormat = false;
+  intAction = 0;
+  oMail = nullptr;
+  objPrivateFolder = nullptr;
+  objCurrentFolder = nullptr;
+  objSharedFolder = nullptr;
+  vb::PassOver([&] {
+    if (CTTip) CTTip->UnloadToolTip();
+  });
+  CTTip = nullptr;
+}
 
 std::shared_ptr<frmEmail> EmailWindow() {
   auto& instance = Data().instance;

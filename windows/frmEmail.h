@@ -154,35 +154,56 @@ class frmEmail : public forms::Form {
   forms::Menu cmdCopyToCB{mnuTemplateMaint, "cmdCopyToCB"};
 
  private:
+  static constexpr vb::Long kAllTemplates = 0;
+  static constexpr vb::Long kPrivateOnly = 1;
+  static constexpr vb::Long kSharedOnly = 2;
+  static constexpr char kNoTemplatesText[] = "No templates were found in the selected folder.";
+  static constexpr char kNoMatchText[] = "No matching templates were found in the selected folder.";
+  static constexpr char kShowFolderPanel[] = "Select Templates Folder";
+  static constexpr char kHideFolderPanel[] = "Hide Select Template Folder Buttons";
+  // The quick-start tip: its text's id in the string table, and the balloon style.
+  static constexpr std::int16_t kQuickStartTipText = 101;
+  static constexpr std::int16_t kBalloonStyle = 2;
+
+  void ConnectHandlers();
   void Form_Load() override;
   void Form_Activate() override;
   void Form_Unload(int& cancel) override;
   void Form_MouseMove(std::int16_t button, std::int16_t shift, float x, float y) override;
 
-  // Frame, modes and scope.
+  // Frame, modes and scope (frmEmail.cpp).
+  void SaveCategoryCaches(bool sharing);
+  void SelectStartingScope(bool sharing, vb::Long startingScope);
+  bool InitQuickStartTip();
+  void lblShowTips_Click();
+  // What the new-mail and reply modes both hide and disable.
+  void HideMaintenanceForSending();
+  // The click of optAll, optPrivate or optShared.
   void ChooseScope(vb::Long scope);
   void RebuildReleasedLists(vb::Long scope);
   void cmbCategories_Click();
-  void cmdClose_Click();
-  void lblShowTips_Click();
-  void lblChangeFolder_Click();
-  bool InitQuickStartTip();
+  // The options other than the scope's, or all three, enabled or not.
+  void EnableOtherScopes(vb::Long scope, bool enabled);
+  void EnableScopeOptions(bool enabled);
+  // After a failed scope or category choice: reports it and leaves the window usable.
+  void RecoverFromFailure(std::string_view procedure);
+  static std::string SharedFolderMissingText();
   void ApplyMaintenanceLayout(bool shown);
+  void lblChangeFolder_Click();
+  void cmdClose_Click();
+
+  // List refresh, search and preview (frmEmail_list.cpp).
+  bool RefreshOnce();
+  // True when a refresh runs: the request is left to it (it stops and runs once more).
+  bool DeferToRunningRefresh();
   void ShowNoMatch(const std::string& text);
   void SelectFirstEntry();
-  // The options other than the chosen one, enabled or not.
-  void EnableOtherScopes(vb::Long scope, bool enabled);
-
-  // List refresh, search and preview.
-  bool RefreshOnce();
-  // True when a refresh runs: the request is left to it (it stops and runs again).
-  bool DeferToRunningRefresh();
   void txtSearch_Change();
   void txtSearch_KeyPress(int& keyAscii);
   void tmrCompleteType_Timer();
+  void RestartSearchTimer();
   void cmdClear_Click();
   void lstEmails_Click();
-  void RestartSearchTimer();
 
   bool refreshing_ = false;
   bool refreshAgain_ = false;
