@@ -575,6 +575,7 @@ TEST_F(TemplateListTest, AWindowClosedDuringARefreshStaysClosed) {
   const Case cases[] = {
       {"timer", [this] { Wait(1000); }},
       {"category", [this] { window->cmbCategories.UserSelect(CategoryRow("Sales")); }},
+      {"scope", [this] { window->optAll.UserClick(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.refresh);
