@@ -1,7 +1,8 @@
 // What the add-in's tests share: a fresh machine, desktop, transcript, ProgID registry, registry
-// of forms known by name and add-in instance; a stand-in Outlook (an Exchange mailbox with its default folders) whose
-// application is registered as "Outlook.Application" and held in gOutlookApp; and Redemption
-// registered on it. A driver acts in modal windows from a queue of actions.
+// of forms known by name and add-in instance; a stand-in Outlook (an Exchange mailbox with its
+// default folders) whose application is registered as "Outlook.Application" and held in
+// gOutlookApp; and Redemption registered on it. A driver acts in modal windows from a queue of
+// actions.
 #pragma once
 
 #include <gtest/gtest.h>
