@@ -2,8 +2,10 @@
 
 #include "addin/Connect.h"
 #include "platform/com/registry.h"
+#include "platform/forms/default_instances.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
+#include "windows/frmEmail.h"
 
 namespace registration {
 
@@ -19,6 +21,9 @@ void RegisterAddin() {
           "At the click of a button u can include it into the email."));
   registry.SetValue(kOutlookAddinKey, "LoadBehavior", win::RegistryValue::Number(3));
   com::Register(kProgId, [] { return std::make_shared<Connect>(); });
+  // The template window by its name, for a host that opens it as the add-in's insert buttons
+  // do: always the add-in instance's one window, never a second.
+  forms::RegisterDefaultInstance("frmEmail", [] { return EmailWindow(); });
 }
 
 }  // namespace registration

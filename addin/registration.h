@@ -1,5 +1,5 @@
 // The add-in's registration: the record through which Outlook finds it and loads it at
-// start-up, and its classes in the ProgID factory.
+// start-up, its classes in the ProgID factory, and its windows that a host may open by name.
 #pragma once
 
 namespace registration {
@@ -8,7 +8,8 @@ inline constexpr const char* kProgId = "Scribbet.Connect";
 inline constexpr const char* kOutlookAddinKey =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Outlook\\Addins\\Scribbet.Connect";
 
-// Writes the registration record and registers the classes; what DllRegisterServer does.
+// Writes the registration record, registers the classes and the template window's default
+// instance ("frmEmail"); what DllRegisterServer does.
 void RegisterAddin();
 
 }  // namespace registration

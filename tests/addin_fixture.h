@@ -1,7 +1,8 @@
-// What the add-in's tests share: a fresh machine, desktop, transcript, ProgID registry and
-// add-in instance; a stand-in Outlook (an Exchange mailbox with its default folders) whose
-// application is registered as "Outlook.Application" and held in gOutlookApp; and Redemption
-// registered on it. A driver acts in modal windows from a queue of actions.
+// What the add-in's tests share: a fresh machine, desktop, transcript, ProgID registry, registry
+// of forms known by name and add-in instance; a stand-in Outlook (an Exchange mailbox with its
+// default folders) whose application is registered as "Outlook.Application" and held in
+// gOutlookApp; and Redemption registered on it. A driver acts in modal windows from a queue of
+// actions.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "platform/com/registry.h"
+#include "platform/forms/default_instances.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/desktop_fixture.h"
 #include "platform/forms/form.h"
@@ -55,6 +57,7 @@ class AddinTest : public ::testing::Test {
   win::ScopedMachine machine;
   forms::ScopedDesktop desktop;
   com::ScopedRegistry registry;
+  forms::ScopedDefaultInstances defaultForms;
   shell::ScopedAddinInstance instance;
   QueuedDriver driver;
   outlook::memory::Builder outlook;

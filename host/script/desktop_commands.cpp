@@ -4,6 +4,7 @@
 #include <cctype>
 #include <limits>
 #include <map>
+#include <memory>
 
 #include "host/script/form_catalog.h"
 #include "host/script/script_error.h"
@@ -243,7 +244,9 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
     if (words.size() != 2 && !(words.size() == 3 && words[2] == "modal")) {
       throw ScriptError("usage: show <form> [modal]");
     }
-    ScriptForm(words[1]).Show(words.size() == 3 ? forms::vbModal : forms::vbModeless);
+    // Held for the show: a modal one lasts until the window closes.
+    const std::shared_ptr<forms::Form> form = ScriptForm(words[1]);
+    form->Show(words.size() == 3 ? forms::vbModal : forms::vbModeless);
   } else if (verb == "type") {
     Type(words);
   } else if (verb == "clear") {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "host/script/script_error.h"
+#include "platform/forms/default_instances.h"
 
 namespace host {
 
@@ -22,17 +23,17 @@ void RegisterScriptForm(std::string_view name, FormFactory factory) {
   TheCatalog().factories[std::string(name)] = std::move(factory);
 }
 
-forms::Form& ScriptForm(std::string_view name) {
+std::shared_ptr<forms::Form> ScriptForm(std::string_view name) {
   Catalog& catalog = TheCatalog();
-  if (auto made = catalog.made.find(name); made != catalog.made.end()) return *made->second;
+  if (auto made = catalog.made.find(name); made != catalog.made.end()) return made->second;
   auto factory = catalog.factories.find(name);
   if (factory == catalog.factories.end()) {
+    if (auto addinForm = forms::DefaultInstance(name)) return addinForm;
     throw ScriptError("no form is called \"" + std::string(name) + "\"");
   }
   auto form = factory->second();
-  forms::Form& result = *form;
-  catalog.made.emplace(std::string(name), std::move(form));
-  return result;
+  catalog.made.emplace(std::string(name), form);
+  return form;
 }
 
 void ReleaseScriptForms() {

@@ -11,6 +11,24 @@
 
 namespace host {
 
+namespace {
+
+// A line that failed while another was running (a `meanwhile` command, run at a DoEvents, or one
+// the script never ran): reported under its own number and text.
+class LineError : public ScriptError {
+ public:
+  LineError(std::size_t number, std::string line, const std::string& message)
+      : ScriptError(message), number_(number), line_(std::move(line)) {}
+  std::size_t Number() const { return number_; }
+  const std::string& Line() const { return line_; }
+
+ private:
+  std::size_t number_;
+  std::string line_;
+};
+
+}  // namespace
+
 ScriptRunner::ScriptRunner(std::istream& input, std::ostream& output, bool interactive)
     : input_(input), output_(output), interactive_(interactive) {
   previousDriver_ = forms::TheDesktop().SetModalDriver(this);
@@ -32,13 +50,20 @@ int ScriptRunner::Run() {
   for (;;) {
     try {
       RunLinesUntil([] { return false; });
+      ThrowNeverRunLine();
       return 0;
     } catch (const std::exception& failure) {
       // A ScriptError names the line itself; anything else is what the line ran into.
-      output_ << "line " << lineNumber_ << ": " << currentLine_ << "\n  " << failure.what()
+      const auto* other = dynamic_cast<const LineError*>(&failure);
+      output_ << "line " << (other ? other->Number() : lineNumber_) << ": "
+              << (other ? other->Line() : currentLine_) << "\n  " << failure.what()
               << "\n  in front: " << WhatIsInFront() << "\n"
               << std::flush;
-      if (!interactive_) return 1;
+      if (!interactive_) {
+        // The script is over: what it queued must not run at a later DoEvents (at shutdown).
+        waitingLines_.clear();
+        return 1;
+      }
     }
   }
 }
@@ -63,19 +88,87 @@ bool ScriptRunner::RunLinesUntil(const std::function<bool()>& done) {
     if (interactive_) {
       // A person's mistake should not end the session: report it and read on.
       try {
-        Execute(words);
+        ExecuteLine(words);
       } catch (const std::exception& failure) {
-        output_ << "line " << lineNumber_ << ": " << failure.what() << "\n" << std::flush;
+        const auto* other = dynamic_cast<const LineError*>(&failure);
+        output_ << "line " << (other ? other->Number() : lineNumber_) << ": " << failure.what()
+                << "\n"
+                << std::flush;
       }
     } else {
-      Execute(words);
+      ExecuteLine(words);
     }
   }
   return true;
 }
 
+void ScriptRunner::ExecuteLine(const std::vector<std::string>& words) {
+  try {
+    Execute(words);
+  } catch (...) {
+    // What the line ran into may be the queued command's failure passed up through the add-in:
+    // the queued line is the one to blame.
+    ThrowQueuedFailure();
+    throw;
+  }
+  // The add-in may have caught the failure and carried on: the script still stops.
+  ThrowQueuedFailure();
+}
+
+void ScriptRunner::Meanwhile(const std::vector<std::string>& words) {
+  if (words.size() < 2) throw ScriptError("usage: meanwhile <any other script line>");
+  const int id = ++lastQueuedId_;
+  waitingLines_[id] = Line{lineNumber_, currentLine_};
+  std::vector<std::string> command(words.begin() + 1, words.end());
+  forms::TheDesktop().QueueInput([this, id, command, lifetime = std::weak_ptr<int>(lifetime_)] {
+    if (!lifetime.expired()) RunQueuedLine(id, command);
+  });
+}
+
+void ScriptRunner::RunQueuedLine(int id, const std::vector<std::string>& command) {
+  auto waiting = waitingLines_.find(id);
+  if (waiting == waitingLines_.end()) return;  // already reported as never run
+  const Line queued = waiting->second;
+  waitingLines_.erase(waiting);
+  try {
+    Execute(command);
+  } catch (const std::exception& failure) {
+    if (!queuedFailure_) {
+      std::string message = failure.what();
+      // A failure inside a nested line carries its own line already.
+      if (dynamic_cast<const LineError*>(&failure) == nullptr) {
+        message += "\n  (it ran when the program let input in, during line " +
+                   std::to_string(lineNumber_) + ": " + currentLine_ + ")";
+      }
+      queuedFailure_.emplace(queued, message);
+    }
+    // Passed on, so that the add-in's busy work stops as it would for any failing line.
+    throw;
+  }
+}
+
+void ScriptRunner::ThrowQueuedFailure() {
+  if (!queuedFailure_) return;
+  auto [line, message] = std::move(*queuedFailure_);
+  queuedFailure_.reset();
+  throw LineError(line.number, line.text, message);
+}
+
+void ScriptRunner::ThrowNeverRunLine() {
+  if (waitingLines_.empty()) return;
+  const Line first = waitingLines_.begin()->second;
+  // Reported once: the commands stay on the desktop's queue but no longer run.
+  waitingLines_.clear();
+  throw LineError(first.number, first.text,
+                  "the script ended before the program let input in (DoEvents) to run it");
+}
+
 void ScriptRunner::Execute(const std::vector<std::string>& words) {
   const std::string& verb = words.front();
+  if (verb == "meanwhile") {
+    Meanwhile(words);
+    return;
+  }
   if (verb == "expect") {
     if (words.size() != 2) throw ScriptError("expect takes one quoted text");
     if (printedSinceExpect_.find(words[1]) == std::string::npos) {

@@ -1,12 +1,17 @@
 // ScriptRunner: plays the person in front of the stand-in desktop from a script, one action a
 // line (the language is described in docs/host-script.md). It prints the transcript as it
 // grows. When the add-in shows a window modally, the lines that follow act inside that window
-// until it closes, so a script reads top to bottom as the person's session.
+// until it closes, so a script reads top to bottom as the person's session. A `meanwhile` line
+// holds its command back until the program next lets input in (DoEvents), as a person acting
+// while the add-in is busy.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <istream>
+#include <map>
+#include <memory>
+#include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -31,7 +36,9 @@ class ScriptRunner : public forms::ModalDriver {
   void AddCommands(CommandHandler handler) { handlers_.push_back(std::move(handler)); }
 
   // Runs the script to its end: 0 when every line was carried out, 1 when one could not be or
-  // an `expect` failed (the runner then prints which line and what was in front).
+  // an `expect` failed (the runner then prints which line and what was in front). A `meanwhile`
+  // line fails the script as any other line: when its command fails, or when the script ends
+  // before a DoEvents ran it.
   int Run();
 
   // Prints a text as part of the output (and of what the next `expect` looks at).
@@ -45,7 +52,15 @@ class ScriptRunner : public forms::ModalDriver {
   // Reads and carries out lines until `done` says so; false when the input ended first.
   bool RunLinesUntil(const std::function<bool()>& done);
   bool ReadLine(std::string& line);
+  // Carries out one line; a `meanwhile` command that failed while it ran stops the script here.
+  void ExecuteLine(const std::vector<std::string>& words);
   void Execute(const std::vector<std::string>& words);
+  // `meanwhile COMMAND...`: queues the command as input for the program's next DoEvents.
+  void Meanwhile(const std::vector<std::string>& words);
+  void RunQueuedLine(int id, const std::vector<std::string>& command);
+  void ThrowQueuedFailure();
+  // Fails the script at the first `meanwhile` line still waiting when the script ends.
+  void ThrowNeverRunLine();
   std::string WhatIsInFront() const;
 
   std::istream& input_;
@@ -60,6 +75,19 @@ class ScriptRunner : public forms::ModalDriver {
   forms::Menu* openPopup_ = nullptr;
   forms::Menu* chosenEntry_ = nullptr;
   bool popupAnswered_ = false;
+
+  // A script line, by its number and text.
+  struct Line {
+    std::size_t number = 0;
+    std::string text;
+  };
+  // The `meanwhile` lines queued and not yet run, by the order they were queued in.
+  std::map<int, Line> waitingLines_;
+  int lastQueuedId_ = 0;
+  // The first queued line that failed, and the message saying how, until it is reported.
+  std::optional<std::pair<Line, std::string>> queuedFailure_;
+  // Queued commands outlive the runner on the desktop's queue; they act only while it lives.
+  std::shared_ptr<int> lifetime_ = std::make_shared<int>(0);
 };
 
 }  // namespace host

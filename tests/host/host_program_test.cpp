@@ -95,6 +95,12 @@ TEST(HostProgram, AScriptOpensAMailTypesIntoItsBodyAndPrintsIt) {
   EXPECT_EQ(result.status, 0) << result.output;
 }
 
+TEST(HostProgram, AScriptOpensTheTemplateWindowByItsName) {
+  Result result = RunHost(WriteScript("show frmEmail modal\n  close\n"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("window: shown modal Scribbet"), std::string::npos) << result.output;
+}
+
 TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   Result failing = RunHost(WriteScript("expect \"connected\"\nexpect \"never printed\"\n"));
   EXPECT_EQ(failing.status, 1);

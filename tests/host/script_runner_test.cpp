@@ -1,5 +1,6 @@
 // The script language driving a small set of test forms: nested modal windows, message boxes
-// answered Yes and No, a timer fired by letting time pass, printing, and failing lines.
+// answered Yes and No, a timer fired by letting time pass, printing, and failing lines; input
+// that waits for a busy window to let it in; and the add-in's forms opened by name.
 #include "host/script/script_runner.h"
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "host/script/form_catalog.h"
+#include "platform/forms/default_instances.h"
 #include "platform/forms/forms.h"
 #include "platform/transcript/transcript.h"
 #include "platform/vb/clock.h"
@@ -110,11 +112,42 @@ class frmOuter : public forms::Form {
   std::vector<std::string> mouse;
 };
 
+// A window whose timer runs a long refresh that lets input in halfway (DoEvents), recording
+// the search text it sees before and after. With chkCarryOn ticked the refresh catches whatever
+// goes wrong meanwhile and carries on, as a handler with its own error handling would.
+class frmBusy : public forms::Form {
+ public:
+  frmBusy() : Form("frmBusy") {
+    forms::Designing design(*this);
+    SetCaption("Busy");
+    tmrRefresh.SetInterval(1000);
+    tmrRefresh.OnTimer = [this] {
+      tmrRefresh.SetEnabled(false);
+      seen.push_back("before \"" + txtSearch.Text() + "\"");
+      if (chkCarryOn.Value() == forms::vbChecked) {
+        try {
+          forms::DoEvents();
+        } catch (const std::exception&) {
+          seen.push_back("caught");
+        }
+      } else {
+        forms::DoEvents();
+      }
+      seen.push_back("after \"" + txtSearch.Text() + "\"");
+    };
+  }
+  forms::TextBox txtSearch{*this, "txtSearch"};
+  forms::CheckBox chkCarryOn{*this, "chkCarryOn"};
+  forms::Timer tmrRefresh{*this, "tmrRefresh"};
+  std::vector<std::string> seen;
+};
+
 class ScriptRunnerTest : public ::testing::Test {
  protected:
   ScriptRunnerTest() {
     transcript::Current().Clear();
     host::RegisterScriptForm("frmOuter", [] { return std::make_shared<frmOuter>(); });
+    host::RegisterScriptForm("frmBusy", [] { return std::make_shared<frmBusy>(); });
   }
   ~ScriptRunnerTest() override {
     host::ReleaseScriptForms();
@@ -130,10 +163,12 @@ class ScriptRunnerTest : public ::testing::Test {
     printed = output.str();
     return status;
   }
-  frmOuter& Outer() { return static_cast<frmOuter&>(host::ScriptForm("frmOuter")); }
+  frmOuter& Outer() { return static_cast<frmOuter&>(*host::ScriptForm("frmOuter")); }
+  frmBusy& Busy() { return static_cast<frmBusy&>(*host::ScriptForm("frmBusy")); }
 
   std::int64_t start_ = vb::Clock().Milliseconds();
   forms::ScopedDesktop desktop_;
+  forms::ScopedDefaultInstances defaultInstances_;
   win::ScopedMachine machine_;
   std::string printed;
 };
@@ -283,6 +318,92 @@ TEST_F(ScriptRunnerTest, PrintsSettingsFilesAndTheClipboard) {
                 "expect \"clipboard text: \\\"copied\\\"\"\n"),
             0)
       << printed;
+}
+
+TEST_F(ScriptRunnerTest, AMeanwhileLineRunsWhenTheBusyWindowLetsInputIn) {
+  int status = Run(R"(show frmBusy
+meanwhile type txtSearch "sales"
+print window
+expect "txtSearch: text box \"\""
+wait 1000
+print window
+expect "txtSearch: text box \"sales\""
+)");
+  EXPECT_EQ(status, 0) << printed;
+  // Typed in the middle of the refresh, not before it and not after it.
+  EXPECT_EQ(Busy().seen, (std::vector<std::string>{"before \"\"", "after \"sales\""}));
+}
+
+// A queued line that fails stops the script under its own line number, whether the failure
+// passes up through the busy handler or the handler catches it and carries on; the lines after
+// the one that let it run are not carried out.
+TEST_F(ScriptRunnerTest, AFailingMeanwhileLineStopsTheScriptUnderItsOwnNumber) {
+  struct Case {
+    const char* script;
+    const char* says;
+    const char* afterTheRefresh;  // what the refresh saw last
+  } cases[] = {
+      {"show frmBusy\nmeanwhile type txtNowhere \"x\"\nwait 1000\nprint window\n",
+       "line 2: meanwhile type txtNowhere \"x\"\n  \"Busy\" has no control \"txtNowhere\"\n"
+       "  (it ran when the program let input in, during line 3: wait 1000)",
+       "before \"\""},
+      {"show frmBusy\ntick chkCarryOn\nmeanwhile type txtNowhere \"x\"\nwait 1000\n"
+       "print window\n",
+       "line 3: meanwhile type txtNowhere \"x\"\n  \"Busy\" has no control \"txtNowhere\"\n"
+       "  (it ran when the program let input in, during line 4: wait 1000)",
+       "after \"\""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Run(c.script), 1) << c.script;
+    EXPECT_NE(printed.find(c.says), std::string::npos) << c.script << "\n" << printed;
+    EXPECT_EQ(printed.find("txtSearch: text"), std::string::npos) << "print window never ran";
+    EXPECT_EQ(Busy().seen.back(), c.afterTheRefresh) << c.script;
+    host::ReleaseScriptForms();
+  }
+}
+
+TEST_F(ScriptRunnerTest, AMeanwhileLineNeverRunFailsTheScript) {
+  // No refresh let it in: the person's typing never happened, so the script cannot pass.
+  EXPECT_EQ(Run("show frmBusy\nmeanwhile type txtSearch \"sales\"\nprint window\n"), 1);
+  EXPECT_NE(printed.find("line 2: meanwhile type txtSearch \"sales\"\n  the script ended "
+                         "before the program let input in"),
+            std::string::npos)
+      << printed;
+  // Nor does it run at a later DoEvents, once the script is over.
+  forms::DoEvents();
+  EXPECT_EQ(Busy().txtSearch.Text(), "");
+
+  EXPECT_EQ(Run("meanwhile\n"), 1);
+  EXPECT_NE(printed.find("line 1: meanwhile\n  usage: meanwhile"), std::string::npos) << printed;
+}
+
+// The add-in's forms by name: its own object each time, which the host does not keep; a name
+// neither the catalog nor the add-in knows is still refused.
+TEST_F(ScriptRunnerTest, ShowOpensTheFormsTheAddinRegisteredByName) {
+  auto owned = std::make_shared<frmInner>();
+  int asked = 0;
+  forms::RegisterDefaultInstance("frmShared", [&] {
+    ++asked;
+    return owned;
+  });
+  int status = Run(R"(show frmShared modal
+  type txtName "Ada"
+  click cmdOK
+show frmShared
+print window
+expect "Inner"
+)");
+  EXPECT_EQ(status, 0) << printed;
+  EXPECT_EQ(asked, 2);
+  EXPECT_EQ(owned->cmdOK.Tag(), "Ada");
+  EXPECT_TRUE(owned->Visible());
+  EXPECT_EQ(owned.use_count(), 1) << "the host keeps no reference of its own";
+
+  EXPECT_EQ(Run("show frmElsewhere\n"), 1);
+  EXPECT_NE(printed.find("line 1: show frmElsewhere\n  no form is called \"frmElsewhere\""),
+            std::string::npos)
+      << printed;
+  owned->Unload();
 }
 
 }  // namespace
