@@ -272,6 +272,11 @@ int StrComp(std::string_view a, std::string_view b, CompareMethod compare) {
   return order > 0 ? 1 : 0;
 }
 
+std::u32string CompareKey(std::string_view text, CompareMethod compare) {
+  const Decoded decoded = Decode(text, compare);
+  return std::u32string(decoded.codes.begin(), decoded.codes.end());
+}
+
 std::string Chr(Long code) {
   if (code < 0 || code > 255) Raise(kInvalidProcedureCall);
   std::string result;

@@ -62,6 +62,9 @@ std::string StringOf(Long count, std::string_view character);
 
 // -1, 0 or 1 as a sorts before, equal to or after b.
 int StrComp(std::string_view a, std::string_view b, CompareMethod compare = vbBinaryCompare);
+// The characters StrComp compares: two texts have the same key exactly when StrComp finds them
+// equal, so a hash table keyed by it finds text the way StrComp does.
+std::u32string CompareKey(std::string_view text, CompareMethod compare);
 
 // ANSI character codes are Windows-1252: Chr(150) is the en dash. Asc of a character outside
 // that code page is 63 ("?"), as the conversion gives.

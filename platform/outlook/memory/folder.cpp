@@ -112,11 +112,14 @@ void Folder::Delete() {
   if (parent_.expired() || (store && IsDefaultFolderOf(*store, *this))) RaiseCannotDeleteFolder();
   const auto bin = store ? store->DefaultFolder(olFolderDeletedItems) : nullptr;
   if (bin != nullptr && !IsWithin(*bin)) {
+    LeaveIndex();
     Detach();
     parent_ = bin;
     bin->subFolders_.push_back(shared_from_this());
+    JoinIndex();
     return;
   }
+  LeaveIndex();
   Detach();
   ForEachInTree([](Folder& each) { each.deleted_ = true; });
 }
@@ -130,10 +133,31 @@ void Folder::MoveTo(const std::shared_ptr<outlook::Folder>& destination) {
     if (vb::StrComp(sibling->name_, name_, vb::vbTextCompare) == 0) RaiseCannotCreateFolder();
   }
   const auto self = shared_from_this();
+  LeaveIndex();
   Detach();
   parent_ = target;
   target->subFolders_.push_back(self);
   ForEachInTree([&](Folder& each) { each.store_ = target->store_; });
+  JoinIndex();
+}
+
+void Folder::LeaveIndex() {
+  if (const auto store = store_.lock()) store->Index().ForgetTree(*this);
+}
+
+void Folder::JoinIndex() {
+  const auto store = store_.lock();
+  if (store && IsInStoreTree()) store->Index().AddTree(shared_from_this());
+}
+
+bool Folder::IsInStoreTree() const {
+  // A folder deleted for good still names its former parent, so the walk stops at it.
+  const Folder* top = this;
+  std::shared_ptr<Folder> above;
+  while (!top->deleted_ && (above = top->parent_.lock())) top = above.get();
+  if (top->deleted_) return false;
+  const auto store = store_.lock();
+  return store != nullptr && store->RootFolder().get() == top;
 }
 
 void Folder::ForEachInTree(const std::function<void(Folder&)>& action) {
@@ -154,33 +178,19 @@ std::shared_ptr<Folder> Folder::AddSubFolder(std::string name, OlItemType type) 
   auto folder = std::make_shared<Folder>(store_, weak_from_this(), std::move(name), type,
                                          session->NewEntryID(*store));
   subFolders_.push_back(folder);
+  if (IsInStoreTree()) store->Index().Add(folder);
   return folder;
 }
 
 void Folder::Insert(std::shared_ptr<Item> item) {
-  items_.push_back(std::move(item));
+  items_.push_back(item);
+  const auto store = store_.lock();
+  if (store && IsInStoreTree()) store->Index().Add(item);
 }
 
 void Folder::Remove(const Item& item) {
   std::erase_if(items_, [&](const auto& each) { return each.get() == &item; });
-}
-
-std::shared_ptr<Folder> Folder::FindFolder(std::string_view entryId) {
-  if (vb::StrComp(entryId_, entryId, vb::vbTextCompare) == 0) return shared_from_this();
-  for (const auto& sub : subFolders_) {
-    if (auto found = sub->FindFolder(entryId)) return found;
-  }
-  return nullptr;
-}
-
-std::shared_ptr<Item> Folder::FindItem(std::string_view entryId) const {
-  for (const auto& item : items_) {
-    if (vb::StrComp(item->StoredEntryID(), entryId, vb::vbTextCompare) == 0) return item;
-  }
-  for (const auto& sub : subFolders_) {
-    if (auto found = sub->FindItem(entryId)) return found;
-  }
-  return nullptr;
+  if (const auto store = store_.lock()) store->Index().Forget(item);
 }
 
 bool Folder::IsWithin(const Folder& other) const {

@@ -51,17 +51,22 @@ class Folder : public outlook::Folder, public std::enable_shared_from_this<Folde
   const std::vector<std::shared_ptr<Item>>& Contents() const { return items_; }
   // A new sub-folder, without the checks of Folders.Add.
   std::shared_ptr<Folder> AddSubFolder(std::string name, OlItemType type);
+  // A saved item comes into the folder, or leaves it; the store's index follows.
   void Insert(std::shared_ptr<Item> item);
   void Remove(const Item& item);
-  // This folder or one inside it.
-  std::shared_ptr<Folder> FindFolder(std::string_view entryId);
-  std::shared_ptr<Item> FindItem(std::string_view entryId) const;
   // Whether this folder is the other one or lies inside it.
   bool IsWithin(const Folder& other) const;
+  // Whether the folder hangs from its store's root folder, with no folder deleted for good on
+  // the way: only then can it and its items be opened by id.
+  bool IsInStoreTree() const;
 
  private:
   // Takes the folder out of its parent's sub-folders.
   void Detach();
+  // Around a change of place: the folder and all it holds leave the index of the store they
+  // were in, then join their store's index again if they still hang from its root.
+  void LeaveIndex();
+  void JoinIndex();
   void ForEachInTree(const std::function<void(Folder&)>& action);
 
   std::weak_ptr<Store> store_;

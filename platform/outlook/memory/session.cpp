@@ -98,7 +98,7 @@ std::shared_ptr<Folder> Session::OpenFolder(std::string_view entryId,
                                             std::string_view storeId) const {
   for (const auto& store : StoresToSearch(storeId)) {
     if (!storeId.empty()) store->Faults().Check("GetFolderFromID");
-    if (auto found = store->RootFolder()->FindFolder(entryId)) {
+    if (auto found = store->Index().FolderWith(entryId)) {
       store->Faults().Check("GetFolderFromID");
       return found;
     }
@@ -109,7 +109,7 @@ std::shared_ptr<Folder> Session::OpenFolder(std::string_view entryId,
 std::shared_ptr<Item> Session::OpenItem(std::string_view entryId, std::string_view storeId) const {
   for (const auto& store : StoresToSearch(storeId)) {
     if (!storeId.empty()) store->Faults().Check("GetItemFromID");
-    if (auto found = store->RootFolder()->FindItem(entryId)) {
+    if (auto found = store->Index().ItemWith(entryId)) {
       store->Faults().Check("GetItemFromID");
       return found;
     }

@@ -17,6 +17,12 @@ std::string Store::DisplayName() const {
   return root_ ? root_->Name() : std::string();
 }
 
+void Store::SetRootFolder(std::shared_ptr<Folder> root) {
+  index_ = {};
+  root_ = std::move(root);
+  if (root_) index_.AddTree(root_);
+}
+
 std::shared_ptr<Folder> Store::DefaultFolder(OlDefaultFolders folder) const {
   const auto found = defaultFolders_.find(folder);
   return found == defaultFolders_.end() ? nullptr : found->second.lock();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/outlook/constants.h"
+#include "platform/outlook/memory/entry_id_index.h"
 #include "platform/outlook/memory/fault_table.h"
 
 namespace outlook::memory {
@@ -27,11 +28,16 @@ class Store : public std::enable_shared_from_this<Store> {
   // The root folder's name.
   std::string DisplayName() const;
   std::shared_ptr<Folder> RootFolder() const { return root_; }
-  void SetRootFolder(std::shared_ptr<Folder> root) { root_ = std::move(root); }
+  // The root folder and everything under it, which the store's index now holds.
+  void SetRootFolder(std::shared_ptr<Folder> root);
   // Nothing when the store has no such folder (or it was deleted for good).
   std::shared_ptr<Folder> DefaultFolder(OlDefaultFolders folder) const;
   void SetDefaultFolder(OlDefaultFolders folder, const std::shared_ptr<Folder>& target);
   std::shared_ptr<Session> OwningSession() const { return session_.lock(); }
+  // What hangs from the root folder, by entry id. The folders keep it in step as folders and
+  // items come and go.
+  EntryIdIndex& Index() { return index_; }
+  const EntryIdIndex& Index() const { return index_; }
 
   // "GetFolderFromID" and "GetItemFromID" fail whatever opens this store's folders and items
   // by id (Outlook's namespace, Redemption's session); "PstPath", "StoreKind" and "Name" its
@@ -46,6 +52,7 @@ class Store : public std::enable_shared_from_this<Store> {
   std::string pstPath_;
   std::shared_ptr<Folder> root_;
   std::map<OlDefaultFolders, std::weak_ptr<Folder>> defaultFolders_;
+  EntryIdIndex index_;
   FaultTable faults_;
 };
 

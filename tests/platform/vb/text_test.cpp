@@ -255,7 +255,7 @@ TEST(VbText, CaseConversionRoundTripsEveryLetterItChanges) {
   }
 }
 
-TEST(VbText, StrCompOrdersByCharacterOrIgnoringCase) {
+TEST(VbText, StrCompOrdersByCharacterOrIgnoringCaseAndCompareKeyAgrees) {
   struct Case {
     std::string a;
     std::string b;
@@ -277,10 +277,15 @@ TEST(VbText, StrCompOrdersByCharacterOrIgnoringCase) {
       {"z", "é", vbBinaryCompare, -1},
       {"ΣΟΦΟΣ", "σοφος", vbTextCompare, 0},
       {"σοφος", "σοφοσ", vbTextCompare, 0},
+      {"a\xFF", "A\xFF", vbTextCompare, 0},
+      {"\xFE", "\xFF", vbTextCompare, -1},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(vb::StrComp(c.a, c.b, c.compare), c.expected)
         << "StrComp(\"" << c.a << "\", \"" << c.b << "\", " << c.compare << ")";
+    // Hash tables find text by its key: equal keys exactly where StrComp finds equal text.
+    EXPECT_EQ(vb::CompareKey(c.a, c.compare) == vb::CompareKey(c.b, c.compare), c.expected == 0)
+        << "CompareKey(\"" << c.a << "\") against \"" << c.b << "\", " << c.compare;
   }
 }
 
