@@ -59,9 +59,12 @@ struct World {
     shell::Data().gOutlookApp = outlook.App();
     shell::SetAppTitle("Scribbet");
     basPickFolder::InitializeRDOSession();
-    small = Folder("Small", kSmall);
-    large = Folder("Large", kLarge);
-    shared = Folder("Shared", kShared);
+    // A person's mailbox with the window's folders; the big folder in a store of its own, so
+    // that the 10,000 templates are looked up in a mailbox of their size.
+    small = Folder(mailbox->RootFolder(), "Small", kSmall);
+    shared = Folder(mailbox->RootFolder(), "Shared", kShared);
+    archive = outlook.PersonalFolders("Archive", R"(C:\Users\jsmith\archive.pst)");
+    large = Folder(archive->RootFolder(), "Large", kLarge);
     settings::Save(settings::LastFolderEntryid, small->EntryID());
     settings::Save(settings::LastFolderStoreid, small->StoreID());
     settings::Save(settings::SharedFolderEntryid, shared->EntryID());
@@ -75,8 +78,9 @@ struct World {
     smallList = Quillset::Data().rsPrivateTemplates;
   }
 
-  std::shared_ptr<outlook::memory::Folder> Folder(const std::string& name, int count) {
-    auto folder = outlook.AddFolder(mailbox->RootFolder(), name);
+  std::shared_ptr<outlook::memory::Folder> Folder(
+      const std::shared_ptr<outlook::memory::Folder>& parent, const std::string& name, int count) {
+    auto folder = outlook.AddFolder(parent, name);
     for (int i = 0; i < count; ++i) {
       const std::string kind = i % 10 == 0 ? "Quote" : "Letter";
       outlook.AddMail(folder, kind + " " + std::to_string(count - i), "Body")
@@ -91,6 +95,7 @@ struct World {
   shell::ScopedAddinInstance instance;
   outlook::memory::Builder outlook;
   std::shared_ptr<outlook::memory::Store> mailbox;
+  std::shared_ptr<outlook::memory::Store> archive;
   std::shared_ptr<redemption::memory::Library> redemption;
   std::shared_ptr<outlook::memory::Folder> small;
   std::shared_ptr<outlook::memory::Folder> large;
@@ -117,6 +122,7 @@ BENCHMARK(Scan10k)->Name(kScanName)->Unit(benchmark::kMillisecond);
 // The refresh of the open window in private scope over the list given, with the search text.
 void Refresh(benchmark::State& state, const std::shared_ptr<ado::Recordset>& list,
              const std::string& search) {
+  settings::Save(settings::LoadTemplateDefault, "1");
   const auto window = EmailWindow();
   window->Show();
   window->txtSearch.SetText(search);

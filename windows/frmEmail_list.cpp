@@ -110,6 +110,9 @@ bool frmEmail::RefreshOnce() {
         rows->SetSort(Quillset::kSubjectField);
         rows->MoveFirst();
         const auto mapi = shell::Data().gOutlookApp->GetNamespace("MAPI");
+        const ado::Field subjectField = rows->Fields()(Quillset::kSubjectField);
+        const ado::Field entryIdField = rows->Fields()(Quillset::kEntryIdField);
+        const ado::Field storeIdField = rows->Fields()(Quillset::kStoreIdField);
         const vb::Long count = rows->RecordCount();
         listed = true;
         for (vb::Long counter = 0; counter < count; ++counter) {
@@ -120,10 +123,9 @@ bool frmEmail::RefreshOnce() {
           }
           // Row positions are 16-bit: a longer list overflows here and ends the refresh.
           const vb::Integer position = vb::CInt(static_cast<double>(rows->AbsolutePosition()));
-          const std::string subject = rows->Fields()(Quillset::kSubjectField).Value().ToText();
-          const auto item = mapi->GetItemFromID(
-              rows->Fields()(Quillset::kEntryIdField).Value().ToText(),
-              vb::Trim(rows->Fields()(Quillset::kStoreIdField).Value().ToText()));
+          const std::string subject = subjectField.Value().ToText();
+          const auto item = mapi->GetItemFromID(entryIdField.Value().ToText(),
+                                                vb::Trim(storeIdField.Value().ToText()));
           if (item->Class() == outlook::olMail) {
             lstEmails.AddItem(basSearch::MakeListEntry(subject, position));
             const float pixels = ScaleX(static_cast<float>(TextWidth(subject)), forms::vbTwips,

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/forms/characters.h"
 #include "platform/vb/error.h"
+#include "platform/vb/utf8.h"
 
 namespace forms {
 
@@ -22,9 +22,9 @@ void Screen::SetSizeInPixels(int width, int height) {
 int Screen::TextWidth(std::string_view text) const {
   int longest = 0;
   int line = 0;
-  for (const std::string& character : SplitCharacters(text)) {
-    if (character == "\r") continue;
-    if (character == "\n") {
+  for (std::size_t at = 0; at < text.size(); at += vb::DecodeUtf8(text, at).size) {
+    if (text[at] == '\r') continue;
+    if (text[at] == '\n') {
       line = 0;
       continue;
     }

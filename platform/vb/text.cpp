@@ -264,7 +264,34 @@ std::string StringOf(Long count, std::string_view character) {
   return result;
 }
 
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return std::all_of(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+char32_t AsciiCompareCode(char c, CompareMethod compare) {
+  const auto code = static_cast<char32_t>(static_cast<unsigned char>(c));
+  return compare == vbTextCompare && code >= 'A' && code <= 'Z' ? code + ('a' - 'A') : code;
+}
+
+}  // namespace
+
 int StrComp(std::string_view a, std::string_view b, CompareMethod compare) {
+  // ASCII decodes to itself and folds to lower case: compare it without decoding. Ids and
+  // most names are ASCII, and the stand-in's lookups compare them by the thousand.
+  if (a == b) return 0;
+  if (IsAscii(a) && IsAscii(b)) {
+    const std::size_t common = std::min(a.size(), b.size());
+    for (std::size_t at = 0; at < common; ++at) {
+      const char32_t left = AsciiCompareCode(a[at], compare);
+      const char32_t right = AsciiCompareCode(b[at], compare);
+      if (left != right) return left < right ? -1 : 1;
+    }
+    if (a.size() == b.size()) return 0;
+    return a.size() < b.size() ? -1 : 1;
+  }
   const Decoded left = Decode(a, compare);
   const Decoded right = Decode(b, compare);
   const auto order = left.codes <=> right.codes;
@@ -273,6 +300,11 @@ int StrComp(std::string_view a, std::string_view b, CompareMethod compare) {
 }
 
 std::u32string CompareKey(std::string_view text, CompareMethod compare) {
+  if (IsAscii(text)) {
+    std::u32string key(text.size(), U'\0');
+    for (std::size_t at = 0; at < text.size(); ++at) key[at] = AsciiCompareCode(text[at], compare);
+    return key;
+  }
   const Decoded decoded = Decode(text, compare);
   return std::u32string(decoded.codes.begin(), decoded.codes.end());
 }

@@ -3,17 +3,28 @@
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/vb/text.h"
+#include "platform/vb/utf8.h"
 
 namespace outlook::memory {
 
 namespace {
 
-std::u32string KeyOf(std::string_view entryId) {
-  return vb::CompareKey(entryId, vb::vbTextCompare);
+// The characters StrComp compares, written as UTF-8: distinct characters give distinct bytes,
+// and an id (ASCII hex) keeps one byte a character, so keys stay small and quick to hash.
+std::string KeyOf(std::string_view entryId) {
+  std::string key;
+  key.reserve(entryId.size());
+  if (vb::AsciiRunAt(entryId, 0) == entryId.size()) {
+    // ASCII folds to lower case, letter by letter.
+    for (const char c : entryId) key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
+    return key;
+  }
+  for (const char32_t code : vb::CompareKey(entryId, vb::vbTextCompare)) vb::AppendUtf8(key, code);
+  return key;
 }
 
 template <class Object>
-void ForgetIn(std::unordered_map<std::u32string, std::weak_ptr<Object>>& table,
+void ForgetIn(std::unordered_map<std::string, std::weak_ptr<Object>>& table,
               const Object& object) {
   const auto found = table.find(KeyOf(object.StoredEntryID()));
   if (found == table.end()) return;
@@ -22,7 +33,7 @@ void ForgetIn(std::unordered_map<std::u32string, std::weak_ptr<Object>>& table,
 }
 
 template <class Object>
-std::shared_ptr<Object> FindIn(const std::unordered_map<std::u32string, std::weak_ptr<Object>>& table,
+std::shared_ptr<Object> FindIn(const std::unordered_map<std::string, std::weak_ptr<Object>>& table,
                                std::string_view entryId) {
   const auto found = table.find(KeyOf(entryId));
   return found == table.end() ? nullptr : found->second.lock();

@@ -32,7 +32,7 @@ class EntryIdIndex {
 
  private:
   template <class Object>
-  using Table = std::unordered_map<std::u32string, std::weak_ptr<Object>>;
+  using Table = std::unordered_map<std::string, std::weak_ptr<Object>>;
 
   Table<Folder> folders_;
   Table<Item> items_;
