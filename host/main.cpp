@@ -16,6 +16,7 @@
 #include "host/script/form_catalog.h"
 #include "host/script/outlook_commands.h"
 #include "host/script/script_runner.h"
+#include "platform/ado/registration.h"
 #include "platform/com/registry.h"
 #include "platform/forms/desktop.h"
 #include "platform/outlook/memory/explorer.h"
@@ -114,6 +115,8 @@ int main(int argc, char** argv) {
     com::RegisterRunning("Outlook.Application", outlook);
     auto redemption = std::make_shared<redemption::memory::Library>(outlook);
     redemption->Register();
+    // ADO comes with Windows: "ADODB.Recordset" and "ADODB.Stream" are there on every machine.
+    ado::RegisterClasses();
 
     host::ScriptRunner runner(options.script.empty() ? std::cin : file, std::cout, interactive);
     runner.AddCommands(host::OutlookCommands(runner, outlook));

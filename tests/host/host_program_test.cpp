@@ -59,11 +59,20 @@ std::string WriteScript(const std::string& text) {
   return path.string();
 }
 
-TEST(HostProgram, RunsTheDemoWithTheAddinConnected) {
-  Result result = RunHost(std::string(SCRIBBET_EXAMPLES_DIR) + "/demo.txt");
-  EXPECT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("addin: connected Scribbet.Connect"), std::string::npos);
-  EXPECT_NE(result.output.find("addin: disconnected Scribbet.Connect"), std::string::npos);
+// Every script in examples/ is the user's view of the product: each runs to its end on a fresh
+// sandbox, with the add-in connected and disconnected.
+TEST(HostProgram, RunsEveryExampleWithTheAddinConnected) {
+  int scripts = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(SCRIBBET_EXAMPLES_DIR)) {
+    if (entry.path().extension() != ".txt") continue;
+    ++scripts;
+    SCOPED_TRACE(entry.path().filename().string());
+    Result result = RunHost(entry.path().string());
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("addin: connected Scribbet.Connect"), std::string::npos);
+    EXPECT_NE(result.output.find("addin: disconnected Scribbet.Connect"), std::string::npos);
+  }
+  EXPECT_GE(scripts, 2);
 }
 
 TEST(HostProgram, TheFirstStartMakesTheTemplatesFolderAndTheSecondWritesNothing) {
@@ -96,7 +105,8 @@ TEST(HostProgram, AScriptOpensAMailTypesIntoItsBodyAndPrintsIt) {
 }
 
 TEST(HostProgram, AScriptOpensTheTemplateWindowByItsName) {
-  Result result = RunHost(WriteScript("show frmEmail modal\n  close\n"));
+  // The quick-start tip stands in front of the window until it is closed.
+  Result result = RunHost(WriteScript("show frmEmail modal\n  click imgClose\n  close\n"));
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("window: shown modal Scribbet"), std::string::npos) << result.output;
 }
