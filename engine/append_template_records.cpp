@@ -17,28 +17,51 @@ std::string SharedSubject(const ado::Variant& subject, vb::Long definedSize) {
   return text + kSharedSuffix;
 }
 
-void CopyRow(const ado::Recordset& source, ado::Recordset& target, bool shared) {
-  using Quillset::kCategoriesField, Quillset::kEntryIdField, Quillset::kStoreIdField,
-      Quillset::kSubjectField;
-  const ado::Fields& from = source.Fields();
-  ado::Fields& to = target.Fields();
-  to(kEntryIdField).SetValue(from(kEntryIdField).Value());
-  to(kStoreIdField).SetValue(from(kStoreIdField).Value());
-  const ado::Variant subject = from(kSubjectField).Value();
-  to(kSubjectField)
-      .SetValue(shared ? ado::Variant(SharedSubject(subject, to(kSubjectField).DefinedSize()))
-                       : subject);
-  to(kCategoriesField).SetValue(from(kCategoriesField).Value());
+// The four fields of a template list, taken once for a whole copy: a copy runs over every
+// template of a folder each time the template window refreshes its list.
+struct TemplateFields {
+  explicit TemplateFields(const ado::Recordset& list)
+      : entryId(list.Fields()(Quillset::kEntryIdField)),
+        storeId(list.Fields()(Quillset::kStoreIdField)),
+        subject(list.Fields()(Quillset::kSubjectField)),
+        categories(list.Fields()(Quillset::kCategoriesField)) {}
+  ado::Field entryId;
+  ado::Field storeId;
+  ado::Field subject;
+  ado::Field categories;
+};
+
+// A text goes across without a Variant in between; Null stays Null.
+void CopyField(const ado::Field& from, ado::Field& to) {
+  if (from.IsNull()) {
+    to.SetValue(ado::Variant());
+  } else {
+    to.SetText(from.Text());
+  }
+}
+
+void CopyRow(const TemplateFields& from, TemplateFields& to, bool shared) {
+  CopyField(from.entryId, to.entryId);
+  CopyField(from.storeId, to.storeId);
+  if (shared) {
+    to.subject.SetValue(
+        ado::Variant(SharedSubject(from.subject.Value(), to.subject.DefinedSize())));
+  } else {
+    CopyField(from.subject, to.subject);
+  }
+  CopyField(from.categories, to.categories);
 }
 
 }  // namespace
 
 void AppendTemplateRecords(ado::Recordset& source, ado::Recordset& target, bool shared) {
   if (source.RecordCount() > 0) source.MoveFirst();
+  const TemplateFields from(source);
+  TemplateFields to(target);
   while (!source.Eof()) {
     target.AddNew();
     try {
-      CopyRow(source, target, shared);
+      CopyRow(from, to, shared);
       target.Update();
     } catch (...) {
       vb::PassOver([&] { target.CancelUpdate(); });

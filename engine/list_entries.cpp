@@ -9,8 +9,17 @@ namespace {
 // Where a folder list entry's hidden EntryID starts.
 constexpr vb::Long kFolderEntryColumns = 250;
 
-std::string Padded(std::string_view text, vb::Long columns) {
-  return std::string(text) + vb::Space(columns - vb::Len(text));
+// The text, then blanks up to the column, then the id, made in one piece: the template window
+// makes one such entry for every template it lists.
+std::string Padded(std::string_view text, vb::Long columns, std::string_view id) {
+  const vb::Long blanks = columns - vb::Len(text);
+  if (blanks < 0) vb::Raise(vb::kInvalidProcedureCall);
+  std::string entry;
+  entry.reserve(text.size() + static_cast<std::size_t>(blanks) + id.size());
+  entry.append(text);
+  entry.append(static_cast<std::size_t>(blanks), ' ');
+  entry.append(id);
+  return entry;
 }
 
 }  // namespace
@@ -19,7 +28,7 @@ namespace Quillset {
 
 std::string PadListEntry(std::string_view name, std::string_view id) {
   if (vb::Len(name) > kFolderEntryColumns) vb::Raise(vb::kInvalidProcedureCall);
-  return Padded(name, kFolderEntryColumns) + std::string(id);
+  return Padded(name, kFolderEntryColumns, id);
 }
 
 std::string GetListEntryId(std::string_view entry) {
@@ -34,7 +43,7 @@ std::string MakeListEntry(std::string_view text, vb::Integer index) {
   // A subject too long for its columns is cut rather than refused: one long subject must not
   // fail the whole list, and the position has to stay where GetListId reads it.
   const std::string visible = vb::Left(text, kTemplateEntryColumns);
-  return Padded(visible, kTemplateEntryColumns) + vb::CStr(index);
+  return Padded(visible, kTemplateEntryColumns, vb::CStr(index));
 }
 
 vb::Long GetListId(std::string_view entry) {

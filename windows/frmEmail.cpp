@@ -24,6 +24,7 @@
 #include "shell/shell_globals.h"
 #include "windows/frmProgress.h"
 #include "windows/link_colours.h"
+#include "windows/pass_over.h"
 #include "windows/screen_and_list_helpers.h"
 
 namespace {
@@ -217,12 +218,6 @@ class LoadHandler {
   bool passOverAll_ = false;
 };
 
-std::shared_ptr<outlook::Namespace> MapiNamespace() {
-  const auto& application = shell::Data().gOutlookApp;
-  if (!application) vb::Raise(vb::kObjectNotSet);
-  return application->GetNamespace("MAPI");
-}
-
 // Shows the progress window over the folders given (either may be nothing); it rebuilds their
 // template and category lists and closes itself.
 void ShowProgress(const std::shared_ptr<outlook::Folder>& privateFolder,
@@ -233,6 +228,22 @@ void ShowProgress(const std::shared_ptr<outlook::Folder>& privateFolder,
   progress->Show(forms::vbModal);
 }
 
+}  // namespace
+
+std::shared_ptr<outlook::Namespace> frmEmail::MapiNamespace() {
+  const auto& application = shell::Data().gOutlookApp;
+  if (!application) vb::Raise(vb::kObjectNotSet);
+  return application->GetNamespace("MAPI");
+}
+
+// Opening a folder by ids through the namespace the load took; error 91 when it has none.
+namespace {
+std::shared_ptr<outlook::Folder> FolderFromIds(const std::string& entryId,
+                                               const std::string& storeId) {
+  const auto& mapi = Quillset::Data().gNameSpace;
+  if (!mapi) vb::Raise(vb::kObjectNotSet);
+  return mapi->GetFolderFromID(entryId, storeId);
+}
 }  // namespace
 
 void frmEmail::Form_Load() {
@@ -260,7 +271,7 @@ void frmEmail::Form_Load() {
       return false;
     }
     if (!handler.Run([&] {
-          objPrivateFolder = lists.gNameSpace->GetFolderFromID(lastEntryId, lastStoreId);
+          objPrivateFolder = FolderFromIds(lastEntryId, lastStoreId);
         })) {
       return false;
     }
@@ -271,9 +282,8 @@ void frmEmail::Form_Load() {
       if (sharedStoreId.empty() || sharedEntryId.empty()) {
         objSharedFolder = nullptr;
       } else {
-        if (!vb::PassOver([&] {
-              objSharedFolder = lists.gNameSpace->GetFolderFromID(sharedEntryId, sharedStoreId);
-            })) {
+        if (!windows::PassOver(
+                [&] { objSharedFolder = FolderFromIds(sharedEntryId, sharedStoreId); })) {
           objSharedFolder = nullptr;
         }
         handler.PassOverFromNowOn();
@@ -313,6 +323,8 @@ void frmEmail::Form_Load() {
     }
 
     if (!handler.Run([&] { SelectStartingScope(sharing, startingScope); })) return false;
+    // Closed during its first refresh: touching it again would load it anew.
+    if (!IsLoaded()) return false;
     if (!handler.Run([&] {
           Quillset::LoadCategories(cmbCategories, lists.rsPrivateCategories,
                                    lists.rsSharedCategories, lngScope);
@@ -323,7 +335,7 @@ void frmEmail::Form_Load() {
     return true;
   }();
   // A load that ended early still opens the window, as far as it got; the tip comes last.
-  if (completed) CTTip = std::make_unique<clsToolTip>();
+  if (completed && IsLoaded()) CTTip = std::make_unique<clsToolTip>();
 }
 
 void frmEmail::SaveCategoryCaches(bool sharing) {
@@ -354,18 +366,18 @@ void frmEmail::SelectStartingScope(bool sharing, vb::Long startingScope) {
 // --- Activation
 
 void frmEmail::Form_Activate() {
-  vb::PassOver([&] { SelectFirstEntry(); });
-  vb::PassOver([&] { txtSearch.SetFocus(); });
-  vb::PassOver([&] {
+  windows::PassOver([&] { SelectFirstEntry(); });
+  windows::PassOver([&] { txtSearch.SetFocus(); });
+  windows::PassOver([&] {
     if (blnDisableInsert) DisableInsert();
   });
-  vb::PassOver([&] {
+  windows::PassOver([&] {
     if (blnNewMailUsingTempl) NewMailUsingTempl();
   });
-  vb::PassOver([&] {
+  windows::PassOver([&] {
     if (blnReplyUsingTempl) ReplyUsingTempl();
   });
-  vb::PassOver([&] {
+  windows::PassOver([&] {
     if (settings::Get(settings::ShowTips) == "False") return;
     if (InitQuickStartTip()) CTTip->DisplayToolTip();
   });
@@ -384,6 +396,8 @@ bool frmEmail::InitQuickStartTip() {
 
 void frmEmail::lblShowTips_Click() {
   basGlobals::SetLinkNormalColour(lblShowTips);
+  // A load that ended early made no tip; the person asks for one all the same.
+  if (!CTTip) CTTip = std::make_unique<clsToolTip>();
   if (!InitQuickStartTip()) CTTip->UnloadToolTip();
   CTTip->DisplayToolTip();
 }
@@ -550,7 +564,7 @@ void frmEmail::RecoverFromFailure(std::string_view procedure) {
   if (blnFormLoading) throw error;
   vb::ReportError(error, procedure, shell::AppTitle());
   if (!IsLoaded()) return;
-  vb::PassOver([&] {
+  windows::PassOver([&] {
     SetMousePointer(forms::vbDefault);
     ToggleControls(true);
     EnableScopeOptions(basGlobals::SharingEnabled());
@@ -617,6 +631,10 @@ void frmEmail::cmdClose_Click() {
 }
 
 void frmEmail::Form_Unload(int& /*cancel*/) {
+  // A refresh running in a yield ends at its next row; the next load starts afresh.
+  ++loads_;
+  refreshing_ = false;
+  refreshAgain_ = false;
   Quillset::State& lists = Quillset::Data();
   lists.gNameSpace = nullptr;
   rsTemplateList = nullptr;
@@ -635,7 +653,7 @@ void frmEmail::Form_Unload(int& /*cancel*/) {
   objPrivateFolder = nullptr;
   objCurrentFolder = nullptr;
   objSharedFolder = nullptr;
-  vb::PassOver([&] {
+  windows::PassOver([&] {
     if (CTTip) CTTip->UnloadToolTip();
   });
   CTTip = nullptr;

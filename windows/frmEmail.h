@@ -31,6 +31,7 @@
 #include "platform/forms/timer.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/item.h"
+#include "platform/outlook/namespace.h"
 #include "platform/vb/integer_types.h"
 #include "windows/clsToolTip.h"
 
@@ -205,8 +206,14 @@ class frmEmail : public forms::Form {
   void cmdClear_Click();
   void lstEmails_Click();
 
+  // The namespace "MAPI" of Outlook; error 91 without Outlook.
+  static std::shared_ptr<outlook::Namespace> MapiNamespace();
+
   bool refreshing_ = false;
   bool refreshAgain_ = false;
+  // Counts the unloads: a refresh that finds it changed after yielding belongs to a window
+  // that was closed meanwhile.
+  int loads_ = 0;
 };
 
 // The one shared instance (what the add-in's code calls frmEmail), made on first use and kept

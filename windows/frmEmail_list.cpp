@@ -22,35 +22,25 @@
 #include "shell/create_object.h"
 #include "shell/shell_globals.h"
 #include "windows/frmEmail.h"
+#include "windows/pass_over.h"
 #include "windows/screen_and_list_helpers.h"
-
-namespace {
-
-// Runs the step; a failure leaves what it would have shown empty, and nothing reaches the
-// person. Faults of the script or test driving the window still go through.
-template <class Step>
-void Quietly(Step&& step) {
-  try {
-    step();
-  } catch (const forms::DesktopError&) {
-    throw;
-  } catch (const std::exception&) {
-  }
-}
-
-}  // namespace
 
 // --- The refresh
 
 bool frmEmail::UpdateEmailList() {
   if (DeferToRunningRefresh()) return false;
-  refreshing_ = true;
+  // Cleared however the refresh ends, a fault of whoever drives the window included.
+  struct Running {
+    explicit Running(bool& flag) : flag_(flag) { flag_ = true; }
+    ~Running() { flag_ = false; }
+    bool& flag_;
+  } running(refreshing_);
+  const int load = loads_;
   bool listed = false;
   do {
     refreshAgain_ = false;
     listed = RefreshOnce();
-  } while (refreshAgain_ && IsLoaded());
-  refreshing_ = false;
+  } while (refreshAgain_ && load == loads_ && IsLoaded());
   return listed;
 }
 
@@ -63,6 +53,7 @@ bool frmEmail::DeferToRunningRefresh() {
 }
 
 bool frmEmail::RefreshOnce() {
+  const int load = loads_;
   blnStopRefresh = false;
   bool listed = false;
   std::int32_t widest = 0;
@@ -109,23 +100,28 @@ bool frmEmail::RefreshOnce() {
       if (rows && rows->RecordCount() > 0) {
         rows->SetSort(Quillset::kSubjectField);
         rows->MoveFirst();
-        const auto mapi = shell::Data().gOutlookApp->GetNamespace("MAPI");
+        const auto mapi = MapiNamespace();
         const ado::Field subjectField = rows->Fields()(Quillset::kSubjectField);
         const ado::Field entryIdField = rows->Fields()(Quillset::kEntryIdField);
         const ado::Field storeIdField = rows->Fields()(Quillset::kStoreIdField);
         const vb::Long count = rows->RecordCount();
+        // The row counter is 16-bit: a longer list overflows before its first row.
+        vb::CInt(static_cast<double>(count - 1));
         listed = true;
         for (vb::Long counter = 0; counter < count; ++counter) {
           forms::DoEvents();
-          if (blnStopRefresh || !IsLoaded()) {
+          // Closed meanwhile (and maybe opened again): this refresh is over.
+          if (blnStopRefresh || load != loads_ || !IsLoaded()) {
             listed = false;
             break;
           }
+          // A person's click meanwhile previews its entry, which moves the working list.
+          if (rows->AbsolutePosition() != counter + 1) rows->SetAbsolutePosition(counter + 1);
           // Row positions are 16-bit: a longer list overflows here and ends the refresh.
           const vb::Integer position = vb::CInt(static_cast<double>(rows->AbsolutePosition()));
-          const std::string subject = subjectField.Value().ToText();
-          const auto item = mapi->GetItemFromID(entryIdField.Value().ToText(),
-                                                vb::Trim(storeIdField.Value().ToText()));
+          const std::string subject = subjectField.Text();
+          const auto item =
+              mapi->GetItemFromID(entryIdField.Text(), vb::Trim(storeIdField.Text()));
           if (item->Class() == outlook::olMail) {
             lstEmails.AddItem(basSearch::MakeListEntry(subject, position));
             const float pixels = ScaleX(static_cast<float>(TextWidth(subject)), forms::vbTwips,
@@ -143,7 +139,7 @@ bool frmEmail::RefreshOnce() {
     vb::ReportError(vb::CurrentError(), "frmEmail.UpdateEmailList", shell::AppTitle());
   }
   // A window closed during the refresh stays closed: touching it would load it again.
-  if (IsLoaded()) {
+  if (load == loads_ && IsLoaded()) {
     modHoriScrollBar::SetHorizontalExtent(lstEmails, widest);
     SetMousePointer(forms::vbDefault);
   }
@@ -246,12 +242,12 @@ void frmEmail::tmrCompleteType_Timer() {
     tmrCompleteType.SetEnabled(false);
   }
   EnableButtons();
-  Quietly([&] { SelectFirstEntry(); });
+  windows::PassOver([&] { SelectFirstEntry(); });
 }
 
 void frmEmail::cmdClear_Click() {
   txtSearch.SetText("");
-  Quietly([&] { txtSearch.SetFocus(); });
+  windows::PassOver([&] { txtSearch.SetFocus(); });
 }
 
 // --- Preview
@@ -260,7 +256,8 @@ void frmEmail::lstEmails_Click() {
   if (lstEmails.ListIndex() < 0) return;
   // A template gone since the list was made previews as nothing; the window stays usable.
   std::shared_ptr<redemption::SafeMailItem> preview;
-  Quietly([&] {
+  windows::PassOver([&] {
+    if (!rsTemplateList || !Quillset::Data().gNameSpace) vb::Raise(vb::kObjectNotSet);
     rsTemplateList->SetAbsolutePosition(basSearch::GetListId(lstEmails.Text()));
     const auto item = Quillset::Data().gNameSpace->GetItemFromID(
         rsTemplateList->Fields()(Quillset::kEntryIdField).Value().ToText(),
@@ -271,8 +268,8 @@ void frmEmail::lstEmails_Click() {
   std::string subject;
   std::string body;
   if (preview) {
-    Quietly([&] { subject = preview->Subject(); });
-    Quietly([&] { body = preview->Body(); });
+    windows::PassOver([&] { subject = preview->Subject(); });
+    windows::PassOver([&] { body = preview->Body(); });
   }
   txtSubject.SetText(subject);
   txtPreview.SetText(body);

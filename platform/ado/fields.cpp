@@ -24,6 +24,14 @@ Variant Field::Value() const {
   return recordset_->FieldValue(index_);
 }
 
+std::string Field::Text() const {
+  return recordset_->FieldText(index_);
+}
+
+bool Field::IsNull() const {
+  return recordset_->FieldIsNull(index_);
+}
+
 void Field::SetValue(Variant value) {
   recordset_->SetFieldValue(index_, std::move(value));
 }

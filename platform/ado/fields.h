@@ -22,6 +22,10 @@ class Field {
 
   // 3704 when the recordset is closed, 3021 when it stands on no row.
   Variant Value() const;
+  // Value().ToText() and Value().IsNull() without making a Variant first: for code that reads
+  // thousands of rows.
+  std::string Text() const;
+  bool IsNull() const;
   // Converted to the field's type; kMultipleStepErrors (the row unchanged) when the field
   // cannot hold it, a text longer than the defined size among them. Starts an edit of the row
   // that Update commits and CancelUpdate takes back.

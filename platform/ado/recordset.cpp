@@ -78,6 +78,16 @@ Variant Recordset::FieldValue(std::size_t index) const {
   return CurrentRow().values[index].ToVariant();
 }
 
+std::string Recordset::FieldText(std::size_t index) const {
+  const StoredValue& value = CurrentRow().values[index];
+  if (value.GetKind() == Variant::Kind::Text) return std::string(value.Text());
+  return value.ToVariant().ToText();
+}
+
+bool Recordset::FieldIsNull(std::size_t index) const {
+  return CurrentRow().values[index].IsNull();
+}
+
 void Recordset::SetFieldValue(std::size_t index, Variant&& value) {
   Row& row = CurrentRow();
   ConvertForField(store_->fields[index], value);

@@ -108,6 +108,8 @@ class Recordset : public com::Object {
   const FieldDefinition& Definition(std::size_t index) const;
   std::size_t FieldIndex(std::string_view name) const;
   Variant FieldValue(std::size_t index) const;
+  std::string FieldText(std::size_t index) const;
+  bool FieldIsNull(std::size_t index) const;
   void SetFieldValue(std::size_t index, Variant&& value);
   void SetFieldText(std::size_t index, std::string_view text);
   // The row as it was before its first change, for CancelUpdate.

@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/forms/desktop_error.h"
 #include "platform/outlook/application.h"
 #include "platform/outlook/namespace.h"
 #include "template_window_fixture.h"
@@ -594,6 +595,54 @@ TEST_F(TemplateListTest, AWindowClosedDuringARefreshStaysClosed) {
     EXPECT_EQ(opens, 1);
   }
   EXPECT_EQ(Boxes(), Texts{});
+}
+
+TEST_F(TemplateListTest, AWindowClosedAndOpenedAgainDuringARefreshRefreshesNormally) {
+  AddTemplates(privateFolder, 3, "Alpha");
+  OpenInScope(1);
+  Type("Alpha");
+  AfterRow(1, [&] {
+    window->UserClose();
+    Open();
+  });
+  Wait(1000);
+  ASSERT_TRUE(window->IsLoaded());
+  EXPECT_EQ(Listed(), (Texts{"Alpha 1", "Alpha 2", "Alpha 3"})) << "the new window's own list";
+  Type("Alpha 2");
+  Wait(1000);
+  EXPECT_EQ(Listed(), Texts{"Alpha 2"}) << "its later refreshes run";
+}
+
+TEST_F(TemplateListTest, AFaultOfWhoeverDrivesTheWindowLeavesLaterRefreshesRunning) {
+  AddTemplates(privateFolder, 3, "Alpha");
+  OpenInScope(1);
+  Type("Alpha");
+  AfterRow(1, [] { throw forms::DesktopError("a script line that could not be carried out"); });
+  EXPECT_THROW(Wait(1000), forms::DesktopError);
+  window->txtSearch.UserType(" 3");
+  Wait(1000);
+  EXPECT_EQ(Listed(), Texts{"Alpha 3"});
+}
+
+TEST_F(TemplateListTest, AnEntrySelectedDuringARefreshPreviewsItAndTheListGoesOnInOrder) {
+  AddTemplates(privateFolder, 4, "Alpha");
+  OpenInScope(1);
+  Type("Alpha");
+  // The list is hidden while it fills, but code can still select an entry (activation does,
+  // when a window of the add-in closes), and the preview moves the working list.
+  AfterRow(2, [&] { window->lstEmails.SetListIndex(0); });
+  Wait(1000);
+  EXPECT_EQ(Listed(), (Texts{"Alpha 1", "Alpha 2", "Alpha 3", "Alpha 4"}));
+  EXPECT_EQ(window->txtSubject.Text(), "Alpha 1");
+}
+
+TEST_F(TemplateListTest, AListLongerThanItsRowNumbersIsRefusedBeforeItsFirstRow) {
+  AddTemplates(privateFolder, 32769, "Alpha");
+  OpenInScope(1);
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].rfind("[16] frmEmail.UpdateEmailList - Scribbet: Error 6:", 0), 0u)
+      << Boxes()[0];
+  EXPECT_EQ(window->lstEmails.ListCount(), 0);
 }
 
 // --- Odd input

@@ -268,6 +268,17 @@ TEST_F(TemplateWindowTest, WithoutOutlookTheLoadEndsWithTheErrorsNumberAndText) 
   EXPECT_FALSE(email.IsLoaded());
 }
 
+TEST_F(TemplateWindowTest, ANamespaceThatCannotBeHadEndsTheLoadWithObjectNotSet) {
+  outlook.App()->Faults().Inject("GetNamespace", -2147221233, "The operation failed.");
+  frmEmail& email = Open();
+  ASSERT_EQ(Boxes().size(), 1u);
+  EXPECT_EQ(Boxes()[0].rfind("[0] Scribbet: 91 ", 0), 0u) << Boxes()[0];
+  EXPECT_TRUE(email.Visible());
+  email.lblShowTips.UserClick();
+  ASSERT_NE(email.CTTip, nullptr) << "the link makes the tip the load did not";
+  EXPECT_TRUE(email.CTTip->ToolTip()->IsLoaded());
+}
+
 // --- Activation, the tip, unloading
 
 TEST_F(TemplateWindowTest, TheQuickStartTipPointsAtTheSearchBoxUnlessSwitchedOff) {

@@ -1,5 +1,9 @@
 #include "platform/outlook/memory/entry_id_index.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/vb/text.h"
@@ -9,33 +13,86 @@ namespace outlook::memory {
 
 namespace {
 
-// The characters StrComp compares, written as UTF-8: distinct characters give distinct bytes,
-// and an id (ASCII hex) keeps one byte a character, so keys stay small and quick to hash.
+char FoldedAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
+}
+
+// Eight bytes at a time, with the ASCII capitals among them made small: ids are long, and the
+// template window looks one up for every template it lists.
+std::uint64_t FoldedWord(std::uint64_t word) {
+  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
+  const std::uint64_t low7 = word & ~kHigh;
+  const std::uint64_t atLeastA = low7 + kOnes * (0x80 - 'A');
+  const std::uint64_t pastZ = low7 + kOnes * (0x80 - 'Z' - 1);
+  const std::uint64_t capitals = atLeastA & ~pastZ & ~word & kHigh;
+  return word | (capitals >> 2);
+}
+
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
+  hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
+  return hash ^ (hash >> 29);
+}
+
+}  // namespace
+
+// Keys are stored as given for ASCII ids; hashing and comparing fold ASCII letters as they go,
+// so an id asked for in either letter case is found without making a key for it.
+std::size_t EntryIdIndex::FoldedHash::operator()(std::string_view key) const {
+  std::uint64_t hash = key.size();
+  std::size_t at = 0;
+  for (; at + 8 <= key.size(); at += 8) {
+    std::uint64_t word;
+    std::memcpy(&word, key.data() + at, 8);
+    hash = Mix(hash, FoldedWord(word));
+  }
+  if (at < key.size()) {
+    std::uint64_t word = 0;
+    std::memcpy(&word, key.data() + at, key.size() - at);
+    hash = Mix(hash, FoldedWord(word));
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+bool EntryIdIndex::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
+  if (a.size() != b.size()) return false;
+  return a == b || std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return FoldedAscii(x) == FoldedAscii(y);
+         });
+}
+
+namespace {
+
+bool IsAscii(std::string_view text) {
+  return vb::AsciiRunAt(text, 0) == text.size();
+}
+
+// An ASCII id as it is (the table folds its letters); any other id as the characters StrComp
+// compares, written as UTF-8, where distinct characters give distinct bytes.
 std::string KeyOf(std::string_view entryId) {
   std::string key;
   key.reserve(entryId.size());
-  if (vb::AsciiRunAt(entryId, 0) == entryId.size()) {
-    // ASCII folds to lower case, letter by letter.
-    for (const char c : entryId) key.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c);
-    return key;
-  }
+  if (IsAscii(entryId)) return key.assign(entryId);
   for (const char32_t code : vb::CompareKey(entryId, vb::vbTextCompare)) vb::AppendUtf8(key, code);
   return key;
 }
 
-template <class Object>
-void ForgetIn(std::unordered_map<std::string, std::weak_ptr<Object>>& table,
-              const Object& object) {
-  const auto found = table.find(KeyOf(object.StoredEntryID()));
+template <class Table>
+auto Find(Table& table, std::string_view entryId) {
+  return IsAscii(entryId) ? table.find(entryId) : table.find(KeyOf(entryId));
+}
+
+template <class Table, class Object>
+void ForgetIn(Table& table, const Object& object) {
+  const auto found = Find(table, object.StoredEntryID());
   if (found == table.end()) return;
   const auto indexed = found->second.lock();
   if (indexed == nullptr || indexed.get() == &object) table.erase(found);
 }
 
-template <class Object>
-std::shared_ptr<Object> FindIn(const std::unordered_map<std::string, std::weak_ptr<Object>>& table,
-                               std::string_view entryId) {
-  const auto found = table.find(KeyOf(entryId));
+template <class Table>
+auto FindIn(const Table& table, std::string_view entryId) -> decltype(table.begin()->second.lock()) {
+  const auto found = Find(table, entryId);
   return found == table.end() ? nullptr : found->second.lock();
 }
 

@@ -31,8 +31,17 @@ class EntryIdIndex {
   std::shared_ptr<Item> ItemWith(std::string_view entryId) const;
 
  private:
+  // Keys hold the characters StrComp compares; ASCII ids are looked up without making a key.
+  struct FoldedHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const;
+  };
+  struct FoldedEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const;
+  };
   template <class Object>
-  using Table = std::unordered_map<std::string, std::weak_ptr<Object>>;
+  using Table = std::unordered_map<std::string, std::weak_ptr<Object>, FoldedHash, FoldedEqual>;
 
   Table<Folder> folders_;
   Table<Item> items_;
