@@ -1,10 +1,45 @@
 #include "addin/Connect.h"
 
 #include "engine/rdo_session.h"
+#include "platform/com/object.h"
 #include "platform/outlook/explorer.h"
+#include "platform/outlook/item_window.h"
+#include "platform/redemption/prog_ids.h"
+#include "platform/redemption/safe_item_window.h"
+#include "platform/vb/error.h"
 #include "platform/vb/failure.h"
 #include "shell/basError.h"
+#include "shell/basWordMail.h"
+#include "shell/create_object.h"
 #include "shell/shell_globals.h"
+
+namespace {
+
+// The Word document of the active item window. Outlook 2002 from build 6515 on guards the
+// inspector's WordEditor, so there it is reached through Redemption's safe inspector.
+std::shared_ptr<com::Object> ActiveWordEditor() {
+  const std::shared_ptr<outlook::Application> outlookApp = shell::Data().gOutlookApp;
+  if (!outlookApp) vb::Raise(vb::kObjectNotSet);
+  const std::shared_ptr<outlook::Inspector> inspector = outlookApp->ActiveInspector();
+  if (basWordMail::NeedsSafeInspector()) {
+    const auto safeInspector =
+        shell::CreateObjectAs<redemption::SafeInspector>(redemption::kSafeInspector);
+    safeInspector->SetItem(inspector);
+    return safeInspector->WordEditor();
+  }
+  if (!inspector) vb::Raise(vb::kObjectNotSet);
+  return inspector->WordEditor();
+}
+
+// Application.Selection.Paste of the Word document. The Word document interface plugs in
+// here; until it does, no editor object is one this call can paste into, and late binding
+// says so with error 438.
+void PasteAtSelection(const std::shared_ptr<com::Object>& document) {
+  if (!document) vb::Raise(vb::kObjectNotSet);
+  vb::Raise(vb::kMemberNotSupported);
+}
+
+}  // namespace
 
 void Connect::OnConnection(std::shared_ptr<outlook::Application> application,
                            office::ext_ConnectMode /*connectMode*/,
@@ -34,4 +69,13 @@ void Connect::OnConnection(std::shared_ptr<outlook::Application> application,
 void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
                               office::CustomArguments& /*custom*/) {
   shell::Data().objRDOSession.reset();
+}
+
+void Connect::PasteRangeToEmail() {
+  try {
+    basError::TraceCall("PasteRangeToEmail", 0);
+    PasteAtSelection(ActiveWordEditor());
+  } catch (...) {
+    vb::ReportError(vb::CurrentError(), "PasteRangeToEmail", shell::AppTitle());
+  }
 }

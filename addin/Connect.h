@@ -24,6 +24,11 @@ class Connect : public office::IDTExtensibility2 {
   void OnStartupComplete(office::CustomArguments& /*custom*/) override {}
   void OnBeginShutdown(office::CustomArguments& /*custom*/) override {}
 
+  // Pastes the clipboard at the selection of the active item window's Word editor. Callers
+  // reach it on an instance made through gOutlookApp's CreateObject("Scribbet.Connect"), which
+  // needs no connection. A failure is reported here; the call returns either way.
+  void PasteRangeToEmail();
+
   // --- The default private templates folder, "Corbell Settings\Scribbet" at the root of the
   // default store.
   // Opens the stored private folder; when it does not pass, takes the default one instead.

@@ -18,9 +18,9 @@ std::shared_ptr<outlook::UserProperty> UserPropertyList::Item(vb::Long index) co
 
 std::shared_ptr<outlook::UserProperty> UserPropertyList::Add(const std::string& name,
                                                              OlUserPropertyType type,
-                                                             bool /*addToFolderFields*/) {
+                                                             bool addToFolderFields) {
   if (auto existing = Find(name)) return existing;
-  auto property = std::make_shared<UserProperty>(name, type);
+  auto property = std::make_shared<UserProperty>(name, type, addToFolderFields);
   item_->UserPropertyEntries().push_back(property);
   return property;
 }

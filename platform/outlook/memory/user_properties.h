@@ -12,16 +12,20 @@ class Item;
 
 class UserProperty : public outlook::UserProperty {
  public:
-  UserProperty(std::string name, OlUserPropertyType type) : name_(std::move(name)), type_(type) {}
+  UserProperty(std::string name, OlUserPropertyType type, bool addedToFolderFields = false)
+      : name_(std::move(name)), type_(type), addedToFolderFields_(addedToFolderFields) {}
 
   std::string Name() const override { return name_; }
   OlUserPropertyType Type() const override { return type_; }
   std::string Value() const override { return value_; }
   void SetValue(const std::string& value) override { value_ = value; }
+  // Whether Add was asked to add it to the folder's fields too (for tests to check).
+  bool AddedToFolderFields() const { return addedToFolderFields_; }
 
  private:
   std::string name_;
   OlUserPropertyType type_;
+  bool addedToFolderFields_;
   std::string value_;
 };
 

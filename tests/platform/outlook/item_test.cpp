@@ -11,6 +11,7 @@
 #include "platform/outlook/item_window.h"
 #include "platform/outlook/items.h"
 #include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/user_properties.h"
 #include "platform/outlook/namespace.h"
 #include "platform/outlook/recipient.h"
 #include "platform/outlook/user_property.h"
@@ -287,6 +288,19 @@ TEST_F(OutlookItems, UserPropertiesAreFoundByNameWithoutLetterCase) {
   EXPECT_EQ(properties->Count(), 1);
   EXPECT_EQ(properties->Find("ZBAPPOINTMENTENTRYID")->Value(), "00AB");
   EXPECT_EQ(properties->Find("ZBAppointmentStoreID"), nullptr);
+}
+
+TEST_F(OutlookItems, UserPropertiesRememberWhetherTheyWereAddedToTheFolderFields) {
+  const auto mail = outlook.AddMail(templates, "Linked");
+  const auto properties = mail->UserProperties();
+  properties->Add("InFolder", outlook::olText, true);
+  properties->Add("ItemOnly", outlook::olText, false);
+  const auto added = [&](const std::string& name) {
+    return std::dynamic_pointer_cast<memory::UserProperty>(properties->Find(name))
+        ->AddedToFolderFields();
+  };
+  EXPECT_TRUE(added("InFolder"));
+  EXPECT_FALSE(added("ItemOnly"));
 }
 
 TEST_F(OutlookItems, DisplayOpensTheWindowAndSaysSoInTheTranscript) {
