@@ -26,7 +26,6 @@
 
 namespace {
 
-constexpr outlook::PropertyTag PR_ATTACHMENT_HIDDEN = 0x7FFE000B;
 constexpr outlook::PropertyTag PR_ATTACHMENT_FLAGS = 0x7FFD0003;
 constexpr outlook::PropertyTag kNoVisibleAttachments = 0x800A000B;
 constexpr outlook::PropertyTag PR_ATTR_HIDDEN = 0x10F4000B;
@@ -152,7 +151,7 @@ std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
             redemption::SetAttachmentFields(*attachment, outlook::PR_ATTACH_CONTENT_ID, fileName);
           });
           vb::PassOver(
-              [&] { redemption::SetAttachmentFields(*attachment, PR_ATTACHMENT_HIDDEN, true); });
+              [&] { redemption::SetAttachmentFields(*attachment, outlook::PR_ATTACHMENT_HIDDEN, true); });
           vb::PassOver([&] {
             redemption::SetAttachmentFields(*attachment, PR_ATTACHMENT_FLAGS, vb::Long{8});
           });

@@ -20,6 +20,8 @@ using PropertyValue =
     std::variant<std::monostate, bool, vb::Long, std::string, std::vector<std::string>>;
 
 inline constexpr PropertyTag PR_RECEIVED_BY_NAME = 0x0040001E;
+// Boolean: the attachment is not shown in the message's attachment list.
+inline constexpr PropertyTag PR_ATTACHMENT_HIDDEN = 0x7FFE000B;
 inline constexpr PropertyTag PR_SENDER_ADDRTYPE = 0x0C1E001E;
 inline constexpr PropertyTag PR_EMS_AB_PROXY_ADDRESSES =
     0x800F101E;  // "SMTP:a@b", "smtp:c@d", "X400:..."
