@@ -26,11 +26,13 @@
 #include "host/mailbox/mailbox_file_lock.h"
 #include "platform/outlook/attachment.h"
 #include "platform/outlook/folder.h"
+#include "platform/outlook/item_window.h"
 #include "platform/outlook/items.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/namespace.h"
 #include "platform/outlook/recipient.h"
 #include "platform/outlook/user_property.h"
+#include "platform/vb/error.h"
 
 namespace {
 
@@ -268,6 +270,19 @@ TEST(MailboxFile, OutlookMadeMailboxReadsBackExactly) {
       everyByte);
   EXPECT_EQ(reloadedHtml->Recipients()->Item(2)->AddressEntry()->Type(), "EX");
   EXPECT_EQ(loaded->Mailbox()->Stores()[0]->DefaultFolder(outlook::olFolderJunk)->Name(), "Inbox");
+}
+
+// Outlook 2000's items have no BodyFormat to ask, yet their formats are kept.
+TEST(MailboxFile, AnOutlook2000MailboxKeepsItsFormats) {
+  const std::string file = R"({"formatVersion": 1, "outlookVersion": "9.0.0.2416",
+    "stores": [{"kind": "exchange", "storeId": "AA01", "root": {"name": "Mailbox", "entryId": "A1",
+      "folders": [{"name": "Inbox", "entryId": "A2", "role": "inbox",
+        "items": [{"entryId": "B1", "subject": "Hello", "htmlBody": "<p>Hi</p>"}]}]}}]})";
+  const auto outlook = host::LoadMailbox(file);
+  const auto mail = outlook->Session()->GetItemFromID("B1");
+  EXPECT_THROW(mail->BodyFormat(), vb::Error);
+  EXPECT_EQ(mail->GetInspector()->EditorType(), outlook::olEditorHTML);
+  EXPECT_EQ(host::SaveMailbox(*outlook), Json::parse(file).dump(2) + "\n");
 }
 
 TEST(MailboxFile, NewIdsAfterLoadingCollideWithNone) {
