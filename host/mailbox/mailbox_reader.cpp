@@ -139,20 +139,24 @@ std::string BytesFromBase64(const Node& node) {
   return std::move(*bytes);
 }
 
+// A whole number of at most 32 bits, as MAPI's integers and Outlook's Longs are.
+vb::Long LongValue(const Node& node) {
+  const Json& value = node.Value();
+  if (!value.is_number_integer()) node.Fail("not a whole number");
+  using Limits = std::numeric_limits<vb::Long>;
+  const bool fits = value.is_number_unsigned()
+                        ? value.get<std::uint64_t>() <= std::uint64_t{Limits::max()}
+                        : value.get<std::int64_t>() >= Limits::min() &&
+                              value.get<std::int64_t>() <= Limits::max();
+  if (!fits) node.Fail("too large a number");
+  return static_cast<vb::Long>(value.get<std::int64_t>());
+}
+
 PropertyValue ReadPropertyValue(const Node& node) {
   const Json& value = node.Value();
   if (value.is_null()) return std::monostate{};
   if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer()) {
-    // MAPI's integers are at most 32 bits, held as a Long.
-    using Limits = std::numeric_limits<vb::Long>;
-    const bool fits = value.is_number_unsigned()
-                          ? value.get<std::uint64_t>() <= std::uint64_t{Limits::max()}
-                          : value.get<std::int64_t>() >= Limits::min() &&
-                                value.get<std::int64_t>() <= Limits::max();
-    if (!fits) node.Fail("too large a number");
-    return static_cast<vb::Long>(value.get<std::int64_t>());
-  }
+  if (value.is_number_integer()) return LongValue(node);
   if (value.is_string()) return value.get<std::string>();
   if (value.is_array()) return node.Texts();
   node.Fail("not a property value (null, true, false, a whole number, text or a list of texts)");
@@ -201,12 +205,14 @@ class Reader {
 };
 
 std::shared_ptr<memory::Application> Reader::Read(const Node& file) {
-  file.ExpectObject({"formatVersion", "outlookVersion", "currentUser", "addressBook", "stores"});
+  file.ExpectObject({"formatVersion", "outlookVersion", "wordEditor", "currentUser", "addressBook",
+                     "stores"});
   const Node version = file.Required("formatVersion");
   if (version.Value() != kFormatVersion) {
     version.Fail("this program reads format version " + std::to_string(kFormatVersion));
   }
   auto application = memory::Application::Create(file.Required("outlookVersion").Text());
+  application->SetWordMail(FlagOr(file, "wordEditor"));
   session_ = application->Mailbox();
   if (const auto book = file.Member("addressBook")) ReadAddressBook(*book);
   if (const auto user = file.Member("currentUser")) session_->SetCurrentUser(ReadReference(*user));
@@ -411,12 +417,14 @@ std::shared_ptr<memory::Recipient> Reader::ReadRecipient(const Node& node) const
 }
 
 std::shared_ptr<memory::Attachment> Reader::ReadAttachment(const Node& node) const {
-  node.ExpectObject({"fileName", "displayName", "contentId", "content", "properties"});
+  node.ExpectObject(
+      {"fileName", "displayName", "position", "contentId", "content", "properties"});
   const std::string fileName = node.Required("fileName").Text();
   const auto content = node.Member("content");
-  auto attachment =
-      std::make_shared<memory::Attachment>(fileName, TextOr(node, "displayName", fileName),
-                                           content ? BytesFromBase64(*content) : std::string());
+  const auto position = node.Member("position");
+  auto attachment = std::make_shared<memory::Attachment>(
+      fileName, TextOr(node, "displayName", fileName),
+      content ? BytesFromBase64(*content) : std::string(), position ? LongValue(*position) : 0);
   if (const auto contentId = node.Member("contentId")) {
     attachment->SetProperty(outlook::PR_ATTACH_CONTENT_ID, contentId->Text());
   }

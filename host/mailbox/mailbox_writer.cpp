@@ -84,6 +84,7 @@ Json Writer::Mailbox(const memory::Application& application) const {
   Json file;
   file["formatVersion"] = kFormatVersion;
   file["outlookVersion"] = application.Version();
+  if (application.WordMail()) file["wordEditor"] = true;
   if (const auto user = session->CurrentUserEntry()) {
     file["currentUser"] = Reference(*user, NameFirst::Name);
   }
@@ -258,6 +259,7 @@ Json Writer::Attachment(const memory::Attachment& attachment) const {
   if (attachment.DisplayName() != attachment.FileName()) {
     json["displayName"] = attachment.DisplayName();
   }
+  if (attachment.Position() != 0) json["position"] = attachment.Position();
   PropertyMap properties = attachment.Properties();
   const auto contentId = properties.find(outlook::PR_ATTACH_CONTENT_ID);
   if (contentId != properties.end() && std::holds_alternative<std::string>(contentId->second)) {

@@ -21,8 +21,8 @@ class Inspector : public com::Object {
   virtual void Display() = 0;
   // olSave saves what was typed into the item first; olDiscard drops it.
   virtual void Close(OlInspectorClose saveMode) = 0;
-  // The Word document being edited when Word is the editor (a word object model object, used
-  // late-bound); nothing otherwise.
+  // The Word document being edited when Word is the editor (a word::Document, handed out
+  // late-bound as Outlook does); nothing otherwise.
   virtual std::shared_ptr<com::Object> WordEditor() const = 0;
 };
 

@@ -26,11 +26,13 @@
 #include "host/mailbox/mailbox_file_lock.h"
 #include "platform/outlook/attachment.h"
 #include "platform/outlook/folder.h"
+#include "platform/outlook/item_window.h"
 #include "platform/outlook/items.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/namespace.h"
 #include "platform/outlook/recipient.h"
 #include "platform/outlook/user_property.h"
+#include "platform/vb/error.h"
 
 namespace {
 
@@ -121,6 +123,7 @@ TEST(SampleMailbox, HoldsTheMailsScriptsRelyOn) {
 constexpr const char* kEveryMember = R"json({
   "formatVersion": 1,
   "outlookVersion": "11.0.0.6515",
+  "wordEditor": true,
   "currentUser": "Jane Smith",
   "addressBook": [
     {"name": "Jane Smith", "smtp": "jane@example.com", "properties": {"0x3A08001E": "+44 20 7946 0000"}},
@@ -139,7 +142,7 @@ constexpr const char* kEveryMember = R"json({
          "subject": "Every member", "sent": true, "unread": true, "categories": "Red, Blue",
          "htmlBody": "<p>Hello <b>Jane</b></p>",
          "attachments": [
-           {"fileName": "logo.png", "displayName": "Company logo", "contentId": "logo@01", "content": "AAEC/w==", "properties": {"0x37050003": 1}},
+           {"fileName": "logo.png", "displayName": "Company logo", "position": 2, "contentId": "logo@01", "content": "AAEC/w==", "properties": {"0x37050003": 1}},
            {"fileName": "empty.txt"}],
          "userProperties": {"Template": "Quote", "Shared": ""},
          "properties": {"0x0040001E": "Jane Smith", "0x0C1E001E": "SMTP", "0x0E1F000B": false, "0x10000003": -5, "0x8001101E": ["a", "b"], "0x8002001E": null}},
@@ -166,6 +169,7 @@ TEST(MailboxFile, HandWrittenMembersReachTheirPlacesInOutlook) {
   const auto outlook = host::LoadMailbox(kEveryMember);
   const auto session = outlook->GetNamespace("MAPI");
   EXPECT_EQ(outlook->Version(), "11.0.0.6515");
+  EXPECT_TRUE(outlook->WordMail());
 
   const auto mail = session->GetItemFromID("b1");  // ids are found in either letter case
   EXPECT_EQ(mail->To(), "Jane Smith; Unknown Person");
@@ -182,7 +186,9 @@ TEST(MailboxFile, HandWrittenMembersReachTheirPlacesInOutlook) {
   EXPECT_EQ(logo->DisplayName(), "Company logo");
   EXPECT_EQ(logo->Bytes(), std::string("\x00\x01\x02\xFF", 4));
   EXPECT_EQ(logo->Property(outlook::PR_ATTACH_CONTENT_ID), outlook::PropertyValue("logo@01"));
+  EXPECT_EQ(logo->Position(), 2);
   EXPECT_EQ(mail->Attachments()->Item(2)->DisplayName(), "empty.txt");
+  EXPECT_EQ(mail->Attachments()->Item(2)->Position(), 0);
   EXPECT_EQ(mail->UserProperties()->Find("Template")->Value(), "Quote");
   // A property in the file wins over the one that setting the sender implies.
   const auto stored = std::dynamic_pointer_cast<memory::Item>(mail);
@@ -266,6 +272,19 @@ TEST(MailboxFile, OutlookMadeMailboxReadsBackExactly) {
   EXPECT_EQ(loaded->Mailbox()->Stores()[0]->DefaultFolder(outlook::olFolderJunk)->Name(), "Inbox");
 }
 
+// Outlook 2000's items have no BodyFormat to ask, yet their formats are kept.
+TEST(MailboxFile, AnOutlook2000MailboxKeepsItsFormats) {
+  const std::string file = R"({"formatVersion": 1, "outlookVersion": "9.0.0.2416",
+    "stores": [{"kind": "exchange", "storeId": "AA01", "root": {"name": "Mailbox", "entryId": "A1",
+      "folders": [{"name": "Inbox", "entryId": "A2", "role": "inbox",
+        "items": [{"entryId": "B1", "subject": "Hello", "htmlBody": "<p>Hi</p>"}]}]}}]})";
+  const auto outlook = host::LoadMailbox(file);
+  const auto mail = outlook->Session()->GetItemFromID("B1");
+  EXPECT_THROW(mail->BodyFormat(), vb::Error);
+  EXPECT_EQ(mail->GetInspector()->EditorType(), outlook::olEditorHTML);
+  EXPECT_EQ(host::SaveMailbox(*outlook), Json::parse(file).dump(2) + "\n");
+}
+
 TEST(MailboxFile, NewIdsAfterLoadingCollideWithNone) {
   const auto outlook = host::LoadMailbox(host::SampleMailboxJson());
   const std::set<std::string> loaded = AllEntryIds(*outlook);
@@ -309,6 +328,7 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
       "folders": [{"name": "Inbox", "entryId": "A2", "role": "inbox",
         "items": [{"entryId": "B1", "subject": "Hello", "sender": "Jane Smith"}]}]}}]})");
   ASSERT_EQ(LoadFailure(good.dump()), "");
+  EXPECT_FALSE(host::LoadMailbox(good.dump())->WordMail());  // a file from before Word's choice
   const std::string item = "stores[0].root.folders[0].items[0]";
   auto itemOf = [](Json& file) -> Json& {
     return file["stores"][0]["root"]["folders"][0]["items"][0];
@@ -377,6 +397,16 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
          itemOf(file)["properties"] = {{"0x00370003", -2147483649LL}};
        },
        item + ".properties.0x00370003: too large a number"},
+      {"Word's choice not a flag", [](Json& file) { file["wordEditor"] = "yes"; },
+       "wordEditor: not true or false"},
+      {"an attachment's position not a number",
+       [&](Json& file) { itemOf(file)["attachments"] = {{{"fileName", "a.txt"}, {"position", "1"}}}; },
+       item + ".attachments[0].position: not a whole number"},
+      {"an attachment's position past a Long",
+       [&](Json& file) {
+         itemOf(file)["attachments"] = {{{"fileName", "a.txt"}, {"position", 2147483648u}}};
+       },
+       item + ".attachments[0].position: too large a number"},
       {"an entry both SMTP and Exchange",
        [](Json& file) { file["addressBook"][0]["x500"] = "/o=Example/cn=jane"; },
        "addressBook[0]: give either \"smtp\" or \"x500\""},

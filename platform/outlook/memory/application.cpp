@@ -28,6 +28,16 @@ std::string Application::Version() const {
   return version_;
 }
 
+int Application::MajorVersion() const {
+  int major = 0;
+  for (const char c : version_) {
+    if (c < '0' || c > '9') break;
+    major = major * 10 + (c - '0');
+    if (major > 9999) return 0;  // no Outlook version
+  }
+  return major;
+}
+
 std::shared_ptr<outlook::Namespace> Application::GetNamespace(const std::string& type) const {
   faults_.Check("GetNamespace");
   if (vb::StrComp(type, "MAPI", vb::vbTextCompare) != 0) vb::Raise(vb::kInvalidProcedureCall);

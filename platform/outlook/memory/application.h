@@ -37,7 +37,11 @@ class Application : public outlook::Application, public std::enable_shared_from_
 
   // The stand-in's side.
   FaultTable& Faults() { return faults_; }
+  // The version Outlook reports: "9.0.0.2416" (2000, whose items have no BodyFormat),
+  // "10.0.0.6515" (2002), "11.0.0.8312" (2003), "12.0.0.6504" (2007), "14.0.0.4760" (2010).
   void SetVersion(std::string version) { version_ = std::move(version); }
+  // The number before the first ".", without the injected faults; 0 when there is none.
+  int MajorVersion() const;
   // Word as the e-mail editor: every item window's EditorType is then olEditorWord.
   bool WordMail() const { return wordMail_; }
   void SetWordMail(bool wordMail) { wordMail_ = wordMail; }

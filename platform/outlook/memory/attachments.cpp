@@ -20,10 +20,12 @@ std::string FileNameOf(const std::string& path) {
 
 }  // namespace
 
-Attachment::Attachment(std::string fileName, std::string displayName, std::string bytes)
+Attachment::Attachment(std::string fileName, std::string displayName, std::string bytes,
+                       vb::Long position)
     : fileName_(std::move(fileName)),
       displayName_(std::move(displayName)),
-      bytes_(std::move(bytes)) {}
+      bytes_(std::move(bytes)),
+      position_(position) {}
 
 void Attachment::SaveAsFile(const std::string& path) const {
   win::CurrentMachine().Files().WriteAll(path, bytes_);
@@ -48,17 +50,18 @@ std::shared_ptr<outlook::Attachment> AttachmentList::Item(vb::Long index) const 
 }
 
 std::shared_ptr<outlook::Attachment> AttachmentList::Add(const std::string& source,
-                                                         OlAttachmentType type,
+                                                         OlAttachmentType type, vb::Long position,
                                                          const std::string& displayName) {
   if (type != olByValue) vb::Raise(vb::kInvalidProcedureCall);
   std::string bytes = win::CurrentMachine().Files().ReadAllBytes(source);
-  return AddBytes(FileNameOf(source), std::move(bytes), displayName);
+  return AddBytes(FileNameOf(source), std::move(bytes), displayName, position);
 }
 
 std::shared_ptr<Attachment> AttachmentList::AddBytes(const std::string& fileName, std::string bytes,
-                                                     const std::string& displayName) {
+                                                     const std::string& displayName,
+                                                     vb::Long position) {
   auto attachment = std::make_shared<Attachment>(
-      fileName, displayName.empty() ? fileName : displayName, std::move(bytes));
+      fileName, displayName.empty() ? fileName : displayName, std::move(bytes), position);
   item_->AttachmentEntries().push_back(attachment);
   return attachment;
 }

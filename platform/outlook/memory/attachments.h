@@ -15,10 +15,12 @@ class Item;
 
 class Attachment : public outlook::Attachment {
  public:
-  Attachment(std::string fileName, std::string displayName, std::string bytes);
+  Attachment(std::string fileName, std::string displayName, std::string bytes,
+             vb::Long position = 0);
 
   std::string FileName() const override { return fileName_; }
   std::string DisplayName() const override { return displayName_; }
+  vb::Long Position() const override { return position_; }
   // Writes the bytes to the machine's file system.
   void SaveAsFile(const std::string& path) const override;
 
@@ -32,6 +34,7 @@ class Attachment : public outlook::Attachment {
   std::string fileName_;
   std::string displayName_;
   std::string bytes_;
+  vb::Long position_;
   std::map<PropertyTag, PropertyValue> properties_;
 };
 
@@ -41,15 +44,17 @@ class AttachmentList : public outlook::Attachments {
 
   vb::Long Count() const override;
   std::shared_ptr<outlook::Attachment> Item(vb::Long index) const override;
+  using outlook::Attachments::Add;
   // Reads the file from the machine's file system.
-  std::shared_ptr<outlook::Attachment> Add(const std::string& source,
-                                           OlAttachmentType type = olByValue,
-                                           const std::string& displayName = {}) override;
+  std::shared_ptr<outlook::Attachment> Add(const std::string& source, OlAttachmentType type,
+                                           vb::Long position,
+                                           const std::string& displayName) override;
   void Remove(vb::Long index) override;
 
   // The stand-in's side: an attachment made of bytes, with no file behind it.
   std::shared_ptr<Attachment> AddBytes(const std::string& fileName, std::string bytes,
-                                       const std::string& displayName = {});
+                                       const std::string& displayName = {},
+                                       vb::Long position = 0);
 
  private:
   std::shared_ptr<memory::Item> item_;

@@ -55,6 +55,8 @@ class Editor {
   // The field as the window shows it: what was typed, else the item's value (the HTML source
   // for an HTML body).
   std::string Text(EditorField field) const;
+  // Whether the field holds HTML source (the body of an HTML item), whose tags are not seen.
+  bool IsHtml(EditorField field) const;
   // Whether anything typed is waiting for the item's Save.
   bool Modified() const { return !typed_.empty(); }
 
@@ -67,7 +69,6 @@ class Editor {
  private:
   std::shared_ptr<Item> Target() const;
   bool HasField(EditorField field) const;
-  bool IsHtml(EditorField field) const;
   // The focused field's text as typed into; made from the item's value at the first edit.
   std::string& TypedText();
   // The caret's spot at the start of the selection, placed afresh when it may be out of date.

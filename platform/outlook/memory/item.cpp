@@ -4,11 +4,13 @@
 #include <utility>
 
 #include "platform/outlook/errors.h"
+#include "platform/outlook/memory/application.h"
 #include "platform/outlook/memory/editor.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/html_text.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/outlook/memory/rtf_text.h"
+#include "platform/outlook/memory/session.h"
 #include "platform/vb/error.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
@@ -118,13 +120,20 @@ void Item::SetRTFBody(const std::string& rtf) {
   DiscardTyped(EditorField::Body);
 }
 
-OlBodyFormat Item::BodyFormat() const {
+void Item::GuardBodyFormat() const {
   Guard("BodyFormat");
+  const auto session = session_.lock();
+  const auto application = session ? session->OwningApplication() : nullptr;
+  if (application && application->MajorVersion() == 9) RaiseMemberNotSupported();
+}
+
+OlBodyFormat Item::BodyFormat() const {
+  GuardBodyFormat();
   return content_.format;
 }
 
 void Item::SetBodyFormat(OlBodyFormat format) {
-  Guard("BodyFormat");
+  GuardBodyFormat();
   if (format != olFormatPlain && format != olFormatHTML && format != olFormatRichText) {
     vb::Raise(vb::kInvalidProcedureCall);
   }

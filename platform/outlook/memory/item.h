@@ -154,6 +154,8 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
     if (gone_) RaiseItemMovedOrDeleted();
     content_.faults.Check(member.name);
   }
+  // Outlook 2000 (version 9) has no BodyFormat: 438 there, as late binding raises.
+  void GuardBodyFormat() const;
   std::string RecipientNames(OlMailRecipientType type) const;
   void SetRecipientNames(OlMailRecipientType type, const std::string& names);
   void DiscardTyped(EditorField field);

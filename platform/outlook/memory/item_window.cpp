@@ -28,7 +28,8 @@ Inspector::Inspector(std::weak_ptr<InspectorList> windows, std::shared_ptr<Item>
     : windows_(std::move(windows)),
       item_(std::move(item)),
       application_(std::move(application)),
-      editor_(std::make_shared<outlook::memory::Editor>(item_)) {
+      editor_(std::make_shared<outlook::memory::Editor>(item_)),
+      wordDocument_(std::make_shared<word::memory::Document>(editor_)) {
   item_->AttachEditor(editor_);
 }
 
@@ -79,6 +80,7 @@ void Inspector::Close(OlInspectorClose saveMode) {
   if (saveMode == olSave) item_->Save();
   editor_->DiscardAll();
   item_->AttachEditor({});
+  wordDocument_->Disconnect();
   const auto self = shared_from_this();  // the list may hold the last other reference
   if (const auto windows = windows_.lock()) windows->Remove(*this);
   if (visible_) forms::TheDesktop().WindowHidden(*this);
@@ -88,7 +90,9 @@ void Inspector::Close(OlInspectorClose saveMode) {
 
 std::shared_ptr<com::Object> Inspector::WordEditor() const {
   faults_.Check("WordEditor");
-  return EditorType() == olEditorWord ? wordEditor_ : nullptr;
+  if (EditorType() != olEditorWord) return nullptr;
+  if (wordEditor_ != nullptr) return wordEditor_;
+  return wordDocument_;
 }
 
 std::shared_ptr<outlook::Inspector> InspectorList::Item(vb::Long index) const {

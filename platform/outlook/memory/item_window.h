@@ -9,6 +9,7 @@
 #include "platform/outlook/memory/editor.h"
 #include "platform/outlook/memory/fault_table.h"
 #include "platform/vb/numbers.h"
+#include "platform/word/memory/document.h"
 
 namespace outlook::memory {
 
@@ -36,13 +37,17 @@ class Inspector : public outlook::Inspector,
   // olPromptForSave asks "Do you want to save changes?" when something was typed; Cancel
   // keeps the window open.
   void Close(OlInspectorClose saveMode) override;
+  // When Word is the editor: a word::Document over this window's body (platform/word), the same
+  // one every time until the window closes; nothing otherwise.
   std::shared_ptr<com::Object> WordEditor() const override;
 
   // The stand-in's side.
   FaultTable& Faults() { return faults_; }
   outlook::memory::Editor& Editor() { return *editor_; }
   bool Visible() const { return visible_; }
-  // The document whoever plays Word gives the window.
+  // The window's own Word document, whatever editor the window has.
+  word::memory::Document& WordDocument() { return *wordDocument_; }
+  // Another object in place of the window's own Word document.
   void SetWordEditor(std::shared_ptr<com::Object> document) { wordEditor_ = std::move(document); }
   std::shared_ptr<Item> Target() const { return item_; }
 
@@ -58,6 +63,7 @@ class Inspector : public outlook::Inspector,
   std::shared_ptr<Item> item_;
   std::weak_ptr<Application> application_;
   std::shared_ptr<outlook::memory::Editor> editor_;
+  std::shared_ptr<word::memory::Document> wordDocument_;
   std::shared_ptr<com::Object> wordEditor_;
   bool visible_ = false;
   FaultTable faults_;

@@ -4,49 +4,12 @@
 #include <string>
 
 #include "platform/forms/constants.h"
+#include "platform/outlook/memory/clipboard_paste.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/outlook/memory/item_window.h"
-#include "platform/win/machine.h"
 
 namespace outlook::memory {
-
-namespace {
-
-// The number after `label` in the header of HTML clipboard data; -1 when missing.
-long HeaderNumber(const std::string& data, const std::string& label) {
-  std::size_t at = data.find(label);
-  if (at == std::string::npos) return -1;
-  at += label.size();
-  long number = 0;
-  bool any = false;
-  while (at < data.size() && data[at] >= '0' && data[at] <= '9') {
-    number = number * 10 + (data[at++] - '0');
-    any = true;
-  }
-  return any ? number : -1;
-}
-
-// The fragment of HTML clipboard data, by the byte offsets of its header; "" when they are
-// missing or point outside the data.
-std::string HtmlFragment(const std::string& data) {
-  long start = HeaderNumber(data, "StartFragment:");
-  long end = HeaderNumber(data, "EndFragment:");
-  if (start < 0 || end < start || static_cast<std::size_t>(end) > data.size()) return {};
-  return data.substr(static_cast<std::size_t>(start), static_cast<std::size_t>(end - start));
-}
-
-void Paste(outlook::memory::Editor& editor) {
-  win::Clipboard& clipboard = win::CurrentMachine().Clipboard();
-  unsigned html = clipboard.RegisterFormat("HTML Format");
-  if (clipboard.HasFormat(html)) {
-    std::string fragment = HtmlFragment(clipboard.GetData(html));
-    if (!fragment.empty()) return editor.PasteHtml(fragment);
-  }
-  editor.PasteText(clipboard.GetText());
-}
-
-}  // namespace
 
 std::string Inspector::Title() const {
   const ItemContent& content = item_->Content();
@@ -68,7 +31,7 @@ void Inspector::DeliverKey(const forms::Key& key) {
   const bool ctrl = (key.shift & forms::vbCtrlMask) != 0;
   const bool shift = (key.shift & forms::vbShiftMask) != 0;
   if (ctrl) {
-    return Paste(editor);  // the one shortcut the stand-in knows
+    return PasteClipboard(editor);  // the one shortcut the stand-in knows
   }
   switch (key.keyCode) {
     case forms::vbKeyReturn:

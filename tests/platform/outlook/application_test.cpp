@@ -83,6 +83,35 @@ TEST_F(OutlookApplication, TheSelectionIsASnapshotNumberedFromOne) {
   EXPECT_EQ(app->ActiveExplorer()->Selection()->Count(), 0);
 }
 
+// The versions the add-in tells apart. Outlook 2000 has no BodyFormat: reading or writing it
+// raises 438 as late binding does, and the window's EditorType tells the format instead.
+TEST(OutlookVersions, EachIsSelectableAndOutlook2000HasNoBodyFormat) {
+  struct Case {
+    const char* version;
+    int major;
+  };
+  const Case cases[] = {{"9.0.0.2416", 9},   {"10.0.0.4712", 10}, {"10.0.0.6515", 10},
+                        {"11.0.0.8312", 11}, {"12.0.0.6504", 12}, {"14.0.0.4760", 14}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.version);
+    memory::Builder outlook{c.version};
+    const auto mailbox = outlook.ExchangeMailbox();
+    EXPECT_EQ(outlook.App()->Version(), c.version);
+    EXPECT_EQ(outlook.App()->MajorVersion(), c.major);
+
+    const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+    mail->SetHTMLBody("<p>Hi</p>");  // HTML mail exists in every version
+    EXPECT_EQ(mail->GetInspector()->EditorType(), outlook::olEditorHTML);
+    const bool outlook2000 = c.major == 9;
+    EXPECT_EQ(ErrorNumberOf([&] { mail->BodyFormat(); }),
+              outlook2000 ? vb::kMemberNotSupported : 0);
+    EXPECT_EQ(ErrorNumberOf([&] { mail->SetBodyFormat(outlook::olFormatPlain); }),
+              outlook2000 ? vb::kMemberNotSupported : 0);
+    EXPECT_EQ(mail->GetInspector()->EditorType(),
+              outlook2000 ? outlook::olEditorHTML : outlook::olEditorText);
+  }
+}
+
 TEST_F(OutlookApplication, EditorTypeFollowsTheBodyFormatUnlessWordIsTheEditor) {
   const auto mail = app->CreateItem(outlook::olMailItem);
   const auto window = mail->GetInspector();

@@ -280,6 +280,30 @@ TEST_F(OutlookItems, AttachmentsComeFromAndGoToTheMachinesFiles) {
             vb::kFileNotFound);
 }
 
+// Add keeps the position it was given, as Outlook does (a rich-text body shows the icon there);
+// without one the position is 0.
+TEST_F(OutlookItems, AttachmentsKeepThePositionTheyWereAddedAt) {
+  win::ScopedMachine machine;
+  const std::string temp = machine->Profile().TempFolder();
+  machine->Files().WriteAll(temp + "a.txt", "a");
+  const auto mail = outlook.AddMail(templates, "Positions");
+  const auto attachments = mail->Attachments();
+  attachments->Add(temp + "a.txt", outlook::olByValue, 3, "Third");
+  attachments->Add(temp + "a.txt", outlook::olByValue, 1, "");
+  attachments->Add(temp + "a.txt");
+  ASSERT_EQ(attachments->Count(), 3);
+  EXPECT_EQ(attachments->Item(1)->DisplayName(), "Third");
+  EXPECT_EQ(attachments->Item(1)->Position(), 3);
+  EXPECT_EQ(attachments->Item(2)->DisplayName(), "a.txt");
+  EXPECT_EQ(attachments->Item(2)->Position(), 1);
+  EXPECT_EQ(attachments->Item(3)->Position(), 0);
+
+  // A copy of the item keeps them.
+  mail->Save();
+  const auto copy = mail->Copy();
+  EXPECT_EQ(copy->Attachments()->Item(1)->Position(), 3);
+}
+
 TEST_F(OutlookItems, UserPropertiesAreFoundByNameWithoutLetterCase) {
   const auto mail = outlook.AddMail(templates, "Linked");
   const auto properties = mail->UserProperties();
