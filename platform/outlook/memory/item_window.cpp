@@ -30,6 +30,7 @@ Inspector::Inspector(std::weak_ptr<InspectorList> windows, std::shared_ptr<Item>
       application_(std::move(application)),
       editor_(std::make_shared<outlook::memory::Editor>(item_)) {
   item_->AttachEditor(editor_);
+  if (const auto owner = application_.lock()) editor_->SetCommitDelay(owner->EditorCommitDelay());
 }
 
 std::shared_ptr<outlook::Item> Inspector::CurrentItem() const {
@@ -76,7 +77,11 @@ void Inspector::Close(OlInspectorClose saveMode) {
     if (answer == vb::vbCancel) return;
     saveMode = answer == vb::vbYes ? olSave : olDiscard;
   }
-  if (saveMode == olSave) item_->Save();
+  // A closing window takes in whatever was typed, however slow it is.
+  if (saveMode == olSave) {
+    editor_->CommitUnsettled();
+    item_->Save();
+  }
   editor_->DiscardAll();
   item_->AttachEditor({});
   const auto self = shared_from_this();  // the list may hold the last other reference
