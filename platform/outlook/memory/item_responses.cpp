@@ -94,7 +94,8 @@ std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
   if (const std::size_t start = RtfTextStart(content_.rtf);
       mail.format == olFormatRichText && start != std::string::npos) {
     mail.rtf = content_.rtf;
-    mail.rtf.insert(start, "{\\pard\\par\\par " + RtfEscaped(vb::Join(header, "\r\n")) + "\\par\\par}");
+    mail.rtf.insert(start,
+                    "{\\pard\\par\\par " + RtfEscaped(vb::Join(header, "\r\n")) + "\\par\\par}");
     mail.body = TextFromRtf(mail.rtf);
     mail.html = HtmlFromText(mail.body);
   }

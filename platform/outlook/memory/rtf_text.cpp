@@ -130,7 +130,8 @@ class RtfReader {
 }  // namespace
 
 std::string RtfFromText(std::string_view text) {
-  return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0 " + RtfEscaped(text) + "}";
+  return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0 " + RtfEscaped(text) +
+         "}";
 }
 
 std::string RtfEscaped(std::string_view text) {

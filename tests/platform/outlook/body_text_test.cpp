@@ -64,9 +64,9 @@ TEST(OutlookBodyText, RtfTextStartsAfterTheDocumentsHeaderGroups) {
       {"{\\rtf1\\ansi{\\fonttbl{\\f0 A;}}\r\n{\\colortbl;\\red1\\green2\\blue3;}"
        "{\\*\\generator Pad;}{\\b Bold} text}",
        81},
-      {"{\\rtf1 plain}", 7},                       // no header groups
+      {"{\\rtf1 plain}", 7},                               // no header groups
       {"{\\rtf1{\\fonttbl{\\f0 \\{odd\\} name;}}x}", 35},  // escaped braces inside a group
-      {"{\\rtf1{\\fonttbl{\\f0 A;}", 23},             // never closed: the end
+      {"{\\rtf1{\\fonttbl{\\f0 A;}", 23},                  // never closed: the end
       {"plain text", std::string::npos},
       {"", std::string::npos},
   };

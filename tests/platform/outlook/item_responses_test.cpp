@@ -147,12 +147,13 @@ TEST_F(OutlookResponses, TheOriginalIsQuotedInItsOwnFormatUnderTheHeaderBlock) {
           break;
         case outlook::olFormatRichText:
           // After the original's fonts and colours, which its own text goes on using.
-          EXPECT_EQ(response->RTFBody(),
-                    "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}" +
-                        each.wanted +
-                        "From: Anna Berg\\par\r\nTo: Jane Smith; Carl Dunn\\par\r\n"
-                        "Cc: dora@example.com\\par\r\nSubject: Budget\\par\\par}"
-                        "\\pard\\f0 Can you {\\b check}?}");
+          EXPECT_EQ(
+              response->RTFBody(),
+              "{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}{\\colortbl;\\red255\\green0\\blue0;}" +
+                  each.wanted +
+                  "From: Anna Berg\\par\r\nTo: Jane Smith; Carl Dunn\\par\r\n"
+                  "Cc: dora@example.com\\par\r\nSubject: Budget\\par\\par}"
+                  "\\pard\\f0 Can you {\\b check}?}");
           break;
         default:
           EXPECT_EQ(response->Body(), each.wanted);
@@ -204,7 +205,7 @@ TEST_F(OutlookResponses, AResponseAnotherAddInCancelsFailsAndMayLeaveItsOwnWindo
   original->CancelByAnotherAddIn("Reply", false);
   EXPECT_EQ(ErrorNumberOf([&] { original->Reply(); }), outlook::kOperationAborted);
   EXPECT_EQ(outlook.App()->ActiveInspector()->CurrentItem(), original);  // nothing opened
-  EXPECT_EQ(original->ReplyAll()->Subject(), "RE: Budget");  // the others still work
+  EXPECT_EQ(original->ReplyAll()->Subject(), "RE: Budget");              // the others still work
 
   original->CancelByAnotherAddIn("ReplyAll", true);
   EXPECT_EQ(ErrorNumberOf([&] { original->ReplyAll(); }), outlook::kOperationAborted);
