@@ -12,6 +12,7 @@
 #include "host/script/script_runner.h"
 #include "platform/forms/desktop.h"
 #include "platform/outlook/attachment.h"
+#include "platform/outlook/errors.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/items.h"
 #include "platform/outlook/memory/explorer.h"
@@ -177,6 +178,10 @@ bool OutlookCommands::operator()(const Words& words) {
     OpenItem(words);
   } else if (verb == "new-mail") {
     NewMail(words);
+  } else if (verb == "reply" || verb == "reply-all" || verb == "forward") {
+    Respond(words);
+  } else if (verb == "another-addin-cancels") {
+    CancelResponses(words);
   } else if (verb == "focus") {
     Focus(words);
   } else if (verb == "caret") {
@@ -226,6 +231,62 @@ void OutlookCommands::NewMail(const Words& words) {
   outlook_->CreateItem(outlook::olMailItem)->Display();
 }
 
+void OutlookCommands::Respond(const Words& words) {
+  RequireWords(words, 1, 1, "reply | reply-all | forward");
+  const std::string& verb = words.front();
+  auto item = FrontInspector().CurrentItem();
+  std::shared_ptr<outlook::Item> response;
+  try {
+    response = verb == "reply"       ? item->Reply()
+               : verb == "reply-all" ? item->ReplyAll()
+                                     : item->Forward();
+  } catch (const vb::Error& error) {
+    // Cancelled by another add-in: a person sees only the window that add-in may have opened.
+    if (error.Number() == outlook::kOperationAborted) return;
+    if (error.Number() == vb::kMemberNotSupported) {
+      throw ScriptError("the item in front (" + outlook::memory::KindName(item->Class()) +
+                        ") cannot be answered with " + verb);
+    }
+    throw;
+  }
+  // Outlook keeps the new item alive while its window is open.
+  response->Display();
+}
+
+void OutlookCommands::CancelResponses(const Words& words) {
+  constexpr const char* kUsage =
+      "another-addin-cancels reply | reply-all | forward [opening-its-own] | nothing";
+  RequireWords(words, 2, 3, kUsage);
+  const std::string action = Lower(words[1]);
+  const bool opensItsOwn = words.size() == 3;
+  if (opensItsOwn && Lower(words[2]) != "opening-its-own")
+    throw ScriptError(std::string("usage: ") + kUsage);
+  const char* member = action == "reply"       ? "Reply"
+                       : action == "reply-all" ? "ReplyAll"
+                       : action == "forward"   ? "Forward"
+                                               : nullptr;
+  if (member == nullptr && (action != "nothing" || opensItsOwn))
+    throw ScriptError(std::string("usage: ") + kUsage);
+
+  // The item of the item window in front, else the items selected in Outlook's main window.
+  std::vector<std::shared_ptr<outlook::Item>> items;
+  if (dynamic_cast<outlook::memory::Inspector*>(forms::TheDesktop().Foreground()) != nullptr) {
+    items.push_back(FrontInspector().CurrentItem());
+  } else {
+    auto selection = ActiveExplorer(*outlook_)->Selection();
+    for (vb::Long i = 1; i <= selection->Count(); ++i) items.push_back(selection->Item(i));
+  }
+  if (items.empty()) throw ScriptError("no item window is in front and no item is selected");
+  for (const auto& each : items) {
+    auto& item = dynamic_cast<outlook::memory::Item&>(*each);
+    if (member == nullptr) {
+      item.StopCancelling();
+    } else {
+      item.CancelByAnotherAddIn(member, opensItsOwn);
+    }
+  }
+}
+
 void OutlookCommands::Focus(const Words& words) {
   RequireWords(words, 2, 2, "focus To | CC | BCC | Subject | Body");
   FrontInspector().Editor().Focus(FieldNamed(words[1]));
@@ -238,9 +299,9 @@ void OutlookCommands::Caret(const Words& words) {
     editor.SetCaret(vb::Len(editor.Text(editor.FocusedField())));
   } else {
     const std::int64_t largest = std::numeric_limits<long>::max();
-    editor.SetCaret(static_cast<long>(NumberArgument(
-        words[1], largest,
-        "caret takes a position from 0 to " + std::to_string(largest) + " or end")));
+    editor.SetCaret(static_cast<long>(
+        NumberArgument(words[1], largest,
+                       "caret takes a position from 0 to " + std::to_string(largest) + " or end")));
   }
 }
 

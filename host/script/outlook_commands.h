@@ -1,7 +1,8 @@
 // The script commands that act on the stand-in Outlook as a person would: go to a folder,
-// select items, open one, start a new mail, move the focus and the caret in an open item, and
-// print an item or a folder's list. Keys typed into an open item go through `keys`, and `close`
-// closes the window in front (an item window asks to save changes, as Outlook does).
+// select items, open one, start a new mail, answer or forward the open one, move the focus and the
+// caret in an open item, and print an item or a folder's list. Keys typed into an open item go
+// through `keys`, and `close` closes the window in front (an item window asks to save changes, as
+// Outlook does).
 #pragma once
 
 #include <memory>
@@ -27,6 +28,11 @@ class OutlookCommands {
   void SelectItems(const std::vector<std::string>& words);
   void OpenItem(const std::vector<std::string>& words);
   void NewMail(const std::vector<std::string>& words);
+  // `reply`, `reply-all` and `forward` on the item window in front, as a person clicks them.
+  void Respond(const std::vector<std::string>& words);
+  // `another-addin-cancels`: from now on another add-in cancels that response of the item in
+  // front (or of the selected items), perhaps opening its own window instead.
+  void CancelResponses(const std::vector<std::string>& words);
   void Focus(const std::vector<std::string>& words);
   void Caret(const std::vector<std::string>& words);
   // `keys` and `press` into an item window, which handles fewer keys than a form.

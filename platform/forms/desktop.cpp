@@ -235,6 +235,7 @@ void Desktop::QueueInput(std::function<void()> action) {
 }
 
 int Desktop::DoEvents() {
+  ++yields_;
   while (!input_.empty()) {
     std::function<void()> action = std::move(input_.front());
     input_.pop_front();

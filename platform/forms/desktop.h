@@ -97,6 +97,9 @@ class Desktop : public vb::MessageBoxHost {
   // Runs the queued actions (and any they queue); returns the number of loaded forms, as
   // Visual Basic's DoEvents does.
   int DoEvents();
+  // How many times DoEvents has run on this desktop: what a window that is slow to take in
+  // typed keys counts by.
+  std::uint64_t Yields() const { return yields_; }
 
   // --- Time. Moves the virtual clock (vb::Clock()) forward by the milliseconds, stopping at
   // each timer deadline on the way, in deadline order, to fire that timer. Raises vb::Error 5
@@ -123,6 +126,7 @@ class Desktop : public vb::MessageBoxHost {
   ModalDriver* driver_ = nullptr;
   std::deque<int> answers_;
   std::deque<std::function<void()>> input_;
+  std::uint64_t yields_ = 0;
   forms::Screen screen_;
   vb::MessageBoxHost* previousHost_ = nullptr;
 };

@@ -20,6 +20,10 @@ void RaiseItemMovedOrDeleted() {
   vb::Raise(kItemMovedOrDeleted, "The item has been moved or deleted.", kSource);
 }
 
+void RaiseOperationAborted() {
+  vb::Raise(kOperationAborted, "Operation aborted", kSource);
+}
+
 void RaiseCannotCreateFolder() {
   vb::Raise(kOutlookException, "Cannot create the folder.", kSource);
 }

@@ -15,11 +15,14 @@ enum ErrorNumber : vb::Long {
   kObjectNotFound = -2147221233,
   // MAPI_E_OBJECT_DELETED: the item was moved or deleted after this reference was taken.
   kItemMovedOrDeleted = -2147221238,
+  // E_ABORT: the action was cancelled, as when another add-in cancels a Reply in its event.
+  kOperationAborted = -2147467260,
 };
 
 [[noreturn]] void RaiseIndexOutOfBounds();
 [[noreturn]] void RaiseObjectNotFound();
 [[noreturn]] void RaiseItemMovedOrDeleted();
+[[noreturn]] void RaiseOperationAborted();
 [[noreturn]] void RaiseCannotCreateFolder();
 [[noreturn]] void RaiseCannotDeleteFolder();
 // 438: the kind of object has no such member.

@@ -104,6 +104,41 @@ TEST(HostProgram, AScriptOpensAMailTypesIntoItsBodyAndPrintsIt) {
   EXPECT_EQ(result.status, 0) << result.output;
 }
 
+TEST(HostProgram, AScriptAnswersTheMailInFrontAsAPersonClickingReply) {
+  Result result =
+      RunHost(WriteScript("select-items \"Order 4711 confirmation\"\n"
+                          "open \"Order 4711 confirmation\"\n"
+                          "reply\n"
+                          "print item\n"
+                          "expect \"item mail \\\"RE: Order 4711 confirmation\\\"\"\n"
+                          "print item\n"
+                          "expect \"to: John Carter\"\n"
+                          "keys \"Thanks, John.\"\n"
+                          "save\n"
+                          "print item\n"
+                          "expect \"    Thanks, John.\"\n"
+                          "close\n"
+                          "forward\n"
+                          "print item\n"
+                          "expect \"attachment: Order 4711.txt\"\n"
+                          "close\n"
+                          // Another add-in cancels: nothing opens, or its own window does.
+                          "another-addin-cancels reply-all\n"
+                          "reply-all\n"
+                          "print item\n"
+                          "expect \"item mail \\\"Order 4711 confirmation\\\"\"\n"
+                          "another-addin-cancels reply-all opening-its-own\n"
+                          "reply-all\n"
+                          "print item\n"
+                          "expect \"item mail \\\"RE: Order 4711 confirmation\\\"\"\n"
+                          "close\n"
+                          "another-addin-cancels nothing\n"
+                          "reply\n"
+                          "print item\n"
+                          "expect \"item mail \\\"RE: Order 4711 confirmation\\\"\"\n"));
+  EXPECT_EQ(result.status, 0) << result.output;
+}
+
 TEST(HostProgram, AScriptOpensTheTemplateWindowByItsName) {
   // The quick-start tip stands in front of the window until it is closed.
   Result result = RunHost(WriteScript("show frmEmail modal\n  click imgClose\n  close\n"));
@@ -217,6 +252,13 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
        "an item window does not handle the key {F1}"},
       {"open \"Project meeting on Thursday\"\npress Down\n",
        "line 2: press Down\n  an item window does not handle the key {DOWN}"},
+      {"reply\n", "line 1: reply\n  no item window is in front"},
+      {"open \"Project meeting on Thursday\"\nreply now\n", "usage: reply | reply-all | forward"},
+      {"open \"Project meeting on Thursday\"\nanother-addin-cancels send\n",
+       "usage: another-addin-cancels reply | reply-all | forward [opening-its-own] | nothing"},
+      {"open \"Project meeting on Thursday\"\nanother-addin-cancels reply at-once\n",
+       "usage: another-addin-cancels"},
+      {"another-addin-cancels reply\n", "no item window is in front and no item is selected"},
   };
   for (const Case& c : cases) {
     Result result = RunHost(WriteScript(c.script));

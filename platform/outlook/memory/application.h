@@ -48,6 +48,10 @@ class Application : public outlook::Application, public std::enable_shared_from_
   // The format new mail and posts start in (the user's choice in Outlook's options).
   OlBodyFormat NewMailFormat() const { return newMailFormat_; }
   void SetNewMailFormat(OlBodyFormat format) { newMailFormat_ = format; }
+  // The yields each newly opened item window's editor waits before typed keys reach its item
+  // (Editor::SetCommitDelay); 0 at start.
+  long EditorCommitDelay() const { return editorCommitDelay_; }
+  void SetEditorCommitDelay(long yields) { editorCommitDelay_ = yields; }
   std::shared_ptr<memory::Session> Mailbox() const { return session_; }
   std::shared_ptr<ExplorerList> ExplorerWindows() const { return explorers_; }
   std::shared_ptr<InspectorList> InspectorWindows() const { return inspectors_; }
@@ -56,6 +60,7 @@ class Application : public outlook::Application, public std::enable_shared_from_
   std::string version_;
   bool wordMail_ = false;
   OlBodyFormat newMailFormat_ = olFormatHTML;
+  long editorCommitDelay_ = 0;
   std::shared_ptr<memory::Session> session_;
   std::shared_ptr<ExplorerList> explorers_;
   std::shared_ptr<InspectorList> inspectors_;

@@ -4,6 +4,7 @@
 #include <array>
 #include <utility>
 
+#include "platform/forms/desktop.h"
 #include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/html_text.h"
 #include "platform/outlook/memory/item.h"
@@ -158,6 +159,7 @@ CaretSpot& Editor::Spot() {
 }
 
 void Editor::Insert(const std::string& source) {
+  lastKeyYield_ = forms::TheDesktop().Yields();
   CaretSpot& spot = Spot();
   std::string& text = TypedText();
   if (caret_ != anchor_ || !spot.Insert(text, source)) {
@@ -190,6 +192,7 @@ void Editor::Type(std::string_view text) {
 }
 
 void Editor::Backspace(long count) {
+  lastKeyYield_ = forms::TheDesktop().Yields();
   for (long i = 0; i < count; ++i) {
     if (caret_ != anchor_) {
       Insert({});
@@ -222,6 +225,7 @@ void Editor::PasteText(std::string_view text) {
 
 void Editor::PasteHtml(std::string_view html) {
   if (!IsHtml(focus_)) return Type(TextFromHtml(html));
+  lastKeyYield_ = forms::TheDesktop().Yields();
   const HtmlSpan content = BodyContent(html);
   // A fragment may hold anything, even what changes how the text before it reads: the field
   // is scanned afresh.
@@ -240,7 +244,16 @@ void Editor::DiscardAll() {
   spot_.Forget();
 }
 
+bool Editor::Settled() const {
+  return commitDelay_ <= 0 ||
+         forms::TheDesktop().Yields() - lastKeyYield_ >= static_cast<std::uint64_t>(commitDelay_);
+}
+
 void Editor::Commit() {
+  if (Settled()) CommitUnsettled();
+}
+
+void Editor::CommitUnsettled() {
   spot_.Forget();
   const auto typed = std::exchange(typed_, {});
   const auto item = Target();

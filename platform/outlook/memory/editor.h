@@ -9,6 +9,7 @@
 // kept from key to key (editor_caret.h).
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -60,9 +61,18 @@ class Editor {
   // Whether anything typed is waiting for the item's Save.
   bool Modified() const { return !typed_.empty(); }
 
-  // The item's side: Save writes what was typed into the item; a field that code sets drops
-  // what was typed in it.
+  // A slow window: what is typed reaches the item only once the program has yielded this many
+  // times (forms::DoEvents) since the last key, so a Save before then leaves it in the window.
+  // 0, the default: at once.
+  void SetCommitDelay(long yields) { commitDelay_ = yields; }
+  long CommitDelay() const { return commitDelay_; }
+  // Whether the keys typed so far would reach the item at a Save now.
+  bool Settled() const;
+
+  // The item's side: Save writes what was typed into the item (once settled, or always when
+  // the window closes); a field that code sets drops what was typed in it.
   void Commit();
+  void CommitUnsettled();
   void Discard(EditorField field);
   void DiscardAll();
 
@@ -85,6 +95,8 @@ class Editor {
   long caret_ = 0;
   long anchor_ = 0;  // the other end of the selection; equal to the caret when there is none
   CaretSpot spot_;
+  long commitDelay_ = 0;
+  std::uint64_t lastKeyYield_ = 0;  // the desktop's yield count at the last key
 };
 
 }  // namespace outlook::memory

@@ -136,6 +136,14 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   // Code changed the recipients: what was typed in To, CC and BCC gives way.
   void RecipientsChanged();
 
+  // Another add-in cancels this item's "Reply", "ReplyAll" or "Forward" (the member's name) in
+  // its event: the call raises kOperationAborted and makes nothing. With itsWindowOpen that
+  // add-in has opened its own response instead, made as Outlook makes it and displayed in
+  // front, unsaved. It goes on cancelling until StopCancelling; a plain failure of the member
+  // is an injected fault (Faults()).
+  void CancelByAnotherAddIn(const std::string& member, bool itsWindowOpen);
+  void StopCancelling() { cancelledBy_.clear(); }
+
   // The editor of the item's open window: its Save writes what was typed there first.
   void AttachEditor(std::weak_ptr<Editor> editor) { editor_ = std::move(editor); }
 
@@ -163,6 +171,8 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   void Store();
   // A new saved item with this content in the destination; this one goes stale.
   std::shared_ptr<Item> MoveInto(const std::shared_ptr<memory::Folder>& destination);
+  // Reply, ReplyAll or Forward as called: guarded, and cancelled when another add-in does so.
+  std::shared_ptr<outlook::Item> Respond(Response response, Member member);
   std::shared_ptr<outlook::Item> MakeResponse(Response response);
   // The item's window, made (hidden) when it has none.
   std::shared_ptr<Inspector> Window();
@@ -175,6 +185,8 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   ItemContent content_;
   std::weak_ptr<Session> session_;
   std::weak_ptr<Editor> editor_;
+  // The responses another add-in cancels: member name, and whether it opens its own window.
+  std::map<std::string, bool, std::less<>> cancelledBy_;
 };
 
 }  // namespace outlook::memory

@@ -10,6 +10,7 @@
 #include "platform/outlook/memory/rtf_text.h"
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
+#include "platform/vb/error.h"
 #include "platform/vb/text.h"
 
 namespace outlook::memory {
@@ -34,18 +35,31 @@ bool IsSamePerson(const Recipient& recipient, const AddressEntry* person) {
 }  // namespace
 
 std::shared_ptr<outlook::Item> Item::Reply() {
-  Guard("Reply");
-  return MakeResponse(Response::Reply);
+  return Respond(Response::Reply, "Reply");
 }
 
 std::shared_ptr<outlook::Item> Item::ReplyAll() {
-  Guard("ReplyAll");
-  return MakeResponse(Response::ReplyAll);
+  return Respond(Response::ReplyAll, "ReplyAll");
 }
 
 std::shared_ptr<outlook::Item> Item::Forward() {
-  Guard("Forward");
-  return MakeResponse(Response::Forward);
+  return Respond(Response::Forward, "Forward");
+}
+
+void Item::CancelByAnotherAddIn(const std::string& member, bool itsWindowOpen) {
+  if (member != "Reply" && member != "ReplyAll" && member != "Forward") {
+    vb::Raise(vb::kInvalidProcedureCall, "Only Reply, ReplyAll and Forward can be cancelled.");
+  }
+  cancelledBy_[member] = itsWindowOpen;
+}
+
+std::shared_ptr<outlook::Item> Item::Respond(Response response, Member member) {
+  Guard(member);
+  const auto cancelled = cancelledBy_.find(member.name);
+  if (cancelled == cancelledBy_.end()) return MakeResponse(response);
+  // The other add-in's window opens while ours is cancelled; Outlook keeps it alive while shown.
+  if (cancelled->second) MakeResponse(response)->Display();
+  RaiseOperationAborted();
 }
 
 std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
@@ -76,6 +90,15 @@ std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
     mail.html = HtmlFromText(mail.body);
   }
   mail.rtf = RtfFromText(mail.body);
+  // A rich-text original keeps its own formatting below the header block.
+  if (const std::size_t start = RtfTextStart(content_.rtf);
+      mail.format == olFormatRichText && start != std::string::npos) {
+    mail.rtf = content_.rtf;
+    mail.rtf.insert(start,
+                    "{\\pard\\par\\par " + RtfEscaped(vb::Join(header, "\r\n")) + "\\par\\par}");
+    mail.body = TextFromRtf(mail.rtf);
+    mail.html = HtmlFromText(mail.body);
+  }
 
   if (response != Response::Forward && content_.sender) {
     auto sender = std::make_shared<Recipient>(content_.sender->Name(), olTo);

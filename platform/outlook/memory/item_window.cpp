@@ -31,6 +31,7 @@ Inspector::Inspector(std::weak_ptr<InspectorList> windows, std::shared_ptr<Item>
       editor_(std::make_shared<outlook::memory::Editor>(item_)),
       wordDocument_(std::make_shared<word::memory::Document>(editor_)) {
   item_->AttachEditor(editor_);
+  if (const auto owner = application_.lock()) editor_->SetCommitDelay(owner->EditorCommitDelay());
 }
 
 std::shared_ptr<outlook::Item> Inspector::CurrentItem() const {
@@ -77,7 +78,11 @@ void Inspector::Close(OlInspectorClose saveMode) {
     if (answer == vb::vbCancel) return;
     saveMode = answer == vb::vbYes ? olSave : olDiscard;
   }
-  if (saveMode == olSave) item_->Save();
+  // A closing window takes in whatever was typed, however slow it is.
+  if (saveMode == olSave) {
+    editor_->CommitUnsettled();
+    item_->Save();
+  }
   editor_->DiscardAll();
   item_->AttachEditor({});
   wordDocument_->Disconnect();

@@ -17,6 +17,21 @@ bool IsSkippedDestination(std::string_view word) {
          word == "pict" || word == "header" || word == "footer";
 }
 
+// Just past the group that opens at offset; the end of the text when it never closes.
+std::size_t GroupEnd(std::string_view rtf, std::size_t offset) {
+  int depth = 0;
+  for (std::size_t i = offset; i < rtf.size(); ++i) {
+    if (rtf[i] == '\\') {
+      ++i;  // an escaped brace or backslash does not count
+    } else if (rtf[i] == '{') {
+      ++depth;
+    } else if (rtf[i] == '}' && --depth == 0) {
+      return i + 1;
+    }
+  }
+  return rtf.size();
+}
+
 class RtfReader {
  public:
   explicit RtfReader(std::string_view rtf) : rtf_(rtf) {}
@@ -115,7 +130,12 @@ class RtfReader {
 }  // namespace
 
 std::string RtfFromText(std::string_view text) {
-  std::string out = "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0 ";
+  return "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0 Calibri;}}\\f0 " + RtfEscaped(text) +
+         "}";
+}
+
+std::string RtfEscaped(std::string_view text) {
+  std::string out;
   for (std::size_t i = 0; i < text.size();) {
     const char c = text[i];
     if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
@@ -145,7 +165,31 @@ std::string RtfFromText(std::string_view text) {
     }
     ++i;
   }
-  return out + "}";
+  return out;
+}
+
+std::size_t RtfTextStart(std::string_view rtf) {
+  if (!rtf.starts_with("{\\rtf")) return std::string_view::npos;
+  std::size_t at = 1;
+  // The document's own words ("\rtf1\ansi\deff0")...
+  while (at + 1 < rtf.size() && rtf[at] == '\\' &&
+         std::isalpha(static_cast<unsigned char>(rtf[at + 1]))) {
+    ++at;
+    while (at < rtf.size() && (std::isalnum(static_cast<unsigned char>(rtf[at])) || rtf[at] == '-'))
+      ++at;
+    if (at < rtf.size() && rtf[at] == ' ') ++at;
+  }
+  // ...then its header groups: fonts, colours, styles, document information, "\*" extras.
+  std::size_t start = at;
+  for (;;) {
+    while (at < rtf.size() && (rtf[at] == '\r' || rtf[at] == '\n')) ++at;
+    if (at + 2 >= rtf.size() || rtf[at] != '{' || rtf[at + 1] != '\\') break;
+    std::size_t end = at + 2;
+    while (end < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[end]))) ++end;
+    if (rtf[at + 2] != '*' && !IsSkippedDestination(rtf.substr(at + 2, end - at - 2))) break;
+    at = start = GroupEnd(rtf, at);
+  }
+  return start;
 }
 
 std::string TextFromRtf(std::string_view rtf) {

@@ -4,6 +4,7 @@
 // "\par" and "\line" as line breaks, "\tab" as a tab, and "\'hh" read as Windows-1252.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -11,5 +12,12 @@ namespace outlook::memory {
 
 std::string RtfFromText(std::string_view text);
 std::string TextFromRtf(std::string_view rtf);
+
+// Text as it stands inside an RTF document, escaped as RtfFromText writes it.
+std::string RtfEscaped(std::string_view text);
+// Where the text of an RTF document starts: after its opening words and its header groups
+// (fonts, colours, styles, "\*" destinations), so that what goes in there reads first with the
+// document's own fonts. npos when the text is no RTF document.
+std::size_t RtfTextStart(std::string_view rtf);
 
 }  // namespace outlook::memory

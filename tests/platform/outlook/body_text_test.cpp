@@ -1,6 +1,8 @@
 // The stand-in's conversions between plain, HTML and rich-text bodies.
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/outlook/memory/html_text.h"
 #include "platform/outlook/memory/rtf_text.h"
 
@@ -49,3 +51,27 @@ TEST(OutlookBodyText, RtfDropsItsTablesAndReadsEscapes) {
 }
 
 }  // namespace
+
+// Where a reply puts its header block into a rich-text original: after the document's opening
+// words and header groups, before its first paragraph.
+TEST(OutlookBodyText, RtfTextStartsAfterTheDocumentsHeaderGroups) {
+  struct Case {
+    std::string rtf;
+    std::size_t start;
+  };
+  const Case cases[] = {
+      {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 Arial;}}\\pard Hi}", 39},
+      {"{\\rtf1\\ansi{\\fonttbl{\\f0 A;}}\r\n{\\colortbl;\\red1\\green2\\blue3;}"
+       "{\\*\\generator Pad;}{\\b Bold} text}",
+       81},
+      {"{\\rtf1 plain}", 7},                               // no header groups
+      {"{\\rtf1{\\fonttbl{\\f0 \\{odd\\} name;}}x}", 35},  // escaped braces inside a group
+      {"{\\rtf1{\\fonttbl{\\f0 A;}", 23},                  // never closed: the end
+      {"plain text", std::string::npos},
+      {"", std::string::npos},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.rtf);
+    EXPECT_EQ(outlook::memory::RtfTextStart(each.rtf), each.start);
+  }
+}

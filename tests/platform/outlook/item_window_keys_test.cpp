@@ -76,4 +76,68 @@ TEST_F(InspectorWindow, CtrlVPastesTheHtmlFragmentOrElseTheText) {
   EXPECT_NE(mail->HTMLBody().find(fragment), std::string::npos) << mail->HTMLBody();
 }
 
+// A slow window: typed keys reach the saved body only after the program has yielded enough,
+// which an add-in that types a marker and waits for it in the saved body has to allow for.
+TEST_F(InspectorWindow, ASlowWindowCommitsTypedKeysOnlyAfterItsYields) {
+  auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  mail->SetHTMLBody("<html><body><p>Hello</p></body></html>");
+  auto window = Open(mail);
+  window->Editor().SetCommitDelay(3);
+
+  forms::SendKeys("Zq7", true);
+  mail->Save();
+  EXPECT_EQ(mail->HTMLBody(), "<html><body><p>Hello</p></body></html>");  // still in the window
+  EXPECT_TRUE(window->Editor().Modified());
+  forms::DoEvents();
+  forms::DoEvents();
+  mail->Save();
+  EXPECT_EQ(mail->HTMLBody(), "<html><body><p>Hello</p></body></html>");
+  forms::SendKeys("{BS}", true);  // a new key starts the count again
+  forms::DoEvents();
+  forms::DoEvents();
+  mail->Save();
+  EXPECT_FALSE(window->Editor().Settled());
+  forms::DoEvents();
+  EXPECT_TRUE(window->Editor().Settled());
+  mail->Save();
+  EXPECT_EQ(mail->HTMLBody(), "<html><body><p>ZqHello</p></body></html>");
+  EXPECT_FALSE(window->Editor().Modified());
+}
+
+TEST_F(InspectorWindow, AnAddInWaitingFiftyOneYieldsSeesTheKeysOnlyFromSlowEnoughWindows) {
+  struct Case {
+    long delay;
+    bool seen;
+  };
+  for (const Case each : {Case{0, true}, Case{1, true}, Case{51, true}, Case{52, false}}) {
+    SCOPED_TRACE(each.delay);
+    outlook.App()->SetEditorCommitDelay(each.delay);  // for every window opened from now on
+    auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+    mail->SetBody("Hello");
+    auto window = Open(mail);
+    EXPECT_EQ(window->Editor().CommitDelay(), each.delay);
+
+    const std::string before = mail->HTMLBody();
+    forms::SendKeys("Zq7Marker", true);
+    mail->Save();
+    if (mail->HTMLBody() == before) {
+      for (int i = 0; i <= 50; ++i) forms::DoEvents();
+    }
+    mail->Save();
+    EXPECT_EQ(mail->HTMLBody().find("Zq7Marker") != std::string::npos, each.seen);
+    window->Close(outlook::olDiscard);
+  }
+}
+
+TEST_F(InspectorWindow, ASlowWindowClosedWithSaveKeepsWhatWasTyped) {
+  auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  mail->SetBody("Hello");
+  auto window = Open(mail);
+  window->Editor().SetCommitDelay(10);
+  forms::SendKeys("Dear Anna, ", true);
+  desktop->QueueAnswer("Yes");  // "Do you want to save changes?"
+  window->Close(outlook::olPromptForSave);
+  EXPECT_EQ(mail->Body(), "Dear Anna, Hello");
+}
+
 }  // namespace
