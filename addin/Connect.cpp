@@ -8,6 +8,7 @@
 #include "platform/redemption/safe_item_window.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
+#include "platform/word/document.h"
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
 #include "shell/create_object.h"
@@ -31,12 +32,13 @@ std::shared_ptr<com::Object> ActiveWordEditor() {
   return inspector->WordEditor();
 }
 
-// Application.Selection.Paste of the Word document. The Word document interface plugs in
-// here; until it does, no editor object is one this call can paste into, and late binding
-// says so with error 438.
-void PasteAtSelection(const std::shared_ptr<com::Object>& document) {
-  if (!document) vb::Raise(vb::kObjectNotSet);
-  vb::Raise(vb::kMemberNotSupported);
+// Application.Selection.Paste of the Word document; an editor that is no Word document
+// fails as late binding would, with 438.
+void PasteAtSelection(const std::shared_ptr<com::Object>& editor) {
+  if (!editor) vb::Raise(vb::kObjectNotSet);
+  const auto document = std::dynamic_pointer_cast<word::Document>(editor);
+  if (!document) vb::Raise(vb::kMemberNotSupported);
+  document->Application()->Selection()->Paste();
 }
 
 }  // namespace

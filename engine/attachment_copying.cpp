@@ -117,17 +117,14 @@ std::string CopyAttachments(const std::shared_ptr<outlook::Item>& templateItem,
         const auto attachment = safeTemplate->Attachments()->Item(i);
         const std::string contentId = ContentId(*attachment);
         const std::string name = CopyName(*attachment, contentId, *safeTemplate, *target, html);
-        if (!basWindowsFileRelated::CreateStorageFolders()) {
-          EmptyQuietly(staging);
-          return "";
-        }
+        // Without the staging folder nothing can be copied: the person hears of it, as of the
+        // copy's other failures, rather than finding the message without its attachments.
+        if (!basWindowsFileRelated::CreateStorageFolders()) vb::Raise(vb::kPathNotFound);
         std::string path = staging + "\\" + name;
         if (!basWindowsFileRelated::VerifyWindowsPathLlimit(path)) continue;
         basWindowsFileRelated::GetAttachmentName(path);
         attachment->SaveAsFile(path);
-        // The stand-in's Add appends; the template's position only places the icon in a
-        // rich-text body.
-        const auto copy = target->Attachments()->Add(path, outlook::olByValue, name);
+        const auto copy = target->Attachments()->Add(path, outlook::olByValue, i, name);
         target->Save();
         TemplateAttachmentInfo().back() = {copy->DisplayName(), contentId};
         TemplateAttachmentInfo().push_back({});

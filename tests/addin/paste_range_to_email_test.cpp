@@ -11,6 +11,8 @@
 #include "platform/outlook/memory/item_window.h"
 #include "platform/redemption/prog_ids.h"
 #include "platform/vb/error.h"
+#include "platform/win/clipboard.h"
+#include "platform/win/machine.h"
 
 namespace {
 
@@ -91,5 +93,16 @@ INSTANTIATE_TEST_SUITE_P(
                       VersionCase{"Outlook2003Build6515", "11.0.0.6515", "Error 438"},
                       VersionCase{"Outlook2007", "12.0.0.6423", "Error 438"}),
     [](const ::testing::TestParamInfo<VersionCase>& testCase) { return testCase.param.name; });
+
+TEST_F(PasteRangeToEmailTest, PastesTheClipboardAtTheWordEditorsSelection) {
+  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  outlook.App()->SetWordMail(true);
+  mail->Display();
+  win::CurrentMachine().Clipboard().SetText("Pasted text");
+  ConnectByProgId()->PasteRangeToEmail();
+  EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{});
+  mail->Save();
+  EXPECT_EQ(mail->Body(), "Pasted text");
+}
 
 }  // namespace

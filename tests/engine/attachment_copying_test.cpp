@@ -287,6 +287,26 @@ TEST_F(AttachmentCopyingTest, AStagingFolderThatCannotBeWrittenEndsTheCopy) {
   EXPECT_TRUE(TargetNames().empty());
 }
 
+TEST_F(AttachmentCopyingTest, AStagingFolderThatCannotBeMadeIsReportedLikeAnyFailedCopy) {
+  AttachToTemplate({{"first.pdf", ""}});
+  // A file where the staging folder's parent should be: the folder cannot be made.
+  machine->Files().WriteAll(staging.substr(0, staging.rfind('\\')), "not a folder");
+  std::string html;
+  EXPECT_EQ(Copy(html), "");
+  ASSERT_EQ(Recorded("msgbox").size(), 1u);
+  EXPECT_TRUE(Recorded("msgbox")[0].starts_with("[64] Copy Attachments - Scribbet: Error: 76 "))
+      << Recorded("msgbox")[0];
+  EXPECT_TRUE(TargetNames().empty());
+}
+
+TEST_F(AttachmentCopyingTest, CopiesKeepTheirPlaceInTheTemplate) {
+  AttachToTemplate({{"first.pdf", ""}, {"second.pdf", ""}});
+  std::string html;
+  Copy(html);
+  EXPECT_EQ(target->Attachments()->Item(1)->Position(), 1);
+  EXPECT_EQ(target->Attachments()->Item(2)->Position(), 2);
+}
+
 TEST_F(AttachmentCopyingTest, EmptyingTheStagingFolder) {
   for (const std::string& folder : {std::string(), std::string("   "), staging})
     EXPECT_NO_THROW(basGlobals::RemoveAttachmentsFromTemp(folder));  // missing
