@@ -17,9 +17,8 @@
 // Data that only one file uses stays in that file: State and Data() in its unnamed namespace.
 #pragma once
 
-#include <any>
 #include <map>
-#include <typeindex>
+#include <memory>
 
 namespace shell {
 
@@ -27,13 +26,22 @@ class AddinInstance {
  public:
   template <class T>
   T& Get() {
-    std::any& slot = modules_[std::type_index(typeid(T))];
-    if (!slot.has_value()) slot.template emplace<T>();
-    return std::any_cast<T&>(slot);
+    std::shared_ptr<void>& slot = modules_[Key<T>()];
+    if (!slot) slot = std::make_shared<T>();
+    return *static_cast<T*>(slot.get());
   }
 
  private:
-  std::map<std::type_index, std::any> modules_;
+  // One address per type. A State in a file's unnamed namespace is a type of that file alone,
+  // and so is this function made for it; type names cannot tell such States apart (every
+  // file's unnamed namespace mangles alike, and some compilers compare type_info by name).
+  template <class T>
+  static const void* Key() {
+    static const char key = 0;
+    return &key;
+  }
+
+  std::map<const void*, std::shared_ptr<void>> modules_;
 };
 
 // The current instance: the innermost live ScopedAddinInstance, else the process's own.
