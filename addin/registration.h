@@ -2,9 +2,11 @@
 // start-up, its classes in the ProgID factory, and its windows that a host may open by name.
 #pragma once
 
+#include "shell/connect_automation.h"
+
 namespace registration {
 
-inline constexpr const char* kProgId = "Scribbet.Connect";
+inline constexpr const char* kProgId = shell::kConnectProgId;
 inline constexpr const char* kOutlookAddinKey =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Outlook\\Addins\\Scribbet.Connect";
 

@@ -14,6 +14,9 @@ class AddressEntry : public com::Object {
   virtual std::string Address() const = 0;
   // "SMTP" or "EX".
   virtual std::string Type() const = 0;
+  // The SMTP address: the address itself for an SMTP entry, the primary ("SMTP:") proxy
+  // address for an Exchange one; "" when the entry has none.
+  virtual std::string SmtpAddress() const = 0;
   // Empty for a property the entry does not have.
   virtual outlook::PropertyValue Fields(outlook::PropertyTag tag) const = 0;
 };

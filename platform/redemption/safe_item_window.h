@@ -15,6 +15,8 @@ class SafeInspector : public com::Object {
   virtual std::shared_ptr<outlook::Inspector> Item() const = 0;
   virtual void SetItem(std::shared_ptr<outlook::Inspector> inspector) = 0;
   virtual std::string SelText() const = 0;
+  // Puts the text in place of the selection, or at the caret when nothing is selected.
+  virtual void SetSelText(const std::string& text) = 0;
   virtual std::shared_ptr<com::Object> WordEditor() const = 0;
 };
 

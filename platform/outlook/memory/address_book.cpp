@@ -59,6 +59,21 @@ std::shared_ptr<AddressEntry> AddressBook::Resolve(std::string_view nameOrAddres
       return entry;
     }
   }
+  // "Name <address>", as Outlook writes a one-off recipient: the address says who it is.
+  const std::size_t open = wanted.rfind('<');
+  if (open != std::string::npos && wanted.back() == '>') {
+    const std::string address = vb::Trim(wanted.substr(open + 1, wanted.size() - open - 2));
+    std::string name = vb::Trim(wanted.substr(0, open));
+    if (name.size() >= 2 && name.front() == '"' && name.back() == '"') {
+      name = name.substr(1, name.size() - 2);
+    }
+    if (address.find('@') != std::string::npos) {
+      for (const auto& entry : entries_) {
+        if (SameText(entry->Address(), address) || HasSmtpProxy(*entry, address)) return entry;
+      }
+      return std::make_shared<AddressEntry>(name.empty() ? address : name, address, "SMTP");
+    }
+  }
   if (wanted.find('@') != std::string::npos) {
     return std::make_shared<AddressEntry>(wanted, wanted, "SMTP");
   }

@@ -42,7 +42,9 @@ class AddressBook {
                                                 std::vector<std::string> proxyAddresses);
 
   // The first entry whose name, address or SMTP proxy address equals the text (letter case
-  // ignored); a one-off SMTP entry for an address with "@" that no entry has; else nothing.
+  // ignored); for "Name <address>" the entry with that address, else a one-off SMTP entry of
+  // that name and address; a one-off SMTP entry for an address with "@" that no entry has;
+  // else nothing.
   std::shared_ptr<AddressEntry> Resolve(std::string_view nameOrAddress) const;
   // In the order they were added.
   const std::vector<std::shared_ptr<AddressEntry>>& Entries() const { return entries_; }

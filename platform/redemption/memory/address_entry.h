@@ -16,6 +16,7 @@ class AddressEntry : public redemption::AddressEntry {
   std::string Name() const override { return entry_->Name(); }
   std::string Address() const override { return entry_->Address(); }
   std::string Type() const override { return entry_->Type(); }
+  std::string SmtpAddress() const override;
   outlook::PropertyValue Fields(outlook::PropertyTag tag) const override {
     return entry_->Property(tag);
   }

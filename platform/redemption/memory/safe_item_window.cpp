@@ -27,6 +27,12 @@ std::string SafeInspector::SelText() const {
   return inspector.Editor().SelectedText();
 }
 
+void SafeInspector::SetSelText(const std::string& text) {
+  outlook::memory::Inspector& inspector = Attached();
+  inspector.Faults().Check("SelText");
+  inspector.Editor().PasteText(text);
+}
+
 std::shared_ptr<com::Object> SafeInspector::WordEditor() const {
   return Attached().WordEditor();
 }

@@ -15,6 +15,8 @@ class SafeInspector : public redemption::SafeInspector {
   void SetItem(std::shared_ptr<outlook::Inspector> inspector) override;
   // The selection in the window's focused field (error 91 while no window is attached).
   std::string SelText() const override;
+  // Typed into the window's focused field, as the item's Save then takes it.
+  void SetSelText(const std::string& text) override;
   std::shared_ptr<com::Object> WordEditor() const override;
 
  private:
