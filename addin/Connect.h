@@ -7,8 +7,9 @@
 
 #include "platform/office/extensibility.h"
 #include "platform/outlook/folder.h"
+#include "shell/connect_automation.h"
 
-class Connect : public office::IDTExtensibility2 {
+class Connect : public office::IDTExtensibility2, public shell::ConnectAutomation {
  public:
   // Takes the title and Outlook; with an explorer open, makes sure of a private templates
   // folder and opens the Redemption session. A failing step is passed over.
@@ -27,7 +28,7 @@ class Connect : public office::IDTExtensibility2 {
   // Pastes the clipboard at the selection of the active item window's Word editor. Callers
   // reach it on an instance made through gOutlookApp's CreateObject("Scribbet.Connect"), which
   // needs no connection. A failure is reported here; the call returns either way.
-  void PasteRangeToEmail();
+  void PasteRangeToEmail() override;
 
   // --- The default private templates folder, "Corbell Settings\Scribbet" at the root of the
   // default store.
