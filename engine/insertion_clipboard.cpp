@@ -30,7 +30,7 @@ void PutHtml(std::string html, const std::shared_ptr<redemption::SafeMailItem>& 
 // editor stands in.
 int TemplateFormat(const std::shared_ptr<redemption::SafeMailItem>& safeTemplate, int version) {
   const auto wrapper = shell::CreateObjectAs<redemption::SafeItem>(redemption::kSafeMailItem);
-  wrapper->SetItem(safeTemplate);
+  wrapper->SetItem(safeTemplate->Item());
   if (version == 9) return wrapper->GetInspector()->EditorType();
   return wrapper->BodyFormat();
 }
