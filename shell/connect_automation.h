@@ -1,5 +1,6 @@
-// What the add-in class offers code below it on an instance that Outlook makes by the add-in's
-// ProgID (gOutlookApp's CreateObject): the engine cannot name the class itself.
+// What the add-in's own class offers to code that reaches it by its ProgID through Outlook's
+// CreateObject ("Scribbet.Connect"), as late binding would call it by name: the layers below
+// the add-in cannot see the class itself.
 #pragma once
 
 namespace shell {
@@ -8,12 +9,10 @@ inline constexpr char kConnectProgId[] = "Scribbet.Connect";
 
 class ConnectAutomation {
  public:
+  virtual ~ConnectAutomation() = default;
   // Pastes the clipboard at the selection of the active item window's Word editor; reports its
-  // own failure and returns either way.
+  // own failures.
   virtual void PasteRangeToEmail() = 0;
-
- protected:
-  ~ConnectAutomation() = default;
 };
 
 }  // namespace shell
