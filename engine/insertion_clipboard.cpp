@@ -90,7 +90,9 @@ InsertionMethod CopyTextFromEmail(const std::shared_ptr<redemption::SafeMailItem
   std::string plainText = safeTemplate->Body();
   if (safeTarget) {
     const bool dateOnly = false;
-    ReplaceTemplateTag(plainText, safeTarget, kRecipientMode, dateOnly);
+    // A post has no recipients to take names from: its name tags stay, "[Date]" goes.
+    const auto namesItem = safeTarget->Class() == outlook::olMail ? safeTarget : nullptr;
+    ReplaceTemplateTag(plainText, namesItem, kRecipientMode, dateOnly);
   }
   switch (bodyFormat) {
     case outlook::olFormatHTML:

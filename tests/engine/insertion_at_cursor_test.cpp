@@ -264,8 +264,10 @@ TEST_F(InsertionTest, WordBefore12ProbesTheCaretInToThenInTheBody) {
 }
 
 // Fails today with error 438 from the post path; left for the next round.
-TEST_F(InsertionTest, DISABLED_APostTakesThePlainTextAndTheTemplatesAttachments) {
-  const auto templateItem = PlainTemplate("Dear all");
+TEST_F(InsertionTest, APostTakesThePlainTextAndTheTemplatesAttachments) {
+  // A post has nobody to take names from: only the date is put in.
+  vb::SetNow(vb::DateSerial(2024, 3, 5));
+  const auto templateItem = PlainTemplate("Dear [FirstName], [Date]");
   Attach(templateItem, "plan.pdf");
   const auto post = outlook.AddItem(mailbox->DefaultFolder(outlook::olFolderInbox),
                                     outlook::olPost, "Notice", "Hello there");
@@ -273,7 +275,7 @@ TEST_F(InsertionTest, DISABLED_APostTakesThePlainTextAndTheTemplatesAttachments)
 
   InsertTemplate(templateItem, false);
 
-  EXPECT_EQ(post->Body(), "HelloDear all there");
+  EXPECT_EQ(post->Body(), "HelloDear [FirstName], 05-Mar-2024 there");
   EXPECT_EQ(post->Attachments()->Count(), 1);
   EXPECT_EQ(Recorded("msgbox"), Texts{});
 }
