@@ -132,7 +132,7 @@ struct Insertion {
   std::string TemplatePlainText() const {
     std::string text = safeTemplate->Body();
     const bool dateOnly = false;
-    ReplaceTemplateTag(text, safeTarget, kRecipientMode, dateOnly);
+    ReplaceTemplateTag(text, NamesItemFor(safeTarget), kRecipientMode, dateOnly);
     return text;
   }
 
@@ -304,7 +304,9 @@ void InsertTemplateAtCursor(const std::shared_ptr<outlook::Item>& templateItem, 
   insertion.window = window;
 
   Outcome outcome = Outcome::kLeaveItem;
-  switch (window->CurrentItem()->Class()) {
+  const auto openItem = window->CurrentItem();
+  if (!openItem) vb::Raise(vb::kObjectNotSet);
+  switch (openItem->Class()) {
     case outlook::olMail:
       outcome = insertion.IntoMail();
       break;

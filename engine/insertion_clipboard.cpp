@@ -23,7 +23,14 @@ constexpr char kRecipientMode[] = "Recipient";
 void PutHtml(std::string html, const std::shared_ptr<redemption::SafeMailItem>& safeTarget,
              std::string& insertionText) {
   bool forward = false;
-  insertionText = html_clip::CopyHTMLToClipBoard(html, safeTarget, kRecipientMode, forward);
+  const auto namesItem = NamesItemFor(safeTarget);
+  if (safeTarget && !namesItem) {
+    // Nobody to take names from: the date alone, before the clipboard copy, which without a
+    // names item replaces nothing.
+    const bool dateOnly = false;
+    ReplaceTemplateTag(html, nullptr, kRecipientMode, dateOnly, nullptr, TextKind::kHtml);
+  }
+  insertionText = html_clip::CopyHTMLToClipBoard(html, namesItem, kRecipientMode, forward);
 }
 
 // The template's format for the HTML rows: Outlook 2000 has no BodyFormat, so its window's
@@ -83,6 +90,13 @@ InsertionMethod IntoRichTextBody(const std::shared_ptr<redemption::SafeMailItem>
 
 }  // namespace
 
+std::shared_ptr<redemption::SafeMailItem> NamesItemFor(
+    const std::shared_ptr<redemption::SafeMailItem>& target) {
+  // A post has no recipients to take names from: its name tags stay, "[Date]" goes.
+  if (!target || target->Class() == outlook::olPost) return nullptr;
+  return target;
+}
+
 InsertionMethod CopyTextFromEmail(const std::shared_ptr<redemption::SafeMailItem>& safeTemplate,
                                   const vb::Integer& bodyFormat, std::string& insertionText,
                                   bool withFormat,
@@ -90,9 +104,7 @@ InsertionMethod CopyTextFromEmail(const std::shared_ptr<redemption::SafeMailItem
   std::string plainText = safeTemplate->Body();
   if (safeTarget) {
     const bool dateOnly = false;
-    // A post has no recipients to take names from: its name tags stay, "[Date]" goes.
-    const auto namesItem = safeTarget->Class() == outlook::olMail ? safeTarget : nullptr;
-    ReplaceTemplateTag(plainText, namesItem, kRecipientMode, dateOnly);
+    ReplaceTemplateTag(plainText, NamesItemFor(safeTarget), kRecipientMode, dateOnly);
   }
   switch (bodyFormat) {
     case outlook::olFormatHTML:

@@ -18,6 +18,11 @@ enum class InsertionMethod : vb::Integer {
   kMarkerInPlainBody = 2  // the plain text in place of the marker in Body
 };
 
+// The item whose recipients give the name tags: the target itself, but nothing for a post,
+// which has no recipients (its name tags then stay and "[Date]" alone is replaced).
+std::shared_ptr<redemption::SafeMailItem> NamesItemFor(
+    const std::shared_ptr<redemption::SafeMailItem>& target);
+
 // Puts the template's text on the clipboard (the caller cleared it): the plain body, its tags
 // replaced from the target's first resolved To recipient, or the HTML clipboard format of the
 // template's HTML. `bodyFormat` is the target's body format code (1 plain, 2 HTML, 3 rich text).

@@ -109,6 +109,7 @@ void CopiedMail(const std::shared_ptr<outlook::Item>& templateItem, bool withFor
   std::shared_ptr<outlook::Item> newMail;
   try {
     newMail = copy->Move(drafts);
+    if (!newMail) vb::Raise(vb::kObjectNotSet);
   } catch (const std::exception&) {
     // The copy lies in the templates folder: it must not stay there as a second template.
     const vb::Error failure = vb::CurrentError();

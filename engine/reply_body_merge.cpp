@@ -2,6 +2,7 @@
 
 #include "engine/html_clipboard.h"
 #include "engine/html_conversion.h"
+#include "engine/item_window_keys.h"
 #include "engine/reply_merge.h"
 #include "engine/template_tags.h"
 #include "platform/forms/desktop.h"
@@ -14,6 +15,7 @@
 #include "platform/vb/text.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/machine.h"
+#include "shell/basWordMail.h"
 #include "shell/connect_automation.h"
 #include "shell/create_object.h"
 #include "shell/shell_globals.h"
@@ -59,14 +61,22 @@ void ReplaceTags(std::string& text, const ReplyMergeItems& items) {
 win::Clipboard& TheClipboard() { return win::CurrentMachine().Clipboard(); }
 
 // Keys and pastes go to the window in front: it must be the new message's, or they would land
-// in whatever item the person has open there (the answered mail, say).
-void RaiseUnlessInFront(const std::shared_ptr<outlook::Item>& message) {
+// in whatever item the person has open there (the answered mail, say). When it is not, the
+// person is told that the template's text waits on the clipboard.
+bool MessageInFront(const std::shared_ptr<outlook::Item>& message) {
   const auto inspector = Must(shell::Data().gOutlookApp).ActiveInspector();
-  if (!inspector || inspector->CurrentItem() != message) vb::Raise(vb::kObjectNotSet);
+  if (inspector && inspector->CurrentItem() == message && ItemWindowInFront(inspector)) {
+    return true;
+  }
+  basWordMail::MessageBox4Word(
+      "The template could not be pasted into the message: its window is no longer in front."
+      "\r\n\r\nThe template's text is on the clipboard; paste it where you want it.",
+      vb::vbExclamation, shell::AppTitle());
+  return false;
 }
 
 void PasteThroughTheAddIn(const ReplyMergeItems& items) {
-  RaiseUnlessInFront(items.newMessage);
+  if (!MessageInFront(items.newMessage)) return;
   const auto object = Must(shell::Data().gOutlookApp).CreateObject(shell::kConnectProgId);
   auto* connect = dynamic_cast<shell::ConnectAutomation*>(object.get());
   if (connect == nullptr) vb::Raise(vb::kMemberNotSupported);
@@ -106,12 +116,14 @@ BodyMerge PasteMerge(const ReplyMergeItems& items, const MergeSteps& steps) {
   steps.Run([&] { ReplaceReplyTags(text, items); });
   steps.Run([&] { TheClipboard().SetText(text); });
   steps.Run([&] { Must(items.newMessage).Display(); });
+  bool pasted = false;
   steps.Run([&] {
-    RaiseUnlessInFront(items.newMessage);
+    if (!MessageInFront(items.newMessage)) return;
     const bool wait = true;
     forms::SendKeys("^v", wait);
+    pasted = true;
   });
-  steps.Run([] { TheClipboard().Clear(); });
+  if (pasted) steps.Run([] { TheClipboard().Clear(); });
   return BodyMerge::kDone;
 }
 

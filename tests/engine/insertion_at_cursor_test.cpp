@@ -280,6 +280,37 @@ TEST_F(InsertionTest, APostTakesThePlainTextAndTheTemplatesAttachments) {
   EXPECT_EQ(Recorded("msgbox"), Texts{});
 }
 
+TEST_F(InsertionTest, AnHtmlPostWithFormatTakesTheTemplateWithOnlyTheDateReplaced) {
+  vb::SetNow(vb::DateSerial(2024, 3, 5));
+  const auto templateItem = HtmlTemplate("<html><body><b>Dear [FirstName], [Date]</b></body></html>");
+  auto post = outlook.AddItem(mailbox->DefaultFolder(outlook::olFolderInbox), outlook::olPost,
+                              "Notice");
+  post->SetBodyFormat(outlook::olFormatHTML);
+  post->SetHTMLBody("<html><body>Hello there</body></html>");
+  post->Save();
+  Open(post)->Editor().SetCaret(5);
+
+  InsertTemplate(templateItem, true);
+
+  EXPECT_THAT(post->HTMLBody(), HasSubstr("<b>Dear [FirstName], 05-Mar-2024</b>"));
+  EXPECT_THAT(post->HTMLBody(), Not(HasSubstr(kMarker)));
+  EXPECT_EQ(Recorded("msgbox"), Texts{});
+}
+
+TEST_F(InsertionTest, AnAppointmentTakesTheNamesOfItsFirstAttendee) {
+  const auto templateItem = PlainTemplate("Dear [FirstName]");
+  auto meeting = outlook.AddItem(mailbox->DefaultFolder(outlook::olFolderCalendar),
+                                 outlook::olAppointment, "Meeting", "Agenda");
+  meeting->Recipients()->Add("ann.lee@example.com");
+  meeting->Recipients()->ResolveAll();
+  meeting->Save();
+  Open(meeting)->Editor().SetCaret(6);
+
+  InsertTemplate(templateItem, false);
+
+  EXPECT_EQ(meeting->Body(), "AgendaDear Ann");
+}
+
 // Tasks and appointments: pasted, with or without format, never with attachments.
 class TaskInsertionTest : public InsertionTest,
                           public ::testing::WithParamInterface<outlook::OlObjectClass> {};
