@@ -80,7 +80,8 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   void SetCategories(const std::string& categories) override;
 
   bool Sent() const override;
-  // About a kilobyte of headers plus the subject, the bodies and the attachments' bytes.
+  // About a kilobyte of headers plus the subject, the bodies and the attachments' bytes; 0 for
+  // a new item until its first Save.
   vb::Long Size() const override;
   bool UnRead() const override;
   void SetUnRead(bool unread) override;
