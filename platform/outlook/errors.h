@@ -15,6 +15,9 @@ enum ErrorNumber : vb::Long {
   kObjectNotFound = -2147221233,
   // MAPI_E_OBJECT_DELETED: the item was moved or deleted after this reference was taken.
   kItemMovedOrDeleted = -2147221238,
+  // MAPI_E_OBJECT_CHANGED (0x80040109): the item was changed elsewhere since it was opened, as
+  // Save of an item being edited in its window can report.
+  kItemChangedSinceOpened = -2147221239,
   // E_ABORT: the action was cancelled, as when another add-in cancels a Reply in its event.
   kOperationAborted = -2147467260,
 };

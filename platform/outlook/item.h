@@ -47,6 +47,7 @@ class Item : public com::Object {
   virtual void SetCategories(const std::string& categories) = 0;
 
   virtual bool Sent() const = 0;
+  // In bytes; 0 for a new item until its first Save.
   virtual vb::Long Size() const = 0;
   virtual bool UnRead() const = 0;
   virtual void SetUnRead(bool unread) = 0;

@@ -78,6 +78,7 @@ std::shared_ptr<Item> Builder::AddReceivedMail(const std::shared_ptr<Folder>& fo
   item->SetProperty(PR_RECEIVED_BY_NAME, CurrentUser()->Name());
   item->SetTo(CurrentUser()->Name());
   item->Recipients()->ResolveAll();
+  item->Save();  // as it arrived: nothing left to save
   return item;
 }
 
@@ -89,6 +90,7 @@ std::shared_ptr<Item> Builder::AddSentMail(const std::shared_ptr<Folder>& folder
   item->SetSent(true);
   for (const std::string& name : to) item->Recipients()->Add(name);
   item->Recipients()->ResolveAll();
+  item->Save();  // as it arrived: nothing left to save
   return item;
 }
 

@@ -40,6 +40,7 @@ Item::Item(ItemContent content, std::weak_ptr<Session> session,
     : folder_(std::move(saveInto)), content_(std::move(content)), session_(std::move(session)) {}
 
 void Item::DiscardTyped(EditorField field) {
+  changedSinceSave_ = true;
   if (const auto editor = editor_.lock()) editor->Discard(field);
 }
 
@@ -56,6 +57,7 @@ std::string Item::MessageClass() const {
 void Item::SetMessageClass(const std::string& messageClass) {
   Guard("MessageClass");
   content_.messageClass = messageClass;
+  changedSinceSave_ = true;
 }
 
 std::string Item::EntryID() const {
@@ -153,6 +155,7 @@ std::string Item::Categories() const {
 void Item::SetCategories(const std::string& categories) {
   Guard("Categories");
   content_.categories = categories;
+  changedSinceSave_ = true;
 }
 
 bool Item::Sent() const {
@@ -162,6 +165,7 @@ bool Item::Sent() const {
 
 vb::Long Item::Size() const {
   Guard("Size");
+  if (isNew_) return 0;  // Outlook works the size out when the item is stored
   std::size_t size = 1024 + content_.subject.size() + content_.body.size() + content_.html.size() +
                      content_.rtf.size();
   for (const auto& attachment : content_.attachments) size += attachment->Bytes().size();
@@ -252,6 +256,7 @@ std::string Item::SentOnBehalfOfName() const {
 void Item::SetSentOnBehalfOfName(const std::string& name) {
   Guard("SentOnBehalfOfName");
   content_.sentOnBehalfOfName = name;
+  changedSinceSave_ = true;
 }
 
 std::string Item::SenderName() const {

@@ -80,7 +80,8 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   void SetCategories(const std::string& categories) override;
 
   bool Sent() const override;
-  // About a kilobyte of headers plus the subject, the bodies and the attachments' bytes.
+  // About a kilobyte of headers plus the subject, the bodies and the attachments' bytes; 0 for
+  // a new item until its first Save.
   vb::Long Size() const override;
   bool UnRead() const override;
   void SetUnRead(bool unread) override;
@@ -120,6 +121,9 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   PropertyValue Property(PropertyTag tag) const;
   void SetProperty(PropertyTag tag, PropertyValue value);
   bool IsNew() const { return isNew_; }
+  // Code set the subject, a body, the recipients, the categories... since the last Save (what
+  // was typed in the item's window is its editor's to tell).
+  bool ChangedSinceSave() const { return changedSinceSave_; }
   const std::string& StoredEntryID() const { return entryId_; }
   // Moved or deleted: every member raises kItemMovedOrDeleted.
   bool IsGone() const { return gone_; }
@@ -180,6 +184,7 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   // What a member call and a scan look at first, ahead of the bulk of the content.
   bool isNew_ = true;
   bool gone_ = false;
+  bool changedSinceSave_ = false;
   std::string entryId_;
   std::weak_ptr<memory::Folder> folder_;  // where it is, or where its first Save puts it
   ItemContent content_;

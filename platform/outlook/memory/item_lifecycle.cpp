@@ -36,6 +36,7 @@ void Item::Save() {
   Guard("Save");
   if (const auto editor = editor_.lock()) editor->Commit();
   if (isNew_) Store();
+  changedSinceSave_ = false;
 }
 
 std::shared_ptr<outlook::Item> Item::Move(const std::shared_ptr<outlook::Folder>& destination) {

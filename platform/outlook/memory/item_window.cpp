@@ -72,7 +72,8 @@ void Inspector::Display() {
 
 void Inspector::Close(OlInspectorClose saveMode) {
   faults_.Check("Close");
-  if (saveMode == olPromptForSave && editor_->Modified()) {
+  // Outlook asks only when there is something to save: typed here, or set by code.
+  if (saveMode == olPromptForSave && (editor_->Modified() || item_->ChangedSinceSave())) {
     const int answer = vb::MsgBox("Do you want to save changes?",
                                   vb::vbYesNoCancel | vb::vbExclamation, "Microsoft Outlook");
     if (answer == vb::vbCancel) return;

@@ -250,4 +250,48 @@ TEST_F(OutlookEditor, ClosingSavesOrDropsWhatWasTyped) {
   EXPECT_EQ(second->Body(), "text");
 }
 
+// A message box only when there is something to lose: typed in the window or set by code since
+// the last Save. Yes saves, No drops, Cancel keeps the window open.
+TEST_F(OutlookEditor, ClosingWithPromptAsksOnlyWhenTheItemChanged) {
+  struct Case {
+    const char* name;
+    bool changeByCode;
+    bool saveFirst;
+    int answer;
+    bool asked;
+    bool stillOpen;
+    bool unsavedAfter;
+  } cases[] = {
+      {"unchanged", false, false, vb::vbYes, false, false, false},
+      {"changed and saved", true, true, vb::vbYes, false, false, false},
+      {"changed, Yes", true, false, vb::vbYes, true, false, false},
+      {"changed, No", true, false, vb::vbNo, true, false, true},
+      {"changed, Cancel", true, false, vb::vbCancel, true, true, true},
+  };
+  class Answer : public vb::MessageBoxHost {
+   public:
+    int Show(const std::string&, int, const std::string&) override {
+      ++asked;
+      return answer;
+    }
+    int answer = vb::vbYes;
+    int asked = 0;
+  };
+  for (const Case& c : cases) {
+    const auto mail = outlook.AddMail(templates, "Quote");
+    const auto window = Open(mail);
+    if (c.changeByCode) mail->SetSubject("Changed");
+    if (c.saveFirst) mail->Save();
+    Answer host;
+    host.answer = c.answer;
+    vb::MessageBoxHost* previous = vb::SetMessageBoxHost(&host);
+    window->Close(outlook::olPromptForSave);
+    vb::SetMessageBoxHost(previous);
+    EXPECT_EQ(host.asked, c.asked ? 1 : 0) << c.name;
+    EXPECT_EQ(outlook.App()->Inspectors()->Count(), c.stillOpen ? 1 : 0) << c.name;
+    EXPECT_EQ(mail->ChangedSinceSave(), c.unsavedAfter) << c.name;
+    if (c.stillOpen) window->Close(outlook::olDiscard);
+  }
+}
+
 }  // namespace

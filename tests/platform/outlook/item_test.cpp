@@ -58,6 +58,40 @@ TEST_F(OutlookItems, ANewItemHasNoEntryIdUntilSavedAndVanishesWhenReleasedUnsave
   EXPECT_EQ(session->GetItemFromID(entryId, drafts->StoreID()), mail);
 }
 
+// A save window tells a template that was never filed by its size: 0 until the first Save,
+// however much it holds.
+TEST_F(OutlookItems, SizeIsZeroUntilTheFirstSave) {
+  auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  mail->SetSubject("Quote");
+  mail->SetBody(std::string(5000, 'x'));
+  EXPECT_EQ(mail->Size(), 0);
+  EXPECT_EQ(mail->Copy()->Size(), 0);  // a copy of a new item is new too
+  EXPECT_EQ(mail->Reply()->Size(), 0);
+
+  const auto moved = mail->Move(templates);  // stored straight into the destination
+  EXPECT_GT(moved->Size(), 5000);
+
+  auto other = outlook.App()->CreateItem(outlook::olMailItem);
+  other->SetBody("Short");
+  other->Save();
+  const long saved = other->Size();
+  EXPECT_GT(saved, 0);
+  other->SetBody("Longer text");
+  other->Save();
+  EXPECT_GT(other->Size(), saved);
+}
+
+TEST_F(OutlookItems, UnReadIsKeptAndTravelsWithTheItem) {
+  const auto mail = outlook.AddMail(inbox, "Offer");
+  EXPECT_FALSE(mail->UnRead());
+  mail->SetUnRead(true);
+  EXPECT_TRUE(mail->UnRead());
+  const auto moved = mail->Move(templates);
+  EXPECT_TRUE(moved->UnRead());
+  moved->SetUnRead(false);
+  EXPECT_FALSE(moved->UnRead());
+}
+
 TEST_F(OutlookItems, EachKindHasItsClassMessageClassAndSaveFolder) {
   struct Case {
     outlook::OlItemType type;
