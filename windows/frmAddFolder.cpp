@@ -63,3 +63,7 @@ std::shared_ptr<frmAddFolder> AddFolderWindow() {
   if (!instance) instance = std::make_shared<frmAddFolder>();
   return instance;
 }
+
+void ReleaseAddFolderWindow() {
+  Data().instance.reset();
+}

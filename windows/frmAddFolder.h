@@ -32,3 +32,5 @@ class frmAddFolder : public forms::Form {
 // The one shared instance (what the add-in's code calls frmAddFolder), made on first use and
 // kept by the add-in instance.
 std::shared_ptr<frmAddFolder> AddFolderWindow();
+// Drops the add-in instance's reference, so that the next use makes a fresh window.
+void ReleaseAddFolderWindow();

@@ -192,3 +192,7 @@ std::shared_ptr<frmPickFolder> PickFolderWindow() {
   if (!instance) instance = std::make_shared<frmPickFolder>();
   return instance;
 }
+
+void ReleasePickFolderWindow() {
+  Data().instance.reset();
+}

@@ -46,3 +46,5 @@ class frmPickFolder : public forms::Form {
 // The one shared instance (what the add-in's code calls frmPickFolder), made on first use and
 // kept by the add-in instance.
 std::shared_ptr<frmPickFolder> PickFolderWindow();
+// Drops the add-in instance's reference, so that the next use makes a fresh window.
+void ReleasePickFolderWindow();
