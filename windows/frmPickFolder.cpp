@@ -122,10 +122,10 @@ bool frmPickFolder::ValidSelection() {
     return false;
   }
   if (selected->Tag() == basPickFolder::kNonMailTag) {
-    basWordMail::MessageBox4Word(
-        std::string("You have chosen an invalid  folder.") + vb::vbCrLf +
-            "Please choose another folder.",
-        vb::vbExclamation, "Invalid Folder selected - " + shell::AppTitle());
+    basWordMail::MessageBox4Word(std::string("You have chosen an invalid  folder.") + vb::vbCrLf +
+                                     "Please choose another folder.",
+                                 vb::vbExclamation,
+                                 "Invalid Folder selected - " + shell::AppTitle());
     return false;
   }
   return true;
@@ -156,8 +156,7 @@ void frmPickFolder::cmdNewFolder_Click() {
   }
   const std::string messageClass = parent->DefaultMessageClass();
   if (messageClass != "IPM.Note" && messageClass != "IPM.Post") {
-    basWordMail::MessageBox4Word(NotAMailFolderText(*parent), vb::vbExclamation,
-                                 shell::AppTitle());
+    basWordMail::MessageBox4Word(NotAMailFolderText(*parent), vb::vbExclamation, shell::AppTitle());
     return;
   }
 

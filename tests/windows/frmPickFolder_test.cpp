@@ -99,7 +99,8 @@ class PickFolderTest : public addin_test::AddinTest {
   // The names of a node's children, in the order shown.
   static Texts Children(const NodePtr& node) {
     Texts names;
-    for (NodePtr child = node->Child(); child; child = child->Next()) names.push_back(child->Text());
+    for (NodePtr child = node->Child(); child; child = child->Next())
+      names.push_back(child->Text());
     return names;
   }
   static Texts SubFolderNames(const FolderPtr& folder) {
@@ -317,14 +318,14 @@ TEST_F(PickFolderTest, ABlankNameKeepsThePromptOpenUntilANameOrCancel) {
         p.cmdCancel.UserClick();
       },
       {[&](frmAddFolder& prompt) {
-         EXPECT_EQ(prompt.Caption(), "Add Folder");
-         EXPECT_EQ(prompt.txtFolderName.Text(), "");
-         prompt.cmdOK.UserClick();
-         prompt.txtFolderName.UserType("   ");
-         prompt.cmdOK.UserClick();
-         promptStayedOpen = prompt.Visible();
-         prompt.cmdCancel.UserClick();
-       }});
+        EXPECT_EQ(prompt.Caption(), "Add Folder");
+        EXPECT_EQ(prompt.txtFolderName.Text(), "");
+        prompt.cmdOK.UserClick();
+        prompt.txtFolderName.UserType("   ");
+        prompt.cmdOK.UserClick();
+        promptStayedOpen = prompt.Visible();
+        prompt.cmdCancel.UserClick();
+      }});
   EXPECT_TRUE(promptStayedOpen);
   EXPECT_EQ(Boxes(), (Texts{kNoName, kNoName}));
   EXPECT_EQ(SubFolderNames(Inbox()), Texts{"Clients"});
@@ -368,6 +369,19 @@ TEST_F(PickFolderTest, NewFolderWithoutAUsableParentSaysSo) {
     });
     EXPECT_EQ(Boxes(), Texts{kNoParent});
   }
+}
+
+TEST_F(PickFolderTest, AStoreThatCannotBeOpenedShowsNoFoldersAndTakesNoNewOne) {
+  mailbox->Faults().Inject("GetFolderFromID", -2147221219, "The store is not available.");
+  Show([&](frmPickFolder& p) {
+    const NodePtr store = NodeOf(mailbox->RootFolder());
+    Tree().UserExpand(store);
+    EXPECT_EQ(Children(store), Texts{}) << "the placeholder is gone, nothing took its place";
+    Tree().UserClick(store);
+    p.cmdNewFolder.UserClick();
+    p.cmdCancel.UserClick();
+  });
+  EXPECT_EQ(Boxes(), Texts{kNoParent});
 }
 
 TEST_F(PickFolderTest, NewFolderUnderAContactFolderNamesItsKindForSupport) {
