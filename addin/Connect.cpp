@@ -13,6 +13,8 @@
 #include "shell/basWordMail.h"
 #include "shell/create_object.h"
 #include "shell/shell_globals.h"
+#include "windows/frmAddFolder.h"
+#include "windows/frmPickFolder.h"
 
 namespace {
 
@@ -71,6 +73,8 @@ void Connect::OnConnection(std::shared_ptr<outlook::Application> application,
 void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
                               office::CustomArguments& /*custom*/) {
   shell::Data().objRDOSession.reset();
+  ReleasePickFolderWindow();
+  ReleaseAddFolderWindow();
 }
 
 void Connect::PasteRangeToEmail() {

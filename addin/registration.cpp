@@ -5,7 +5,9 @@
 #include "platform/forms/default_instances.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
+#include "windows/frmAddFolder.h"
 #include "windows/frmEmail.h"
+#include "windows/frmPickFolder.h"
 
 namespace registration {
 
@@ -24,6 +26,9 @@ void RegisterAddin() {
   // The template window by its name, for a host that opens it as the add-in's insert buttons
   // do: always the add-in instance's one window, never a second.
   forms::RegisterDefaultInstance("frmEmail", [] { return EmailWindow(); });
+  // The folder picker and its name prompt, likewise one window each per add-in instance.
+  forms::RegisterDefaultInstance("frmPickFolder", [] { return PickFolderWindow(); });
+  forms::RegisterDefaultInstance("frmAddFolder", [] { return AddFolderWindow(); });
 }
 
 }  // namespace registration

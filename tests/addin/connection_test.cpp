@@ -7,6 +7,8 @@
 #include "engine/template_folders.h"
 #include "platform/redemption/prog_ids.h"
 #include "shell/settings_catalogue.h"
+#include "windows/frmAddFolder.h"
+#include "windows/frmPickFolder.h"
 
 namespace {
 
@@ -108,6 +110,17 @@ TEST_F(ConnectionTest, DisconnectionReleasesTheRedemptionSession) {
 
   EXPECT_EQ(shell::Data().objRDOSession, nullptr);
   EXPECT_TRUE(session.expired());
+}
+
+TEST_F(ConnectionTest, DisconnectingDropsTheFolderPickerAndItsPrompt) {
+  Connected();
+  std::weak_ptr<frmPickFolder> picker = PickFolderWindow();
+  std::weak_ptr<frmAddFolder> prompt = AddFolderWindow();
+
+  Disconnected();
+
+  EXPECT_TRUE(picker.expired());
+  EXPECT_TRUE(prompt.expired());
 }
 
 }  // namespace
