@@ -75,6 +75,21 @@ std::shared_ptr<outlook::Inspector> ActiveInspector() {
 
 const std::string kParagraph = std::string(vb::vbCrLf) + vb::vbCrLf;
 
+// Runs a folder step that leaves its answer in the add-in-wide templates folder, which the
+// template window and the insert commands rely on, and puts that folder back afterwards.
+template <class Step>
+void KeepingAddinTemplateFolder(Step&& step) {
+  auto& addinFolder = Quillset::Data().gTemplateFolder;
+  const auto previous = addinFolder;
+  try {
+    step();
+  } catch (...) {
+    addinFolder = previous;
+    throw;
+  }
+  addinFolder = previous;
+}
+
 std::string FolderNotFoundText() {
   return "The folder in which Scribbet templates were stored can not be found." + kParagraph +
          "Go to Inbox - Tessaly menu - " + shell::AppTitle() +
@@ -173,8 +188,10 @@ void frmSaveSelTemplate::Form_Load() {
     rsCategories = shell::CreateObjectAs<ado::Recordset>(kRecordsetProgId);
     const std::string cache = CachePathOf(privateScope);
     if (!basGlobals::LoadRSFromFile(rsCategories, cache)) {
-      Quillset::LoadTemplateFolders(privateScope ? kPrivateScope : kSharedScope, objPrivateFolder,
-                                    objSharedFolder);
+      KeepingAddinTemplateFolder([&] {
+        Quillset::LoadTemplateFolders(privateScope ? kPrivateScope : kSharedScope,
+                                      objPrivateFolder, objSharedFolder);
+      });
       basGlobals::LoadRSFromFile(rsCategories, cache);
     }
   }
@@ -290,20 +307,12 @@ std::shared_ptr<outlook::Folder> frmSaveSelTemplate::TargetFolder() {
     storeId = settings::Get(settings::SharedFolderStoreid);
     pathText = settings::Get(settings::SharedTemplFldrPath);
   }
-  // The folder check leaves its answer in the add-in-wide templates folder, which the template
-  // window and the insert commands rely on: that one is put back whatever the answer.
-  auto& addinFolder = Quillset::Data().gTemplateFolder;
-  const auto previous = addinFolder;
   bool found = false;
   std::shared_ptr<outlook::Folder> target;
-  try {
+  KeepingAddinTemplateFolder([&] {
     found = Quillset::OpenTemplateFolder(entryId, storeId, pathText);
-    target = addinFolder;
-  } catch (...) {
-    addinFolder = previous;
-    throw;
-  }
-  addinFolder = previous;
+    target = Quillset::Data().gTemplateFolder;
+  });
   return found ? target : nullptr;
 }
 
@@ -324,19 +333,8 @@ void frmSaveSelTemplate::cmbCategories_Change() {
     Quillset::ManageCategoryListChange(vb::Right(text, 1), text, strLastCategoryText,
                                        rsCategories, cmbCategories);
   } else if (vb::Trim(text).empty()) {
-    windows::PassOver([&] {
-      if (!rsCategories) return;
-      rsCategories->Close();
-    });
-    windows::PassOver([&] {
-      if (!rsCategories) return;
-      basGlobals::LoadRSFromFile(rsCategories, CachePathOf(optPrivate.Value()));
-    });
-    windows::PassOver([&] {
-      if (!rsCategories) return;
-      OpenEmptyWhenUnread(rsCategories);
-      Quillset::LoadCategoriesFromRS(cmbCategories, rsCategories);
-    });
+    // An emptied combo offers the whole list of the chosen folder again.
+    windows::PassOver([&] { ReloadCategories(optPrivate.Value()); });
   }
   strLastCategoryText = cmbCategories.Text();
   if (cmbCategories.SelStart() == 0) {
@@ -352,6 +350,7 @@ void frmSaveSelTemplate::optShared_Click() {
   ReloadCategories(false);
 }
 
+// A fresh list each time: a list once opened cannot be opened again from another file.
 void frmSaveSelTemplate::ReloadCategories(bool privateScope) {
   rsCategories = shell::CreateObjectAs<ado::Recordset>(kRecordsetProgId);
   windows::PassOver([&] { basGlobals::LoadRSFromFile(rsCategories, CachePathOf(privateScope)); });
