@@ -189,8 +189,8 @@ void frmSaveSelTemplate::Form_Load() {
     const std::string cache = CachePathOf(privateScope);
     if (!basGlobals::LoadRSFromFile(rsCategories, cache)) {
       KeepingAddinTemplateFolder([&] {
-        Quillset::LoadTemplateFolders(privateScope ? kPrivateScope : kSharedScope,
-                                      objPrivateFolder, objSharedFolder);
+        Quillset::LoadTemplateFolders(privateScope ? kPrivateScope : kSharedScope, objPrivateFolder,
+                                      objSharedFolder);
       });
       basGlobals::LoadRSFromFile(rsCategories, cache);
     }
@@ -259,11 +259,11 @@ void frmSaveSelTemplate::CreateTemplate() {
     duplicate = vb::UCase(vb::Trim(items->Item(index)->Subject())) == wanted;
   }
   if (duplicate) {
-    const std::string question =
-        "The Subject (" + subject + ") is already used for another template." + kParagraph +
-        "Do you want to use this name again?" + kParagraph +
-        "Click Yes to save the template with the same name." + vb::vbCrLf +
-        "Click No to go back and change the template name.";
+    const std::string question = "The Subject (" + subject +
+                                 ") is already used for another template." + kParagraph +
+                                 "Do you want to use this name again?" + kParagraph +
+                                 "Click Yes to save the template with the same name." + vb::vbCrLf +
+                                 "Click No to go back and change the template name.";
     if (vb::MsgBox(question, vb::vbYesNo | vb::vbQuestion,
                    "Template already exists - " + shell::AppTitle()) == vb::vbNo) {
       Show(forms::vbModal);
@@ -330,8 +330,8 @@ void frmSaveSelTemplate::cmdCancel_Click() {
 void frmSaveSelTemplate::cmbCategories_Change() {
   const std::string text = cmbCategories.Text();
   if (!vb::Trim(text).empty() && cmbCategories.Tag().empty()) {
-    Quillset::ManageCategoryListChange(vb::Right(text, 1), text, strLastCategoryText,
-                                       rsCategories, cmbCategories);
+    Quillset::ManageCategoryListChange(vb::Right(text, 1), text, strLastCategoryText, rsCategories,
+                                       cmbCategories);
   } else if (vb::Trim(text).empty()) {
     // An emptied combo offers the whole list of the chosen folder again.
     windows::PassOver([&] { ReloadCategories(optPrivate.Value()); });

@@ -168,7 +168,8 @@ TEST_F(SaveSelTemplateTest, ADuplicateSubjectIsAskedAboutIgnoringCaseAndBlanks) 
     const char* answer;
     Texts filed;
   };
-  for (const Case& c : {Case{"No", {" PRICE LIST "}}, Case{"Yes", {" PRICE LIST ", "Price list"}}}) {
+  for (const Case& c :
+       {Case{"No", {" PRICE LIST "}}, Case{"Yes", {" PRICE LIST ", "Price list"}}}) {
     SCOPED_TRACE(c.answer);
     const bool yes = std::string(c.answer) == "Yes";
     transcript::Current().Clear();
