@@ -15,6 +15,7 @@
 #include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
 #include "windows/frmPickFolder.h"
+#include "windows/frmSaveSelTemplate.h"
 
 namespace {
 
@@ -75,6 +76,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   shell::Data().objRDOSession.reset();
   ReleasePickFolderWindow();
   ReleaseAddFolderWindow();
+  ReleaseSaveSelTemplateWindow();
 }
 
 void Connect::PasteRangeToEmail() {

@@ -8,6 +8,7 @@
 #include "windows/frmAddFolder.h"
 #include "windows/frmEmail.h"
 #include "windows/frmPickFolder.h"
+#include "windows/frmSaveSelTemplate.h"
 
 namespace registration {
 
@@ -29,6 +30,7 @@ void RegisterAddin() {
   // The folder picker and its name prompt, likewise one window each per add-in instance.
   forms::RegisterDefaultInstance("frmPickFolder", [] { return PickFolderWindow(); });
   forms::RegisterDefaultInstance("frmAddFolder", [] { return AddFolderWindow(); });
+  forms::RegisterDefaultInstance("frmSaveSelTemplate", [] { return SaveSelTemplateWindow(); });
 }
 
 }  // namespace registration
