@@ -25,6 +25,7 @@
 #include "shell/basWordMail.h"
 #include "shell/connect_automation.h"
 #include "shell/create_object.h"
+#include "shell/safe_items.h"
 #include "shell/shell_globals.h"
 
 namespace basGlobals {
@@ -38,13 +39,6 @@ constexpr int kMarkerYields = 51;
 
 // How an insertion ended: whether the open item is saved once more at the end.
 enum class Outcome { kSaveItem, kLeaveItem };
-
-std::shared_ptr<redemption::SafeItem> Wrap(const std::shared_ptr<outlook::Item>& item,
-                                           const char* progId) {
-  auto safe = shell::CreateObjectAs<redemption::SafeItem>(progId);
-  safe->SetItem(item);
-  return safe;
-}
 
 void Tell(const std::string& prompt, int icon) {
   basWordMail::MessageBox4Word(prompt, icon, shell::AppTitle());
@@ -104,7 +98,7 @@ struct Insertion {
     safeTarget = nullptr;
     target = window->CurrentItem();
     target->Save();
-    safeTarget = Wrap(target, redemption::kSafeMailItem);
+    safeTarget = shell::SafeItemFor(target, redemption::kSafeMailItem);
   }
 
   // The marker did not come back in the body. When it went into a header field it is erased
@@ -140,7 +134,7 @@ struct Insertion {
   Outcome IntoMail() {
     target = window->CurrentItem();
     target->Save();  // before any test: a refused insertion still leaves the mail saved
-    safeTarget = Wrap(target, redemption::kSafeMailItem);
+    safeTarget = shell::SafeItemFor(target, redemption::kSafeMailItem);
     if (IsReceivedMail(target) || !SenderEmail(target).empty()) {
       Tell("You can only insert text into mails that are to be sent out.", vb::vbInformation);
       return Outcome::kLeaveItem;
@@ -236,7 +230,7 @@ struct Insertion {
   // --- Post: no caret probe and no waiting; the attachments go in first.
   Outcome IntoPost() {
     target = window->CurrentItem();
-    safeTarget = Wrap(target, redemption::kSafePostItem);
+    safeTarget = shell::SafeItemFor(target, redemption::kSafePostItem);
     std::string noHtml;
     CopyAttachmentsInto(templateItem, target, noHtml);
     BringItemWindowToFront();
@@ -268,7 +262,7 @@ struct Insertion {
   // --- Task or appointment: pasted, never with attachments.
   Outcome IntoTaskOrAppointment() {
     target = window->CurrentItem();
-    safeTarget = Wrap(target, redemption::kSafePostItem);
+    safeTarget = shell::SafeItemFor(target, redemption::kSafePostItem);
     BringItemWindowToFront();
     if (withFormat) {
       std::shared_ptr<outlook::Item> templateCopy = templateItem;
@@ -298,7 +292,7 @@ void InsertTemplateAtCursor(const std::shared_ptr<outlook::Item>& templateItem, 
   }
   Insertion insertion;
   insertion.templateItem = templateItem;
-  insertion.safeTemplate = Wrap(templateItem, redemption::kSafeMailItem);
+  insertion.safeTemplate = shell::SafeItemFor(templateItem, redemption::kSafeMailItem);
   insertion.withFormat = withFormat;
   insertion.hideTemplateWindow = hideTemplateWindow;
   insertion.window = window;

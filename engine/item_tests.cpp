@@ -15,18 +15,12 @@
 #include "platform/vb/text.h"
 #include "shell/basWordMail.h"
 #include "shell/create_object.h"
+#include "shell/safe_items.h"
 #include "shell/shell_globals.h"
 
 namespace basGlobals {
 
 namespace {
-
-std::shared_ptr<redemption::SafeMailItem> SafeMailItemFor(
-    const std::shared_ptr<outlook::Item>& item) {
-  auto safeItem = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
-  safeItem->SetItem(item);
-  return safeItem;
-}
 
 // A property as late-bound code compares it with a text: Empty reads as "".
 std::string PropertyText(const outlook::PropertyValue& value) {
@@ -62,7 +56,7 @@ bool IsSentMail(const std::shared_ptr<outlook::Item>& item) {
   bool sent = false;
   try {
     RedemptionCleanup();
-    sent = SafeMailItemFor(item)->Sent();
+    sent = shell::SafeItemFor(item)->Sent();
   } catch (const vb::Error&) {
     sent = false;
   }
@@ -74,7 +68,8 @@ bool IsReceivedMail(const std::shared_ptr<outlook::Item>& item) {
   bool received = false;
   try {
     RedemptionCleanup();
-    received = !PropertyText(SafeMailItemFor(item)->Fields(outlook::PR_RECEIVED_BY_NAME)).empty();
+    received =
+        !PropertyText(shell::SafeItemFor(item)->Fields(outlook::PR_RECEIVED_BY_NAME)).empty();
   } catch (const vb::Error&) {
     received = false;
   }
@@ -87,7 +82,7 @@ bool IsSentOrUnreadable(const std::shared_ptr<outlook::Item>& item) {
   std::shared_ptr<redemption::SafeMailItem> safeItem;
   const bool attached = vb::PassOver([&] {
     RedemptionCleanup();
-    safeItem = SafeMailItemFor(item);
+    safeItem = shell::SafeItemFor(item);
   });
   if (attached) {
     // An item that cannot say whether it was sent is one not to answer or save.
@@ -109,7 +104,7 @@ std::string SenderEmail(const std::shared_ptr<outlook::Item>& item) {
   std::string address;
   try {
     RedemptionCleanup();
-    const auto safeItem = SafeMailItemFor(item);
+    const auto safeItem = shell::SafeItemFor(item);
     const std::string addressType = PropertyText(safeItem->Fields(outlook::PR_SENDER_ADDRTYPE));
     const auto sender = safeItem->Sender();
     if (sender) {

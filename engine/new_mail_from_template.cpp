@@ -21,6 +21,7 @@
 #include "process/modProcess.h"
 #include "shell/basWordMail.h"
 #include "shell/create_object.h"
+#include "shell/safe_items.h"
 #include "shell/shell_globals.h"
 
 namespace basGlobals {
@@ -28,13 +29,6 @@ namespace basGlobals {
 namespace {
 
 constexpr char kRecipientMode[] = "Recipient";
-
-std::shared_ptr<redemption::SafeItem> SafeItemFor(const std::shared_ptr<outlook::Item>& item,
-                                                  const char* progId) {
-  auto safe = shell::CreateObjectAs<redemption::SafeItem>(progId);
-  safe->SetItem(item);
-  return safe;
-}
 
 // The format the body is taken in: on Outlook 2000, which has no BodyFormat, the editor of the
 // item's window stands in.
@@ -64,10 +58,10 @@ void FreshMail(const std::shared_ptr<outlook::Item>& templateItem, bool isPost, 
         vb::vbYesNo | vb::vbInformation, title);
     if (answer == vb::vbNo) return;
   }
-  const auto safeTemplate =
-      SafeItemFor(templateItem, isPost ? redemption::kSafePostItem : redemption::kSafeMailItem);
+  const auto safeTemplate = shell::SafeItemFor(
+      templateItem, isPost ? redemption::kSafePostItem : redemption::kSafeMailItem);
   const auto newMail = shell::AutoOutlookApp()->CreateItem(outlook::olMailItem);
-  const auto safeMail = SafeItemFor(newMail, redemption::kSafeMailItem);
+  const auto safeMail = shell::SafeItemFor(newMail, redemption::kSafeMailItem);
 
   const int format = withFormat ? BodyFormatOf(templateItem, outlook2000) : outlook::olFormatPlain;
   switch (format) {
@@ -116,7 +110,7 @@ void CopiedMail(const std::shared_ptr<outlook::Item>& templateItem, bool withFor
     vb::PassOver([&] { copy->Delete(); });
     throw failure;
   }
-  const auto safeMail = SafeItemFor(newMail, redemption::kSafeMailItem);
+  const auto safeMail = shell::SafeItemFor(newMail, redemption::kSafeMailItem);
 
   const int format = BodyFormatOf(newMail, outlook2000);
   if (!withFormat && format == outlook::olFormatHTML && !outlook2000) {

@@ -17,18 +17,12 @@
 #include "process/modProcess.h"
 #include "shell/basWordMail.h"
 #include "shell/create_object.h"
+#include "shell/safe_items.h"
 #include "shell/shell_globals.h"
 
 namespace basGlobals {
 
 namespace {
-
-std::shared_ptr<redemption::SafeMailItem> SafeMailItemFor(
-    const std::shared_ptr<outlook::Item>& item) {
-  auto safe = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
-  safe->SetItem(item);
-  return safe;
-}
 
 outlook::Application& OutlookApp() { return Must(shell::Data().gOutlookApp); }
 
@@ -164,8 +158,8 @@ void ReplyUsingTemplate(const std::shared_ptr<outlook::Item>& templateItem,
   ReplyMergeItems items;
   items.withFormat = withFormat;
   items.action = action;
-  items.safeTemplate = SafeMailItemFor(templateItem);
-  items.safeMail = SafeMailItemFor(mail);
+  items.safeTemplate = shell::SafeItemFor(templateItem);
+  items.safeMail = shell::SafeItemFor(mail);
   if (!mail && action == kForwardAction && !fromInspector) TakeTheExplorersSelection(*items.safeMail);
   items.templateText = items.safeTemplate->Body();
 
@@ -177,7 +171,7 @@ void ReplyUsingTemplate(const std::shared_ptr<outlook::Item>& templateItem,
   MergeTemplateRecipients(templateItem, items.newMessage, steps);
   CopyTemplateAttachments(items, templateItem, steps);
   steps.Run([&] {
-    items.safeNew = SafeMailItemFor(items.newMessage);
+    items.safeNew = shell::SafeItemFor(items.newMessage);
     modProcess::AddAppointmentIds(*items.safeNew, appointmentEntryId, appointmentStoreId);
   });
   steps.Run([&] { items.newMessage->Save(); });

@@ -10,6 +10,7 @@
 #include "platform/vb/failure.h"
 #include "platform/vb/text.h"
 #include "shell/create_object.h"
+#include "shell/safe_items.h"
 #include "shell/shell_globals.h"
 
 namespace basGlobals {
@@ -18,13 +19,6 @@ namespace {
 
 bool SameText(const std::string& a, const std::string& b) {
   return vb::StrComp(a, b, vb::vbTextCompare) == 0;
-}
-
-std::shared_ptr<redemption::SafeMailItem> SafeMailItemFor(
-    const std::shared_ptr<outlook::Item>& item) {
-  auto safe = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
-  safe->SetItem(item);
-  return safe;
 }
 
 // "" for a recipient without an address entry.
@@ -65,7 +59,7 @@ void MergeOne(const outlook::Recipient& recipient, const std::shared_ptr<outlook
 
 bool EmailAlreadyRecipt(const std::shared_ptr<outlook::Item>& item, const std::string& address) {
   try {
-    const auto safeItem = SafeMailItemFor(item);
+    const auto safeItem = shell::SafeItemFor(item);
     const auto recipients = safeItem->Recipients();
     const vb::Long count = recipients->Count();
     for (vb::Long index = 1; index <= count; ++index) {
@@ -82,7 +76,7 @@ void MergeTemplateRecipients(const std::shared_ptr<outlook::Item>& templateItem,
                              const std::shared_ptr<outlook::Item>& message,
                              const MergeSteps& steps) {
   std::shared_ptr<redemption::SafeMailItem> safeTemplate;
-  steps.Run([&] { safeTemplate = SafeMailItemFor(templateItem); });
+  steps.Run([&] { safeTemplate = shell::SafeItemFor(templateItem); });
   if (!steps.Passes([&] { return Must(safeTemplate).Recipients()->Count() > 0; })) return;
 
   // The count is read once: the template does not change while its recipients are copied.
