@@ -176,6 +176,25 @@ void frmEmail::ConnectHandlers() {
   tmrCompleteType.OnTimer = [this] { tmrCompleteType_Timer(); };
   cmdClear.OnClick = [this] { cmdClear_Click(); };
   lstEmails.OnClick = [this] { lstEmails_Click(); };
+  lstEmails.OnDblClick = [this] { lstEmails_DblClick(); };
+  lstEmails.OnMouseDown = [this](std::int16_t button, std::int16_t shift, float x, float y) {
+    lstEmails_MouseDown(button, shift, x, y);
+  };
+  cmdInsert.OnClick = [this] { cmdInsert_Click(); };
+  mcmdInsert.OnClick = [this] { cmdInsert_Click(); };
+  cmdInsertWithFormat.OnClick = [this] { cmdInsertWithFormat_Click(); };
+  mcmdInsertWithFormat.OnClick = [this] { cmdInsertWithFormat_Click(); };
+  cmdCopyToClipBoard.OnClick = [this] { cmdCopyToClipBoard_Click(); };
+  cmdCopyToCB.OnClick = [this] { cmdCopyToClipBoard_Click(); };
+  cmdCopyHTMLToClipB.OnClick = [this] { cmdCopyHTMLToClipB_Click(); };
+  cmdCopyCBWithFormatting.OnClick = [this] { cmdCopyHTMLToClipB_Click(); };
+  cmdNew.OnClick = [this] { cmdNew_Click(); };
+  cmdEdit.OnClick = [this] { cmdEdit_Click(); };
+  mcmdEdit.OnClick = [this] { cmdEdit_Click(); };
+  cmdDelete.OnClick = [this] { cmdDelete_Click(); };
+  mcmdDelete.OnClick = [this] { cmdDelete_Click(); };
+  cmdPickfolder.OnClick = [this] { cmdPickfolder_Click(); };
+  cmdHelp.OnClick = [this] { cmdHelp_Click(); };
 }
 
 // --- Loading

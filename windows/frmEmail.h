@@ -98,6 +98,9 @@ class frmEmail : public forms::Form {
   void ToggleControls(bool blnEnabled);
   void DisableButtons();
   void EnableButtons();
+  // Stores objCurrentFolder as the last used templates folder and makes objPrivateFolder the
+  // add-in's templates folder. Failures go to the caller.
+  void SaveLastUsedFolder();
 
   // --- Controls. Everything lies on the background picScribbet.
   forms::PictureBox picScribbet{*this, "picScribbet"};
@@ -205,6 +208,34 @@ class frmEmail : public forms::Form {
   void RestartSearchTimer();
   void cmdClear_Click();
   void lstEmails_Click();
+
+  // Commands (frmEmail_commands.cpp).
+  void cmdInsert_Click();
+  void cmdInsertWithFormat_Click();
+  // Insert and Insert with format: the template into a new mail, a reply or forward, or the
+  // item of the active item window, as the window's mode says.
+  void InsertSelectedTemplate();
+  void cmdCopyToClipBoard_Click();
+  void cmdCopyHTMLToClipB_Click();
+  void cmdNew_Click();
+  void cmdEdit_Click();
+  void cmdDelete_Click();
+  void cmdCategorize_Click();
+  void cmdPickfolder_Click();
+  void cmdHelp_Click();
+  void lstEmails_DblClick();
+  void lstEmails_MouseDown(std::int16_t button, std::int16_t shift, float x, float y);
+  // The list's selection count is 0 and its index -1.
+  bool NoRowSelected() const;
+  // Moves rsTemplateList to the selected row and opens its template through the namespace.
+  std::shared_ptr<outlook::Item> SelectedTemplate(
+      const std::shared_ptr<outlook::Namespace>& mapi);
+  // The entry id and trimmed store id of the row rsTemplateList stands at.
+  std::string RowEntryId() const;
+  std::string RowStoreId() const;
+  // Rebuilds the template lists from the window's folders and refreshes the list; when nothing
+  // is listed the no-match pane shows `noMatchText` (empty: as it stands).
+  void ReloadTemplateList(const std::string& noMatchText);
 
   // The namespace "MAPI" of Outlook; error 91 without Outlook.
   static std::shared_ptr<outlook::Namespace> MapiNamespace();
