@@ -53,6 +53,7 @@ vb::Long FileDialogs::GetOpenFileName(OPENFILENAME& dialog) {
 }
 
 vb::Long FileDialogs::Show(const char* kind, OPENFILENAME& dialog) {
+  lastShown_ = dialog;
   transcript::Record("file-dialog", std::string(kind) + " \"" + dialog.lpstrTitle + "\" in \"" +
                                         dialog.lpstrInitialDir + "\" proposing \"" +
                                         std::string(UpToNul(dialog.lpstrFile)) + "\", filter \"" +

@@ -48,6 +48,8 @@ class FileDialogs {
   // The next dialog is cancelled.
   void QueueCancel();
   bool HasQueuedAnswer() const { return !answers_.empty(); }
+  // The structure the last dialog was handed, before it answered; for tests to look at.
+  const std::optional<OPENFILENAME>& LastShown() const { return lastShown_; }
 
   // Nonzero when a file was chosen; it is then written into the structure. 0 when the person
   // cancels, or when the chosen path does not fit nMaxFile (nothing is written then).
@@ -58,6 +60,7 @@ class FileDialogs {
   vb::Long Show(const char* kind, OPENFILENAME& dialog);
 
   std::deque<std::optional<std::string>> answers_;  // nullopt: cancel
+  std::optional<OPENFILENAME> lastShown_;
 };
 
 // The dialog functions of the current machine, under their platform names.

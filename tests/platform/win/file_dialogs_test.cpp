@@ -43,6 +43,8 @@ TEST_F(WinFileDialogs, AChoiceIsWrittenIntoTheBuffersWithItsOffsets) {
   EXPECT_EQ(dialog.lpstrFileTitle, "use.csv" + std::string(9, '\0'));
   EXPECT_EQ(dialog.nFileOffset, 8);
   EXPECT_EQ(dialog.nFileExtension, 12);
+  ASSERT_TRUE(dialogs.LastShown().has_value());
+  EXPECT_EQ(dialogs.LastShown()->lpstrFile, Dialog().lpstrFile);  // as handed in
   EXPECT_EQ(TranscriptSinceStart(),
             "file-dialog: save \"Pick a log\" in \"C:\\Logs\" proposing \"log.csv\", filter "
             "\"CSV Files|*.csv\", default extension \"csv\"\n"
