@@ -25,8 +25,8 @@ win::OPENFILENAME FillOpenFileName(const FileDialogRequest& request) {
   dialog.lpstrFilter = request.filter.empty() ? BuildFilter({"All Files"}) : request.filter;
   dialog.nFilterIndex = request.filterIndex;
   // StringOf raises error 5 for a name that leaves no room (a negative count).
-  dialog.lpstrFile = request.fileName + vb::StringOf(kFileBufferLength - vb::Len(request.fileName),
-                                                     vb::vbNullChar);
+  dialog.lpstrFile = request.fileName +
+                     vb::StringOf(kFileBufferLength - vb::Len(request.fileName), vb::vbNullChar);
   dialog.nMaxFile = kFileBufferLength - 1;
   dialog.lpstrFileTitle = vb::StringOf(kFileBufferLength, vb::vbNullChar);
   dialog.nMaxFileTitle = kFileBufferLength - 1;

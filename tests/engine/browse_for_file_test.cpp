@@ -14,7 +14,8 @@ namespace {
 using namespace std::string_literals;
 
 constexpr char kTitle[] = "Enter the name of your log file to be saved";
-constexpr char kHeader[] = "User Name,Date,Time,Template Name,Template EntryID,Template StoreID\r\n";
+constexpr char kHeader[] =
+    "User Name,Date,Time,Template Name,Template EntryID,Template StoreID\r\n";
 
 class BrowseForFileTest : public addin_test::AddinTest {
  protected:
@@ -91,7 +92,8 @@ TEST_F(BrowseForFileTest, ANameTooLongForTheDialogIsRefusedBeforeItOpens) {
   Dialogs().QueueChoice("C:\\Logs\\usage.csv");
   EXPECT_EQ(Browse("C:\\Logs\\" + std::string(513, 'a')), "");
   EXPECT_FALSE(Dialogs().LastShown().has_value());
-  EXPECT_TRUE(transcript::Current().Contains("msgbox", "[64] Scribbet: The file name is too long."));
+  EXPECT_TRUE(
+      transcript::Current().Contains("msgbox", "[64] Scribbet: The file name is too long."));
 
   // The longest name that fits the buffer still opens the dialog.
   EXPECT_EQ(Browse("C:\\Logs\\" + std::string(512, 'a')), "C:\\Logs\\usage.csv");
