@@ -204,6 +204,20 @@ TEST_F(SystemTrayTest, CreateTemplateLeavesTheHintOutOnlyForWordMailBeforeOutloo
   EXPECT_TRUE(Recorded("error").empty());
 }
 
+// The new mail is there; only the check for the hint could not be made, so the command ends
+// quietly without it.
+TEST_F(SystemTrayTest, CreateTemplateEndsWithoutTheHintWhenOutlookCannotSayItsVersion) {
+  tray->Load();
+  PickFromPopup(&tray->cmdCreateTempl);
+  CloseModalWindows(1);
+  outlook.App()->Faults().Inject("Version", -2147467259, "Automation error");
+  MouseOnIcon(win::WM_LBUTTONUP);
+  EXPECT_EQ(OpenItemWindows(), 1);
+  EXPECT_TRUE(modalWindows.empty());
+  EXPECT_TRUE(Recorded("error").empty());
+  EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
 TEST_F(SystemTrayTest, BothWindowsAreKnownByName) {
   registration::RegisterAddin();
   EXPECT_EQ(forms::DefaultInstance("frmSystemTray"), tray);
