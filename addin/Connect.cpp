@@ -1,5 +1,7 @@
 #include "addin/Connect.h"
 
+#include "addin/shell_windows/frmMsgTmplsSave.h"
+#include "addin/shell_windows/frmSystemTray.h"
 #include "engine/rdo_session.h"
 #include "platform/com/object.h"
 #include "platform/outlook/explorer.h"
@@ -77,6 +79,9 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleasePickFolderWindow();
   ReleaseAddFolderWindow();
   ReleaseSaveSelTemplateWindow();
+  // Unloading the notification-area window takes its icon away.
+  ReleaseSystemTrayWindow();
+  ReleaseTemplateSaveHintWindow();
 }
 
 void Connect::PasteRangeToEmail() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdint>
 #include <limits>
 #include <map>
 #include <memory>
@@ -207,6 +208,25 @@ void PrintSomething(ScriptRunner& runner, const Words& words) {
   }
 }
 
+// A person's action on the notification-area icon, by the mouse code that ends it (what the
+// icon's window is told).
+const std::map<std::string, std::uint32_t> kTrayActions = {{"click", win::WM_LBUTTONUP},
+                                                           {"double-click", win::WM_LBUTTONDBLCLK},
+                                                           {"right-click", win::WM_RBUTTONUP}};
+
+// The icon shown last in the notification area: the one a script means.
+void ActOnTrayIcon(const Words& words) {
+  RequireWords(words, 2, "tray click | double-click | right-click");
+  const auto action = kTrayActions.find(Lower(words[1]));
+  if (action == kTrayActions.end()) {
+    throw ScriptError("tray knows click, double-click and right-click, not \"" + words[1] + "\"");
+  }
+  win::NotificationArea& area = win::CurrentMachine().NotificationArea();
+  if (area.Icons().empty()) throw ScriptError("the notification area shows no icon");
+  const win::NotifyIconData icon = area.Icons().back();
+  area.MouseOnIcon(icon.hWnd, icon.uID, action->second);
+}
+
 const std::map<std::string, std::string> kPressKeys = {
     {"enter", "{ENTER}"}, {"escape", "{ESC}"}, {"tab", "{TAB}"},    {"shift+tab", "+{TAB}"},
     {"up", "{UP}"},       {"down", "{DOWN}"},  {"delete", "{DEL}"}, {"backspace", "{BS}"}};
@@ -307,6 +327,8 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
         std::max<std::int64_t>(0, vb::VirtualClock::kLastMillisecond - vb::Clock().Milliseconds());
     desktop.AdvanceTime(NumberArgument(
         words[1], room, "wait takes milliseconds from 0 to " + std::to_string(room)));
+  } else if (verb == "tray") {
+    ActOnTrayIcon(words);
   } else if (verb == "print") {
     PrintSomething(runner, words);
   } else {

@@ -122,6 +122,21 @@ void Form::UserMouseMove(float x, float y) {
   FireFormEvent("MouseMove", [&] { Form_MouseMove(0, 0, x, y); });
 }
 
+void Form::ReceiveMessage(std::uint32_t message, std::int32_t wParam, std::int32_t lParam) {
+  constexpr std::uint32_t kMouseMove = 512;
+  if (message != kMouseMove || !loaded_) return;
+  // MK_LBUTTON 1 and MK_RBUTTON 2 are Visual Basic's button bits; MK_SHIFT 4 and MK_CONTROL 8
+  // its shift bits 1 and 2.
+  const auto button = static_cast<std::int16_t>(wParam & 3);
+  const auto shift = static_cast<std::int16_t>(((wParam & 4) ? 1 : 0) | ((wParam & 8) ? 2 : 0));
+  const Screen& screen = TheDesktop().Screen();
+  const float x = static_cast<float>(static_cast<std::int16_t>(lParam & 0xFFFF)) *
+                  static_cast<float>(screen.TwipsPerPixelX());
+  const float y = static_cast<float>(static_cast<std::int16_t>((lParam >> 16) & 0xFFFF)) *
+                  static_cast<float>(screen.TwipsPerPixelY());
+  FireFormEvent("MouseMove", [&] { Form_MouseMove(button, shift, x, y); });
+}
+
 void Form::UserMouseDown(std::int16_t button, float x, float y) {
   RequirePerson("press a mouse button");
   FireFormEvent("MouseDown", [&] { Form_MouseDown(button, 0, x, y); });

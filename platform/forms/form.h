@@ -107,6 +107,11 @@ class Form : public TopLevelWindow {
   void UserMouseMove(float x = 0, float y = 0);
   void UserMouseDown(std::int16_t button = vbLeftButton, float x = 0, float y = 0);
   void UserMouseUp(std::int16_t button = vbLeftButton, float x = 0, float y = 0);
+  // A window message sent to the form by the system, shown or hidden (a notification-area icon
+  // calls its hidden window back this way). WM_MOUSEMOVE (512) fires Form_MouseMove with the
+  // buttons and keys of wParam and the position of lParam (low word x, high word y, in pixels)
+  // in twips; the form ignores other messages.
+  void ReceiveMessage(std::uint32_t message, std::int32_t wParam, std::int32_t lParam);
   // Fails with DesktopError unless a person could act in the form now (it is shown, enabled,
   // and no modal window stands in front of it); brings it to the front, as acting in it would.
   void RequirePerson(std::string_view action);

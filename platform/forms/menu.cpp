@@ -33,7 +33,9 @@ void Menu::UserClick() {
 }
 
 void Menu::ChooseInPopup(const Menu& popup) {
-  Parent().RequirePerson("choose from a popup");
+  // The popup of a hidden window (a notification-area icon's menu) stands on the screen by
+  // itself; a shown window's popup needs a person able to act in that window.
+  if (Parent().Visible()) Parent().RequirePerson("choose from a popup");
   bool usable = true;
   const Menu* entry = this;
   for (; entry != nullptr && entry != &popup; entry = entry->parent_) {

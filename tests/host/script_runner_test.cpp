@@ -18,6 +18,7 @@
 #include "platform/vb/msgbox.h"
 #include "platform/win/file_dialogs.h"
 #include "platform/win/machine.h"
+#include "platform/win/notification_area.h"
 
 namespace {
 
@@ -152,6 +153,38 @@ class frmBusy : public forms::Form {
   forms::CheckBox chkCarryOn{*this, "chkCarryOn"};
   forms::Timer tmrRefresh{*this, "tmrRefresh"};
   std::vector<std::string> seen;
+};
+
+// A hidden window with an icon in the notification area, whose every mouse code it notes and
+// whose right-button release opens its popup.
+class frmIconOwner : public forms::Form {
+ public:
+  frmIconOwner() {
+    forms::Designing design(*this);
+    mnuPopup.SetVisible(false);
+    mnuHello.SetCaption("Say &Hello");
+    mnuHello.OnClick = [this] { codes.push_back("hello"); };
+  }
+  forms::Menu mnuPopup{*this, "mnuPopup"};
+  forms::Menu mnuHello{mnuPopup, "mnuHello"};
+  std::vector<std::string> codes;
+
+ private:
+  void Form_Load() override {
+    win::NotifyIconData icon;
+    icon.cbSize = win::kNotifyIconDataSize;
+    icon.hWnd = Handle();
+    icon.uID = 3;
+    icon.uFlags = win::NIF_MESSAGE | win::NIF_TIP;
+    icon.uCallbackMessage = win::WM_MOUSEMOVE;
+    win::SetTip(icon, "Owner");
+    win::CurrentMachine().NotificationArea().ShellNotifyIcon(win::NIM_ADD, icon);
+  }
+  void Form_MouseMove(std::int16_t, std::int16_t, float x, float) override {
+    const int code = static_cast<int>(x) / forms::TheDesktop().Screen().TwipsPerPixelX();
+    codes.push_back(std::to_string(code));
+    if (code == static_cast<int>(win::WM_RBUTTONUP)) PopupMenu(mnuPopup);
+  }
 };
 
 class ScriptRunnerTest : public ::testing::Test {
@@ -437,6 +470,31 @@ expect "Inner"
             std::string::npos)
       << printed;
   owned->Unload();
+}
+
+// The person's click, double-click and right-click on the icon reach its hidden window as the
+// mouse code each ends with; a popup it opens is answered as any other.
+TEST_F(ScriptRunnerTest, ActsOnTheNotificationAreaIcon) {
+  EXPECT_EQ(Run("tray click\n"), 1);
+  EXPECT_NE(printed.find("the notification area shows no icon"), std::string::npos) << printed;
+
+  frmIconOwner owner;
+  owner.Load();
+  int status = Run(R"(tray click
+tray double-click
+tray right-click
+  choose "Say Hello"
+tray Right-Click
+  dismiss
+)");
+  EXPECT_EQ(status, 0) << printed;
+  EXPECT_EQ(owner.codes, (std::vector<std::string>{"514", "515", "517", "hello", "517"}));
+  EXPECT_FALSE(owner.Visible());
+
+  EXPECT_EQ(Run("tray wiggle\n"), 1);
+  EXPECT_NE(printed.find("tray knows click, double-click and right-click"), std::string::npos)
+      << printed;
+  EXPECT_EQ(Run("tray\n"), 1);
 }
 
 }  // namespace
