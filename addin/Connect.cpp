@@ -16,6 +16,7 @@
 #include "windows/frmAddFolder.h"
 #include "windows/frmPickFolder.h"
 #include "windows/frmSaveSelTemplate.h"
+#include "windows/frmSaveTemplate.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleasePickFolderWindow();
   ReleaseAddFolderWindow();
   ReleaseSaveSelTemplateWindow();
+  ReleaseSaveTemplateWindow();
 }
 
 void Connect::PasteRangeToEmail() {

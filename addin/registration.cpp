@@ -9,6 +9,7 @@
 #include "windows/frmEmail.h"
 #include "windows/frmPickFolder.h"
 #include "windows/frmSaveSelTemplate.h"
+#include "windows/frmSaveTemplate.h"
 
 namespace registration {
 
@@ -31,6 +32,7 @@ void RegisterAddin() {
   forms::RegisterDefaultInstance("frmPickFolder", [] { return PickFolderWindow(); });
   forms::RegisterDefaultInstance("frmAddFolder", [] { return AddFolderWindow(); });
   forms::RegisterDefaultInstance("frmSaveSelTemplate", [] { return SaveSelTemplateWindow(); });
+  forms::RegisterDefaultInstance("frmSaveTemplate", [] { return SaveTemplateWindow(); });
 }
 
 }  // namespace registration
