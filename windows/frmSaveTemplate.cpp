@@ -152,9 +152,9 @@ frmSaveTemplate::frmSaveTemplate() {
   cmbSubFolder.OnClick = [this] { cmbSubFolder_Click(); };
 
   picTips.OnMouseMove = [this](auto, auto, auto, auto) { ShowLinksNormal(true); };
-  for (forms::Control* tipPart : {static_cast<forms::Control*>(&Image1),
-                                  static_cast<forms::Control*>(&Label3),
-                                  static_cast<forms::Control*>(&Label8)}) {
+  for (forms::Control* tipPart :
+       {static_cast<forms::Control*>(&Image1), static_cast<forms::Control*>(&Label3),
+        static_cast<forms::Control*>(&Label8)}) {
     tipPart->OnMouseMove = [this](auto, auto, auto, auto) { ShowLinksNormal(false); };
   }
   lblChangeFolder.OnMouseMove = [this](auto, auto, auto, auto) {
@@ -200,9 +200,8 @@ void frmSaveTemplate::Form_Load() {
         const std::string cache =
             privateScope || sharedScope ? save_template::CachePathOf(privateScope) : "";
         if (!basGlobals::LoadRSFromFile(rsCategories, cache)) {
-          save_template::KeepingAddinTemplateFolder([&] {
-            Quillset::LoadTemplateFolders(scope, objPrivateFolder, objSharedFolder);
-          });
+          save_template::KeepingAddinTemplateFolder(
+              [&] { Quillset::LoadTemplateFolders(scope, objPrivateFolder, objSharedFolder); });
           basGlobals::LoadRSFromFile(rsCategories, cache);
         }
       });
@@ -439,8 +438,8 @@ std::shared_ptr<outlook::Folder> frmSaveTemplate::PickReadableFolder() {
       folder = nullptr;
       vb::MsgBox(std::string("You do not have permission to access this folder. Please select "
                              "another folder.") +
-                     vb::vbCrLf + vb::vbCrLf + "Description: (" +
-                     vb::CurrentError().Description() + ")",
+                     vb::vbCrLf + vb::vbCrLf + "Description: (" + vb::CurrentError().Description() +
+                     ")",
                  vb::vbCritical, "No Permission - " + shell::AppTitle());
     }
   }

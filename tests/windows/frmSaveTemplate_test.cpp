@@ -12,6 +12,7 @@
 
 #include "addin/registration.h"
 #include "engine/category_cache_files.h"
+#include "engine/list_entries.h"
 #include "engine/quillset_state.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/default_instances.h"
@@ -156,7 +157,9 @@ class SaveTemplateTest : public template_window_test::TemplateWindowTest {
 
 TEST_F(SaveTemplateTest, OKFilesTheOpenItemAsTypedAndClosesItsWindow) {
   // Quotes, commas, wildcards of the filters and letters outside ANSI come back exactly.
-  const std::string subject = "  Price \"quote\" 100% * \xC5\x81\xC3\xB3" "d\xC5\xBA  ";
+  const std::string subject =
+      "  Price \"quote\" 100% * \xC5\x81\xC3\xB3"
+      "d\xC5\xBA  ";
   const std::string categories = "Sales, O'Neil's \"best\", 50%*";
   Run({[&](frmSaveTemplate& dialog) {
     EXPECT_EQ(dialog.Caption(), "Save Template");
@@ -220,6 +223,34 @@ TEST_F(SaveTemplateTest, ABlankSubjectKeepsTheWindowOpenOnTheSubject) {
   EXPECT_EQ(SubjectsIn(Drafts()), (Texts{"Quote for Acme"}));
   EXPECT_TRUE(SourceWindowOpen());
   EXPECT_FALSE(saveWindow->IsLoaded());
+}
+
+// A failing first loading step: a component's failure is passed over while no templates folder
+// is open; otherwise the person is told, loading stops and the window shows what it has.
+TEST_F(SaveTemplateTest, AFailureWhileLoading) {
+  struct Case {
+    vb::Long error;
+    bool addinFolderOpen;
+    Texts boxes;
+    const char* subjectShown;
+  };
+  const std::vector<Case> cases = {
+      {-2147221219, false, {}, "Quote for Acme"},
+      {-2147221219, true, {"[64] Unknown Error: Program has encountered an unknown error."}, ""},
+      {5, false, {"[64] Error Encountered: 5 Profile not found."}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.error) + (c.addinFolderOpen ? " with a folder open" : ""));
+    transcript::Current().Clear();
+    Quillset::Data().gTemplateFolder = c.addinFolderOpen ? somewhereElse : nullptr;
+    outlook.App()->Faults().Inject("GetNamespace", c.error, "Profile not found.");
+    Run({[&](frmSaveTemplate& dialog) {
+      EXPECT_EQ(dialog.txtSubject.Text(), c.subjectShown);
+      dialog.cmdCancel.UserClick();
+    }});
+    EXPECT_EQ(Boxes(), c.boxes);
+    EXPECT_EQ(SubjectsIn(Drafts()), (Texts{"Quote for Acme"}));
+  }
 }
 
 TEST_F(SaveTemplateTest, AFolderThatCannotBeFoundLeavesTheItemUnchanged) {
@@ -336,7 +367,7 @@ struct DuplicateCase {
   const char* name;
   bool sizeZero;
   const char* openedSubject;
-  int others;  // other items in the target folder with the same subject
+  int others;          // other items in the target folder with the same subject
   const char* answer;  // "" when no question is expected
   const char* openedAfter;
 };
@@ -378,13 +409,13 @@ TEST_P(DuplicateRuleTest, AsksOnlyPastTheThreshold) {
 
 INSTANTIATE_TEST_SUITE_P(
     SaveTemplate, DuplicateRuleTest,
-    ::testing::Values(
-        DuplicateCase{"OwnSubjectOneOther", false, "price list  ", 1, "", ""},
-        DuplicateCase{"OwnSubjectTwoOthers", false, "PRICE LIST", 2, "Yes", ""},
-        DuplicateCase{"OtherSubjectOneOther", false, "Quote for Acme", 1, "No", ""},
-        DuplicateCase{"NoOthers", false, "Quote for Acme", 0, "", ""},
-        DuplicateCase{"SizeZeroOwnSubject", true, "Price List", 1, "Yes", "Price List"},
-        DuplicateCase{"SizeZeroNoOthers", true, "Quote", 0, "", "Quote"}),
+    ::testing::Values(DuplicateCase{"OwnSubjectOneOther", false, "price list  ", 1, "", ""},
+                      DuplicateCase{"OwnSubjectTwoOthers", false, "PRICE LIST", 2, "Yes", ""},
+                      DuplicateCase{"OtherSubjectOneOther", false, "Quote for Acme", 1, "No", ""},
+                      DuplicateCase{"NoOthers", false, "Quote for Acme", 0, "", ""},
+                      DuplicateCase{"SizeZeroOwnSubject", true, "Price List", 1, "Yes",
+                                    "Price List"},
+                      DuplicateCase{"SizeZeroNoOthers", true, "Quote", 0, "", "Quote"}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 TEST_F(SaveTemplateTest, TheOpenedSubjectAllowsOneMeetingOnly) {
@@ -468,12 +499,12 @@ class SaveTemplatePanelTest : public SaveTemplateTest {
 
 TEST_F(SaveTemplatePanelTest, ThePickedFolderOrItsChosenSubFolderTakesTheTemplate) {
   RunSteps(Then(Pick({Choose(clients)}), {InWindow([](frmSaveTemplate& dialog) {
-         EXPECT_TRUE(dialog.pctChangeFld.Visible());
-         EXPECT_EQ(dialog.lblChangeFolder.Caption(), "Hide Templates Folder Settings");
-         EXPECT_EQ(dialog.txtFolder.Text(), "Clients");
-         EXPECT_EQ(dialog.MousePointer(), forms::vbDefault);
-         Fill("Picked", "")(dialog);
-       })}));
+                  EXPECT_TRUE(dialog.pctChangeFld.Visible());
+                  EXPECT_EQ(dialog.lblChangeFolder.Caption(), "Hide Templates Folder Settings");
+                  EXPECT_EQ(dialog.txtFolder.Text(), "Clients");
+                  EXPECT_EQ(dialog.MousePointer(), forms::vbDefault);
+                  Fill("Picked", "")(dialog);
+                })}));
   EXPECT_EQ(SubjectsIn(clients), (Texts{"Picked"}));
   EXPECT_TRUE(SubjectsIn(privateFolder).empty());
   EXPECT_EQ(Quillset::Data().gTemplateFolder, somewhereElse);
@@ -481,13 +512,24 @@ TEST_F(SaveTemplatePanelTest, ThePickedFolderOrItsChosenSubFolderTakesTheTemplat
   source = outlook.AddMail(Drafts(), "Second");
   source->Display();
   RunSteps(Then(Pick({Choose(clients)}), {InWindow([](frmSaveTemplate& dialog) {
-         ASSERT_EQ(dialog.cmbSubFolder.ListCount(), 2);
-         dialog.cmbSubFolder.UserSelect(1);
-         Fill("Into Acme", "")(dialog);
-       })}));
+                  ASSERT_EQ(dialog.cmbSubFolder.ListCount(), 2);
+                  dialog.cmbSubFolder.UserSelect(1);
+                  Fill("Into Acme", "")(dialog);
+                })}));
   EXPECT_EQ(SubjectsIn(acme), (Texts{"Into Acme"}));
   EXPECT_EQ(SubjectsIn(clients), (Texts{"Picked"}));
   EXPECT_EQ(Quillset::Data().gTemplateFolder, somewhereElse);
+}
+
+TEST_F(SaveTemplatePanelTest, TheSubFolderShownPreselectedTakesTheTemplate) {
+  settings::Save(settings::LastSubFolderName,
+                 vb::Trim(Quillset::PadListEntry(acme->Name(), acme->EntryID())));
+  RunSteps(Then(Pick({Choose(clients)}), {InWindow([](frmSaveTemplate& dialog) {
+                  EXPECT_EQ(dialog.cmbSubFolder.ListIndex(), 1);
+                  Fill("Last used", "")(dialog);
+                })}));
+  EXPECT_EQ(SubjectsIn(acme), (Texts{"Last used"}));
+  EXPECT_TRUE(SubjectsIn(clients).empty());
 }
 
 TEST_F(SaveTemplatePanelTest, APickerCancelledOrAFolderRefusedLeavesTheOptionsFolder) {
