@@ -18,6 +18,7 @@
 #include "windows/frmAddFolder.h"
 #include "windows/frmPickFolder.h"
 #include "windows/frmSaveSelTemplate.h"
+#include "windows/frmSaveTemplate.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   // Unloading the notification-area window takes its icon away.
   ReleaseSystemTrayWindow();
   ReleaseTemplateSaveHintWindow();
+  ReleaseSaveTemplateWindow();
 }
 
 void Connect::PasteRangeToEmail() {

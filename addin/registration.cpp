@@ -11,6 +11,7 @@
 #include "windows/frmEmail.h"
 #include "windows/frmPickFolder.h"
 #include "windows/frmSaveSelTemplate.h"
+#include "windows/frmSaveTemplate.h"
 
 namespace registration {
 
@@ -36,6 +37,7 @@ void RegisterAddin() {
   // The shell's notification-area window and its template-save hint.
   forms::RegisterDefaultInstance("frmSystemTray", [] { return SystemTrayWindow(); });
   forms::RegisterDefaultInstance("frmMsgTmplsSave", [] { return TemplateSaveHintWindow(); });
+  forms::RegisterDefaultInstance("frmSaveTemplate", [] { return SaveTemplateWindow(); });
 }
 
 }  // namespace registration

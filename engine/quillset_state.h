@@ -4,6 +4,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/ado/recordset.h"
 #include "platform/outlook/folder.h"
@@ -15,6 +16,9 @@ struct State {
   std::shared_ptr<outlook::Namespace> gNameSpace;
   // The private templates folder in use; nothing until one was opened.
   std::shared_ptr<outlook::Folder> gTemplateFolder;
+  // The subject the mail of the most recently wrapped item window had when the add-in shell
+  // wrapped it; the save-as-template window's duplicate rule reads and clears it.
+  std::string gOpenedMailSubject;
 
   // The template lists: each holds a recordset, or nothing until a scan built it.
   std::shared_ptr<ado::Recordset> rsPrivateTemplates;

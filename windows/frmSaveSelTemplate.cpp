@@ -27,9 +27,9 @@
 #include "shell/basWordMail.h"
 #include "shell/create_object.h"
 #include "shell/instance_state.h"
-#include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 #include "windows/pass_over.h"
+#include "windows/save_template_common.h"
 
 namespace {
 
@@ -42,24 +42,8 @@ State& Data() {
 }
 
 constexpr char kRecordsetProgId[] = "ADODB.Recordset";
-constexpr int kCategoryFieldSize = 1000;
 constexpr int kPrivateScope = 1;
 constexpr int kSharedScope = 2;
-
-std::string CachePathOf(bool privateScope) {
-  return Quillset::CategoryCachePath(privateScope ? Quillset::kPrivateCategoriesFile
-                                                  : Quillset::kSharedCategoriesFile);
-}
-
-// A list that could not be read from its cache is opened empty, so that the combo and the
-// category updates still have a list to work on.
-void OpenEmptyWhenUnread(const std::shared_ptr<ado::Recordset>& list) {
-  if (vb::PassOver([&] { list->RecordCount(); })) return;
-  vb::PassOver([&] {
-    list->Fields().Append(Quillset::kCategoryField, ado::adVarChar, kCategoryFieldSize);
-    list->Open();
-  });
-}
 
 std::shared_ptr<outlook::Application> OutlookApp() {
   const auto& application = shell::Data().gOutlookApp;
@@ -71,36 +55,6 @@ std::shared_ptr<outlook::Inspector> ActiveInspector() {
   const auto inspector = OutlookApp()->ActiveInspector();
   if (!inspector) vb::Raise(vb::kObjectNotSet);
   return inspector;
-}
-
-const std::string kParagraph = std::string(vb::vbCrLf) + vb::vbCrLf;
-
-// Runs a folder step that leaves its answer in the add-in-wide templates folder, which the
-// template window and the insert commands rely on, and puts that folder back afterwards.
-template <class Step>
-void KeepingAddinTemplateFolder(Step&& step) {
-  auto& addinFolder = Quillset::Data().gTemplateFolder;
-  const auto previous = addinFolder;
-  try {
-    step();
-  } catch (...) {
-    addinFolder = previous;
-    throw;
-  }
-  addinFolder = previous;
-}
-
-std::string FolderNotFoundText() {
-  return "The folder in which Scribbet templates were stored can not be found." + kParagraph +
-         "Go to Inbox - Tessaly menu - " + shell::AppTitle() +
-         " - Click Settings... to choose a location for the templates.";
-}
-
-std::string NotSavedText(const std::string& folderName) {
-  return "This template could not be saved to '" + folderName + "' folder." + kParagraph +
-         "The most likely reason for this is that you do not have permission to save to the "
-         "selected folder." +
-         kParagraph + "Please select another folder to save to from the settings screen.";
 }
 
 }  // namespace
@@ -186,9 +140,9 @@ void frmSaveSelTemplate::Form_Load() {
   const bool privateScope = optPrivate.Value();
   if (privateScope || optShared.Value()) {
     rsCategories = shell::CreateObjectAs<ado::Recordset>(kRecordsetProgId);
-    const std::string cache = CachePathOf(privateScope);
+    const std::string cache = save_template::CachePathOf(privateScope);
     if (!basGlobals::LoadRSFromFile(rsCategories, cache)) {
-      KeepingAddinTemplateFolder([&] {
+      save_template::KeepingAddinTemplateFolder([&] {
         Quillset::LoadTemplateFolders(privateScope ? kPrivateScope : kSharedScope, objPrivateFolder,
                                       objSharedFolder);
       });
@@ -198,7 +152,7 @@ void frmSaveSelTemplate::Form_Load() {
 
   windows::PassOver([&] {
     if (!rsCategories) return;
-    OpenEmptyWhenUnread(rsCategories);
+    save_template::OpenEmptyWhenUnread(rsCategories);
     Quillset::LoadCategoriesFromRS(cmbCategories, rsCategories);
   });
   windows::PassOver([&] {
@@ -246,7 +200,7 @@ void frmSaveSelTemplate::CreateTemplate() {
 
   const std::shared_ptr<outlook::Folder> target = TargetFolder();
   if (!target) {
-    vb::MsgBox(FolderNotFoundText(), vb::vbInformation, shell::AppTitle());
+    vb::MsgBox(save_template::FolderNotFoundText(), vb::vbInformation, shell::AppTitle());
     Unload();
     return;
   }
@@ -259,11 +213,7 @@ void frmSaveSelTemplate::CreateTemplate() {
     duplicate = vb::UCase(vb::Trim(items->Item(index)->Subject())) == wanted;
   }
   if (duplicate) {
-    const std::string question = "The Subject (" + subject +
-                                 ") is already used for another template." + kParagraph +
-                                 "Do you want to use this name again?" + kParagraph +
-                                 "Click Yes to save the template with the same name." + vb::vbCrLf +
-                                 "Click No to go back and change the template name.";
+    const std::string question = save_template::DuplicateQuestionText(subject);
     if (vb::MsgBox(question, vb::vbYesNo | vb::vbQuestion,
                    "Template already exists - " + shell::AppTitle()) == vb::vbNo) {
       Show(forms::vbModal);
@@ -277,7 +227,7 @@ void frmSaveSelTemplate::CreateTemplate() {
   if (!windows::PassOver([&] { filed = objNewTemplate->Move(target); }) || !filed) {
     std::string folderName;
     windows::PassOver([&] { folderName = target->Name(); });
-    basWordMail::MessageBox4Word(NotSavedText(folderName), vb::vbInformation,
+    basWordMail::MessageBox4Word(save_template::NotSavedText(folderName), vb::vbInformation,
                                  "Template not saved - " + shell::AppTitle());
     Show(forms::vbModal);
     return;
@@ -297,23 +247,7 @@ void frmSaveSelTemplate::CreateTemplate() {
 }
 
 std::shared_ptr<outlook::Folder> frmSaveSelTemplate::TargetFolder() {
-  std::string entryId, storeId, pathText;
-  if (optPrivate.Value()) {
-    entryId = settings::Get(settings::LastFolderEntryid);
-    storeId = settings::Get(settings::LastFolderStoreid);
-    pathText = settings::Get(settings::LastFolderName);
-  } else if (optShared.Value()) {
-    entryId = settings::Get(settings::SharedFolderEntryid);
-    storeId = settings::Get(settings::SharedFolderStoreid);
-    pathText = settings::Get(settings::SharedTemplFldrPath);
-  }
-  bool found = false;
-  std::shared_ptr<outlook::Folder> target;
-  KeepingAddinTemplateFolder([&] {
-    found = Quillset::OpenTemplateFolder(entryId, storeId, pathText);
-    target = Quillset::Data().gTemplateFolder;
-  });
-  return found ? target : nullptr;
+  return save_template::OptionFolder(optPrivate.Value(), optShared.Value());
 }
 
 void frmSaveSelTemplate::cmdBlankTemplate_Click() {
@@ -350,11 +284,8 @@ void frmSaveSelTemplate::optShared_Click() {
   ReloadCategories(false);
 }
 
-// A fresh list each time: a list once opened cannot be opened again from another file.
 void frmSaveSelTemplate::ReloadCategories(bool privateScope) {
-  rsCategories = shell::CreateObjectAs<ado::Recordset>(kRecordsetProgId);
-  windows::PassOver([&] { basGlobals::LoadRSFromFile(rsCategories, CachePathOf(privateScope)); });
-  OpenEmptyWhenUnread(rsCategories);
+  rsCategories = save_template::ReadCategoryCache(privateScope);
   Quillset::LoadCategoriesFromRS(cmbCategories, rsCategories);
 }
 

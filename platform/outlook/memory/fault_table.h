@@ -17,6 +17,8 @@ class FaultTable {
   // From now on the member raises vb::Error(number, description); an empty description takes
   // the standard one for the number.
   void Inject(std::string member, vb::Long number, std::string description = {});
+  // The same for the member's next call only: Outlook refuses once, then works again.
+  void InjectOnce(std::string member, vb::Long number, std::string description = {});
   void Clear(std::string_view member);
   void ClearAll() { faults_.clear(); }
   // Raises the member's injected error, if it has one. Called on every member call: with no
@@ -32,8 +34,10 @@ class FaultTable {
     std::string member;
     vb::Long number;
     std::string description;
+    bool once = false;
   };
-  std::vector<Fault> faults_;
+  // A once-only fault goes away as it is raised, from a const member call too.
+  mutable std::vector<Fault> faults_;
 };
 
 }  // namespace outlook::memory

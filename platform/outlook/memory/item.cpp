@@ -165,6 +165,7 @@ bool Item::Sent() const {
 
 vb::Long Item::Size() const {
   Guard("Size");
+  if (reportedSize_) return *reportedSize_;
   if (isNew_) return 0;  // Outlook works the size out when the item is stored
   std::size_t size = 1024 + content_.subject.size() + content_.body.size() + content_.html.size() +
                      content_.rtf.size();

@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -115,6 +116,9 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   // None of these is guarded by the item's faults.
   FaultTable& Faults() { return content_.faults; }
   void SetSent(bool sent) { content_.sent = sent; }
+  // From now on Size reports this value, as Outlook reports 0 for an item whose size it has not
+  // worked out yet.
+  void SetReportedSize(vb::Long size) { reportedSize_ = size; }
   // The sender; also sets PR_SENDER_ADDRTYPE to the entry's type.
   void SetSender(std::shared_ptr<AddressEntry> sender);
   std::shared_ptr<AddressEntry> Sender() const { return content_.sender; }
@@ -186,6 +190,7 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   bool gone_ = false;
   bool changedSinceSave_ = false;
   std::string entryId_;
+  std::optional<vb::Long> reportedSize_;
   std::weak_ptr<memory::Folder> folder_;  // where it is, or where its first Save puts it
   ItemContent content_;
   std::weak_ptr<Session> session_;

@@ -56,6 +56,26 @@ TEST_F(OutlookFaults, SaveMoveAndDeleteCanBeRefused) {
   EXPECT_EQ(templates->Items()->Count(), 0);
 }
 
+TEST_F(OutlookFaults, AOnceOnlyFaultRefusesTheNextCallAlone) {
+  mail->Faults().InjectOnce("Save", outlook::kItemChangedSinceOpened, "The object was changed.");
+  try {
+    mail->Save();
+    ADD_FAILURE() << "no error raised";
+  } catch (const vb::Error& error) {
+    EXPECT_EQ(error.Number(), outlook::kItemChangedSinceOpened);
+    EXPECT_EQ(error.Description(), "The object was changed.");
+  }
+  mail->SetSubject("Saved");
+  mail->Save();
+  EXPECT_EQ(templates->Items()->Item(1)->Subject(), "Saved");
+
+  // A lasting fault of the same member takes the once-only one's place.
+  mail->Faults().InjectOnce("Save", 5);
+  mail->Faults().Inject("Save", 70);
+  EXPECT_EQ(ErrorNumberOf([&] { mail->Save(); }), 70);
+  EXPECT_EQ(ErrorNumberOf([&] { mail->Save(); }), 70);
+}
+
 TEST_F(OutlookFaults, AFolderCanRefuseItsItemCountAndNewSubFolders) {
   templates->Faults().Inject("Items.Count", -2147024891, "You do not have permission.");
   templates->Faults().Inject("Folders.Add", -2147352567);

@@ -81,6 +81,17 @@ TEST_F(OutlookItems, SizeIsZeroUntilTheFirstSave) {
   EXPECT_GT(other->Size(), saved);
 }
 
+// Outlook may report 0 for a stored item whose size it has not worked out; a test can make it so.
+TEST_F(OutlookItems, ASavedItemCanReportTheSizeATestChooses) {
+  const auto mail = outlook.AddMail(inbox, "Offer", std::string(3000, 'x'));
+  mail->SetReportedSize(0);
+  EXPECT_EQ(mail->Size(), 0);
+  mail->Save();
+  EXPECT_EQ(mail->Size(), 0);
+  mail->SetReportedSize(42);
+  EXPECT_EQ(mail->Size(), 42);
+}
+
 TEST_F(OutlookItems, UnReadIsKeptAndTravelsWithTheItem) {
   const auto mail = outlook.AddMail(inbox, "Offer");
   EXPECT_FALSE(mail->UnRead());
