@@ -1,5 +1,7 @@
 #include "addin/Connect.h"
 
+#include "addin/shell_windows/frmAbout.h"
+#include "addin/shell_windows/frmStartUpWizard.h"
 #include "engine/rdo_session.h"
 #include "platform/com/object.h"
 #include "platform/outlook/explorer.h"
@@ -77,6 +79,8 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleasePickFolderWindow();
   ReleaseAddFolderWindow();
   ReleaseSaveSelTemplateWindow();
+  ReleaseStartUpWizardWindow();
+  ReleaseAboutWindow();
 }
 
 void Connect::PasteRangeToEmail() {

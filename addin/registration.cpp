@@ -1,6 +1,8 @@
 #include "addin/registration.h"
 
 #include "addin/Connect.h"
+#include "addin/shell_windows/frmAbout.h"
+#include "addin/shell_windows/frmStartUpWizard.h"
 #include "platform/com/registry.h"
 #include "platform/forms/default_instances.h"
 #include "platform/vb/text.h"
@@ -31,6 +33,9 @@ void RegisterAddin() {
   forms::RegisterDefaultInstance("frmPickFolder", [] { return PickFolderWindow(); });
   forms::RegisterDefaultInstance("frmAddFolder", [] { return AddFolderWindow(); });
   forms::RegisterDefaultInstance("frmSaveSelTemplate", [] { return SaveSelTemplateWindow(); });
+  // The shell's own getting-started wizard and About window.
+  forms::RegisterDefaultInstance("frmStartUpWizard", [] { return StartUpWizardWindow(); });
+  forms::RegisterDefaultInstance("frmAbout", [] { return AboutWindow(); });
 }
 
 }  // namespace registration
