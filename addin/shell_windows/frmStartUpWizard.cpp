@@ -120,6 +120,8 @@ frmStartUpWizard::frmStartUpWizard() {
   SetKeyPreview(true);
   for (int page = 0; page < kPageCount; ++page) {
     fraStep[page].Move(kShownLeft, 0, 7935, 5055);
+    // Only the page shown is enabled.
+    fraStep[page].SetEnabled(false);
     int top = page == 0 ? 840 : 120;
     int line = 0;
     for (const std::string& text : PageTexts()[page]) {
