@@ -2,6 +2,8 @@
 // messages made in a default folder, opened again by id and filled with CopyTo.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -82,6 +84,21 @@ TEST_F(RedemptionRdoMessages, AMessageFromAFileCannotBeSaved) {
   PutFile(R"({"subject": "Hello"})");
   const auto message = session->GetMessageFromMsgFile(kPath);
   EXPECT_NE(ErrorNumberOf([&] { message->Save(); }), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The introduction message shipped beside the add-in must be one the reader takes.
+TEST(ShippedMessageFiles, TheIntroductionMessageIsAReadableMessageFile) {
+  std::ifstream file(std::string(SCRIBBET_RESOURCES_DIR) + "/Introducing_Scribbet_Quenlo.msg",
+                     std::ios::binary);
+  ASSERT_TRUE(file);
+  const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+  const outlook::memory::ItemContent content = outlook::memory::ReadMessageFile(text);
+  EXPECT_FALSE(content.subject.empty());
+  EXPECT_FALSE(content.body.empty());
 }
 
 }  // namespace
