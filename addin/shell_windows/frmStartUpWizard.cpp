@@ -44,8 +44,8 @@ const std::vector<std::vector<std::string>>& PageTexts() {
   static const std::vector<std::vector<std::string>> texts = {
       {"Scribbet allows you to create and insert prewritten text (with formatting and graphics "
        "if you want) into your emails.",
-       "You will find this easy to use Outlook addon will:", "Speed Up your Email Response Times and ",
-       "Ensure High Quality Replies.",
+       "You will find this easy to use Outlook addon will:",
+       "Speed Up your Email Response Times and ", "Ensure High Quality Replies.",
        "This Wizard will setup Scribbet for you and get you started quickly."},
       {"What are Scribbet Templates?",
        "A template is any prewritten text that you may want to insert into an email. These "
@@ -230,14 +230,13 @@ void frmStartUpWizard::cmdNav_Click(int index) {
 void frmStartUpWizard::CopyMsgToInbox() {
   std::shared_ptr<redemption::RDOMail> newItem;
   try {
-    const auto session =
-        shell::CreateObjectAs<redemption::RDOSession>(redemption::kRDOSession);
+    const auto session = shell::CreateObjectAs<redemption::RDOSession>(redemption::kRDOSession);
     if (!shell::Data().gOutlookApp) return;
     AttachSession(*session);
     if (settings::Get(settings::IntroEmailCreated) == kCreated) return;
 
-    const auto message = session->GetMessageFromMsgFile(
-        win::CurrentMachine().Profile().AppPath() + "\\" + kIntroductionFile);
+    const auto message = session->GetMessageFromMsgFile(win::CurrentMachine().Profile().AppPath() +
+                                                        "\\" + kIntroductionFile);
     const auto inbox = session->GetDefaultFolder(outlook::olFolderInbox);
     const auto added = inbox->Items()->Add("IPM.Note");
     added->SetSent(true);

@@ -35,12 +35,12 @@ class frmStartUpWizard : public forms::Form {
 
   // The pages, all at one place; the shown one sits at the left edge, the others far outside.
   std::array<forms::Frame, kPageCount> fraStep{{{*this, "fraStep(0)"},
-                                               {*this, "fraStep(1)"},
-                                               {*this, "fraStep(2)"},
-                                               {*this, "fraStep(3)"},
-                                               {*this, "fraStep(4)"},
-                                               {*this, "fraStep(5)"},
-                                               {*this, "fraStep(6)"}}};
+                                                {*this, "fraStep(1)"},
+                                                {*this, "fraStep(2)"},
+                                                {*this, "fraStep(3)"},
+                                                {*this, "fraStep(4)"},
+                                                {*this, "fraStep(5)"},
+                                                {*this, "fraStep(6)"}}};
   forms::Label lblWelcome{fraStep[0], "lblWelcome"};
   forms::Label lblFolderPath{fraStep[1], "lblFolderPath"};
   forms::CheckBox chkDoNotShowStartupWiz{fraStep[6], "chkDoNotShowStartupWiz"};

@@ -1,6 +1,6 @@
 // Redemption's RDO session: attached to Outlook's MAPI session (SetMAPIOBJECT) or logged on to
-// the profile (Logon), it opens folders and messages by id, reads
-// message files and lists the stores.
+// the profile (Logon), it opens folders and messages by id, reads message files and lists the
+// stores.
 #pragma once
 
 #include <memory>

@@ -40,9 +40,9 @@ ItemContent ReadMessageFile(std::string_view text) {
   const Json item = Json::parse(text, nullptr, /*allow_exceptions=*/false);
   if (!item.is_object()) Refuse("it holds no item");
   // The members of a message's content; an entry id is the saved item's and is passed over.
-  static const std::set<std::string> kKnown = {"entryId", "messageClass", "subject", "sent",
-                                               "unread",  "categories",   "bodyFormat", "body",
-                                               "htmlBody"};
+  static const std::set<std::string> kKnown = {"entryId",    "messageClass", "subject",
+                                               "sent",       "unread",       "categories",
+                                               "bodyFormat", "body",         "htmlBody"};
   for (const auto& [name, value] : item.items()) {
     if (!kKnown.contains(name)) Refuse("\"" + name + "\" is not read from a message file");
   }
@@ -61,8 +61,8 @@ ItemContent ReadMessageFile(std::string_view text) {
   const bool hasHtml = item.contains("htmlBody");
   content.html = TextOf(item, "htmlBody");
   content.body = item.contains("body") ? TextOf(item, "body")
-                 : hasHtml            ? TextFromHtml(content.html)
-                                      : std::string();
+                 : hasHtml             ? TextFromHtml(content.html)
+                                       : std::string();
   if (!hasHtml) content.html = HtmlFromText(content.body);
   content.rtf = RtfFromText(content.body);
   const std::string format = TextOf(item, "bodyFormat");

@@ -51,7 +51,8 @@ class RDOItems : public redemption::RDOItems {
 
 class RDOFolder : public redemption::RDOFolder {
  public:
-  explicit RDOFolder(std::shared_ptr<outlook::memory::Folder> folder) : folder_(std::move(folder)) {}
+  explicit RDOFolder(std::shared_ptr<outlook::memory::Folder> folder)
+      : folder_(std::move(folder)) {}
   std::shared_ptr<redemption::RDOItems> Items() override {
     return std::make_shared<RDOItems>(folder_);
   }

@@ -4,8 +4,8 @@
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/message_file.h"
 #include "platform/outlook/memory/store.h"
-#include "platform/redemption/memory/rdo_mail.h"
 #include "platform/redemption/memory/library.h"
+#include "platform/redemption/memory/rdo_mail.h"
 #include "platform/vb/error.h"
 #include "platform/win/file_system.h"
 #include "platform/win/machine.h"
@@ -86,8 +86,8 @@ std::shared_ptr<redemption::RDOStores> RDOSession::Stores() const {
 
 std::shared_ptr<redemption::RDOFolder> RDOSession::GetDefaultFolder(vb::Long folderType) const {
   faults_.Check("GetDefaultFolder");
-  const auto folder = Attached().DefaultStore()->DefaultFolder(
-      static_cast<outlook::OlDefaultFolders>(folderType));
+  const auto folder =
+      Attached().DefaultStore()->DefaultFolder(static_cast<outlook::OlDefaultFolders>(folderType));
   if (folder == nullptr) outlook::RaiseObjectNotFound();
   return std::make_shared<RDOFolder>(folder);
 }

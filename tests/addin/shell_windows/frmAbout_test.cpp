@@ -34,9 +34,9 @@ class AboutTest : public addin_test::AddinTest {
 TEST_F(AboutTest, ShowsTheTitleAndTheDeliverablesVersion) {
   Run([](frmAbout& dialog) {
     EXPECT_EQ(dialog.Caption(), "About Scribbet");
-    EXPECT_EQ(dialog.lblVersion.Caption(),
-              AboutVersionText(shell::kVersionMajor, shell::kVersionMinor,
-                               shell::kVersionRevision));
+    EXPECT_EQ(
+        dialog.lblVersion.Caption(),
+        AboutVersionText(shell::kVersionMajor, shell::kVersionMinor, shell::kVersionRevision));
     EXPECT_FALSE(dialog.lblDisclaimer.Caption().empty());
     EXPECT_FALSE(dialog.cmdSysInfo.Visible());
     dialog.cmdOK.UserClick();

@@ -80,10 +80,9 @@ TEST_F(StartUpWizardTest, ButtonsAndPagesFollowThePageShown) {
   struct Expected {
     bool back, next, finish;
   };
-  const std::vector<Expected> table = {{false, true, false}, {true, true, false},
-                                       {true, true, false},  {true, true, false},
-                                       {true, true, false},  {true, true, true},
-                                       {true, false, true}};
+  const std::vector<Expected> table = {
+      {false, true, false}, {true, true, false}, {true, true, false}, {true, true, false},
+      {true, true, false},  {true, true, true},  {true, false, true}};
   auto check = [&](Wizard& dialog, int page) {
     SCOPED_TRACE("page " + std::to_string(page));
     EXPECT_EQ(dialog.CurrentPage(), page);
@@ -119,12 +118,12 @@ TEST_F(StartUpWizardTest, ButtonsAndPagesFollowThePageShown) {
 TEST_F(StartUpWizardTest, EnterFinishesOnlyWhereFinishIsOffered) {
   PutMessageFile();
   Run({[](Wizard& dialog) {
-         GoTo(dialog, 4);
-         forms::SendKeys("{ENTER}");
-         EXPECT_TRUE(dialog.IsLoaded());
-         Press(dialog, Wizard::kNext);
-         forms::SendKeys("{ENTER}");
-       }});
+    GoTo(dialog, 4);
+    forms::SendKeys("{ENTER}");
+    EXPECT_TRUE(dialog.IsLoaded());
+    Press(dialog, Wizard::kNext);
+    forms::SendKeys("{ENTER}");
+  }});
   EXPECT_FALSE(wizard->IsLoaded());
   EXPECT_EQ(settings::Get(settings::DonotShowStartupWiz), "False");
 }
