@@ -2,12 +2,13 @@
 
 #include <nlohmann/json.hpp>
 
+#include <optional>
 #include <set>
 #include <string>
+#include <utility>
 
-#include "platform/outlook/memory/html_text.h"
+#include "platform/outlook/memory/item_bodies.h"
 #include "platform/outlook/memory/item_kinds.h"
-#include "platform/outlook/memory/rtf_text.h"
 #include "platform/vb/error.h"
 
 namespace outlook::memory {
@@ -56,22 +57,18 @@ ItemContent ReadMessageFile(std::string_view text) {
   content.unread = FlagOf(item, "unread");
   content.categories = TextOf(item, "categories");
 
-  // As in the mailbox file: a body left out is what the other one shows, and the format is
-  // that of the richest body given.
-  const bool hasHtml = item.contains("htmlBody");
-  content.html = TextOf(item, "htmlBody");
-  content.body = item.contains("body") ? TextOf(item, "body")
-                 : hasHtml             ? TextFromHtml(content.html)
-                                       : std::string();
-  if (!hasHtml) content.html = HtmlFromText(content.body);
-  content.rtf = RtfFromText(content.body);
+  std::optional<std::string> body;
+  if (item.contains("body")) body = TextOf(item, "body");
+  std::optional<std::string> html;
+  if (item.contains("htmlBody")) html = TextOf(item, "htmlBody");
+  const OlBodyFormat implied = FillBodies(content, std::move(body), std::move(html), std::nullopt);
   const std::string format = TextOf(item, "bodyFormat");
-  if (format == "plain") {
+  if (format.empty()) {
+    content.format = implied;
+  } else if (format == "plain") {
     content.format = olFormatPlain;
-  } else if (format == "html" || (format.empty() && hasHtml)) {
+  } else if (format == "html") {
     content.format = olFormatHTML;
-  } else if (format.empty()) {
-    content.format = olFormatPlain;
   } else {
     Refuse("unknown body format \"" + format + "\"");
   }
