@@ -2,6 +2,8 @@
 
 #include "addin/shell_windows/frmMsgTmplsSave.h"
 #include "addin/shell_windows/frmSystemTray.h"
+#include "addin/shell_windows/frmAbout.h"
+#include "addin/shell_windows/frmStartUpWizard.h"
 #include "engine/rdo_session.h"
 #include "platform/com/object.h"
 #include "platform/outlook/explorer.h"
@@ -84,6 +86,8 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseSystemTrayWindow();
   ReleaseTemplateSaveHintWindow();
   ReleaseSaveTemplateWindow();
+  ReleaseStartUpWizardWindow();
+  ReleaseAboutWindow();
 }
 
 void Connect::PasteRangeToEmail() {

@@ -3,6 +3,8 @@
 #include "addin/Connect.h"
 #include "addin/shell_windows/frmMsgTmplsSave.h"
 #include "addin/shell_windows/frmSystemTray.h"
+#include "addin/shell_windows/frmAbout.h"
+#include "addin/shell_windows/frmStartUpWizard.h"
 #include "platform/com/registry.h"
 #include "platform/forms/default_instances.h"
 #include "platform/vb/text.h"
@@ -38,6 +40,9 @@ void RegisterAddin() {
   forms::RegisterDefaultInstance("frmSystemTray", [] { return SystemTrayWindow(); });
   forms::RegisterDefaultInstance("frmMsgTmplsSave", [] { return TemplateSaveHintWindow(); });
   forms::RegisterDefaultInstance("frmSaveTemplate", [] { return SaveTemplateWindow(); });
+  // The shell's own getting-started wizard and About window.
+  forms::RegisterDefaultInstance("frmStartUpWizard", [] { return StartUpWizardWindow(); });
+  forms::RegisterDefaultInstance("frmAbout", [] { return AboutWindow(); });
 }
 
 }  // namespace registration

@@ -8,17 +8,13 @@
 #include "platform/outlook/item.h"
 #include "platform/vb/error.h"
 #include "platform/vb/text.h"
+#include "shell/addin_version.h"
 #include "shell/basWordMail.h"
 #include "shell/shell_globals.h"
 
 namespace basGlobals {
 
 namespace {
-
-// The add-in's own version (App.Major, App.Minor, App.Revision).
-constexpr int kMajor = 0;
-constexpr int kMinor = 1;
-constexpr int kRevision = 0;
 
 std::string OutlookVersionLabel(const std::string& major) {
   if (major == "9") return "Outlook 2000: ";
@@ -44,8 +40,8 @@ void CreateSupportEmail() {
   body += vb::StringOf(58, "-") + newLine;
   body += newLine;
   body += OutlookVersionLabel(basWordMail::OutlookVersion()) + app->Version() + newLine;
-  body += shell::AppTitle() + " Version: " + std::to_string(kMajor) + "." + std::to_string(kMinor) +
-          "." + std::to_string(kRevision);
+  body += shell::AppTitle() + " Version: " + std::to_string(shell::kVersionMajor) + "." +
+          std::to_string(shell::kVersionMinor) + "." + std::to_string(shell::kVersionRevision);
   mail->SetBody(body);
   mail->Display();
 }

@@ -19,10 +19,9 @@
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_names.h"
 #include "platform/outlook/memory/folder.h"
-#include "platform/outlook/memory/html_text.h"
 #include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_bodies.h"
 #include "platform/outlook/memory/item_kinds.h"
-#include "platform/outlook/memory/rtf_text.h"
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
 #include "platform/vb/integer_types.h"
@@ -205,8 +204,8 @@ class Reader {
 };
 
 std::shared_ptr<memory::Application> Reader::Read(const Node& file) {
-  file.ExpectObject({"formatVersion", "outlookVersion", "wordEditor", "currentUser", "addressBook",
-                     "stores"});
+  file.ExpectObject(
+      {"formatVersion", "outlookVersion", "wordEditor", "currentUser", "addressBook", "stores"});
   const Node version = file.Required("formatVersion");
   if (version.Value() != kFormatVersion) {
     version.Fail("this program reads format version " + std::to_string(kFormatVersion));
@@ -388,18 +387,10 @@ void Reader::ReadBodies(const Node& node, memory::ItemContent& content) const {
     rtf = BytesFromBase64(*member);
   }
 
-  if (body) {
-    content.body = body->Text();
-  } else if (html) {
-    content.body = memory::TextFromHtml(*html);
-  } else if (rtf) {
-    content.body = memory::TextFromRtf(*rtf);
-  }
-  content.html = html ? *html : memory::HtmlFromText(content.body);
-  content.rtf = rtf ? *rtf : memory::RtfFromText(content.body);
-  const auto impliedFormat = html  ? outlook::olFormatHTML
-                             : rtf ? outlook::olFormatRichText
-                                   : outlook::olFormatPlain;
+  std::optional<std::string> plain;
+  if (body) plain = body->Text();
+  const auto impliedFormat =
+      memory::FillBodies(content, std::move(plain), std::move(html), std::move(rtf));
   content.format = WordOr(node, "bodyFormat", BodyFormatNamed, "body format", impliedFormat);
 }
 
@@ -417,8 +408,7 @@ std::shared_ptr<memory::Recipient> Reader::ReadRecipient(const Node& node) const
 }
 
 std::shared_ptr<memory::Attachment> Reader::ReadAttachment(const Node& node) const {
-  node.ExpectObject(
-      {"fileName", "displayName", "position", "contentId", "content", "properties"});
+  node.ExpectObject({"fileName", "displayName", "position", "contentId", "content", "properties"});
   const std::string fileName = node.Required("fileName").Text();
   const auto content = node.Member("content");
   const auto position = node.Member("position");

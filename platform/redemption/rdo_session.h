@@ -1,5 +1,6 @@
 // Redemption's RDO session: attached to Outlook's MAPI session (SetMAPIOBJECT) or logged on to
-// the profile (Logon), it opens folders by id and lists the stores.
+// the profile (Logon), it opens folders and messages by id, reads message files and lists the
+// stores.
 #pragma once
 
 #include <memory>
@@ -8,6 +9,7 @@
 #include "platform/com/object.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/mapi_object.h"
+#include "platform/redemption/rdo_mail.h"
 #include "platform/vb/integer_types.h"
 
 namespace redemption {
@@ -44,6 +46,11 @@ class RDOSession : public com::Object {
   virtual std::shared_ptr<outlook::Folder> GetFolderFromID(
       const std::string& entryId, const std::string& storeId = {}) const = 0;
   virtual std::shared_ptr<RDOStores> Stores() const = 0;
+  // The default store's folder of that kind (olDefaultFolders: 6 the Inbox).
+  virtual std::shared_ptr<RDOFolder> GetDefaultFolder(vb::Long folderType) const = 0;
+  virtual std::shared_ptr<RDOMail> GetMessageFromID(const std::string& entryId) const = 0;
+  // A message read from a message file; it lies in no folder and cannot be saved.
+  virtual std::shared_ptr<RDOMail> GetMessageFromMsgFile(const std::string& path) const = 0;
 };
 
 }  // namespace redemption

@@ -77,6 +77,16 @@ class WatchedSession : public redemption::RDOSession {
     return std::make_shared<WatchedFolder>(inner_->GetFolderFromID(entryId, storeId), onItem_);
   }
   std::shared_ptr<redemption::RDOStores> Stores() const override { return inner_->Stores(); }
+  std::shared_ptr<redemption::RDOFolder> GetDefaultFolder(vb::Long folderType) const override {
+    return inner_->GetDefaultFolder(folderType);
+  }
+  std::shared_ptr<redemption::RDOMail> GetMessageFromID(const std::string& entryId) const override {
+    return inner_->GetMessageFromID(entryId);
+  }
+  std::shared_ptr<redemption::RDOMail> GetMessageFromMsgFile(
+      const std::string& path) const override {
+    return inner_->GetMessageFromMsgFile(path);
+  }
 
  private:
   std::shared_ptr<redemption::RDOSession> inner_;

@@ -2,8 +2,13 @@
 
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/folder.h"
+#include "platform/outlook/memory/message_file.h"
+#include "platform/outlook/memory/store.h"
 #include "platform/redemption/memory/library.h"
+#include "platform/redemption/memory/rdo_mail.h"
 #include "platform/vb/error.h"
+#include "platform/win/file_system.h"
+#include "platform/win/machine.h"
 
 namespace redemption::memory {
 
@@ -77,6 +82,30 @@ std::shared_ptr<outlook::Folder> RDOSession::GetFolderFromID(const std::string& 
 std::shared_ptr<redemption::RDOStores> RDOSession::Stores() const {
   faults_.Check("Stores");
   return std::make_shared<RDOStoreList>(Attached().Stores());
+}
+
+std::shared_ptr<redemption::RDOFolder> RDOSession::GetDefaultFolder(vb::Long folderType) const {
+  faults_.Check("GetDefaultFolder");
+  const auto folder =
+      Attached().DefaultStore()->DefaultFolder(static_cast<outlook::OlDefaultFolders>(folderType));
+  if (folder == nullptr) outlook::RaiseObjectNotFound();
+  return std::make_shared<RDOFolder>(folder);
+}
+
+std::shared_ptr<redemption::RDOMail> RDOSession::GetMessageFromID(
+    const std::string& entryId) const {
+  faults_.Check("GetMessageFromID");
+  return std::make_shared<RDOMail>(Attached().OpenItem(entryId, {}));
+}
+
+std::shared_ptr<redemption::RDOMail> RDOSession::GetMessageFromMsgFile(
+    const std::string& path) const {
+  faults_.Check("GetMessageFromMsgFile");
+  const std::string text = win::CurrentMachine().Files().ReadAllBytes(path);
+  // The message lies in no folder, so it can be read and copied but not saved.
+  return std::make_shared<RDOMail>(std::make_shared<outlook::memory::Item>(
+      outlook::memory::ReadMessageFile(text), std::weak_ptr<outlook::memory::Session>{},
+      std::weak_ptr<outlook::memory::Folder>{}));
 }
 
 }  // namespace redemption::memory

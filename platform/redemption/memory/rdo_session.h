@@ -51,8 +51,16 @@ class RDOSession : public redemption::RDOSession {
   std::shared_ptr<outlook::Folder> GetFolderFromID(const std::string& entryId,
                                                    const std::string& storeId = {}) const override;
   std::shared_ptr<redemption::RDOStores> Stores() const override;
+  // The default store's folder; kObjectNotFound when it has none of that kind.
+  std::shared_ptr<redemption::RDOFolder> GetDefaultFolder(vb::Long folderType) const override;
+  std::shared_ptr<redemption::RDOMail> GetMessageFromID(const std::string& entryId) const override;
+  // Reads the machine's file (platform/outlook/memory/message_file.h): error 53 when it is
+  // missing, kMessageFileCorrupt when it is no message file. Needs no logon.
+  std::shared_ptr<redemption::RDOMail> GetMessageFromMsgFile(
+      const std::string& path) const override;
 
-  // The stand-in's side: faults by member name ("Logon", "GetFolderFromID", "Stores" ...).
+  // The stand-in's side: faults by member name ("Logon", "GetFolderFromID", "Stores",
+  // "GetDefaultFolder", "GetMessageFromID", "GetMessageFromMsgFile" ...).
   outlook::memory::FaultTable& Faults() { return faults_; }
 
   static constexpr vb::Long kNotLoggedOn = -2147221231;  // MAPI_E_LOGON_FAILED
