@@ -1,4 +1,5 @@
 #include "addin/Connect.h"
+#include "addin/shell_windows/frmSettings.h"
 
 #include "engine/rdo_session.h"
 #include "platform/com/object.h"
@@ -77,6 +78,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleasePickFolderWindow();
   ReleaseAddFolderWindow();
   ReleaseSaveSelTemplateWindow();
+  ReleaseSettingsWindow();
 }
 
 void Connect::PasteRangeToEmail() {

@@ -1,6 +1,7 @@
 #include "addin/registration.h"
 
 #include "addin/Connect.h"
+#include "addin/shell_windows/frmSettings.h"
 #include "platform/com/registry.h"
 #include "platform/forms/default_instances.h"
 #include "platform/vb/text.h"
@@ -31,6 +32,7 @@ void RegisterAddin() {
   forms::RegisterDefaultInstance("frmPickFolder", [] { return PickFolderWindow(); });
   forms::RegisterDefaultInstance("frmAddFolder", [] { return AddFolderWindow(); });
   forms::RegisterDefaultInstance("frmSaveSelTemplate", [] { return SaveSelTemplateWindow(); });
+  forms::RegisterDefaultInstance("frmSettings", [] { return SettingsWindow(); });
 }
 
 }  // namespace registration
