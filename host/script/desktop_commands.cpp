@@ -291,6 +291,15 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
   } else if (verb == "answer") {
     RequireWords(words, 2, "answer Yes | No | OK | Cancel | Abort | Retry | Ignore");
     desktop.QueueAnswer(words[1]);
+  } else if (verb == "file-dialog") {
+    // Like `answer`: written before the line that opens the dialog.
+    if (words.size() == 3 && words[1] == "answer") {
+      win::CurrentMachine().FileDialogs().QueueChoice(words[2]);
+    } else if (words.size() == 2 && words[1] == "cancel") {
+      win::CurrentMachine().FileDialogs().QueueCancel();
+    } else {
+      throw ScriptError("usage: file-dialog answer \"C:\\path\" | file-dialog cancel");
+    }
   } else if (verb == "wait") {
     RequireWords(words, 2, "wait <milliseconds>");
     // As far as the virtual clock can go: to the last date the runtime can show.

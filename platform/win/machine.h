@@ -1,5 +1,5 @@
 // The machine: one Windows user's profile with the services the add-in calls (file system,
-// settings store, registry, clipboard, shell). Each test gets a fresh one through
+// settings store, registry, clipboard, shell, file dialogs). Each test gets a fresh one through
 // ScopedMachine; the host makes one on a sandbox folder of its choosing and installs it.
 #pragma once
 
@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/win/clipboard.h"
+#include "platform/win/file_dialogs.h"
 #include "platform/win/file_system.h"
 #include "platform/win/profile.h"
 #include "platform/win/registry.h"
@@ -32,6 +33,7 @@ class Machine {
   win::Registry& Registry() { return registry_; }
   win::Clipboard& Clipboard() { return clipboard_; }
   win::Shell& Shell() { return shell_; }
+  win::FileDialogs& FileDialogs() { return fileDialogs_; }
 
   // Makes every profile folder (and the add-in's folder) that is set and missing; for a
   // test that changed the user name or a folder and wants it there.
@@ -45,6 +47,7 @@ class Machine {
   win::Registry registry_;
   win::Clipboard clipboard_;
   win::Shell shell_;
+  win::FileDialogs fileDialogs_;
 };
 
 // The machine installed for this process; std::logic_error when there is none.

@@ -16,6 +16,7 @@
 #include "platform/transcript/transcript.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/msgbox.h"
+#include "platform/win/file_dialogs.h"
 #include "platform/win/machine.h"
 
 namespace {
@@ -83,6 +84,16 @@ class frmOuter : public forms::Form {
       middle.Show(forms::vbModal);
       middle.Unload();
     };
+    cmdSaveAs.OnClick = [this] {
+      win::OPENFILENAME dialog;
+      dialog.lpstrTitle = "Save the colours";
+      dialog.lpstrFile = std::string(64, '\0');
+      dialog.nMaxFile = 64;
+      dialog.lpstrDefExt = "txt";
+      const bool chosen = win::GetSaveFileNameA(dialog) != 0;
+      const std::string path = dialog.lpstrFile.substr(0, dialog.lpstrFile.find('\0'));
+      lblTicks.SetCaption(chosen ? "saved as " + path : "cancelled");
+    };
     lstColours.Move(120, 120, 2000, 1000);
     lstColours.OnMouseMove = [this](std::int16_t button, std::int16_t, float x, float y) {
       Record("lstColours_MouseMove", button, x, y);
@@ -106,6 +117,7 @@ class frmOuter : public forms::Form {
   forms::Label lblTicks{*this, "lblTicks"};
   forms::Timer tmrTick{*this, "tmrTick"};
   forms::CommandButton cmdOpen{*this, "cmdOpen"};
+  forms::CommandButton cmdSaveAs{*this, "cmdSaveAs"};  // a save file dialog
   frmMiddle middle;
   int ticks = 0;
   int activations = 0;
@@ -207,6 +219,25 @@ expect "ticks 2"
   EXPECT_TRUE(transcript::Current().Contains("msgbox", "Keep going?"));
 }
 
+TEST_F(ScriptRunnerTest, FileDialogsTakeTheAnswersQueuedBeforeThem) {
+  int status = Run(R"(show frmOuter
+file-dialog answer "C:\\Colours\\list"
+file-dialog cancel
+click cmdSaveAs
+expect "file-dialog: chose \"C:\\Colours\\list.txt\""
+print window
+expect "saved as C:\\Colours\\list.txt"
+click cmdSaveAs
+print window
+expect "cancelled"
+click cmdSaveAs
+print window
+expect "cancelled"
+)");
+  EXPECT_EQ(status, 0) << printed;
+  EXPECT_TRUE(transcript::Current().Contains("file-dialog", "save \"Save the colours\""));
+}
+
 TEST_F(ScriptRunnerTest, DrivesTheMouseOverAControlAndTheWindowItself) {
   int status = Run(R"(show frmOuter
 mouse-move lstColours
@@ -249,6 +280,8 @@ TEST_F(ScriptRunnerTest, LinesThatCannotBeCarriedOutStopTheScript) {
       {"show frmOuter\nmouse-move lblNowhere\n", "has no control \"lblNowhere\""},
       {"show frmOuter\nmouse-down\n", "usage: mouse-down <control or form>"},
       {"mouse-up frmOuter\n", "no window is in front"},
+      {"file-dialog answer\n", "usage: file-dialog answer"},
+      {"file-dialog cancel now\n", "usage: file-dialog answer"},
       {"show frmOuter\nclick cmdOpen\nmouse-move frmOuter\n",
        "\"Middle\" has no control \"frmOuter\""},
   };
