@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/browse_for_file.h"
 #include "engine/sharing_switch.h"
 #include "engine/store_availability.h"
 #include "engine/template_log.h"
@@ -24,6 +25,7 @@
 #include "shell/basWordMail.h"
 #include "shell/create_object.h"
 #include "shell/instance_state.h"
+#include "shell/modBrowseForFile.h"
 #include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 #include "windows/frmPickFolder.h"
@@ -100,13 +102,12 @@ std::shared_ptr<forms::Form> WindowNamed(std::string_view name) {
 
 const std::string kParagraph = std::string(vb::vbCrLf) + vb::vbCrLf;
 
-// The save-file dialog for the log file; the chosen path, or "" when the person cancels.
-// PENDING: the file dialogs are not part of this build yet, so no path is ever chosen; once
-// they are, this becomes
-//   modBrowseForFile::BrowseForFile(initialPath, "Enter the name of your log file to be saved",
-//       modBrowseForFile::BuildFilter({"CSV Files", "*.csv"}), "csv", /*openDialog=*/false)
-std::string ChooseLogFile(const std::string& /*initialPath*/) {
-  return {};
+// The save-file dialog for the log file; the chosen path, or "" when the person cancels. A new
+// file is made there at once with its header line.
+std::string ChooseLogFile(const std::string& initialPath) {
+  return modBrowseForFile::BrowseForFile(initialPath, "Enter the name of your log file to be saved",
+                                         modBrowseForFile::BuildFilter({"CSV Files", "*.csv"}),
+                                         "csv", /*openDialog=*/false);
 }
 
 }  // namespace

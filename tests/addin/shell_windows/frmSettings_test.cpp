@@ -358,3 +358,25 @@ TEST_F(SettingsWindowTest, TheWindowIsKnownByNameAndReleasedAsOne) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SettingsWindowTest, BrowseTakesTheChosenFileAndACancelKeepsTheName) {
+  machine->Files().MkDir("C:\\Logs");
+  settings::Save(settings::LogTemplate, "True");
+  machine->FileDialogs().QueueChoice("C:\\Logs\\usage.csv");
+  machine->FileDialogs().QueueCancel();
+  Run({ClickOn(&frmSettings::cmdBrowseLogFile), In([](frmSettings& settings) {
+         EXPECT_EQ(settings.txtLogFileName.Text(), "C:\\Logs\\usage.csv");
+         settings.cmdBrowseLogFile.UserClick();
+       }),
+       In([](frmSettings& settings) {
+         EXPECT_EQ(settings.txtLogFileName.Text(), "C:\\Logs\\usage.csv");
+         settings.cmdOK.UserClick();
+       })});
+  EXPECT_TRUE(machine->Files().FileExists("C:\\Logs\\usage.csv"));
+  EXPECT_EQ(settings::Get(settings::TemplatesLogFilePath), "C:\\Logs\\usage.csv");
+  EXPECT_FALSE(window->IsLoaded());
+}
+
+}  // namespace
