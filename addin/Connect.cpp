@@ -1,9 +1,10 @@
 #include "addin/Connect.h"
+#include "addin/shell_windows/frmSettings.h"
 
-#include "addin/shell_windows/frmMsgTmplsSave.h"
-#include "addin/shell_windows/frmSystemTray.h"
 #include "addin/shell_windows/frmAbout.h"
+#include "addin/shell_windows/frmMsgTmplsSave.h"
 #include "addin/shell_windows/frmStartUpWizard.h"
+#include "addin/shell_windows/frmSystemTray.h"
 #include "engine/rdo_session.h"
 #include "platform/com/object.h"
 #include "platform/outlook/explorer.h"
@@ -88,6 +89,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseSaveTemplateWindow();
   ReleaseStartUpWizardWindow();
   ReleaseAboutWindow();
+  ReleaseSettingsWindow();
 }
 
 void Connect::PasteRangeToEmail() {

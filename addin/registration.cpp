@@ -1,10 +1,11 @@
 #include "addin/registration.h"
 
 #include "addin/Connect.h"
-#include "addin/shell_windows/frmMsgTmplsSave.h"
-#include "addin/shell_windows/frmSystemTray.h"
 #include "addin/shell_windows/frmAbout.h"
+#include "addin/shell_windows/frmMsgTmplsSave.h"
+#include "addin/shell_windows/frmSettings.h"
 #include "addin/shell_windows/frmStartUpWizard.h"
+#include "addin/shell_windows/frmSystemTray.h"
 #include "platform/com/registry.h"
 #include "platform/forms/default_instances.h"
 #include "platform/vb/text.h"
@@ -43,6 +44,7 @@ void RegisterAddin() {
   // The shell's own getting-started wizard and About window.
   forms::RegisterDefaultInstance("frmStartUpWizard", [] { return StartUpWizardWindow(); });
   forms::RegisterDefaultInstance("frmAbout", [] { return AboutWindow(); });
+  forms::RegisterDefaultInstance("frmSettings", [] { return SettingsWindow(); });
 }
 
 }  // namespace registration

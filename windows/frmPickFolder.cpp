@@ -134,12 +134,37 @@ bool frmPickFolder::ValidSelection() {
 void frmPickFolder::cmdOK_Click() {
   if (!ValidSelection()) return;
   cmdOK.SetTag(basPickFolder::GetKeyPrefix(tvxOutlookFolders.SelectedItem()->Key()));
+  pickedStoreId_ = StoreIdOfSelection();
   Hide();
 }
 
 void frmPickFolder::cmdCancel_Click() {
   cmdOK.SetTag("");
+  pickedStoreId_.clear();
   Hide();
+}
+
+// The store nodes lie directly under the root, keyed by their top folder's entry id; that top
+// folder, found among the profile's top folders, tells the store id.
+std::string frmPickFolder::StoreIdOfSelection() {
+  std::string storeId;
+  windows::PassOver([&] {
+    std::shared_ptr<forms::Node> node = tvxOutlookFolders.SelectedItem();
+    while (node && node->Parent() && node->Parent()->Key() != basPickFolder::kRootKey) {
+      node = node->Parent();
+    }
+    if (!node) return;
+    const std::string topId = basPickFolder::GetKeyPrefix(node->Key());
+    const auto tops = MapiNamespace()->Folders();
+    for (vb::Long index = 1; index <= tops->Count(); ++index) {
+      const auto top = tops->Item(index);
+      if (top && top->EntryID() == topId) {
+        storeId = top->StoreID();
+        return;
+      }
+    }
+  });
+  return storeId;
 }
 
 void frmPickFolder::cmdNewFolder_Click() {

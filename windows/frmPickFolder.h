@@ -14,6 +14,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/forms/command_button.h"
 #include "platform/forms/form.h"
@@ -26,6 +27,9 @@ class frmPickFolder : public forms::Form {
 
   // True when the selected node is a mail or post folder; otherwise tells the person why not.
   bool ValidSelection();
+  // The store id of the store the picked folder lies in (with its entry id it opens the folder
+  // in any store); "" when the person cancelled or the store cannot be told.
+  std::string PickedStoreId() const { return pickedStoreId_; }
   // Loads the node's sub-folders in place of its placeholder (once); the root is left alone.
   void tvxOutlookFolders_Expand(const std::shared_ptr<forms::Node>& node);
 
@@ -41,6 +45,10 @@ class frmPickFolder : public forms::Form {
   void cmdOK_Click();
   void cmdCancel_Click();
   void cmdNewFolder_Click();
+  // The store id of the store whose node holds the selected node.
+  std::string StoreIdOfSelection();
+
+  std::string pickedStoreId_;
 };
 
 // The one shared instance (what the add-in's code calls frmPickFolder), made on first use and
