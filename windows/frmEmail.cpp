@@ -194,6 +194,7 @@ void frmEmail::ConnectHandlers() {
   cmdDelete.OnClick = [this] { cmdDelete_Click(); };
   mcmdDelete.OnClick = [this] { cmdDelete_Click(); };
   cmdPickfolder.OnClick = [this] { cmdPickfolder_Click(); };
+  cmdCategorize.OnClick = [this] { cmdCategorize_Click(); };
   cmdHelp.OnClick = [this] { cmdHelp_Click(); };
 }
 

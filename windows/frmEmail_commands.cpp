@@ -18,6 +18,7 @@
 #include "engine/template_lists.h"
 #include "engine/template_log.h"
 #include "engine/template_scan.h"
+#include "platform/ado/recordset.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/desktop.h"
 #include "platform/forms/desktop_error.h"
@@ -36,11 +37,13 @@
 #include "shell/basOutlook.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
+#include "shell/create_object.h"
 #include "shell/safe_items.h"
 #include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 #include "windows/frmEmail.h"
 #include "windows/frmPickFolder.h"
+#include "windows/frmSaveTemplate.h"
 #include "windows/pass_over.h"
 #include "windows/screen_and_list_helpers.h"
 
@@ -263,10 +266,10 @@ void frmEmail::cmdDelete_Click() {
            "Item Open - " + shell::AppTitle());
     return;
   }
-  if (vb::MsgBox("Are you sure that you want to delete the selected template: " +
-                     templateItem->Subject() + "?",
-                 vb::vbQuestion | vb::vbYesNo,
-                 "Confirm Delete - " + shell::AppTitle()) != vb::vbYes) {
+  if (vb::MsgBox(
+          "Are you sure that you want to delete the selected template: " + templateItem->Subject() +
+              "?",
+          vb::vbQuestion | vb::vbYesNo, "Confirm Delete - " + shell::AppTitle()) != vb::vbYes) {
     return;
   }
   txtPreview.SetText("");
@@ -294,7 +297,8 @@ void frmEmail::cmdDelete_Click() {
           vb::vbCritical, "Could not delete e-mail - " + shell::AppTitle());
     } else {
       basWordMail::MessageBox4Word("An error occured while trying to delete this e-mail." + details,
-                                   vb::vbCritical, "Could not delete  e-mail - " + shell::AppTitle());
+                                   vb::vbCritical,
+                                   "Could not delete  e-mail - " + shell::AppTitle());
     }
   }
   SetMousePointer(forms::vbDefault);
@@ -349,6 +353,51 @@ void frmEmail::cmdPickfolder_Click() {
   SetMousePointer(forms::vbDefault);
 }
 
+// --- Categorize
+
+void frmEmail::cmdCategorize_Click() {
+  const int remembered = lstEmails.ListIndex();
+  std::shared_ptr<outlook::Item> templateItem;
+  if (!NoRowSelected()) {
+    templateItem = SelectedTemplate(Quillset::Data().gNameSpace);
+    const auto saveWindow = SaveTemplateWindow();
+    if (saveWindow->IsLoaded()) saveWindow->Unload();
+    saveWindow->objOpenMail = nullptr;
+    saveWindow->objOpenMail = templateItem;
+    saveWindow->intMode = frmSaveTemplate::kCategorizeMode;
+    saveWindow->Show(forms::vbModal);
+    const bool cancelled = saveWindow->cmdCancel.Tag() == "cancel";
+    if (saveWindow->IsLoaded()) saveWindow->Unload();
+    if (!cancelled) {
+      Quillset::State& lists = Quillset::Data();
+      if (lngScope == kAllTemplates || lngScope == kPrivateOnly) {
+        lists.rsPrivateCategories = shell::CreateObjectAs<ado::Recordset>("ADODB.Recordset");
+        basGlobals::LoadRSFromFile(lists.rsPrivateCategories,
+                                   Quillset::CategoryCachePath(Quillset::kPrivateCategoriesFile));
+      }
+      if (lngScope == kAllTemplates || lngScope == kSharedOnly) {
+        lists.rsSharedCategories = shell::CreateObjectAs<ado::Recordset>("ADODB.Recordset");
+        basGlobals::LoadRSFromFile(lists.rsSharedCategories,
+                                   Quillset::CategoryCachePath(Quillset::kSharedCategoriesFile));
+      }
+      Quillset::LoadCategories(cmbCategories, lists.rsPrivateCategories, lists.rsSharedCategories,
+                               lngScope);
+      lstEmails.Clear();
+      Quillset::LoadTemplates(objPrivateFolder, objSharedFolder, &lstEmails, false);
+      ToggleControls(false);
+      if (UpdateEmailList()) {
+        ShowTemplateList();
+      } else {
+        ShowNoMatch(objSharedFolder ? std::string(kNoTemplatesText) : SharedFolderMissingText());
+      }
+      ToggleControls(true);
+    }
+  }
+  windows::PassOver([&] {
+    if (lstEmails.ListCount() > 0) lstEmails.SetListIndex(remembered);
+  });
+}
+
 // --- Help, double click and the right-click menu
 
 void frmEmail::cmdHelp_Click() {
@@ -375,8 +424,7 @@ void frmEmail::lstEmails_DblClick() {
   }
 }
 
-void frmEmail::lstEmails_MouseDown(std::int16_t button, std::int16_t /*shift*/, float x,
-                                   float y) {
+void frmEmail::lstEmails_MouseDown(std::int16_t button, std::int16_t /*shift*/, float x, float y) {
   if (button != kRightButton) return;
   forms::Screen& screen = forms::TheDesktop().Screen();
   // Twips to pixels, halves to even as the runtime rounds.

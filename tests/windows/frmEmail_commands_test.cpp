@@ -27,6 +27,7 @@
 #include "template_window_fixture.h"
 #include "test_build_configuration.h"
 #include "windows/frmPickFolder.h"
+#include "windows/frmSaveTemplate.h"
 
 namespace {
 
@@ -106,7 +107,6 @@ class TemplateCommandsTest : public template_window_test::TemplateWindowTest {
   void DropPrivateFolder() { window->objPrivateFolder = nullptr; }
 
  protected:
-
   // A new unsent mail to Ann open in its window, the cursor at the end of its text.
   std::shared_ptr<outlook::Item> OpenNewMail() {
     auto mail = outlook.App()->CreateItem(outlook::olMailItem);
@@ -564,6 +564,71 @@ TEST_F(PickFolderCommandTest, ACancelledPickKeepsTheFolderAndTheList) {
   EXPECT_FALSE(window->IsLoaded());
   EXPECT_TRUE(LastUseIs(welcome));
   EXPECT_EQ(Quillset::Data().gTemplateFolder, privateFolder);
+}
+
+}  // namespace
+
+// --- Categorize
+
+namespace {
+
+class CategorizeCommandTest : public TemplateCommandsTest {
+ protected:
+  // The save window's next show, in categorize mode: the person's act in it.
+  void InSaveWindow(std::function<void(frmSaveTemplate&)> act) {
+    driver.Then([act = std::move(act)](forms::Form& form) {
+      auto& saveWindow = dynamic_cast<frmSaveTemplate&>(form);
+      EXPECT_EQ(saveWindow.intMode, frmSaveTemplate::kCategorizeMode);
+      act(saveWindow);
+    });
+  }
+  // Right-clicks the second row and chooses Categorize from the menu.
+  void CategorizeSecondRow() {
+    driver.pick = [this](forms::Menu&) -> forms::Menu* { return &window->cmdCategorize; };
+    window->lstEmails.UserMouseDown(forms::vbRightButton, 100, 300);
+  }
+  Texts Categories() const {
+    Texts listed;
+    for (int row = 0; row < window->cmbCategories.ListCount(); ++row) {
+      listed.push_back(window->cmbCategories.List(row));
+    }
+    return listed;
+  }
+};
+
+TEST_F(CategorizeCommandTest, NewCategoriesReachTheTemplateTheCategoryListAndTheSameRow) {
+  Start();
+  InSaveWindow([](frmSaveTemplate& saveWindow) {
+    EXPECT_EQ(saveWindow.txtSubject.Text(), "Welcome");
+    saveWindow.cmbCategories.SetText("Onboarding, \"New\" clients");
+    saveWindow.cmdSave.UserClick();
+  });
+  CategorizeSecondRow();
+
+  EXPECT_EQ(driver.PendingActions(), 0u);
+  EXPECT_FALSE(SaveTemplateWindow()->IsLoaded());
+  EXPECT_EQ(welcome->Categories(), "Onboarding, \"New\" clients");
+  EXPECT_THAT(Categories(), ::testing::IsSupersetOf({"Onboarding", "\"New\" clients"}));
+  EXPECT_EQ(Listed(), (Texts{"Offer", "Welcome"}));
+  EXPECT_EQ(window->lstEmails.ListIndex(), 1);
+  EXPECT_EQ(window->txtSubject.Text(), "Welcome");
+  EXPECT_TRUE(window->IsLoaded());
+  EXPECT_EQ(Boxes(), Texts{});
+}
+
+TEST_F(CategorizeCommandTest, ACancelledCategorizeChangesNothingAndKeepsTheRow) {
+  Start();
+  const Texts before = Categories();
+  InSaveWindow([](frmSaveTemplate& saveWindow) {
+    saveWindow.cmbCategories.SetText("Never saved");
+    saveWindow.cmdCancel.UserClick();
+  });
+  CategorizeSecondRow();
+
+  EXPECT_FALSE(SaveTemplateWindow()->IsLoaded());
+  EXPECT_EQ(welcome->Categories(), "");
+  EXPECT_EQ(Categories(), before);
+  EXPECT_EQ(window->lstEmails.ListIndex(), 1);
 }
 
 }  // namespace
