@@ -8,8 +8,11 @@
 #include "addin/shell_windows/frmSystemTray.h"
 #include "platform/com/registry.h"
 #include "platform/forms/default_instances.h"
+#include "platform/outlook/application.h"
+#include "platform/outlook/item_window.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
+#include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
 #include "windows/frmEmail.h"
 #include "windows/frmPickFolder.h"
@@ -40,7 +43,19 @@ void RegisterAddin() {
   // The shell's notification-area window and its template-save hint.
   forms::RegisterDefaultInstance("frmSystemTray", [] { return SystemTrayWindow(); });
   forms::RegisterDefaultInstance("frmMsgTmplsSave", [] { return TemplateSaveHintWindow(); });
-  forms::RegisterDefaultInstance("frmSaveTemplate", [] { return SaveTemplateWindow(); });
+  // The save-as-template window as an item window's save button opens it: over the item in
+  // front. While it is loaded it keeps what it was given.
+  forms::RegisterDefaultInstance("frmSaveTemplate", [] {
+    const auto window = SaveTemplateWindow();
+    const auto& outlookApp = shell::Data().gOutlookApp;
+    if (!window->IsLoaded() && !window->objOpenMail && outlookApp) {
+      if (const auto inspector = outlookApp->ActiveInspector()) {
+        window->objOpenInspector = inspector;
+        window->objOpenMail = inspector->CurrentItem();
+      }
+    }
+    return window;
+  });
   // The shell's own getting-started wizard and About window.
   forms::RegisterDefaultInstance("frmStartUpWizard", [] { return StartUpWizardWindow(); });
   forms::RegisterDefaultInstance("frmAbout", [] { return AboutWindow(); });
