@@ -233,9 +233,6 @@ class frmEmail : public forms::Form {
   // The entry id and trimmed store id of the row rsTemplateList stands at.
   std::string RowEntryId() const;
   std::string RowStoreId() const;
-  // Rebuilds the template lists from the window's folders and refreshes the list; when nothing
-  // is listed the no-match pane shows `noMatchText` (empty: as it stands).
-  void ReloadTemplateList(const std::string& noMatchText);
 
   // The namespace "MAPI" of Outlook; error 91 without Outlook.
   static std::shared_ptr<outlook::Namespace> MapiNamespace();

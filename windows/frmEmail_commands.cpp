@@ -122,12 +122,14 @@ void frmEmail::cmdInsertWithFormat_Click() {
 }
 
 void frmEmail::InsertSelectedTemplate() {
-  SaveLastUsedFolder();
-  if (!Quillset::Data().gTemplateFolder) {
+  // Without a folder (the stored one could not be opened) the person is told so, rather than
+  // the insert ending in silence or an error.
+  if (!objPrivateFolder || !objCurrentFolder) {
     Inform("The templates folder could not be found." + std::string(vb::vbCrLf) +
            "Please choose the folder of your templates with Folder... and try again.");
     return;
   }
+  SaveLastUsedFolder();
   if (lstEmails.ListCount() == 0) {
     Inform("There are no items to insert text from." + std::string(vb::vbCrLf) + kSearchOrCreate);
     return;
@@ -278,9 +280,11 @@ void frmEmail::cmdDelete_Click() {
   try {
     templateItem->Delete();
     Quillset::LoadTemplates(Quillset::Data().gTemplateFolder, objSharedFolder, &lstEmails, false);
+    // The person may close the window while the list is being filled: touching it then would
+    // load it again, hidden.
     if (UpdateEmailList()) {
       ShowTemplateList();
-    } else {
+    } else if (IsLoaded()) {
       ShowListStatus(false, false);
     }
   } catch (const forms::DesktopError&) {
@@ -301,7 +305,7 @@ void frmEmail::cmdDelete_Click() {
                                    "Could not delete  e-mail - " + shell::AppTitle());
     }
   }
-  SetMousePointer(forms::vbDefault);
+  if (IsLoaded()) SetMousePointer(forms::vbDefault);
 }
 
 // --- Another templates folder
@@ -317,8 +321,8 @@ void frmEmail::cmdPickfolder_Click() {
     picker->Show(forms::vbModal);
     const std::string entryId = picker->cmdOK.Tag();
     if (entryId.empty()) break;
-    picked = MapiNamespace()->GetFolderFromID(entryId, "");
     try {
+      picked = MapiNamespace()->GetFolderFromID(entryId, "");
       picked->Items()->Count();
       break;
     } catch (const forms::DesktopError&) {
@@ -345,12 +349,12 @@ void frmEmail::cmdPickfolder_Click() {
       Quillset::LoadTemplates(objPrivateFolder, objSharedFolder, &lstEmails, false);
       if (UpdateEmailList()) {
         ShowTemplateList();
-      } else {
+      } else if (IsLoaded()) {
         ShowNoMatch(vb::Trim(txtSearch.Text()).empty() ? kNoTemplatesText : kNoMatchText);
       }
     }
   }
-  SetMousePointer(forms::vbDefault);
+  if (IsLoaded()) SetMousePointer(forms::vbDefault);
 }
 
 // --- Categorize
@@ -363,10 +367,12 @@ void frmEmail::cmdCategorize_Click() {
     const auto saveWindow = SaveTemplateWindow();
     if (saveWindow->IsLoaded()) saveWindow->Unload();
     saveWindow->objOpenMail = nullptr;
+    saveWindow->objOpenInspector = nullptr;
     saveWindow->objOpenMail = templateItem;
     saveWindow->intMode = frmSaveTemplate::kCategorizeMode;
     saveWindow->Show(forms::vbModal);
-    const bool cancelled = saveWindow->cmdCancel.Tag() == "cancel";
+    // Closed with its close box, the window is gone: reading its tag would load it afresh.
+    const bool cancelled = !saveWindow->IsLoaded() || saveWindow->cmdCancel.Tag() == "cancel";
     if (saveWindow->IsLoaded()) saveWindow->Unload();
     if (!cancelled) {
       Quillset::State& lists = Quillset::Data();
@@ -387,9 +393,10 @@ void frmEmail::cmdCategorize_Click() {
       ToggleControls(false);
       if (UpdateEmailList()) {
         ShowTemplateList();
-      } else {
+      } else if (IsLoaded()) {
         ShowNoMatch(objSharedFolder ? std::string(kNoTemplatesText) : SharedFolderMissingText());
       }
+      if (!IsLoaded()) return;
       ToggleControls(true);
     }
   }

@@ -104,7 +104,6 @@ class TemplateCommandsTest : public template_window_test::TemplateWindowTest {
   // Ways an Insert can end early.
   void Unselect() { window->lstEmails.SetListIndex(-1); }
   void EmptyList() { window->lstEmails.Clear(); }
-  void DropPrivateFolder() { window->objPrivateFolder = nullptr; }
 
  protected:
   // A new unsent mail to Ann open in its window, the cursor at the end of its text.
@@ -190,10 +189,6 @@ TEST_F(TemplateCommandsTest, AnInsertThatEndsEarlyKeepsTheWindowAndLogsNothing) 
       {"empty list", &TemplateCommandsTest::EmptyList,
        "[64] Scribbet: There are no items to insert text from.\r\nPlease search for another "
        "e-mail or create a standard item first."},
-      // The folder could not be opened: said, not silently ignored.
-      {"no templates folder", &TemplateCommandsTest::DropPrivateFolder,
-       "[64] Scribbet: The templates folder could not be found.\r\nPlease choose the folder of "
-       "your templates with Folder... and try again."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.situation);
@@ -208,6 +203,28 @@ TEST_F(TemplateCommandsTest, AnInsertThatEndsEarlyKeepsTheWindowAndLogsNothing) 
     EXPECT_EQ(Drafts()->Items()->Count(), 0);
     window->Unload();
   }
+}
+
+TEST_F(TemplateCommandsTest, AnInsertWithoutATemplatesFolderSaysSo) {
+  // The stored folder is gone: the window opens without one.
+  settings::Save(settings::LastFolderEntryid, "00000000DEAD");
+  Start([](frmEmail& email) { email.blnNewMailUsingTempl = true; });
+  transcript::Current().Clear();
+  window->cmdInsert.UserClick();
+  EXPECT_TRUE(window->IsLoaded());
+  EXPECT_EQ(Boxes(), Texts{"[64] Scribbet: The templates folder could not be found.\r\nPlease "
+                           "choose the folder of your templates with Folder... and try again."});
+  EXPECT_EQ(LoggedUses(), Texts{});
+}
+
+TEST_F(TemplateCommandsTest, ClosingTheWindowWhileDeleteRefreshesLeavesItClosed) {
+  Start();
+  Select("Welcome");
+  desktop->QueueAnswer("Yes");
+  desktop->QueueInput([this] { window->UserClose(); });
+  window->cmdDelete.UserClick();
+  EXPECT_EQ(privateFolder->Items()->Count(), 1);
+  EXPECT_FALSE(window->IsLoaded());
 }
 
 TEST_F(TemplateCommandsTest, TextOnlyAfterAnEarlyEndedInsertWithFormatDropsTheFormatting) {
@@ -614,6 +631,17 @@ TEST_F(CategorizeCommandTest, NewCategoriesReachTheTemplateTheCategoryListAndThe
   EXPECT_EQ(window->txtSubject.Text(), "Welcome");
   EXPECT_TRUE(window->IsLoaded());
   EXPECT_EQ(Boxes(), Texts{});
+}
+
+TEST_F(CategorizeCommandTest, TheSaveWindowsCloseBoxCountsAsCancel) {
+  Start();
+  const Texts before = Categories();
+  InSaveWindow([](frmSaveTemplate& saveWindow) { saveWindow.UserClose(); });
+  CategorizeSecondRow();
+  EXPECT_FALSE(SaveTemplateWindow()->IsLoaded());
+  EXPECT_EQ(Boxes(), Texts{});
+  EXPECT_EQ(Categories(), before);
+  EXPECT_EQ(window->lstEmails.ListIndex(), 1);
 }
 
 TEST_F(CategorizeCommandTest, ACancelledCategorizeChangesNothingAndKeepsTheRow) {
