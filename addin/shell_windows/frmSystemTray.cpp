@@ -30,17 +30,17 @@ void ShowTemplateSaveHint() {
 }
 
 // Before Outlook 2007 an e-mail written in Word shows Word's own toolbar, not the add-in's, so
-// the hint about the add-in's toolbar would mislead there. Anything that cannot be read (no
-// item window, no Outlook) leaves the hint out rather than failing the finished command.
+// the hint about the add-in's toolbar would mislead there; from 2007 it always fits. Anything
+// that cannot be read (no item window, no Outlook) leaves the hint out rather than failing the
+// finished command.
 bool HintFitsTheNewItemWindow() {
   try {
     const auto& application = shell::Data().gOutlookApp;
     if (!application) return false;
+    if (vb::CLng(basWordMail::OutlookVersion()) >= 12) return true;
     const auto inspector = application->ActiveInspector();
     if (!inspector) return false;
-    const outlook::OlEditorType editor = inspector->EditorType();
-    const long version = vb::CLng(basWordMail::OutlookVersion());
-    return !(version < 12 && editor == outlook::olEditorWord);
+    return inspector->EditorType() != outlook::olEditorWord;
   } catch (const vb::Error&) {
     return false;
   }

@@ -1,6 +1,7 @@
 // TabStrip: a row of captioned tabs of which one is selected. The tabs are numbered from 1; the
 // pages that belong to them are separate controls that the form moves into view itself. Click
-// runs when the selected tab changes, from code too, and when a person clicks a tab.
+// runs when code or a person selects a tab; removing the selected tab moves the selection to
+// the first tab without a Click.
 #pragma once
 
 #include <string>

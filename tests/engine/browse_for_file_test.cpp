@@ -95,7 +95,7 @@ TEST_F(BrowseForFileTest, ANameTooLongForTheDialogIsRefusedBeforeItOpens) {
   EXPECT_TRUE(
       transcript::Current().Contains("msgbox", "[64] Scribbet: The file name is too long."));
 
-  // The longest name that fits the buffer still opens the dialog.
+  // The longest name still accepted (it fills the whole buffer) opens the dialog.
   EXPECT_EQ(Browse("C:\\Logs\\" + std::string(512, 'a')), "C:\\Logs\\usage.csv");
 }
 
