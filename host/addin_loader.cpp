@@ -2,7 +2,10 @@
 
 #include <dlfcn.h>
 
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <system_error>
 
 #include "platform/com/registry.h"
 #include "platform/office/extensibility.h"
@@ -15,6 +18,22 @@ namespace host {
 namespace {
 using RegisterServer = long (*)();
 constexpr std::uint32_t kLoadAtStartup = 3;
+
+// What an installer puts beside the add-in in its folder: the files that ship with the library
+// (its help files, its introduction message). They go into the machine's add-in folder, where
+// the add-in looks for them; files already there are replaced by the shipped ones.
+void InstallShippedFiles(const std::filesystem::path& library) {
+  win::Machine& machine = win::CurrentMachine();
+  const std::filesystem::path addinFolder = machine.Files().HostPath(machine.Profile().AppPath());
+  std::error_code error;
+  std::filesystem::create_directories(addinFolder, error);
+  for (const auto& entry : std::filesystem::directory_iterator(library.parent_path(), error)) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || (extension != ".msg" && extension != ".chm")) continue;
+    std::filesystem::copy_file(entry.path(), addinFolder / entry.path().filename(),
+                               std::filesystem::copy_options::overwrite_existing, error);
+  }
+}
 
 // The add-in's entry in the host's add-in list.
 class AddinEntry : public office::COMAddIn {
@@ -46,6 +65,7 @@ void AddinLoader::Register(const std::filesystem::path& library) {
   if (registerServer() != 0) {
     throw std::runtime_error(library.string() + " failed to register itself");
   }
+  InstallShippedFiles(library);
 }
 
 void AddinLoader::ConnectAll(std::shared_ptr<outlook::Application> application) {

@@ -95,6 +95,17 @@ TEST(HostProgram, TheFirstStartMakesTheTemplatesFolderAndTheSecondWritesNothing)
   std::filesystem::remove_all(sandbox);
 }
 
+// As an installer would, the host puts the files that ship beside the add-in into the add-in's
+// folder on the machine, where the add-in looks for them.
+TEST(HostProgram, TheFilesShippedWithTheAddinAreInItsFolder) {
+  auto sandbox = NewSandbox();
+  Result result = RunHostIn(sandbox, WriteScript("# nothing to do\n"));
+  ASSERT_EQ(result.status, 0) << result.output;
+  EXPECT_TRUE(std::filesystem::is_regular_file(
+      sandbox / "C" / "Program Files" / "Scribbet" / "Introducing_Scribbet_Quenlo.msg"));
+  std::filesystem::remove_all(sandbox);
+}
+
 TEST(HostProgram, AScriptOpensAMailTypesIntoItsBodyAndPrintsIt) {
   Result result =
       RunHost(WriteScript("select-items \"Order 4711 confirmation\"\n"
