@@ -236,6 +236,7 @@ void Desktop::QueueInput(std::function<void()> action) {
 
 int Desktop::DoEvents() {
   ++yields_;
+  DeliverPostedKeys();
   while (!input_.empty()) {
     std::function<void()> action = std::move(input_.front());
     input_.pop_front();
@@ -287,6 +288,33 @@ void Desktop::SendKeys(std::string_view keys, bool /*wait*/) {
     if (foreground_ == nullptr) break;
     OutsideInput keyboard;
     foreground_->DeliverKey(key);
+  }
+}
+
+void Desktop::PostKey(Key key) {
+  postedKeys_.push_back(std::move(key));
+}
+
+void Desktop::DeliverPostedKeys() {
+  // A key's handler that ends an event of its own comes back here: the loop below goes on with
+  // the keys still waiting, so they keep their order.
+  if (deliveringPostedKeys_) return;
+  deliveringPostedKeys_ = true;
+  struct Done {
+    bool& flag;
+    ~Done() { flag = false; }
+  } done{deliveringPostedKeys_};
+  while (!postedKeys_.empty()) {
+    std::vector<Key> batch(postedKeys_.begin(), postedKeys_.end());
+    postedKeys_.clear();
+    transcript::Record(
+        "keys", WriteSendKeys(batch) +
+                    (foreground_ != nullptr ? " to " + foreground_->Title() : " to no window"));
+    for (const Key& key : batch) {
+      if (foreground_ == nullptr) break;
+      OutsideInput keyboard;
+      foreground_->DeliverKey(key);
+    }
   }
 }
 

@@ -17,6 +17,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/forms/keys.h"
 #include "platform/forms/screen.h"
 #include "platform/vb/msgbox.h"
 
@@ -109,6 +110,15 @@ class Desktop : public vb::MessageBoxHost {
   // --- Keys. Records the keys and types them into the foreground window. The keys are
   // delivered before SendKeys returns, so `wait` changes nothing.
   void SendKeys(std::string_view keys, bool wait = false);
+  // Synthetic input (keybd_event): the key stroke waits until the event being handled is over
+  // (the outermost handler returns, or the program calls DoEvents) and then goes to the window
+  // in the foreground at that moment.
+  void PostKey(Key key);
+  std::size_t PendingKeys() const { return postedKeys_.size(); }
+  // The message loop's turn: delivers the posted key strokes in order, recorded as "keys" like
+  // typed ones. Whatever runs an add-in handler from outside calls this once it returns; the
+  // desktop does so itself after an outermost event handler and at DoEvents.
+  void DeliverPostedKeys();
 
   forms::Screen& Screen() { return screen_; }
 
@@ -126,6 +136,8 @@ class Desktop : public vb::MessageBoxHost {
   ModalDriver* driver_ = nullptr;
   std::deque<int> answers_;
   std::deque<std::function<void()>> input_;
+  std::deque<Key> postedKeys_;
+  bool deliveringPostedKeys_ = false;
   std::uint64_t yields_ = 0;
   forms::Screen screen_;
   vb::MessageBoxHost* previousHost_ = nullptr;

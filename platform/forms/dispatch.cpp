@@ -3,6 +3,7 @@
 #include <exception>
 #include <string>
 
+#include "platform/forms/desktop.h"
 #include "platform/forms/desktop_error.h"
 #include "platform/transcript/transcript.h"
 #include "platform/vb/error.h"
@@ -44,6 +45,8 @@ void Dispatch(std::string_view source, const std::function<void()>& handler) {
   } catch (const std::exception& error) {
     transcript::Record("error", "Unhandled error in " + std::string(source) + ": " + error.what());
   }
+  // Synthetic keys the handler sent arrive once it is over, as after a message.
+  TheDesktop().DeliverPostedKeys();
 }
 
 }  // namespace forms

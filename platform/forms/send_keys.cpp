@@ -68,7 +68,41 @@ Key CharacterKey(const std::string& character, int shift) {
   return key;
 }
 
+std::string KeyName(int keyCode) {
+  for (const auto& [name, code] : NamedKeys()) {
+    if (code == keyCode) return name;
+  }
+  if (keyCode >= vbKeyF1 && keyCode < vbKeyF1 + 16)
+    return "F" + std::to_string(keyCode - vbKeyF1 + 1);
+  return {};
+}
+
 }  // namespace
+
+std::string WriteSendKeys(const std::vector<Key>& keys) {
+  std::string written;
+  for (const Key& key : keys) {
+    if (!key.text.empty()) {
+      const bool special = key.text.size() == 1 &&
+                           std::string_view("+^%~(){}").find(key.text[0]) != std::string_view::npos;
+      written += special ? "{" + key.text + "}" : key.text;
+      continue;
+    }
+    if (key.shift & vbShiftMask) written += '+';
+    if (key.shift & vbCtrlMask) written += '^';
+    if (key.shift & vbAltMask) written += '%';
+    const bool letterOrDigit =
+        (key.keyCode >= 'A' && key.keyCode <= 'Z') || (key.keyCode >= '0' && key.keyCode <= '9');
+    if (letterOrDigit) {
+      written += static_cast<char>(std::tolower(key.keyCode));
+    } else if (std::string name = KeyName(key.keyCode); !name.empty()) {
+      written += "{" + name + "}";
+    } else {
+      written += "{KEY " + std::to_string(key.keyCode) + "}";
+    }
+  }
+  return written;
+}
 
 std::vector<Key> ParseSendKeys(std::string_view keys) {
   const std::vector<std::string> characters = SplitCharacters(keys);

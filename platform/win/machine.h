@@ -1,7 +1,7 @@
 // The machine: one Windows user's profile with the services the add-in calls (file system,
-// settings store, registry, clipboard, shell, file dialogs, notification area). Each test gets
-// a fresh one through ScopedMachine; the host makes one on a sandbox folder of its choosing and
-// installs it.
+// settings store, registry, clipboard, shell, file dialogs, notification area, keyboard). Each
+// test gets a fresh one through ScopedMachine; the host makes one on a sandbox folder of its
+// choosing and installs it.
 #pragma once
 
 #include <filesystem>
@@ -10,6 +10,7 @@
 #include "platform/win/clipboard.h"
 #include "platform/win/file_dialogs.h"
 #include "platform/win/file_system.h"
+#include "platform/win/keyboard.h"
 #include "platform/win/notification_area.h"
 #include "platform/win/profile.h"
 #include "platform/win/registry.h"
@@ -37,6 +38,7 @@ class Machine {
   win::Shell& Shell() { return shell_; }
   win::FileDialogs& FileDialogs() { return fileDialogs_; }
   win::NotificationArea& NotificationArea() { return notificationArea_; }
+  win::Keyboard& Keyboard() { return keyboard_; }
 
   // Makes every profile folder (and the add-in's folder) that is set and missing; for a
   // test that changed the user name or a folder and wants it there.
@@ -52,6 +54,7 @@ class Machine {
   win::Shell shell_;
   win::FileDialogs fileDialogs_;
   win::NotificationArea notificationArea_;
+  win::Keyboard keyboard_;
 };
 
 // The machine installed for this process; std::logic_error when there is none.

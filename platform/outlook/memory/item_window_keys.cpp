@@ -20,6 +20,8 @@ std::string Inspector::Title() const {
 }
 
 bool Inspector::Handles(const forms::Key& key) {
+  // A key that types a character with Ctrl held is AltGr's (Ctrl+Alt): it types like any other.
+  if (!key.text.empty()) return true;
   if ((key.shift & forms::vbCtrlMask) != 0) return key.keyCode == forms::vbKeyV;
   return key.keyCode == forms::vbKeyReturn || key.keyCode == forms::vbKeyBack ||
          key.keyCode == forms::vbKeyTab || !key.text.empty();
@@ -30,7 +32,7 @@ void Inspector::DeliverKey(const forms::Key& key) {
   outlook::memory::Editor& editor = *editor_;
   const bool ctrl = (key.shift & forms::vbCtrlMask) != 0;
   const bool shift = (key.shift & forms::vbShiftMask) != 0;
-  if (ctrl) {
+  if (ctrl && key.text.empty()) {
     return PasteClipboard(editor);  // the one shortcut the stand-in knows
   }
   switch (key.keyCode) {
