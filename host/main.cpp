@@ -2,7 +2,8 @@
 // loads the add-in deliverables registered for it, and plays a script of user actions from a
 // file or, interactively, from standard input, printing the transcript as it goes.
 //
-//   scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... [SCRIPT]
+//   scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... [--no-explorer]
+//                    [SCRIPT]
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "host/addin_loader.h"
+#include "host/script/command_bar_commands.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_file_lock.h"
 #include "host/script/form_catalog.h"
@@ -30,6 +32,7 @@ struct Options {
   std::filesystem::path sandbox = "scribbet-sandbox";
   std::filesystem::path mailbox;  // empty: mailbox.json in the sandbox
   std::vector<std::filesystem::path> addins;
+  bool noExplorer = false;
   std::string script;  // empty: standard input
 };
 
@@ -41,8 +44,9 @@ constexpr int kCannotStart = 3;
 
 void PrintUsage(std::ostream& out) {
   out << "usage: scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... "
-         "[SCRIPT]\n"
+         "[--no-explorer] [SCRIPT]\n"
          "Plays SCRIPT (or standard input) in the stand-in Outlook with the add-in loaded.\n"
+         "--no-explorer starts Outlook without its main window.\n"
          "The script language is described in docs/host-script.md.\n";
 }
 
@@ -71,6 +75,8 @@ int main(int argc, char** argv) {
       options.sandbox = argv[++i];
     } else if (argument == "--mailbox" && i + 1 < argc) {
       options.mailbox = argv[++i];
+    } else if (argument == "--no-explorer") {
+      options.noExplorer = true;
     } else if (argument == "--addin" && i + 1 < argc) {
       options.addins.emplace_back(argv[++i]);
     } else if (!argument.starts_with("--") && options.script.empty()) {
@@ -120,12 +126,16 @@ int main(int argc, char** argv) {
 
     host::ScriptRunner runner(options.script.empty() ? std::cin : file, std::cout, interactive);
     runner.AddCommands(host::OutlookCommands(runner, outlook));
-    // Outlook starts with its main window on the Inbox.
-    outlook->ExplorerWindows()->Open(
-        outlook->GetNamespace("MAPI")->GetDefaultFolder(outlook::olFolderInbox));
+    runner.AddCommands(host::CommandBarCommands(runner, outlook));
+    // Outlook starts with its main window on the Inbox, unless started without one.
+    if (!options.noExplorer) {
+      outlook->ExplorerWindows()->Open(
+          outlook->GetNamespace("MAPI")->GetDefaultFolder(outlook::olFolderInbox));
+    }
     host::AddinLoader loader;
     for (const auto& addin : options.addins) loader.Register(addin);
     loader.ConnectAll(outlook);
+    outlook->Startup().Raise();
     int status = runner.Run();
     loader.DisconnectAll();
     host::ReleaseScriptForms();

@@ -300,4 +300,40 @@ TEST(HostProgram, StopsAtStartOnAMailboxItCannotHoldOrKeep) {
   std::filesystem::remove_all(sandbox);
 }
 
+// A script reaches the windows' command bars by their captions, right-clicks selected items and
+// opens and closes main windows; without a main window at start, the bars wait for one.
+TEST(HostProgram, ScriptsClickBarEntriesAndOpenAndCloseMainWindows) {
+  const std::string script = WriteScript(
+      "print bars \"Menu Bar\"\n"
+      "expect \"popup \\\"&Tools\\\"\"\n"
+      "new-explorer\n"
+      "bar \"menu bar\" \"Tools\" \"Options...\"\n"
+      "context-menu\n"
+      "expect \"no item is selected\"\n");
+  Result failing = RunHost(script);
+  EXPECT_EQ(failing.status, 1) << failing.output;
+  EXPECT_NE(failing.output.find("no item is selected to right-click"), std::string::npos)
+      << failing.output;
+
+  const std::string working = WriteScript(
+      "new-explorer\n"
+      "select-items \"Project meeting on Thursday\"\n"
+      "context-menu\n"
+      "expect \"button \\\"&Open\\\"\"\n"
+      "context-menu \"Open\"\n"
+      "bar \"Standard\" \"Reply\"\n"
+      "close\n"
+      "print bars\n");
+  Result result = RunHost("--no-explorer " + working);
+  EXPECT_EQ(result.status, 1) << result.output;  // the last line: no Outlook window is left
+  EXPECT_NE(result.output.find("no Outlook window is in front"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("Project meeting on Thursday\" has"), std::string::npos);
+
+  Result popupAtEnd = RunHost(WriteScript("bar \"Menu Bar\" \"&Tools\"\n"));
+  EXPECT_EQ(popupAtEnd.status, 1);
+  EXPECT_NE(popupAtEnd.output.find("Menu Bar > &Tools is a popup"), std::string::npos)
+      << popupAtEnd.output;
+}
+
 }  // namespace
