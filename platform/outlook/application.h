@@ -4,7 +4,9 @@
 #include <memory>
 #include <string>
 
+#include "platform/com/event.h"
 #include "platform/com/object.h"
+#include "platform/office/command_bars.h"
 #include "platform/outlook/constants.h"
 
 namespace outlook {
@@ -15,6 +17,7 @@ class Inspector;
 class Inspectors;
 class Item;
 class Namespace;
+class Selection;
 
 class Application : public com::Object {
  public:
@@ -33,6 +36,16 @@ class Application : public com::Object {
   virtual std::shared_ptr<Item> CreateItem(OlItemType type) = 0;
   // An object of the registered class, made inside Outlook.
   virtual std::shared_ptr<com::Object> CreateObject(const std::string& progId) = 0;
+
+  // Events.
+  // A person right-clicked the selected items: the context menu about to show, which a
+  // handler may add to, and the selection. Outlook raises it from version 12 (2007) on.
+  virtual com::Event<std::shared_ptr<office::CommandBar>, std::shared_ptr<Selection>>&
+  ItemContextMenuDisplay() = 0;
+  // An item about to be sent, and Cancel, which keeps it unsent.
+  virtual com::Event<std::shared_ptr<Item>, bool&>& ItemSend() = 0;
+  // Outlook has started and loaded its add-ins.
+  virtual com::Event<>& Startup() = 0;
 };
 
 }  // namespace outlook

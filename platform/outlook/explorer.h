@@ -6,6 +6,7 @@
 
 #include "platform/com/event.h"
 #include "platform/com/object.h"
+#include "platform/office/command_bars.h"
 #include "platform/vb/integer_types.h"
 
 namespace outlook {
@@ -25,6 +26,16 @@ class Explorer : public com::Object {
   virtual std::shared_ptr<outlook::Selection> Selection() const = 0;
   virtual std::shared_ptr<Folder> CurrentFolder() const = 0;
   virtual void SetCurrentFolder(const std::shared_ptr<Folder>& folder) = 0;
+  // The window's own bars: "Standard" and "Menu Bar".
+  virtual std::shared_ptr<office::CommandBars> CommandBars() const = 0;
+  // Shows the window and brings it to the front.
+  virtual void Display() = 0;
+
+  // Events. Close fires while the window still counts among the explorers; it is named apart
+  // from the window's Close method.
+  virtual com::Event<>& CloseEvent() = 0;
+  // The folder about to be shown and Cancel, which keeps the current folder.
+  virtual com::Event<std::shared_ptr<Folder>, bool&>& BeforeFolderSwitch() = 0;
 };
 
 class Explorers : public com::Object {

@@ -6,6 +6,7 @@
 
 #include "platform/com/event.h"
 #include "platform/com/object.h"
+#include "platform/office/command_bars.h"
 #include "platform/outlook/constants.h"
 #include "platform/vb/integer_types.h"
 
@@ -24,6 +25,13 @@ class Inspector : public com::Object {
   // The Word document being edited when Word is the editor (a word::Document, handed out
   // late-bound as Outlook does); nothing otherwise.
   virtual std::shared_ptr<com::Object> WordEditor() const = 0;
+  // The window's own bars: "Standard" and "Menu Bar".
+  virtual std::shared_ptr<office::CommandBars> CommandBars() const = 0;
+
+  // Events, named apart from the methods of the same name. Close fires while the window still
+  // counts among the inspectors; Activate each time the window comes to the front.
+  virtual com::Event<>& CloseEvent() = 0;
+  virtual com::Event<>& ActivateEvent() = 0;
 };
 
 class Inspectors : public com::Object {

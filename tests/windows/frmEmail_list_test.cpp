@@ -65,6 +65,14 @@ class WatchedApplication : public outlook::Application {
   std::shared_ptr<com::Object> CreateObject(const std::string& progId) override {
     return inner_->CreateObject(progId);
   }
+  com::Event<std::shared_ptr<office::CommandBar>, std::shared_ptr<outlook::Selection>>&
+  ItemContextMenuDisplay() override {
+    return inner_->ItemContextMenuDisplay();
+  }
+  com::Event<std::shared_ptr<outlook::Item>, bool&>& ItemSend() override {
+    return inner_->ItemSend();
+  }
+  com::Event<>& Startup() override { return inner_->Startup(); }
 
  private:
   std::shared_ptr<outlook::Application> inner_;

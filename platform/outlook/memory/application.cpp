@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/com/registry.h"
+#include "platform/office/memory/outlook_bars.h"
 #include "platform/outlook/memory/explorer.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
@@ -16,7 +17,7 @@ namespace outlook::memory {
 std::shared_ptr<Application> Application::Create(std::string version) {
   auto application = std::make_shared<Application>(Key{}, std::move(version));
   application->session_ = std::make_shared<memory::Session>(application);
-  application->explorers_ = std::make_shared<ExplorerList>();
+  application->explorers_ = std::make_shared<ExplorerList>(application->clicks_);
   application->inspectors_ = std::make_shared<InspectorList>(application);
   return application;
 }
@@ -36,6 +37,14 @@ int Application::MajorVersion() const {
     if (major > 9999) return 0;  // no Outlook version
   }
   return major;
+}
+
+std::shared_ptr<office::memory::Bar> Application::OpenItemContextMenu(
+    const std::shared_ptr<outlook::Selection>& selection) {
+  auto menu = office::memory::ItemContextMenu(clicks_);
+  // Outlook 2007 brought the event; earlier versions show their menu untouched.
+  if (MajorVersion() >= 12) itemContextMenuDisplay_.Raise(menu, selection);
+  return menu;
 }
 
 std::shared_ptr<outlook::Namespace> Application::GetNamespace(const std::string& type) const {

@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/office/memory/command_bars.h"
 #include "platform/outlook/application.h"
 #include "platform/outlook/memory/fault_table.h"
 
@@ -34,6 +35,12 @@ class Application : public outlook::Application, public std::enable_shared_from_
   std::shared_ptr<outlook::Item> CreateItem(OlItemType type) override;
   // Through the machine's class registry (com::CreateObject).
   std::shared_ptr<com::Object> CreateObject(const std::string& progId) override;
+  com::Event<std::shared_ptr<office::CommandBar>, std::shared_ptr<outlook::Selection>>&
+  ItemContextMenuDisplay() override {
+    return itemContextMenuDisplay_;
+  }
+  com::Event<std::shared_ptr<outlook::Item>, bool&>& ItemSend() override { return itemSend_; }
+  com::Event<>& Startup() override { return startup_; }
 
   // The stand-in's side.
   FaultTable& Faults() { return faults_; }
@@ -55,15 +62,27 @@ class Application : public outlook::Application, public std::enable_shared_from_
   std::shared_ptr<memory::Session> Mailbox() const { return session_; }
   std::shared_ptr<ExplorerList> ExplorerWindows() const { return explorers_; }
   std::shared_ptr<InspectorList> InspectorWindows() const { return inspectors_; }
+  // Shared by the bars of all its windows: buttons of one tag share their clicks.
+  std::shared_ptr<office::memory::SharedClicks> Clicks() const { return clicks_; }
+  // A person right-clicks the selected items: a fresh context menu with Outlook's own
+  // entries, handed to ItemContextMenuDisplay first from version 12 on.
+  std::shared_ptr<office::memory::Bar> OpenItemContextMenu(
+      const std::shared_ptr<outlook::Selection>& selection);
 
  private:
   std::string version_;
   bool wordMail_ = false;
   OlBodyFormat newMailFormat_ = olFormatHTML;
   long editorCommitDelay_ = 0;
+  std::shared_ptr<office::memory::SharedClicks> clicks_ =
+      std::make_shared<office::memory::SharedClicks>();
   std::shared_ptr<memory::Session> session_;
   std::shared_ptr<ExplorerList> explorers_;
   std::shared_ptr<InspectorList> inspectors_;
+  com::Event<std::shared_ptr<office::CommandBar>, std::shared_ptr<outlook::Selection>>
+      itemContextMenuDisplay_;
+  com::Event<std::shared_ptr<outlook::Item>, bool&> itemSend_;
+  com::Event<> startup_;
   FaultTable faults_;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/desktop.h"
+#include "platform/office/memory/outlook_bars.h"
 #include "platform/outlook/errors.h"
 #include "platform/outlook/folder.h"
 #include "platform/transcript/transcript.h"
@@ -23,6 +24,12 @@ std::shared_ptr<outlook::Item> SelectionList::Item(vb::Long index) const {
   return items_[static_cast<std::size_t>(index - 1)];
 }
 
+Explorer::Explorer(std::weak_ptr<ExplorerList> windows, std::shared_ptr<outlook::Folder> folder,
+                   std::shared_ptr<office::memory::SharedClicks> clicks)
+    : windows_(std::move(windows)),
+      folder_(std::move(folder)),
+      bars_(office::memory::ExplorerBars(std::move(clicks))) {}
+
 std::shared_ptr<outlook::Selection> Explorer::Selection() const {
   faults_.Check("Selection");
   return std::make_shared<SelectionList>(selection_);
@@ -35,8 +42,21 @@ std::shared_ptr<outlook::Folder> Explorer::CurrentFolder() const {
 
 void Explorer::SetCurrentFolder(const std::shared_ptr<outlook::Folder>& folder) {
   faults_.Check("CurrentFolder");
+  bool cancel = false;
+  beforeFolderSwitch_.Raise(folder, cancel);
+  if (cancel) return;
   folder_ = folder;
   selection_.clear();
+}
+
+std::shared_ptr<office::CommandBars> Explorer::CommandBars() const {
+  faults_.Check("CommandBars");
+  return bars_;
+}
+
+void Explorer::Display() {
+  faults_.Check("Display");
+  Activate();
 }
 
 void Explorer::Activate() {
@@ -55,7 +75,10 @@ std::string Explorer::Title() const {
 }
 
 void Explorer::Close() {
+  const auto self = shared_from_this();  // the list may hold the last other reference
+  closeEvent_.Raise();
   if (const auto windows = windows_.lock()) windows->Remove(*this);
+  bars_->DiscardTemporary();
   forms::TheDesktop().WindowHidden(*this);
   transcript::Record("window", "closed explorer " + Caption(folder_));
 }
@@ -66,7 +89,7 @@ std::shared_ptr<outlook::Explorer> ExplorerList::Item(vb::Long index) const {
 }
 
 std::shared_ptr<Explorer> ExplorerList::Open(std::shared_ptr<outlook::Folder> folder) {
-  auto explorer = std::make_shared<Explorer>(weak_from_this(), std::move(folder));
+  auto explorer = std::make_shared<Explorer>(weak_from_this(), std::move(folder), clicks_);
   explorers_.push_back(explorer);
   active_ = explorer;
   newExplorer_.Raise(explorer);

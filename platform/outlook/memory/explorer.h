@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/forms/top_level_window.h"
+#include "platform/office/memory/command_bars.h"
 #include "platform/outlook/explorer.h"
 #include "platform/outlook/memory/fault_table.h"
 #include "platform/vb/numbers.h"
@@ -31,21 +32,31 @@ class Explorer : public outlook::Explorer,
                  public forms::TopLevelWindow,
                  public std::enable_shared_from_this<Explorer> {
  public:
-  Explorer(std::weak_ptr<ExplorerList> windows, std::shared_ptr<outlook::Folder> folder)
-      : windows_(std::move(windows)), folder_(std::move(folder)) {}
+  // The window's bars share their button clicks with the other windows' through `clicks`.
+  Explorer(std::weak_ptr<ExplorerList> windows, std::shared_ptr<outlook::Folder> folder,
+           std::shared_ptr<office::memory::SharedClicks> clicks);
 
   // What is selected now; a later selection does not change it.
   std::shared_ptr<outlook::Selection> Selection() const override;
   std::shared_ptr<outlook::Folder> CurrentFolder() const override;
-  // Shows the folder, with nothing selected.
+  // Shows the folder, with nothing selected, unless a BeforeFolderSwitch handler cancels.
   void SetCurrentFolder(const std::shared_ptr<outlook::Folder>& folder) override;
+  std::shared_ptr<office::CommandBars> CommandBars() const override;
+  // Makes it the active explorer, in front.
+  void Display() override;
+  com::Event<>& CloseEvent() override { return closeEvent_; }
+  com::Event<std::shared_ptr<outlook::Folder>, bool&>& BeforeFolderSwitch() override {
+    return beforeFolderSwitch_;
+  }
 
   // The stand-in's side.
   FaultTable& Faults() { return faults_; }
   void Select(std::vector<std::shared_ptr<outlook::Item>> items) { selection_ = std::move(items); }
   // Makes it the active explorer.
   void Activate();
+  // Raises Close, then the window goes with its temporary bars and controls.
   void Close();
+  std::shared_ptr<office::memory::BarList> Bars() const { return bars_; }
 
   // forms::TopLevelWindow: "Inbox - Microsoft Outlook".
   std::string Title() const override;
@@ -55,11 +66,19 @@ class Explorer : public outlook::Explorer,
   std::weak_ptr<ExplorerList> windows_;
   std::shared_ptr<outlook::Folder> folder_;
   std::vector<std::shared_ptr<outlook::Item>> selection_;
+  std::shared_ptr<office::memory::BarList> bars_;
+  com::Event<> closeEvent_;
+  com::Event<std::shared_ptr<outlook::Folder>, bool&> beforeFolderSwitch_;
   FaultTable faults_;
 };
 
 class ExplorerList : public outlook::Explorers, public std::enable_shared_from_this<ExplorerList> {
  public:
+  // The windows' bars share their button clicks through `clicks` (the application's).
+  explicit ExplorerList(std::shared_ptr<office::memory::SharedClicks> clicks =
+                            std::make_shared<office::memory::SharedClicks>())
+      : clicks_(std::move(clicks)) {}
+
   vb::Long Count() const override { return vb::LongFromSize(explorers_.size()); }
   std::shared_ptr<outlook::Explorer> Item(vb::Long index) const override;
   com::Event<std::shared_ptr<outlook::Explorer>>& NewExplorer() override { return newExplorer_; }
@@ -73,6 +92,7 @@ class ExplorerList : public outlook::Explorers, public std::enable_shared_from_t
   void Remove(const Explorer& explorer);
 
  private:
+  std::shared_ptr<office::memory::SharedClicks> clicks_;
   std::vector<std::shared_ptr<Explorer>> explorers_;
   std::weak_ptr<Explorer> active_;
   com::Event<std::shared_ptr<outlook::Explorer>> newExplorer_;

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/forms/desktop.h"
+#include "platform/office/memory/outlook_bars.h"
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/application.h"
 #include "platform/outlook/memory/item.h"
@@ -31,7 +32,10 @@ Inspector::Inspector(std::weak_ptr<InspectorList> windows, std::shared_ptr<Item>
       editor_(std::make_shared<outlook::memory::Editor>(item_)),
       wordDocument_(std::make_shared<word::memory::Document>(editor_)) {
   item_->AttachEditor(editor_);
-  if (const auto owner = application_.lock()) editor_->SetCommitDelay(owner->EditorCommitDelay());
+  const auto owner = application_.lock();
+  if (owner) editor_->SetCommitDelay(owner->EditorCommitDelay());
+  bars_ = office::memory::InspectorBars(owner ? owner->Clicks()
+                                              : std::make_shared<office::memory::SharedClicks>());
 }
 
 std::shared_ptr<outlook::Item> Inspector::CurrentItem() const {
@@ -60,6 +64,7 @@ void Inspector::Activate() {
   if (!visible_) return Display();  // a window not shown yet comes up
   if (const auto windows = windows_.lock()) windows->MakeActive(shared_from_this());
   forms::TheDesktop().BringToFront(*this);
+  activateEvent_.Raise();
 }
 
 void Inspector::Display() {
@@ -68,6 +73,7 @@ void Inspector::Display() {
   if (const auto windows = windows_.lock()) windows->Shown(shared_from_this());
   transcript::Record("item", "displayed " + Caption(*item_));
   forms::TheDesktop().WindowShown(*this);
+  activateEvent_.Raise();
 }
 
 void Inspector::Close(OlInspectorClose saveMode) {
@@ -84,14 +90,21 @@ void Inspector::Close(OlInspectorClose saveMode) {
     editor_->CommitUnsettled();
     item_->Save();
   }
+  const auto self = shared_from_this();  // the list may hold the last other reference
+  closeEvent_.Raise();
   editor_->DiscardAll();
   item_->AttachEditor({});
   wordDocument_->Disconnect();
-  const auto self = shared_from_this();  // the list may hold the last other reference
   if (const auto windows = windows_.lock()) windows->Remove(*this);
+  bars_->DiscardTemporary();
   if (visible_) forms::TheDesktop().WindowHidden(*this);
   visible_ = false;
   transcript::Record("item", "closed " + Caption(*item_));
+}
+
+std::shared_ptr<office::CommandBars> Inspector::CommandBars() const {
+  faults_.Check("CommandBars");
+  return bars_;
 }
 
 std::shared_ptr<com::Object> Inspector::WordEditor() const {

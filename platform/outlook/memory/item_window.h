@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/forms/top_level_window.h"
+#include "platform/office/memory/command_bars.h"
 #include "platform/outlook/item_window.h"
 #include "platform/outlook/memory/editor.h"
 #include "platform/outlook/memory/fault_table.h"
@@ -40,8 +41,12 @@ class Inspector : public outlook::Inspector,
   // When Word is the editor: a word::Document over this window's body (platform/word), the same
   // one every time until the window closes; nothing otherwise.
   std::shared_ptr<com::Object> WordEditor() const override;
+  std::shared_ptr<office::CommandBars> CommandBars() const override;
+  com::Event<>& CloseEvent() override { return closeEvent_; }
+  com::Event<>& ActivateEvent() override { return activateEvent_; }
 
   // The stand-in's side.
+  std::shared_ptr<office::memory::BarList> Bars() const { return bars_; }
   FaultTable& Faults() { return faults_; }
   outlook::memory::Editor& Editor() { return *editor_; }
   bool Visible() const { return visible_; }
@@ -66,6 +71,9 @@ class Inspector : public outlook::Inspector,
   std::shared_ptr<word::memory::Document> wordDocument_;
   std::shared_ptr<com::Object> wordEditor_;
   bool visible_ = false;
+  std::shared_ptr<office::memory::BarList> bars_;
+  com::Event<> closeEvent_;
+  com::Event<> activateEvent_;
   FaultTable faults_;
 };
 
