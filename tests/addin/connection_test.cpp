@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
@@ -8,6 +9,7 @@
 #include "addin/version_gate.h"
 #include "addin_fixture.h"
 #include "deliverables/configurations.h"
+#include "platform/office/command_bars.h"
 #include "platform/office/memory/com_add_in.h"
 #include "platform/win/machine.h"
 #include "test_build_configuration.h"
@@ -300,6 +302,50 @@ TEST_F(ConnectionTest, ConnectingAgainHoldsEverythingOnceAndDisconnectingLeavesN
   // The explorer keys went on: "0", then "1".
   EXPECT_EQ(basExplCol::Data().gExplorerKey.Counter(), 2);
   EXPECT_EQ(basOutlInsp::Data().gInspectorKey.Counter(), 2);
+}
+
+// The Tools popup of a main window's menu bar.
+std::shared_ptr<office::CommandBarPopup> ToolsOf(const std::shared_ptr<outlook::Explorer>& explorer) {
+  return office::AsPopup(explorer->CommandBars()->Item("Menu Bar")->Controls()->Item("&Tools"));
+}
+
+std::vector<std::string> Captions(const std::shared_ptr<office::CommandBarPopup>& popup) {
+  std::vector<std::string> captions;
+  for (vb::Long i = 1; i <= popup->Controls()->Count(); ++i) {
+    captions.push_back(popup->Controls()->Item(i)->Caption());
+  }
+  return captions;
+}
+
+// Two main windows at disconnection: the add-in's popup leaves both Tools menus; the maker's
+// popup goes where it held nothing else and stays with another product's entry.
+TEST_F(ConnectionTest, DisconnectionTakesThePopupOutOfEveryMainWindow) {
+  const auto first = outlook.OpenExplorer(Inbox());
+  Connected();
+  const auto second = outlook.OpenExplorer(Inbox());
+  ASSERT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 2);
+  for (const auto& explorer : {first, second}) {
+    if (!Captions(ToolsOf(explorer)).empty() && Captions(ToolsOf(explorer)).back() == "Corbell") {
+      continue;  // the wrapper put it there
+    }
+    const auto maker = office::AsPopup(ToolsOf(explorer)->Controls()->Add(office::msoControlPopup));
+    maker->SetCaption("Corbell");
+    maker->Controls()->Add(office::msoControlPopup)->SetCaption("Scri&bbet");
+  }
+  office::AsPopup(ToolsOf(second)->Controls()->Item("Corbell"))
+      ->Controls()
+      ->Add(office::msoControlButton)
+      ->SetCaption("Other product");
+  first->Activate();
+
+  Disconnected();
+
+  const auto firstTools = Captions(ToolsOf(first));
+  EXPECT_EQ(std::count(firstTools.begin(), firstTools.end(), "Corbell"), 0);
+  EXPECT_EQ(Captions(office::AsPopup(ToolsOf(second)->Controls()->Item("Corbell"))),
+            std::vector<std::string>{"Other product"});
+  // Each window is shown on the way, in turn: the last one ends in front.
+  EXPECT_EQ(outlook.App()->ActiveExplorer(), second);
 }
 
 }  // namespace
