@@ -49,6 +49,7 @@ void OutAddIn::HookOutlook(const std::shared_ptr<outlook::Application>& applicat
                            const std::string& progId) {
   if (!application) vb::Raise(vb::kObjectNotSet);
   StopResting();
+  closingWrappers_.clear();
   objOutlook_ = application;
   shell::Data().gOutlookApp = application;
   contextMenuConnection_.Disconnect();
@@ -80,6 +81,7 @@ void OutAddIn::HookOutlook(const std::shared_ptr<outlook::Application>& applicat
 
 void OutAddIn::UnhookOutlook() {
   StopResting();
+  closingWrappers_.clear();
   closeConnections_.clear();
   newExplorerConnection_.Disconnect();
   newInspectorConnection_.Disconnect();
@@ -227,7 +229,11 @@ bool OutAddIn::OtherWindowsOpen(const com::Object* closing) const {
 
 void OutAddIn::Rest() {
   const std::shared_ptr<outlook::Application> application = objOutlook_;
+  std::vector<std::shared_ptr<void>> closing;
+  for (const auto& wrapper : basExplCol::Data().gExplorerWrappers) closing.push_back(wrapper);
+  for (const auto& wrapper : basOutlInsp::Data().gInspectorWrappers) closing.push_back(wrapper);
   UnhookOutlook();
+  closingWrappers_ = std::move(closing);
   if (!application) return;
   restingApp_ = application;
   vb::PassOver([&] {

@@ -11,6 +11,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/com/connection.h"
 #include "platform/office/command_bars.h"
@@ -90,6 +91,10 @@ class OutAddIn {
     com::Connection connection;
   };
   std::map<const com::Object*, CloseWatch> closeConnections_;
+
+  // The wrappers released by a rest, kept until the closing window's event has reached them
+  // too (as an event source keeps its sinks): the last window's own close handling must run.
+  std::vector<std::shared_ptr<void>> closingWrappers_;
 
   // While resting: the application and the two listeners that wake the hooks again.
   std::shared_ptr<outlook::Application> restingApp_;

@@ -160,6 +160,23 @@ TEST_F(OutAddInTest, TheHooksGoWithTheLastWindowWhateverTheOrder) {
   }
 }
 
+// The last window's wrapper still gets the window's Close after the hooks went.
+TEST_F(OutAddInTest, TheLastWindowsWrapperStillHandlesItsClose) {
+  const ExplorerPtr startUp = OpenExplorer();
+  Hook();
+  const auto inspector = OpenItem(AddItem(outlook::olMail));
+  std::weak_ptr<clsInspWrap> wrapper = basOutlInsp::Data().gInspectorWrappers.Item("0");
+  startUp->Close();
+  ASSERT_TRUE(hooks.Hooked());
+
+  CloseItem(inspector);
+
+  ASSERT_TRUE(hooks.Resting());
+  ASSERT_FALSE(wrapper.expired());
+  EXPECT_EQ(wrapper.lock()->Inspector(), nullptr);
+  EXPECT_EQ(inspector->CloseEvent().ConnectionCount(), 0u);
+}
+
 TEST_F(OutAddInTest, AWindowOpeningAfterTheLastClosedHooksAgainAndKeysGoOn) {
   const ExplorerPtr startUp = OpenExplorer();
   Hook();
