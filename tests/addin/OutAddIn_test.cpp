@@ -243,15 +243,6 @@ TEST_F(OutAddInTest, FiftyWindowsInRandomOrderLeaveTheCollectionsEmpty) {
       const Window window = open[index];
       open.erase(open.begin() + static_cast<std::ptrdiff_t>(index));
       if (window.explorer) {
-        // The explorer wrapper's own close handling comes with the wrapper; here the
-        // collection is told as the wrapper tells it.
-        for (const auto& wrapper : basExplCol::Data().gExplorerWrappers) {
-          if (wrapper->Explorer() == window.explorer) {
-            auto held = wrapper;
-            basExplCol::KillExpl(held->Key(), held);
-            break;
-          }
-        }
         window.explorer->Close();
       } else {
         CloseItem(window.inspector);

@@ -52,6 +52,19 @@ class ConnectionTest : public addin_test::AddinTest {
       std::make_shared<office::memory::COMAddIn>("Scribbet.Connect");
 };
 
+// The Tools popup of a main window's menu bar.
+std::shared_ptr<office::CommandBarPopup> ToolsOf(const std::shared_ptr<outlook::Explorer>& explorer) {
+  return office::AsPopup(explorer->CommandBars()->Item("Menu Bar")->Controls()->Item("&Tools"));
+}
+
+std::vector<std::string> Captions(const std::shared_ptr<office::CommandBarPopup>& popup) {
+  std::vector<std::string> captions;
+  for (vb::Long i = 1; i <= popup->Controls()->Count(); ++i) {
+    captions.push_back(popup->Controls()->Item(i)->Caption());
+  }
+  return captions;
+}
+
 TEST_F(ConnectionTest, WithAnExplorerSetsUpTheFolderAndTheRedemptionSession) {
   outlook.OpenExplorer(Inbox());
 
@@ -277,6 +290,15 @@ TEST_F(ConnectionTest, ConnectingAgainHoldsEverythingOnceAndDisconnectingLeavesN
                                     app->ItemContextMenuDisplay().ConnectionCount()};
   };
   const std::size_t closeListenersBefore = explorer->CloseEvent().ConnectionCount();
+  // The add-in's entries: the maker's popup in Tools and the add-in's popup on the toolbar.
+  const auto entries = [&] {
+    const auto tools = Captions(ToolsOf(explorer));
+    const auto bar = explorer->CommandBars()->Item("Standard")->Controls();
+    std::vector<std::string> toolbar;
+    for (vb::Long i = 1; i <= bar->Count(); ++i) toolbar.push_back(bar->Item(i)->Caption());
+    return std::count(tools.begin(), tools.end(), "Corbell") +
+           std::count(toolbar.begin(), toolbar.end(), "Scri&bbet");
+  };
 
   for (int round = 0; round < 2; ++round) {
     SCOPED_TRACE(round);
@@ -287,6 +309,7 @@ TEST_F(ConnectionTest, ConnectingAgainHoldsEverythingOnceAndDisconnectingLeavesN
     EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 1);
     EXPECT_EQ(basOutlInsp::Data().gInspectorWrappers.Count(), 1);
     EXPECT_EQ(TrayIcons(), 1u);
+    EXPECT_EQ(entries(), 2);
     EXPECT_GT(explorer->CloseEvent().ConnectionCount(), closeListenersBefore);
 
     Disconnected();
@@ -296,25 +319,14 @@ TEST_F(ConnectionTest, ConnectingAgainHoldsEverythingOnceAndDisconnectingLeavesN
     EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 0);
     EXPECT_EQ(basOutlInsp::Data().gInspectorWrappers.Count(), 0);
     EXPECT_EQ(TrayIcons(), 0u);
+    // The temporary toolbar popup stays until the window closes; connecting again finds it.
+    EXPECT_EQ(entries(), 1);
     EXPECT_EQ(shell::Data().gOutlookApp, nullptr);
     mail->GetInspector()->Close(outlook::olDiscard);
   }
   // The explorer keys went on: "0", then "1".
   EXPECT_EQ(basExplCol::Data().gExplorerKey.Counter(), 2);
   EXPECT_EQ(basOutlInsp::Data().gInspectorKey.Counter(), 2);
-}
-
-// The Tools popup of a main window's menu bar.
-std::shared_ptr<office::CommandBarPopup> ToolsOf(const std::shared_ptr<outlook::Explorer>& explorer) {
-  return office::AsPopup(explorer->CommandBars()->Item("Menu Bar")->Controls()->Item("&Tools"));
-}
-
-std::vector<std::string> Captions(const std::shared_ptr<office::CommandBarPopup>& popup) {
-  std::vector<std::string> captions;
-  for (vb::Long i = 1; i <= popup->Controls()->Count(); ++i) {
-    captions.push_back(popup->Controls()->Item(i)->Caption());
-  }
-  return captions;
 }
 
 // Two main windows at disconnection: the add-in's popup leaves both Tools menus; the maker's
