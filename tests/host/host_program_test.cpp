@@ -53,11 +53,11 @@ std::string ReadFile(const std::filesystem::path& path) {
 }
 
 // The script starts by closing the getting-started wizard, which the add-in shows in front of
-// Outlook at each start with a main window; a start without one shows no wizard.
-std::string WriteScript(const std::string& text, bool wizardShown = true) {
+// Outlook at each start with a main window.
+std::string WriteScript(const std::string& text, bool wizardAtStart = true) {
   auto path = std::filesystem::temp_directory_path() /
               ("scribbet-script-" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(path) << (wizardShown ? "close\n" : "") << text;
+  std::ofstream(path) << (wizardAtStart ? "close\n" : "") << text;
   return path.string();
 }
 
@@ -323,11 +323,11 @@ TEST(HostProgram, ScriptsClickBarEntriesAndOpenAndCloseMainWindows) {
       "context-menu\n"
       "expect \"button \\\"&Open\\\"\"\n"
       "context-menu \"Open\"\n"
-      // The add-in hides "Standard" from Outlook 2010 on; the menu bar stays.
+      // The add-in hides "Standard" from Outlook 2010 on: the menu bar's entry instead.
       "bar \"Menu Bar\" \"Actions\" \"Reply\"\n"
       "close\n"
       "print bars\n",
-      /*wizardShown=*/false);
+      false);
   Result result = RunHost("--no-explorer " + working);
   EXPECT_EQ(result.status, 1) << result.output;  // the last line: no Outlook window is left
   EXPECT_NE(result.output.find("no Outlook window is in front"), std::string::npos)
