@@ -4,11 +4,8 @@
 // their clicks reach it, and takes itself out of the explorer wrapper collection when its
 // window closes.
 //
-//   auto wrapper = std::make_shared<ExplorerWrap>();
-//   wrapper->SetExplorer(explorer);
-//   wrapper->SetKey(key);
-//   basExplCol::Data().gExplorerWrappers.Add(wrapper, std::to_string(key));
-//   wrapper->InitButton();
+// basExplCol::AddExpl makes one per window: it sets the window and the key, puts the wrapper
+// into the collection and then calls InitButton.
 //
 // Every entry is looked up by caption before it is added, so building a window that already
 // carries the entries adds nothing and takes the found buttons over.
