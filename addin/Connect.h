@@ -5,25 +5,34 @@
 #include <memory>
 #include <string>
 
+#include "addin/OutAddIn.h"
 #include "platform/office/extensibility.h"
 #include "platform/outlook/folder.h"
 #include "shell/connect_automation.h"
 
 class Connect : public office::IDTExtensibility2, public shell::ConnectAutomation {
  public:
-  // Takes the title and Outlook; with an explorer open, makes sure of a private templates
-  // folder and opens the Redemption session. A failing step is passed over.
+  // Takes the title and Outlook; when this build fits the running Outlook, hooks Outlook's
+  // events and, with a main window open, wraps it, makes sure of a private templates folder,
+  // shows the getting-started wizard (and waits for it), puts the icon into the notification
+  // area and opens the Redemption session. A failing step is passed over.
   void OnConnection(std::shared_ptr<outlook::Application> application,
                     office::ext_ConnectMode connectMode,
                     std::shared_ptr<office::COMAddIn> addInInst,
                     office::CustomArguments& custom) override;
-  // Releases the Redemption session.
+  // Releases the Redemption session and the windows, takes the add-in's popup out of the
+  // main windows' Tools menus, unhooks and takes the icon away. A failure from the menus on
+  // goes back to Outlook.
   void OnDisconnection(office::ext_DisconnectMode removeMode,
                        office::CustomArguments& custom) override;
   // Of the connection interface only the two entries above do anything.
   void OnAddInsUpdate(office::CustomArguments& /*custom*/) override {}
   void OnStartupComplete(office::CustomArguments& /*custom*/) override {}
   void OnBeginShutdown(office::CustomArguments& /*custom*/) override {}
+
+  // The hook object, made on first use; one for the add-in, whichever instance asks.
+  std::shared_ptr<OutAddIn> gBaseClass();
+  void SetgBaseClass(std::shared_ptr<OutAddIn> hooks);
 
   // Pastes the clipboard at the selection of the active item window's Word editor. Callers
   // reach it on an instance made through gOutlookApp's CreateObject("Scribbet.Connect"), which
@@ -42,4 +51,10 @@ class Connect : public office::IDTExtensibility2, public shell::ConnectAutomatio
   // One saved plain-text mail with the subject and body, moved into the folder.
   void TemplateExample(const std::string& strBody, const std::string& strSubject,
                        const std::shared_ptr<outlook::Folder>& fldTemplate);
+
+ private:
+  // Takes the add-in's popup out of every wrapped main window's Tools menu. The path is the
+  // maker's popup, "/" and the add-in's popup (or the add-in's popup alone, directly in
+  // Tools); a maker's popup left empty goes too. Never fails.
+  void RemoveExplMenu(const std::string& path);
 };

@@ -1,8 +1,18 @@
+#include <algorithm>
 #include <memory>
 #include <string>
 
 #include "addin/Connect.h"
+#include "addin/basExplCol.h"
+#include "addin/basOutlInsp.h"
+#include "addin/shell_windows/frmStartUpWizard.h"
+#include "addin/version_gate.h"
 #include "addin_fixture.h"
+#include "deliverables/configurations.h"
+#include "platform/office/command_bars.h"
+#include "platform/office/memory/com_add_in.h"
+#include "platform/win/machine.h"
+#include "test_build_configuration.h"
 #include "engine/quillset_state.h"
 #include "engine/template_folders.h"
 #include "platform/redemption/prog_ids.h"
@@ -14,15 +24,17 @@ namespace {
 
 class ConnectionTest : public addin_test::AddinTest {
  protected:
-  // As Outlook finds the add-in before connecting it: nothing set yet.
+  // As Outlook finds the add-in before connecting it: nothing set yet. The getting-started
+  // wizard stays away unless a test asks for it.
   ConnectionTest() {
     shell::Data().gOutlookApp = nullptr;
     shell::SetAppTitle("Scribbet Quenlo");
+    settings::Save(settings::DonotShowStartupWiz, "True");
   }
 
   void Connected() {
     office::CustomArguments custom;
-    connect.OnConnection(outlook.App(), office::ext_cm_Startup, nullptr, custom);
+    connect.OnConnection(outlook.App(), office::ext_cm_Startup, addInEntry, custom);
   }
   void Disconnected() {
     office::CustomArguments custom;
@@ -33,8 +45,25 @@ class ConnectionTest : public addin_test::AddinTest {
         mailbox->DefaultFolder(outlook::olFolderInbox));
   }
 
+  std::size_t TrayIcons() { return machine->NotificationArea().Icons().size(); }
+
   Connect connect;
+  std::shared_ptr<office::COMAddIn> addInEntry =
+      std::make_shared<office::memory::COMAddIn>("Scribbet.Connect");
 };
+
+// The Tools popup of a main window's menu bar.
+std::shared_ptr<office::CommandBarPopup> ToolsOf(const std::shared_ptr<outlook::Explorer>& explorer) {
+  return office::AsPopup(explorer->CommandBars()->Item("Menu Bar")->Controls()->Item("&Tools"));
+}
+
+std::vector<std::string> Captions(const std::shared_ptr<office::CommandBarPopup>& popup) {
+  std::vector<std::string> captions;
+  for (vb::Long i = 1; i <= popup->Controls()->Count(); ++i) {
+    captions.push_back(popup->Controls()->Item(i)->Caption());
+  }
+  return captions;
+}
 
 TEST_F(ConnectionTest, WithAnExplorerSetsUpTheFolderAndTheRedemptionSession) {
   outlook.OpenExplorer(Inbox());
@@ -121,6 +150,214 @@ TEST_F(ConnectionTest, DisconnectingDropsTheFolderPickerAndItsPrompt) {
 
   EXPECT_TRUE(picker.expired());
   EXPECT_TRUE(prompt.expired());
+}
+
+// Each build against Outlook 2000, 2003, 2007 and 2010, answering Yes and No: the build that
+// does not fit asks with its own texts, opens the page on Yes, and hooks nothing.
+TEST_F(ConnectionTest, TheVersionGateAsksAboutTheOtherBuildAndHooksNothing) {
+  const std::string address(version_gate::kDownloadAddress);
+  const std::string for2007 =
+      "You have installed a version of Scribbet that only works with Outlook 2007.\r\n"
+      "You can download the Outlook 2000, 2002 or 2003 version of Scribbet from:\r\n" +
+      address + "\r\n\r\nWould you like to go to the page and download the correct version now?";
+  const std::string forOlder =
+      "You have installed a version of Scribbet that only works with Outlook 2000, 2002 and "
+      "2003.\r\nYou can download the Outlook 2007 version of Scribbet from:\r\n" +
+      address + "\r\n\r\nWould you like to go to the page and download the correct version now?";
+  const struct {
+    const build::Configuration* build;
+    const char* version;
+    bool fits;
+  } cases[] = {
+      {&build::kScribbet2007, "9.0.0.2416", false},  {&build::kScribbet2007, "11.0.0.8312", false},
+      {&build::kScribbet2007, "12.0.0.6504", true},  {&build::kScribbet2007, "14.0.0.4760", true},
+      {&build::kScribbet, "9.0.0.2416", true},       {&build::kScribbet, "11.0.0.8312", true},
+      {&build::kScribbet, "12.0.0.6504", false},     {&build::kScribbet, "14.0.0.4760", false},
+  };
+  outlook.OpenExplorer(Inbox());
+  for (const auto& each : cases) {
+    for (const char* answer : {"Yes", "No"}) {
+      SCOPED_TRACE(std::string(each.build->deliverable) + " on " + each.version + ", " + answer);
+      ScopedBuildConfiguration build(*each.build);
+      outlook.App()->SetVersion(each.version);
+      transcript::Current().Clear();
+      const std::size_t openedBefore = machine->Shell().OpenedSoFar().size();
+      if (!each.fits) desktop->QueueAnswer(answer);
+
+      Connected();
+
+      if (each.fits) {
+        EXPECT_TRUE(Recorded("msgbox").empty());
+        EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 1);
+        EXPECT_EQ(outlook.App()->Explorers()->NewExplorer().ConnectionCount(), 1u);
+      } else {
+        const std::string& text = each.build->minOutlookMajor >= 12 ? for2007 : forOlder;
+        EXPECT_EQ(Recorded("msgbox"),
+                  std::vector<std::string>{
+                      "[68] Please Download Software for Correct Version of Outlook!: " + text});
+        const auto& opened = machine->Shell().OpenedSoFar();
+        if (std::string(answer) == "Yes") {
+          ASSERT_EQ(opened.size(), openedBefore + 1);
+          EXPECT_EQ(opened.back().target, address);
+        } else {
+          EXPECT_EQ(opened.size(), openedBefore);
+        }
+        EXPECT_EQ(shell::Data().gOutlookApp, nullptr);
+        EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 0);
+        EXPECT_EQ(outlook.App()->Explorers()->NewExplorer().ConnectionCount(), 0u);
+        EXPECT_EQ(outlook.App()->Inspectors()->NewInspector().ConnectionCount(), 0u);
+        EXPECT_EQ(outlook.App()->ItemContextMenuDisplay().ConnectionCount(), 0u);
+        EXPECT_EQ(TrayIcons(), 0u);
+        EXPECT_EQ(shell::Data().objRDOSession, nullptr);
+      }
+      Disconnected();
+    }
+  }
+}
+
+TEST_F(ConnectionTest, TheWizardShowsUnlessTheSettingIsExactlyTrue) {
+  outlook.OpenExplorer(Inbox());
+  const struct {
+    const char* value;  // nullptr: no value stored
+    bool shown;
+  } cases[] = {{nullptr, true}, {"True", false}, {"true", true}, {"False", true}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.value ? each.value : "(none)");
+    if (each.value) {
+      settings::Save(settings::DonotShowStartupWiz, each.value);
+    } else {
+      win::CurrentMachine().Settings().DeleteSetting(std::string(settings::kApplication),
+                                                     std::string(settings::kSection),
+                                                     std::string(settings::DonotShowStartupWiz));
+    }
+    bool shown = false;
+    bool iconWhileShown = true;
+    driver.Then([&](forms::Form& form) {
+      shown = true;
+      // The connection waits for the wizard: the icon comes after it.
+      iconWhileShown = TrayIcons() > 0;
+      dynamic_cast<frmStartUpWizard&>(form).UserClose();
+    });
+    Connected();
+    EXPECT_EQ(shown, each.shown);
+    if (shown) {
+      EXPECT_FALSE(iconWhileShown);
+    }
+    EXPECT_EQ(driver.PendingActions(), each.shown ? 0u : 1u);
+    Disconnected();
+    driver = addin_test::QueuedDriver{};
+  }
+}
+
+TEST_F(ConnectionTest, TheIconComesUnlessTheSettingIsOtherThanTrue) {
+  outlook.OpenExplorer(Inbox());
+  const struct {
+    const char* value;
+    std::size_t icons;
+  } cases[] = {{nullptr, 1}, {"True", 1}, {"False", 0}, {"true", 0}};
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.value ? each.value : "(none)");
+    if (each.value) settings::Save(settings::ShowInSystemTray, each.value);
+    Connected();
+    EXPECT_EQ(TrayIcons(), each.icons);
+    Disconnected();
+    EXPECT_EQ(TrayIcons(), 0u);
+  }
+}
+
+TEST_F(ConnectionTest, WithoutAnExplorerTheFirstOneToOpenIsWrapped) {
+  Connected();
+  EXPECT_EQ(shell::Data().gAddinProgID, "Scribbet.Connect");
+  EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 0);
+  EXPECT_EQ(TrayIcons(), 0u);
+
+  const auto explorer = outlook.OpenExplorer(Inbox());
+
+  ASSERT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 1);
+  EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Item("0")->Explorer(), explorer);
+  EXPECT_EQ(Quillset::Data().gTemplateFolder, nullptr);
+  EXPECT_EQ(shell::Data().objRDOSession, nullptr);
+}
+
+// Connect, disconnect and connect again in one Outlook: nothing is left behind or held twice.
+TEST_F(ConnectionTest, ConnectingAgainHoldsEverythingOnceAndDisconnectingLeavesNothing) {
+  settings::Save(settings::ShowInSystemTray, "True");
+  const auto explorer = outlook.OpenExplorer(Inbox());
+  const auto app = outlook.App();
+  const auto listeners = [&] {
+    return std::vector<std::size_t>{app->Explorers()->NewExplorer().ConnectionCount(),
+                                    app->Inspectors()->NewInspector().ConnectionCount(),
+                                    app->ItemContextMenuDisplay().ConnectionCount()};
+  };
+  const std::size_t closeListenersBefore = explorer->CloseEvent().ConnectionCount();
+  // The add-in's entries: the maker's popup in Tools and the add-in's popup on the toolbar.
+  const auto entries = [&] {
+    const auto tools = Captions(ToolsOf(explorer));
+    const auto bar = explorer->CommandBars()->Item("Standard")->Controls();
+    std::vector<std::string> toolbar;
+    for (vb::Long i = 1; i <= bar->Count(); ++i) toolbar.push_back(bar->Item(i)->Caption());
+    return std::count(tools.begin(), tools.end(), "Corbell") +
+           std::count(toolbar.begin(), toolbar.end(), "Scri&bbet");
+  };
+
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    Connected();
+    const auto mail = outlook.AddMail(Inbox(), "Hello");
+    mail->Display();
+    EXPECT_EQ(listeners(), (std::vector<std::size_t>{1, 1, 1}));
+    EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 1);
+    EXPECT_EQ(basOutlInsp::Data().gInspectorWrappers.Count(), 1);
+    EXPECT_EQ(TrayIcons(), 1u);
+    EXPECT_EQ(entries(), 2);
+    EXPECT_GT(explorer->CloseEvent().ConnectionCount(), closeListenersBefore);
+
+    Disconnected();
+    EXPECT_EQ(listeners(), (std::vector<std::size_t>{0, 0, 0}));
+    EXPECT_EQ(explorer->CloseEvent().ConnectionCount(), closeListenersBefore);
+    EXPECT_EQ(mail->GetInspector()->CloseEvent().ConnectionCount(), 0u);
+    EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 0);
+    EXPECT_EQ(basOutlInsp::Data().gInspectorWrappers.Count(), 0);
+    EXPECT_EQ(TrayIcons(), 0u);
+    // The temporary toolbar popup stays until the window closes; connecting again finds it.
+    EXPECT_EQ(entries(), 1);
+    EXPECT_EQ(shell::Data().gOutlookApp, nullptr);
+    mail->GetInspector()->Close(outlook::olDiscard);
+  }
+  // The explorer keys went on: "0", then "1".
+  EXPECT_EQ(basExplCol::Data().gExplorerKey.Counter(), 2);
+  EXPECT_EQ(basOutlInsp::Data().gInspectorKey.Counter(), 2);
+}
+
+// Two main windows at disconnection: the add-in's popup leaves both Tools menus; the maker's
+// popup goes where it held nothing else and stays with another product's entry.
+TEST_F(ConnectionTest, DisconnectionTakesThePopupOutOfEveryMainWindow) {
+  const auto first = outlook.OpenExplorer(Inbox());
+  Connected();
+  const auto second = outlook.OpenExplorer(Inbox());
+  ASSERT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 2);
+  for (const auto& explorer : {first, second}) {
+    if (!Captions(ToolsOf(explorer)).empty() && Captions(ToolsOf(explorer)).back() == "Corbell") {
+      continue;  // the wrapper put it there
+    }
+    const auto maker = office::AsPopup(ToolsOf(explorer)->Controls()->Add(office::msoControlPopup));
+    maker->SetCaption("Corbell");
+    maker->Controls()->Add(office::msoControlPopup)->SetCaption("Scri&bbet");
+  }
+  office::AsPopup(ToolsOf(second)->Controls()->Item("Corbell"))
+      ->Controls()
+      ->Add(office::msoControlButton)
+      ->SetCaption("Other product");
+  first->Activate();
+
+  Disconnected();
+
+  const auto firstTools = Captions(ToolsOf(first));
+  EXPECT_EQ(std::count(firstTools.begin(), firstTools.end(), "Corbell"), 0);
+  EXPECT_EQ(Captions(office::AsPopup(ToolsOf(second)->Controls()->Item("Corbell"))),
+            std::vector<std::string>{"Other product"});
+  // Each window is shown on the way, in turn: the last one ends in front.
+  EXPECT_EQ(outlook.App()->ActiveExplorer(), second);
 }
 
 }  // namespace

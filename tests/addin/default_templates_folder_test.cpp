@@ -15,7 +15,12 @@ namespace {
 // An Outlook with its main window open, so that the connection looks for the templates folder.
 class DefaultTemplatesFolderTest : public addin_test::AddinTest {
  protected:
-  DefaultTemplatesFolderTest() { outlook.OpenExplorer(Inbox()); }
+  // Each start is about the folder: no getting-started wizard, no icon.
+  DefaultTemplatesFolderTest() {
+    settings::Save(settings::DonotShowStartupWiz, "True");
+    settings::Save(settings::ShowInSystemTray, "False");
+    outlook.OpenExplorer(Inbox());
+  }
 
   std::shared_ptr<outlook::memory::Folder> Inbox() const {
     return std::dynamic_pointer_cast<outlook::memory::Folder>(

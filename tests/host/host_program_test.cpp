@@ -52,10 +52,12 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-std::string WriteScript(const std::string& text) {
+// The script starts by closing the getting-started wizard, which the add-in shows in front of
+// Outlook at each start with a main window.
+std::string WriteScript(const std::string& text, bool wizardAtStart = true) {
   auto path = std::filesystem::temp_directory_path() /
               ("scribbet-script-" + std::to_string(::getpid()) + ".txt");
-  std::ofstream(path) << text;
+  std::ofstream(path) << (wizardAtStart ? "close\n" : "") << text;
   return path.string();
 }
 
@@ -160,7 +162,7 @@ TEST(HostProgram, AScriptOpensTheTemplateWindowByItsName) {
 TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   Result failing = RunHost(WriteScript("expect \"connected\"\nexpect \"never printed\"\n"));
   EXPECT_EQ(failing.status, 1);
-  EXPECT_NE(failing.output.find("line 2: expect \"never printed\""), std::string::npos)
+  EXPECT_NE(failing.output.find("line 3: expect \"never printed\""), std::string::npos)
       << failing.output;
   EXPECT_EQ(RunHost("--no-such-option").status, 2);
   EXPECT_EQ(RunHost("/no/such/script.txt").status, 2);
@@ -241,29 +243,29 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
     const char* says;
   } cases[] = {
       {"go \"Inbox\"\n",
-       "line 1: go \"Inbox\"\n  a folder path starts with \\ and the store's name, written "
+       "line 2: go \"Inbox\"\n  a folder path starts with \\ and the store's name, written "
        "\"\\\\Mailbox - Jane Smith\\\\Inbox\", not \"Inbox\""},
       {"go \"\\\\Inbox\"\n", "no store \"Inbox\": a folder path starts with \\ and the store"},
       // A folder named like its store is looked for as a folder, not as the store.
       {"go \"\\\\Mailbox - Jane Smith\\\\Mailbox - Jane Smith\"\n",
        "no folder \"Mailbox - Jane Smith\" in"},
       {"open \"Project meeting on Thursday\"\nfocus Body\ncaret abc\n",
-       "line 3: caret abc\n  caret takes a position from 0 to 9223372036854775807 or end, not "
+       "line 4: caret abc\n  caret takes a position from 0 to 9223372036854775807 or end, not "
        "\"abc\""},
       {"open \"Project meeting on Thursday\"\ncaret 99999999999999999999\n",
        "caret takes a position from 0 to"},
       {"open \"Project meeting on Thursday\"\nkeys \"{FOO}\"\n",
-       "line 2: keys \"{FOO}\"\n  keys takes keys as SendKeys writes them"},
+       "line 3: keys \"{FOO}\"\n  keys takes keys as SendKeys writes them"},
       // Keys the item window's editor would let pass unseen stop the script, before any is typed.
       {"open \"Project meeting on Thursday\"\nkeys \"ab{DOWN}\"\n",
-       "line 2: keys \"ab{DOWN}\"\n  an item window does not handle the key {DOWN}"},
+       "line 3: keys \"ab{DOWN}\"\n  an item window does not handle the key {DOWN}"},
       {"open \"Project meeting on Thursday\"\nkeys \"^b\"\n",
        "an item window does not handle the key ^b"},
       {"open \"Project meeting on Thursday\"\nkeys \"{F1}\"\n",
        "an item window does not handle the key {F1}"},
       {"open \"Project meeting on Thursday\"\npress Down\n",
-       "line 2: press Down\n  an item window does not handle the key {DOWN}"},
-      {"reply\n", "line 1: reply\n  no item window is in front"},
+       "line 3: press Down\n  an item window does not handle the key {DOWN}"},
+      {"reply\n", "line 2: reply\n  no item window is in front"},
       {"open \"Project meeting on Thursday\"\nreply now\n", "usage: reply | reply-all | forward"},
       {"open \"Project meeting on Thursday\"\nanother-addin-cancels send\n",
        "usage: another-addin-cancels reply | reply-all | forward [opening-its-own] | nothing"},
@@ -332,9 +334,11 @@ TEST(HostProgram, ScriptsClickBarEntriesAndOpenAndCloseMainWindows) {
       "context-menu\n"
       "expect \"button \\\"&Open\\\"\"\n"
       "context-menu \"Open\"\n"
-      "bar \"Standard\" \"Reply\"\n"
+      // The add-in hides "Standard" from Outlook 2010 on: the menu bar's entry instead.
+      "bar \"Menu Bar\" \"Actions\" \"Reply\"\n"
       "close\n"
-      "print bars\n");
+      "print bars\n",
+      false);
   Result result = RunHost("--no-explorer " + working);
   EXPECT_EQ(result.status, 1) << result.output;  // the last line: no Outlook window is left
   EXPECT_NE(result.output.find("no Outlook window is in front"), std::string::npos)
