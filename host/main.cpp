@@ -3,18 +3,25 @@
 // file or, interactively, from standard input, printing the transcript as it goes.
 //
 //   scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... [--no-explorer]
-//                    [SCRIPT]
+//                    [--outlook-version VERSION] [SCRIPT]
+//
+// A script whose first line starts with "#!scribbet-outlook" names on that line the options it
+// is meant to run with (--addin, --no-explorer, --outlook-version), after those given here.
 #include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "host/addin_loader.h"
-#include "host/script/command_bar_commands.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_file_lock.h"
+#include "host/script/command_bar_commands.h"
 #include "host/script/form_catalog.h"
 #include "host/script/outlook_commands.h"
 #include "host/script/script_runner.h"
@@ -33,7 +40,8 @@ struct Options {
   std::filesystem::path mailbox;  // empty: mailbox.json in the sandbox
   std::vector<std::filesystem::path> addins;
   bool noExplorer = false;
-  std::string script;  // empty: standard input
+  std::string outlookVersion;  // empty: the mailbox's
+  std::string script;          // empty: standard input
 };
 
 // Exit statuses (docs/host-script.md): 0 the script ran to its end, 1 a line failed or an
@@ -44,9 +52,12 @@ constexpr int kCannotStart = 3;
 
 void PrintUsage(std::ostream& out) {
   out << "usage: scribbet-outlook [--sandbox FOLDER] [--mailbox FILE] [--addin LIBRARY]... "
-         "[--no-explorer] [SCRIPT]\n"
+         "[--no-explorer] [--outlook-version VERSION] [SCRIPT]\n"
          "Plays SCRIPT (or standard input) in the stand-in Outlook with the add-in loaded.\n"
+         "--addin Scribbet or Scribbet_2007 picks a deliverable beside the program.\n"
          "--no-explorer starts Outlook without its main window.\n"
+         "--outlook-version plays that Outlook (\"11.0.0.8312\" is 2003) on the mailbox.\n"
+         "A script's first line \"#!scribbet-outlook OPTION...\" adds the options it needs.\n"
          "The script language is described in docs/host-script.md.\n";
 }
 
@@ -55,37 +66,76 @@ int Usage() {
   return kWrongArguments;
 }
 
-// The deliverable for the Outlook being played, found beside the program.
-std::filesystem::path DefaultAddin(const char* program) {
-  std::filesystem::path folder = std::filesystem::absolute(program).parent_path();
-  return folder / "Scribbet_2007.so";
+std::filesystem::path ProgramFolder(const char* program) {
+  return std::filesystem::absolute(program).parent_path();
+}
+
+// A bare deliverable name ("Scribbet", "Scribbet_2007") is the library of that name beside the
+// program; anything else is a path.
+std::filesystem::path AddinPath(const std::string& given, const char* program) {
+  const std::filesystem::path path = given;
+  if (!path.has_parent_path() && !path.has_extension()) {
+    return ProgramFolder(program) / (given + ".so");
+  }
+  return path;
+}
+
+// One option of those a script may name too; false when `words[i]` is none of them (or lacks
+// its value).
+bool TakeScriptOption(const std::vector<std::string>& words, std::size_t& i, Options& options,
+                      const char* program) {
+  const std::string& word = words[i];
+  if (word == "--no-explorer") {
+    options.noExplorer = true;
+  } else if (word == "--addin" && i + 1 < words.size()) {
+    options.addins.push_back(AddinPath(words[++i], program));
+  } else if (word == "--outlook-version" && i + 1 < words.size()) {
+    options.outlookVersion = words[++i];
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The options on the script's "#!scribbet-outlook" line; false when one is not understood.
+bool TakeScriptLineOptions(std::istream& script, Options& options, const char* program) {
+  std::string first;
+  std::getline(script, first);
+  script.clear();
+  script.seekg(0);
+  constexpr std::string_view kMarker = "#!scribbet-outlook";
+  if (!first.starts_with(kMarker)) return true;
+  std::istringstream line(first.substr(kMarker.size()));
+  std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
+  for (std::size_t i = 0; i < words.size(); ++i) {
+    if (!TakeScriptOption(words, i, options, program)) return false;
+  }
+  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   Options options;
-  for (int i = 1; i < argc; ++i) {
-    std::string argument = argv[i];
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  for (std::size_t i = 0; i < arguments.size(); ++i) {
+    const std::string& argument = arguments[i];
     if (argument == "--help" || argument == "-h") {
       PrintUsage(std::cout);
       return 0;
     }
-    if (argument == "--sandbox" && i + 1 < argc) {
-      options.sandbox = argv[++i];
-    } else if (argument == "--mailbox" && i + 1 < argc) {
-      options.mailbox = argv[++i];
-    } else if (argument == "--no-explorer") {
-      options.noExplorer = true;
-    } else if (argument == "--addin" && i + 1 < argc) {
-      options.addins.emplace_back(argv[++i]);
+    if (argument == "--sandbox" && i + 1 < arguments.size()) {
+      options.sandbox = arguments[++i];
+    } else if (argument == "--mailbox" && i + 1 < arguments.size()) {
+      options.mailbox = arguments[++i];
+    } else if (TakeScriptOption(arguments, i, options, argv[0])) {
+      continue;
     } else if (!argument.starts_with("--") && options.script.empty()) {
       options.script = argument;
     } else {
       return Usage();
     }
   }
-  if (options.addins.empty()) options.addins.push_back(DefaultAddin(argv[0]));
 
   std::ifstream file;
   if (!options.script.empty()) {
@@ -101,7 +151,14 @@ int main(int argc, char** argv) {
       std::cerr << "scribbet-outlook: cannot read the script " << options.script << "\n";
       return kWrongArguments;
     }
+    if (!TakeScriptLineOptions(file, options, argv[0])) {
+      std::cerr << "scribbet-outlook: the first line of " << options.script
+                << " names an option a script cannot set\n";
+      return kWrongArguments;
+    }
   }
+  // The 2007 and later deliverable unless one was named.
+  if (options.addins.empty()) options.addins.push_back(AddinPath("Scribbet_2007", argv[0]));
   bool interactive = options.script.empty() && isatty(STDIN_FILENO) != 0;
 
   try {
@@ -116,6 +173,7 @@ int main(int argc, char** argv) {
     auto outlook = std::filesystem::exists(options.mailbox)
                        ? host::OpenMailboxFile(options.mailbox)
                        : host::LoadMailbox(host::SampleMailboxJson());
+    if (!options.outlookVersion.empty()) outlook->SetVersion(options.outlookVersion);
     // On a machine where Outlook runs, "Outlook.Application" reaches that Outlook.
     com::Register("Outlook.Application", [outlook] { return outlook; });
     com::RegisterRunning("Outlook.Application", outlook);

@@ -103,9 +103,21 @@ TEST(HostProgram, TheFilesShippedWithTheAddinAreInItsFolder) {
   auto sandbox = NewSandbox();
   Result result = RunHostIn(sandbox, WriteScript("# nothing to do\n"));
   ASSERT_EQ(result.status, 0) << result.output;
-  EXPECT_TRUE(std::filesystem::is_regular_file(
-      sandbox / "C" / "Program Files" / "Scribbet" / "Introducing_Scribbet_Quenlo.msg"));
+  EXPECT_TRUE(std::filesystem::is_regular_file(sandbox / "C" / "Program Files" / "Scribbet" /
+                                               "Introducing_Scribbet_Quenlo.msg"));
   std::filesystem::remove_all(sandbox);
+}
+
+// A script names the Outlook and the deliverable it was written for on its first line.
+TEST(HostProgram, AScriptsFirstLineChoosesTheOutlookAndTheDeliverable) {
+  Result result =
+      RunHost(WriteScript("#!scribbet-outlook --addin Scribbet --outlook-version 11.0.0.8312\n"
+                          "close\nprint bars \"Standard\"\nexpect \"Scri&bbet\"\n",
+                          false));
+  EXPECT_EQ(result.status, 0) << result.output;
+  Result wrong = RunHost(WriteScript("#!scribbet-outlook --sandbox elsewhere\n", false));
+  EXPECT_EQ(wrong.status, 2) << wrong.output;
+  EXPECT_NE(wrong.output.find("names an option a script cannot set"), std::string::npos);
 }
 
 TEST(HostProgram, AScriptOpensAMailTypesIntoItsBodyAndPrintsIt) {
