@@ -112,8 +112,7 @@ void OutAddIn::colInsp_NewInspector(const std::shared_ptr<outlook::Inspector>& i
   WatchClose(inspector);
 
   outlook::OlObjectClass itemClass{};
-  const bool classRead =
-      vb::PassOver([&] { itemClass = ClassOf(inspector->CurrentItem()); });
+  const bool classRead = vb::PassOver([&] { itemClass = ClassOf(inspector->CurrentItem()); });
   if (!classRead || itemClass == outlook::olNote) return;
   objInsp_ = inspector;
   if (WrappedInspectorClass(itemClass)) vb::PassOver([&] { basOutlInsp::AddInsp(inspector); });
@@ -216,6 +215,8 @@ void OutAddIn::WindowClosing(const com::Object* window) {
 bool OutAddIn::OtherWindowsOpen(const com::Object* closing) const {
   bool others = false;
   const bool read = vb::PassOver([&] {
+    // Collections a failed hook never took cannot be counted: that drops the hooks too.
+    if (!colExpl_ || !colInsp_) vb::Raise(vb::kObjectNotSet);
     // The closing window still counts among Outlook's windows while it closes.
     for (vb::Long i = 1; i <= colExpl_->Count() && !others; ++i) {
       others = colExpl_->Item(i).get() != closing;
@@ -234,18 +235,20 @@ void OutAddIn::Rest() {
   for (const auto& wrapper : basOutlInsp::Data().gInspectorWrappers) closing.push_back(wrapper);
   UnhookOutlook();
   closingWrappers_ = std::move(closing);
+  ListenForAWindow(application);
+}
+
+void OutAddIn::ListenForAWindow(const std::shared_ptr<outlook::Application>& application) {
   if (!application) return;
   restingApp_ = application;
   vb::PassOver([&] {
     restingNewExplorer_ = application->Explorers()->NewExplorer().Connect(
         [this](std::shared_ptr<outlook::Explorer> explorer) {
-          WakeUp();
-          if (Hooked()) colExpl_NewExplorer(explorer);
+          if (WakeUp()) colExpl_NewExplorer(explorer);
         });
     restingNewInspector_ = application->Inspectors()->NewInspector().Connect(
         [this](std::shared_ptr<outlook::Inspector> inspector) {
-          WakeUp();
-          if (Hooked()) colInsp_NewInspector(inspector);
+          if (WakeUp()) colInsp_NewInspector(inspector);
         });
   });
 }
@@ -256,8 +259,14 @@ void OutAddIn::StopResting() {
   restingApp_ = nullptr;
 }
 
-void OutAddIn::WakeUp() {
+bool OutAddIn::WakeUp() {
   const std::shared_ptr<outlook::Application> application = restingApp_;
-  if (!application) return;
-  vb::PassOver([&] { HookOutlook(application, progId_); });
+  if (!application) return false;
+  const bool hooked =
+      vb::PassOver([&] { HookOutlook(application, progId_); }) && colExpl_ && colInsp_;
+  if (hooked) return true;
+  // Half hooked is not hooked: let go again and wait for the next window.
+  UnhookOutlook();
+  ListenForAWindow(application);
+  return false;
 }

@@ -3,9 +3,10 @@
 // wrapper, extends the context menu of mail and post items with the "Respond" popup (where
 // Outlook offers that event), and lets go of Outlook when its last window closes.
 //
-// Letting go early matters: while the add-in holds Outlook's objects, Outlook cannot finish
-// closing. After such a rest it still listens for a window opening (Outlook running on without
-// a window, or reopened by another program) and then hooks itself again.
+// Letting go early matters: while the add-in holds Outlook's windows and collections, Outlook
+// cannot finish closing. After such a rest it keeps only the application and two listeners for
+// a window opening (Outlook running on without a window, or reopened by another program), and
+// then hooks itself again.
 #pragma once
 
 #include <map>
@@ -60,13 +61,16 @@ class OutAddIn {
   void WatchClose(const std::shared_ptr<outlook::Inspector>& inspector);
   bool Watched(const com::Object* window);
   void WindowClosing(const com::Object* window);
-  // Whether a window other than the closing one is still open; true when unreadable.
+  // Whether a window other than the closing one is still open; false when the windows cannot
+  // be counted, so that the hooks are dropped then.
   bool OtherWindowsOpen(const com::Object* closing) const;
 
   // After the last window: unhooks, then listens for the next window to open.
   void Rest();
+  void ListenForAWindow(const std::shared_ptr<outlook::Application>& application);
   void StopResting();
-  void WakeUp();
+  // Hooks again for the window that opened; false (resting again) when the hook did not take.
+  bool WakeUp();
 
   std::shared_ptr<outlook::Application> objOutlook_;
   std::shared_ptr<outlook::Namespace> objNS_;

@@ -65,9 +65,9 @@ struct InspectorCase {
 
 TEST_F(OutAddInTest, ItemWindowsAreWrappedByTheirItemsKind) {
   const InspectorCase cases[] = {
-      {outlook::olMail, true, true},      {outlook::olPost, true, true},
+      {outlook::olMail, true, true},        {outlook::olPost, true, true},
       {outlook::olAppointment, true, true}, {outlook::olTask, true, true},
-      {outlook::olNote, false, false},    {outlook::olContact, false, true},
+      {outlook::olNote, false, false},      {outlook::olContact, false, true},
   };
   OpenExplorer();
   Hook();
@@ -81,7 +81,8 @@ TEST_F(OutAddInTest, ItemWindowsAreWrappedByTheirItemsKind) {
     if (each.wrapped) {
       const auto& wrapper = basOutlInsp::Data().gInspectorWrappers.Item(Inspectors());
       EXPECT_EQ(wrapper->Inspector(), inspector);
-      const ItemPtr item = std::dynamic_pointer_cast<outlook::memory::Item>(inspector->CurrentItem());
+      const ItemPtr item =
+          std::dynamic_pointer_cast<outlook::memory::Item>(inspector->CurrentItem());
       EXPECT_EQ(wrapper->MailItem != nullptr, each.kind == outlook::olMail);
       EXPECT_EQ(wrapper->PostItem != nullptr, each.kind == outlook::olPost);
       EXPECT_EQ(wrapper->AppointmentItem != nullptr, each.kind == outlook::olAppointment);
@@ -116,9 +117,10 @@ TEST_F(OutAddInTest, TheCurrentMailIsKeptAndAMissingRedemptionShowsAfterTheWrapp
   redemption->InjectCreationFault(redemption::kSafeMailItem, 429, "Cannot create object");
   OpenItem(AddItem(outlook::olTask));
   EXPECT_EQ(Inspectors(), 2);
-  EXPECT_EQ(Recorded("msgbox"),
-            std::vector<std::string>{
-                "[0] Scribbet: Error Number: 429Error Description(redemption): Cannot create object"});
+  EXPECT_EQ(
+      Recorded("msgbox"),
+      std::vector<std::string>{
+          "[0] Scribbet: Error Number: 429Error Description(redemption): Cannot create object"});
 }
 
 // Whatever order the last windows close in, the hooks go with the last one, and not before.
@@ -142,9 +144,15 @@ TEST_F(OutAddInTest, TheHooksGoWithTheLastWindowWhateverTheOrder) {
     for (std::size_t i = 0; i < order.closing.size(); ++i) {
       EXPECT_TRUE(hooks.Hooked());
       switch (order.closing[i]) {
-        case 0: startUp->Close(); break;
-        case 1: other->Close(); break;
-        default: CloseItem(item); break;
+        case 0:
+          startUp->Close();
+          break;
+        case 1:
+          other->Close();
+          break;
+        default:
+          CloseItem(item);
+          break;
       }
     }
     EXPECT_FALSE(hooks.Hooked());
@@ -214,6 +222,28 @@ TEST_F(OutAddInTest, AnItemWindowOpeningWhileRestingHooksAgainAndIsWrapped) {
   EXPECT_TRUE(hooks.Resting());
 }
 
+// A hook that fails half-way while waking (Outlook refusing the namespace once) must not leave
+// the add-in half hooked: it rests again, and the next window hooks it properly.
+TEST_F(OutAddInTest, AWakeUpThatFailsHalfWayRestsAgainUntilTheNextWindow) {
+  const ExplorerPtr startUp = OpenExplorer();
+  Hook();
+  startUp->Close();
+  ASSERT_TRUE(hooks.Resting());
+
+  outlook.App()->Faults().InjectOnce("GetNamespace", 287);
+  const auto first = OpenItem(AddItem(outlook::olMail));
+  EXPECT_TRUE(hooks.Resting());
+  EXPECT_FALSE(hooks.Hooked());
+  EXPECT_EQ(Inspectors(), 0);
+  CloseItem(first);
+
+  const auto second = OpenItem(AddItem(outlook::olMail));
+  EXPECT_TRUE(hooks.Hooked());
+  EXPECT_EQ(Inspectors(), 1);
+  CloseItem(second);
+  EXPECT_TRUE(hooks.Resting());
+}
+
 // Fifty windows opened and closed in a random (seeded) order leave nothing behind.
 TEST_F(OutAddInTest, FiftyWindowsInRandomOrderLeaveTheCollectionsEmpty) {
   std::mt19937 random(20261213);
@@ -263,12 +293,13 @@ class ContextMenuTest : public OutAddInTest {
     explorer = OpenExplorer();
     Hook();
   }
-  std::shared_ptr<office::CommandBar> RightClick(const std::vector<std::shared_ptr<outlook::Item>>& items) {
+  std::shared_ptr<office::CommandBar> RightClick(
+      const std::vector<std::shared_ptr<outlook::Item>>& items) {
     return outlook.App()->OpenItemContextMenu(
         std::make_shared<outlook::memory::SelectionList>(items));
   }
-  static std::shared_ptr<office::CommandBarControl> Control(const std::shared_ptr<office::CommandBar>& bar,
-                                                            vb::Long index) {
+  static std::shared_ptr<office::CommandBarControl> Control(
+      const std::shared_ptr<office::CommandBar>& bar, vb::Long index) {
     return bar->Controls()->Item(index);
   }
   ExplorerPtr explorer;
@@ -304,8 +335,10 @@ TEST_F(ContextMenuTest, OnlyAMailOrAPostFirstGetsThePopup) {
   const struct {
     outlook::OlObjectClass first;
     bool popup;
-  } cases[] = {{outlook::olMail, true},      {outlook::olPost, true},
-               {outlook::olAppointment, false}, {outlook::olTask, false},
+  } cases[] = {{outlook::olMail, true},
+               {outlook::olPost, true},
+               {outlook::olAppointment, false},
+               {outlook::olTask, false},
                {outlook::olContact, false}};
   for (const auto& each : cases) {
     SCOPED_TRACE(each.first);
@@ -318,12 +351,13 @@ TEST_F(ContextMenuTest, OnlyAMailOrAPostFirstGetsThePopup) {
 }
 
 TEST_F(ContextMenuTest, AMenuStartingWithAPopupGetsThePopupToo) {
-  const auto selection =
-      std::make_shared<outlook::memory::SelectionList>(std::vector<std::shared_ptr<outlook::Item>>{
-          AddItem(outlook::olMail)});
-  const auto menu = outlook.App()->OpenItemContextMenu(
-      std::make_shared<outlook::memory::SelectionList>(std::vector<std::shared_ptr<outlook::Item>>{}));
-  const auto ownPopup = menu->Controls()->Add(office::msoControlPopup, std::nullopt, std::nullopt, 1);
+  const auto selection = std::make_shared<outlook::memory::SelectionList>(
+      std::vector<std::shared_ptr<outlook::Item>>{AddItem(outlook::olMail)});
+  const auto menu =
+      outlook.App()->OpenItemContextMenu(std::make_shared<outlook::memory::SelectionList>(
+          std::vector<std::shared_ptr<outlook::Item>>{}));
+  const auto ownPopup =
+      menu->Controls()->Add(office::msoControlPopup, std::nullopt, std::nullopt, 1);
   ownPopup->SetCaption("Categorize");
 
   outlook.App()->ItemContextMenuDisplay().Raise(menu, selection);
@@ -349,8 +383,9 @@ TEST_F(OutAddInTest, TheBuildBeforeOutlook2007AddsNothingToTheContextMenu) {
   OpenExplorer();
   Hook();
   EXPECT_EQ(outlook.App()->ItemContextMenuDisplay().ConnectionCount(), 0u);
-  const auto menu = outlook.App()->OpenItemContextMenu(std::make_shared<outlook::memory::SelectionList>(
-      std::vector<std::shared_ptr<outlook::Item>>{AddItem(outlook::olMail)}));
+  const auto menu =
+      outlook.App()->OpenItemContextMenu(std::make_shared<outlook::memory::SelectionList>(
+          std::vector<std::shared_ptr<outlook::Item>>{AddItem(outlook::olMail)}));
   for (vb::Long i = 1; i <= menu->Controls()->Count(); ++i) {
     EXPECT_NE(menu->Controls()->Item(i)->Caption(), "Respond using Scribbet");
   }
