@@ -17,6 +17,8 @@ class Range : public com::Object {
  public:
   // The characters of the range; a line break reads as a paragraph mark, "\r".
   virtual std::string Text() const = 0;
+  // Replaces the range's characters; a paragraph mark, "\r", is a line break.
+  virtual void SetText(const std::string& text) = 0;
   // Makes the range the selection.
   virtual void Select() = 0;
   // Replaces the clipboard's contents with the range's text (line breaks as CR LF).
