@@ -9,7 +9,7 @@
 #include "addin/Connect.h"
 #include "platform/office/ribbon.h"
 
-class ConnectWithRibbon final : public Connect, public office::IRibbonExtensibility {
+class ConnectWithRibbon : public Connect, public office::IRibbonExtensibility {
  public:
   std::string GetCustomUI(const std::string& ribbonId) override {
     return IRibbonExtensibility_GetCustomUI(ribbonId);
