@@ -2,6 +2,7 @@
 
 #include "addin/Buttons.h"
 #include "addin/Connect.h"
+#include "addin/ConnectWithRibbon.h"
 #include "addin/shell_windows/frmAbout.h"
 #include "addin/shell_windows/frmMsgTmplsSave.h"
 #include "addin/shell_windows/frmSettings.h"
@@ -13,6 +14,7 @@
 #include "platform/outlook/item_window.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
+#include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
 #include "windows/frmEmail.h"
@@ -33,7 +35,11 @@ void RegisterAddin() {
           "you want to send to many outgoing emails," + vb::vbCrLf +
           "At the click of a button u can include it into the email."));
   registry.SetValue(kOutlookAddinKey, "LoadBehavior", win::RegistryValue::Number(3));
-  com::Register(kProgId, [] { return std::make_shared<Connect>(); });
+  // Only the deliverable for Outlook 2007 and later offers Office the ribbon interface.
+  com::Register(kProgId, []() -> std::shared_ptr<com::Object> {
+    if (build::CurrentBuild().ribbon) return std::make_shared<ConnectWithRibbon>();
+    return std::make_shared<Connect>();
+  });
   // The automation class of the Word side.
   com::Register(kButtonsProgId, [] { return std::make_shared<Buttons>(); });
   // The template window by its name, for a host that opens it as the add-in's insert buttons

@@ -37,6 +37,8 @@ class AddinLoader {
   void DisconnectAll();
 
   const std::vector<std::string>& Connected() const { return connectedProgIds_; }
+  // The connected add-in objects, in the order they connected.
+  const std::vector<std::shared_ptr<com::Object>>& ConnectedAddins() const { return connected_; }
 
  private:
   std::vector<void*> libraries_;

@@ -24,12 +24,15 @@
 #include "host/script/command_bar_commands.h"
 #include "host/script/form_catalog.h"
 #include "host/script/outlook_commands.h"
+#include "host/script/ribbon_commands.h"
 #include "host/script/script_runner.h"
 #include "platform/ado/registration.h"
 #include "platform/com/registry.h"
 #include "platform/forms/desktop.h"
 #include "platform/outlook/memory/explorer.h"
+#include "platform/outlook/memory/ribbons.h"
 #include "platform/outlook/namespace.h"
+#include "platform/office/ribbon.h"
 #include "platform/redemption/memory/library.h"
 #include "platform/win/machine.h"
 
@@ -193,6 +196,14 @@ int main(int argc, char** argv) {
     host::AddinLoader loader;
     for (const auto& addin : options.addins) loader.Register(addin);
     loader.ConnectAll(outlook);
+    // Outlook asks the first connected add-in that has the ribbon interface for its ribbons.
+    std::shared_ptr<outlook::memory::OutlookRibbons> ribbons;
+    for (const auto& addin : loader.ConnectedAddins()) {
+      if (dynamic_cast<office::IRibbonExtensibility*>(addin.get()) == nullptr) continue;
+      ribbons = std::make_shared<outlook::memory::OutlookRibbons>(outlook, addin);
+      break;
+    }
+    runner.AddCommands(host::RibbonCommands(runner, ribbons));
     outlook->Startup().Raise();
     int status = runner.Run();
     loader.DisconnectAll();

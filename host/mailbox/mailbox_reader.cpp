@@ -331,7 +331,7 @@ void Reader::ReadFolderContents(const Node& node, memory::Store& store,
 
 void Reader::ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& folder) {
   node.ExpectObject({"entryId", "kind", "messageClass", "sender", "sentOnBehalfOfName",
-                     "recipients", "subject", "sent", "unread", "categories", "bodyFormat", "body",
+                     "recipients", "subject", "sent", "unread", "categories", "mileage", "bodyFormat", "body",
                      "htmlBody", "rtfBody", "rtfBodyBase64", "attachments", "userProperties",
                      "properties"});
   const std::string entryId = UniqueId(node.Required("entryId"), entryIds_);
@@ -353,6 +353,7 @@ void Reader::ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& f
   content.sent = FlagOr(node, "sent");
   content.unread = FlagOr(node, "unread");
   content.categories = TextOr(node, "categories");
+  content.mileage = TextOr(node, "mileage");
   ReadBodies(node, content);
   if (const auto attachments = node.Member("attachments")) {
     for (const Node& attachment : attachments->Elements()) {

@@ -208,6 +208,7 @@ Json Writer::Item(const memory::Item& item, outlook::OlItemType folderType) cons
   if (content.sent) json["sent"] = true;
   if (content.unread) json["unread"] = true;
   if (!content.categories.empty()) json["categories"] = content.categories;
+  if (!content.mileage.empty()) json["mileage"] = content.mileage;
   PutBodies(content, json);
   if (!content.attachments.empty()) {
     Json& attachments = json["attachments"] = Json::array();

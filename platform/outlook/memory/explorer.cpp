@@ -95,6 +95,7 @@ std::shared_ptr<Explorer> ExplorerList::Open(std::shared_ptr<outlook::Folder> fo
   newExplorer_.Raise(explorer);
   transcript::Record("window", "shown explorer " + Caption(explorer->CurrentFolder()));
   forms::TheDesktop().WindowShown(*explorer);
+  opened_.Raise(explorer);
   return explorer;
 }
 

@@ -82,6 +82,8 @@ class ExplorerList : public outlook::Explorers, public std::enable_shared_from_t
   vb::Long Count() const override { return vb::LongFromSize(explorers_.size()); }
   std::shared_ptr<outlook::Explorer> Item(vb::Long index) const override;
   com::Event<std::shared_ptr<outlook::Explorer>>& NewExplorer() override { return newExplorer_; }
+  // The stand-in's side: a window is on the screen (its ribbon loads now).
+  com::Event<std::shared_ptr<Explorer>>& Opened() { return opened_; }
 
   // The stand-in's side: opens a window on the folder, which becomes the active one, after
   // NewExplorer has fired.
@@ -96,6 +98,7 @@ class ExplorerList : public outlook::Explorers, public std::enable_shared_from_t
   std::vector<std::shared_ptr<Explorer>> explorers_;
   std::weak_ptr<Explorer> active_;
   com::Event<std::shared_ptr<outlook::Explorer>> newExplorer_;
+  com::Event<std::shared_ptr<Explorer>> opened_;
 };
 
 }  // namespace outlook::memory

@@ -71,10 +71,13 @@ void Inspector::Activate() {
 
 void Inspector::Display() {
   faults_.Check("Display");
+  const bool firstTime = !visible_;
   visible_ = true;
-  if (const auto windows = windows_.lock()) windows->Shown(shared_from_this());
+  const auto windows = windows_.lock();
+  if (windows) windows->Shown(shared_from_this());
   transcript::Record("item", "displayed " + Caption(*item_));
   forms::TheDesktop().WindowShown(*this);
+  if (windows && firstTime) windows->FirstDisplayed().Raise(shared_from_this());
   activateEvent_.Raise();
 }
 

@@ -87,6 +87,8 @@ class InspectorList : public outlook::Inspectors,
   vb::Long Count() const override { return vb::LongFromSize(inspectors_.size()); }
   std::shared_ptr<outlook::Inspector> Item(vb::Long index) const override;
   com::Event<std::shared_ptr<outlook::Inspector>>& NewInspector() override { return newInspector_; }
+  // The stand-in's side: a window is on the screen for the first time (its ribbon loads now).
+  com::Event<std::shared_ptr<Inspector>>& FirstDisplayed() { return firstDisplayed_; }
 
   // The stand-in's side: the item's window; a new one (hidden) fires NewInspector. A window
   // never displayed lives only as long as someone holds it, so an unsaved item whose window
@@ -105,6 +107,7 @@ class InspectorList : public outlook::Inspectors,
   std::vector<std::weak_ptr<Inspector>> hidden_;
   std::weak_ptr<Inspector> active_;
   com::Event<std::shared_ptr<outlook::Inspector>> newInspector_;
+  com::Event<std::shared_ptr<Inspector>> firstDisplayed_;
 };
 
 }  // namespace outlook::memory

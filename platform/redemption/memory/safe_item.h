@@ -40,6 +40,8 @@ class SafeItem : public redemption::SafeItem {
   void SetCategories(const std::string& categories) override {
     Wrapped().SetCategories(categories);
   }
+  std::string Mileage() const override { return Wrapped().Mileage(); }
+  void SetMileage(const std::string& mileage) override { Wrapped().SetMileage(mileage); }
   bool Sent() const override { return Wrapped().Sent(); }
   vb::Long Size() const override { return Wrapped().Size(); }
   bool UnRead() const override { return Wrapped().UnRead(); }
