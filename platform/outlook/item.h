@@ -45,6 +45,10 @@ class Item : public com::Object {
   virtual void SetBodyFormat(OlBodyFormat format) = 0;
   virtual std::string Categories() const = 0;
   virtual void SetCategories(const std::string& categories) = 0;
+  // Free text that Outlook shows nowhere; the process features keep their keys in an
+  // appointment's. Notes have none.
+  virtual std::string Mileage() const = 0;
+  virtual void SetMileage(const std::string& mileage) = 0;
 
   virtual bool Sent() const = 0;
   // In bytes; 0 for a new item until its first Save.

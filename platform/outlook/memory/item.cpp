@@ -158,6 +158,17 @@ void Item::SetCategories(const std::string& categories) {
   changedSinceSave_ = true;
 }
 
+std::string Item::Mileage() const {
+  Guard("Mileage");
+  return content_.mileage;
+}
+
+void Item::SetMileage(const std::string& mileage) {
+  Guard("Mileage");
+  content_.mileage = mileage;
+  changedSinceSave_ = true;
+}
+
 bool Item::Sent() const {
   Guard("Sent");
   return content_.sent;

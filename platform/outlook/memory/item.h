@@ -37,6 +37,7 @@ struct ItemContent {
   std::string messageClass;
   std::string subject;
   std::string categories;
+  std::string mileage;
   std::string body;
   std::string html;
   std::string rtf;
@@ -79,6 +80,8 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   void SetBodyFormat(OlBodyFormat format) override;
   std::string Categories() const override;
   void SetCategories(const std::string& categories) override;
+  std::string Mileage() const override;
+  void SetMileage(const std::string& mileage) override;
 
   bool Sent() const override;
   // About a kilobyte of headers plus the subject, the bodies and the attachments' bytes; 0 for

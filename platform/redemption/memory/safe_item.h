@@ -37,6 +37,8 @@ class SafeItem : public redemption::SafeItem {
   outlook::OlBodyFormat BodyFormat() const override { return Wrapped().BodyFormat(); }
   void SetBodyFormat(outlook::OlBodyFormat format) override { Wrapped().SetBodyFormat(format); }
   std::string Categories() const override { return Wrapped().Categories(); }
+  std::string Mileage() const override { return Wrapped().Mileage(); }
+  void SetMileage(const std::string& mileage) override { Wrapped().SetMileage(mileage); }
   void SetCategories(const std::string& categories) override {
     Wrapped().SetCategories(categories);
   }
