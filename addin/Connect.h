@@ -52,6 +52,21 @@ class Connect : public office::IDTExtensibility2, public shell::ConnectAutomatio
   void TemplateExample(const std::string& strBody, const std::string& strSubject,
                        const std::shared_ptr<outlook::Folder>& fldTemplate);
 
+  // --- The Word side's counterparts (addin/connect_word_side.cpp): reached by name on an
+  // instance made through Outlook's CreateObject, they run on the connected add-in's globals.
+  void WordEditorVariablesGet(std::shared_ptr<outlook::Folder>& NSFolder,
+                              std::shared_ptr<outlook::Namespace>& ns,
+                              std::shared_ptr<outlook::Application>& olApp) override;
+  void WordEditorVariablesSet(std::shared_ptr<outlook::Folder>& NSFolder,
+                              std::shared_ptr<outlook::Namespace>& ns,
+                              std::shared_ptr<outlook::Application>& olApp) override;
+  void CopyRangeToClipBoard(const std::string& strEntryID, const std::string& strStoreID,
+                            const std::shared_ptr<redemption::SafeMailItem>& sSelItem = nullptr,
+                            vb::Integer intAction = 0, const std::string& strRecipient = "",
+                            const std::shared_ptr<redemption::SafeMailItem>& sRitem = nullptr) override;
+  void DisplayTemplateSaveMsg() override;
+  // --- End of the Word side's counterparts.
+
  private:
   // Takes the add-in's popup out of every wrapped main window's Tools menu. The path is the
   // maker's popup, "/" and the add-in's popup (or the add-in's popup alone, directly in

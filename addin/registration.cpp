@@ -1,5 +1,6 @@
 #include "addin/registration.h"
 
+#include "addin/Buttons.h"
 #include "addin/Connect.h"
 #include "addin/shell_windows/frmAbout.h"
 #include "addin/shell_windows/frmMsgTmplsSave.h"
@@ -33,6 +34,8 @@ void RegisterAddin() {
           "At the click of a button u can include it into the email."));
   registry.SetValue(kOutlookAddinKey, "LoadBehavior", win::RegistryValue::Number(3));
   com::Register(kProgId, [] { return std::make_shared<Connect>(); });
+  // The automation class of the Word side.
+  com::Register(kButtonsProgId, [] { return std::make_shared<Buttons>(); });
   // The template window by its name, for a host that opens it as the add-in's insert buttons
   // do: always the add-in instance's one window, never a second.
   forms::RegisterDefaultInstance("frmEmail", [] { return EmailWindow(); });

@@ -7,6 +7,8 @@
 namespace registration {
 
 inline constexpr const char* kProgId = shell::kConnectProgId;
+// The automation class for callers outside Outlook (the Word side).
+inline constexpr const char* kButtonsProgId = "Scribbet.Buttons";
 inline constexpr const char* kOutlookAddinKey =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Outlook\\Addins\\Scribbet.Connect";
 

@@ -11,6 +11,16 @@ AddinInstance& CurrentInstance() {
   return gCurrent != nullptr ? *gCurrent : processInstance;
 }
 
+AddinInstance& AddinInstance::WordSide() {
+  if (!wordSide_) wordSide_ = std::make_unique<AddinInstance>();
+  return *wordSide_;
+}
+
+EnteredInstance::EnteredInstance(AddinInstance& instance) : previous_(gCurrent) {
+  gCurrent = &instance;
+}
+EnteredInstance::~EnteredInstance() { gCurrent = previous_; }
+
 ScopedAddinInstance::ScopedAddinInstance() : previous_(gCurrent) { gCurrent = &instance_; }
 ScopedAddinInstance::~ScopedAddinInstance() { gCurrent = previous_; }
 

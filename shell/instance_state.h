@@ -31,6 +31,11 @@ class AddinInstance {
     return *static_cast<T*>(slot.get());
   }
 
+  // The add-in globals of the Word program that edits this Outlook's mail (the Word side): a
+  // set of its own, made on first use and kept from one call to the next, as another process's
+  // would be.
+  AddinInstance& WordSide();
+
  private:
   // One address per type. A State in a file's unnamed namespace is a type of that file alone,
   // and so is this function made for it; type names cannot tell such States apart (every
@@ -42,6 +47,7 @@ class AddinInstance {
   }
 
   std::map<const void*, std::shared_ptr<void>> modules_;
+  std::unique_ptr<AddinInstance> wordSide_;
 };
 
 // The current instance: the innermost live ScopedAddinInstance, else the process's own.
@@ -53,6 +59,19 @@ T& ModuleState() {
 }
 
 // A fresh add-in instance for the lifetime of the guard (tests).
+// Makes an existing instance the current one for the lifetime of the guard: a call that
+// crosses into another process runs on that process's globals, and comes back.
+class EnteredInstance {
+ public:
+  explicit EnteredInstance(AddinInstance& instance);
+  ~EnteredInstance();
+  EnteredInstance(const EnteredInstance&) = delete;
+  EnteredInstance& operator=(const EnteredInstance&) = delete;
+
+ private:
+  AddinInstance* previous_;
+};
+
 class ScopedAddinInstance {
  public:
   ScopedAddinInstance();

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/com/object.h"
+#include "platform/office/command_bars.h"
+#include "platform/word/add_ins.h"
 #include "platform/vb/integer_types.h"
 
 namespace word {
@@ -15,6 +17,8 @@ class Range : public com::Object {
  public:
   // The characters of the range; a line break reads as a paragraph mark, "\r".
   virtual std::string Text() const = 0;
+  // Replaces the range's characters; a paragraph mark, "\r", is a line break.
+  virtual void SetText(const std::string& text) = 0;
   // Makes the range the selection.
   virtual void Select() = 0;
   // Replaces the clipboard's contents with the range's text (line breaks as CR LF).
@@ -33,6 +37,8 @@ class Selection : public com::Object {
 class Application : public com::Object {
  public:
   virtual std::shared_ptr<word::Selection> Selection() const = 0;
+  virtual std::shared_ptr<word::AddIns> AddIns() const = 0;
+  virtual std::shared_ptr<word::Templates> Templates() const = 0;
 };
 
 class Document : public com::Object {
@@ -43,6 +49,8 @@ class Document : public com::Object {
   virtual std::shared_ptr<word::Range> Range(vb::Long start, vb::Long end) const = 0;
   // The whole text.
   virtual std::shared_ptr<word::Range> Content() const = 0;
+  // The document window's bars, with those of Word's installed add-ins.
+  virtual std::shared_ptr<office::CommandBars> CommandBars() const = 0;
 };
 
 }  // namespace word

@@ -9,6 +9,7 @@
 #include "platform/office/memory/command_bars.h"
 #include "platform/outlook/application.h"
 #include "platform/outlook/memory/fault_table.h"
+#include "platform/word/memory/word_program.h"
 
 namespace outlook::memory {
 
@@ -64,6 +65,8 @@ class Application : public outlook::Application, public std::enable_shared_from_
   std::shared_ptr<InspectorList> InspectorWindows() const { return inspectors_; }
   // Shared by the bars of all its windows: buttons of one tag share their clicks.
   std::shared_ptr<office::memory::SharedClicks> Clicks() const { return clicks_; }
+  // The Word that edits the mail of every item window when Word is the e-mail editor.
+  std::shared_ptr<word::memory::WordProgram> Word() const { return word_; }
   // A person right-clicks the selected items: a fresh context menu with Outlook's own
   // entries, handed to ItemContextMenuDisplay first from version 12 on.
   std::shared_ptr<office::memory::Bar> OpenItemContextMenu(
@@ -76,6 +79,8 @@ class Application : public outlook::Application, public std::enable_shared_from_
   long editorCommitDelay_ = 0;
   std::shared_ptr<office::memory::SharedClicks> clicks_ =
       std::make_shared<office::memory::SharedClicks>();
+  std::shared_ptr<word::memory::WordProgram> word_ =
+      std::make_shared<word::memory::WordProgram>();
   std::shared_ptr<memory::Session> session_;
   std::shared_ptr<ExplorerList> explorers_;
   std::shared_ptr<InspectorList> inspectors_;

@@ -30,7 +30,9 @@ Inspector::Inspector(std::weak_ptr<InspectorList> windows, std::shared_ptr<Item>
       item_(std::move(item)),
       application_(std::move(application)),
       editor_(std::make_shared<outlook::memory::Editor>(item_)),
-      wordDocument_(std::make_shared<word::memory::Document>(editor_)) {
+      wordDocument_(std::make_shared<word::memory::Document>(
+          editor_, application_.lock() ? application_.lock()->Word()
+                                       : std::make_shared<word::memory::WordProgram>())) {
   item_->AttachEditor(editor_);
   const auto owner = application_.lock();
   if (owner) editor_->SetCommitDelay(owner->EditorCommitDelay());

@@ -32,6 +32,14 @@ class Application : public word::Application {
     document_->Editor("Selection");
     return std::make_shared<memory::Selection>(document_);
   }
+  std::shared_ptr<word::AddIns> AddIns() const override {
+    document_->Editor("AddIns");
+    return document_->Word().AddIns();
+  }
+  std::shared_ptr<word::Templates> Templates() const override {
+    document_->Editor("Templates");
+    return document_->Word().Templates();
+  }
 
  private:
   std::shared_ptr<const Document> document_;
@@ -54,6 +62,11 @@ std::shared_ptr<word::Range> Document::Content() const {
   Editor("Content");
   return std::make_shared<memory::Range>(shared_from_this(), 0,
                                          std::numeric_limits<vb::Long>::max());
+}
+
+std::shared_ptr<office::CommandBars> Document::CommandBars() const {
+  Editor("CommandBars");
+  return word_->Bars();
 }
 
 std::shared_ptr<outlook::memory::Editor> Document::Editor(std::string_view member) const {

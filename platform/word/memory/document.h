@@ -15,6 +15,7 @@
 #include "platform/outlook/memory/fault_table.h"
 #include "platform/vb/integer_types.h"
 #include "platform/word/document.h"
+#include "platform/word/memory/word_program.h"
 
 namespace word::memory {
 
@@ -23,17 +24,23 @@ inline constexpr vb::Long kObjectDisconnected = -2147417848;
 
 class Document : public word::Document, public std::enable_shared_from_this<Document> {
  public:
-  explicit Document(std::weak_ptr<outlook::memory::Editor> editor) : editor_(std::move(editor)) {}
+  // The Word program is the one editing every window's mail; a document of its own makes one.
+  explicit Document(std::weak_ptr<outlook::memory::Editor> editor,
+                    std::shared_ptr<WordProgram> word = std::make_shared<WordProgram>())
+      : editor_(std::move(editor)), word_(std::move(word)) {}
 
   std::shared_ptr<word::Application> Application() const override;
   std::shared_ptr<word::Range> Range(vb::Long start, vb::Long end) const override;
   std::shared_ptr<word::Range> Content() const override;
+  // Word's bars, shared by every document of the program.
+  std::shared_ptr<office::CommandBars> CommandBars() const override;
 
   // The stand-in's side. Faults are named by member ("Paste", "TypeText", "Range", "Text",
   // "Select", "Copy") and serve the document and everything it hands out.
   outlook::memory::FaultTable& Faults() { return faults_; }
   // The window closed: from now on every call raises kObjectDisconnected.
   void Disconnect() { editor_.reset(); }
+  WordProgram& Word() const { return *word_; }
 
   // For the document's selection and ranges: the editor behind the document, after the
   // member's fault and the disconnection check.
@@ -43,6 +50,7 @@ class Document : public word::Document, public std::enable_shared_from_this<Docu
 
  private:
   std::weak_ptr<outlook::memory::Editor> editor_;
+  std::shared_ptr<WordProgram> word_;
   outlook::memory::FaultTable faults_;
 };
 

@@ -27,6 +27,27 @@ std::string Range::Text() const {
   return Characters("Text", "\r");
 }
 
+void Range::SetText(const std::string& text) {
+  const auto editor = document_->Body("SetText");
+  const auto count = static_cast<vb::Long>(std::min<std::size_t>(
+      outlook::memory::VisibleCharacters(editor->Text(EditorField::Body),
+                                         editor->IsHtml(EditorField::Body))
+          .size(),
+      0x7FFFFFFF));
+  const vb::Long start = std::min(start_, count);
+  editor->Select(start, std::min(end_, count) - start);
+  // Word's paragraph marks become the editor's line breaks.
+  std::string typed;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n')) {
+      typed += "\r\n";
+    } else {
+      typed += text[i];
+    }
+  }
+  editor->Type(typed);
+}
+
 void Range::Select() {
   document_->Body("Select")->Select(start_, end_ - start_);
 }

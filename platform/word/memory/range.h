@@ -19,6 +19,8 @@ class Range : public word::Range {
       : document_(std::move(document)), start_(start), end_(end) {}
 
   std::string Text() const override;
+  // Typed over the range's characters, as the editor takes keys.
+  void SetText(const std::string& text) override;
   void Select() override;
   void Copy() const override;
 
