@@ -19,6 +19,7 @@
 #include "platform/vb/failure.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
+#include "platform/word/document.h"
 #include "shell/basError.h"
 #include "shell/basSendKeys.h"
 #include "shell/basWordMail.h"
@@ -325,7 +326,16 @@ void clsInspWrap::AddInspectorButtons() {
 }
 
 void clsInspWrap::AdjustWordTemplateBar() {
-  // WORDMAIL: filled in once the Word template loading is merged.
+  // Word edits the window: the commands come from the add-in's Word template, whose bar is
+  // only tuned to the item here; nothing is added to any bar. A template without the bar
+  // leaves the window without commands, silently.
+  basWordMail::LoadWordTemplate(m_objInsp, kWordTemplate);
+  const std::shared_ptr<office::CommandBar> bar = Set(Set(m_objInsp).CommandBars()).Item(kBarName);
+  const std::shared_ptr<outlook::Item> item = m_objInsp->CurrentItem();
+  const bool post = Set(item).Class() == outlook::olPost;
+  const auto controls = Set(bar).Controls();
+  Set(controls).Item("Save Template")->SetVisible(!post);
+  controls->Item("Insert m-Field")->SetVisible(!post);
 }
 
 void clsInspWrap::Listen(Button clsInspWrap::*member, const char* handlerName,
@@ -351,7 +361,16 @@ void clsInspWrap::m_objInsp_Activate() {
   // Outlook ignores a failure of its event handlers.
   vb::PassOver([&] {
     if (!m_blnWordMail || !BeforeRibbon()) return;
-    // WORDMAIL
+    if (!m_blnWordTemplateLoaded) {
+      // Marked first: loading the template activates the window, which comes back here.
+      m_blnWordTemplateLoaded = true;
+      if (basWordMail::NeedsSafeInspector()) basWordMail::LoadWordTemplate(m_objInsp, kWordTemplate);
+    }
+    const auto document = std::dynamic_pointer_cast<word::Document>(Set(m_objInsp).WordEditor());
+    if (!document) vb::Raise(vb::kMemberNotSupported);
+    const auto bar = Set(document->CommandBars()).Item(kBarName);
+    Set(Set(bar).Controls()).Item("&Respond")->SetVisible(ReceivedOrSent(m_objInsp->CurrentItem()));
+    basWordMail::MarkWordTemplateSaved(m_objInsp, kWordTemplate);
   });
 }
 
@@ -362,7 +381,7 @@ void clsInspWrap::m_objInsp_Close() {
     // The mode first: asking for the version would make gOutlookApp again when this last
     // window's close has already let Outlook go.
     if (m_blnWordMail && BeforeRibbon()) {
-      // WORDMAIL
+      basWordMail::MarkWordTemplateSaved(m_objInsp, kWordTemplate);
     }
   });
   basOutlInsp::KillInsp(key_, self);
