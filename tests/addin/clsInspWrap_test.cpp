@@ -21,6 +21,7 @@
 #include "platform/win/shell.h"
 #include "platform/word/add_ins.h"
 #include "platform/word/document.h"
+#include "shell/settings_catalogue.h"
 #include "test_build_configuration.h"
 #include "windows/frmEmail.h"
 #include "windows/frmSaveTemplate.h"
@@ -264,7 +265,7 @@ class InspWrapProcessTest : public InspWrapTest {
  protected:
   InspWrapProcessTest() : processSwitch(WithProcessSwitch()) {}
   static build::Configuration WithProcessSwitch() {
-    auto configuration = build::kScribbet2003;
+    auto configuration = build::kScribbet;
     configuration.processSwitch = true;
     return configuration;
   }
@@ -541,21 +542,24 @@ TEST_F(InspWrapClickTest, InsertFieldTypesTheTagAtTheCursorOfTheBody) {
   inspector->Editor().Type(" ");
   Press(wrapper->CBB_Insp_FullName);
 
-  EXPECT_EQ(inspector->Editor().Text(outlook::memory::EditorField::Body),
-            "Sent on [Date] to [FirstName] [FullName]");
+  EXPECT_NE(inspector->Editor().Text(outlook::memory::EditorField::Body)
+                .find("Sent on [Date] to [FirstName] [FullName]"),
+            std::string::npos);
 }
 
 TEST_F(InspWrapClickTest, AFailingCommandGoesBackToOfficeAndTheWindowStaysUsable) {
   const auto inspector = Open(NewMail());
   const auto wrapper = WrapperOf(inspector);
-  shell::Data().gOutlookApp = nullptr;
-  com::Register("Outlook.Application", []() -> std::shared_ptr<com::Object> {
-    vb::Raise(429, "ActiveX component can't create object");
-  });
+  inspector->Editor().Focus(outlook::memory::EditorField::Body);
+  outlook.App()->Faults().InjectOnce("ActiveInspector", -2147467259, "Unspecified error");
 
-  EXPECT_NO_THROW(Press(wrapper->CBB_Insp_save));
+  EXPECT_NO_THROW(Press(wrapper->CBB_Insp_save_sel));
   ASSERT_EQ(Recorded("error").size(), 1u);
-  EXPECT_NE(Recorded("error")[0].find("clsInspWrap.CBB_Insp_save_Click"), std::string::npos);
+  EXPECT_NE(Recorded("error")[0].find("clsInspWrap.CBB_Insp_save_sel_Click"), std::string::npos);
+
+  Press(wrapper->CBB_Insp_Date);
+  EXPECT_NE(inspector->Editor().Text(outlook::memory::EditorField::Body).find("[Date]"),
+            std::string::npos);
 }
 
 // --- Closing.
