@@ -4,6 +4,7 @@
 #include "addin/Connect.h"
 
 #include <exception>
+#include <string>
 
 #include "addin/shell_windows/frmMsgTmplsSave.h"
 #include "engine/quillset_state.h"
@@ -15,9 +16,11 @@
 #include "platform/redemption/safe_item_window.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
+#include "platform/vb/msgbox.h"
 #include "platform/win/machine.h"
 #include "platform/word/document.h"
 #include "shell/basError.h"
+#include "shell/basWordMail.h"
 #include "shell/create_object.h"
 #include "shell/shell_globals.h"
 
@@ -100,7 +103,11 @@ void Connect::CopyRangeToClipBoard(const std::string& strEntryID, const std::str
     range->Select();
     range->Copy();
   } catch (...) {
-    vb::ReportError(vb::CurrentError(), "CopyRangeToClipBoard", shell::AppTitle());
+    // Word's window may have the foreground: the box goes through MessageBox4Word.
+    const vb::Error error = vb::CurrentError();
+    basWordMail::MessageBox4Word(
+        "Error " + std::to_string(error.Number()) + ": " + error.Description(), vb::vbCritical,
+        "CopyRangeToClipBoard - " + shell::AppTitle());
   }
   // The text went into the template's window only to be copied: the template stays as it was.
   if (safeInspector) {

@@ -20,7 +20,7 @@ using RegisterServer = long (*)();
 constexpr std::uint32_t kLoadAtStartup = 3;
 
 // What an installer puts beside the add-in in its folder: the files that ship with the library
-// (its help files, its introduction message). They go into the machine's add-in folder, where
+// (its help files, its introduction message, its Word template). They go into the machine's add-in folder, where
 // the add-in looks for them; files already there are replaced by the shipped ones.
 void InstallShippedFiles(const std::filesystem::path& library) {
   win::Machine& machine = win::CurrentMachine();
@@ -29,7 +29,7 @@ void InstallShippedFiles(const std::filesystem::path& library) {
   std::filesystem::create_directories(addinFolder, error);
   for (const auto& entry : std::filesystem::directory_iterator(library.parent_path(), error)) {
     const std::string extension = entry.path().extension().string();
-    if (!entry.is_regular_file() || (extension != ".msg" && extension != ".chm")) continue;
+    if (!entry.is_regular_file() || (extension != ".msg" && extension != ".chm" && extension != ".dot")) continue;
     std::filesystem::copy_file(entry.path(), addinFolder / entry.path().filename(),
                                std::filesystem::copy_options::overwrite_existing, error);
   }
