@@ -71,7 +71,8 @@ std::shared_ptr<outlook::Inspector> ActiveInspector() {
 
 // The process features' windows come later. Until they do, the entries that open them (built
 // only with the process switch on) lead to these, which open nothing.
-void ShowCreateEmailForAppointment(const std::string& /*entryId*/, const std::string& /*storeId*/) {}
+void ShowCreateEmailForAppointment(const std::string& /*entryId*/, const std::string& /*storeId*/) {
+}
 void ShowRescheduleWizard() {}
 void ShowRelatedItems() {}
 void ShowSchedulingWizard(vb::Integer /*startMode*/) {}
@@ -168,9 +169,9 @@ void clsInspWrap::AddInspectorButtons() {
                        void (clsInspWrap::*handler)()) {
     this->*member = nullptr;
     vb::PassOver([&] {
-      this->*member = modCommandBarCode::AddBarButton(progId, bar, caption, tag + keyText, tooltip,
-                                                      faceId, beginGroup, kStyleIconAndCaption,
-                                                      enabled);
+      this->*member =
+          modCommandBarCode::AddBarButton(progId, bar, caption, tag + keyText, tooltip, faceId,
+                                          beginGroup, kStyleIconAndCaption, enabled);
     });
     Listen(member, handlerName, handler);
   };
@@ -346,13 +347,13 @@ void clsInspWrap::Listen(Button clsInspWrap::*member, const char* handlerName,
   if (!button) return;
   // A click reaches the add-in from Office, outside any other handler: keys that a handler
   // types arrive once it is over, and a failure goes back to Office, which ignores it.
-  connection = button->Click().Connect(
-      [weak = weak_from_this(), source = std::string("clsInspWrap.") + handlerName, handler](
-          const auto&, bool&) {
-        forms::Dispatch(source, [&] {
-          if (const auto self = weak.lock()) ((*self).*handler)();
-        });
-      });
+  connection = button->Click().Connect([weak = weak_from_this(),
+                                        source = std::string("clsInspWrap.") + handlerName,
+                                        handler](const auto&, bool&) {
+    forms::Dispatch(source, [&] {
+      if (const auto self = weak.lock()) ((*self).*handler)();
+    });
+  });
 }
 
 // --- Window events.
@@ -364,7 +365,8 @@ void clsInspWrap::m_objInsp_Activate() {
     if (!m_blnWordTemplateLoaded) {
       // Marked first: loading the template activates the window, which comes back here.
       m_blnWordTemplateLoaded = true;
-      if (basWordMail::NeedsSafeInspector()) basWordMail::LoadWordTemplate(m_objInsp, kWordTemplate);
+      if (basWordMail::NeedsSafeInspector())
+        basWordMail::LoadWordTemplate(m_objInsp, kWordTemplate);
     }
     const auto document = std::dynamic_pointer_cast<word::Document>(Set(m_objInsp).WordEditor());
     if (!document) vb::Raise(vb::kMemberNotSupported);
@@ -468,8 +470,7 @@ void clsInspWrap::CBB_Insp_Date_Click() {
 
 void clsInspWrap::CBB_Insp_CreateEmail_Click() {
   const std::shared_ptr<outlook::Item> appointment = Set(ActiveInspector()).CurrentItem();
-  ShowCreateEmailForAppointment(Set(appointment).EntryID(),
-                                Set(appointment->Parent()).StoreID());
+  ShowCreateEmailForAppointment(Set(appointment).EntryID(), Set(appointment->Parent()).StoreID());
 }
 
 void clsInspWrap::CBB_Insp_Reschedule_Click() {

@@ -90,8 +90,7 @@ class clsInspWrap : public std::enable_shared_from_this<clsInspWrap> {
   void AdjustWordTemplateBar();
   // Sends the clicks of the button now in the member to the handler, and no longer those of
   // the button the member held before.
-  void Listen(Button clsInspWrap::*member, const char* handlerName,
-              void (clsInspWrap::*handler)());
+  void Listen(Button clsInspWrap::*member, const char* handlerName, void (clsInspWrap::*handler)());
 
   void m_objInsp_Activate();
   void m_objInsp_Close();

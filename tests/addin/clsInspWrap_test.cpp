@@ -70,7 +70,8 @@ class InspWrapTest : public addin_test::AddinTest {
   // Opens the item's window as Outlook does with the add-in hooked: the wrapper is made when
   // the window is new, then the window is shown.
   InspectorPtr Open(const std::shared_ptr<outlook::Item>& item) {
-    const auto inspector = std::dynamic_pointer_cast<outlook::memory::Inspector>(item->GetInspector());
+    const auto inspector =
+        std::dynamic_pointer_cast<outlook::memory::Inspector>(item->GetInspector());
     basOutlInsp::AddInsp(inspector);
     inspector->Display();
     return inspector;
@@ -117,8 +118,8 @@ class InspWrapTest : public addin_test::AddinTest {
 // --- The bar by item kind, state and version.
 
 TEST_F(InspWrapTest, TheBarShowsWhatTheItemsKindAndStateCallFor) {
-  const Texts all = {"Scri&bbet", "Save Te&mplate", "Create &Template", "&Respond",
-                     "Insert m-Fiel&d", "&Help"};
+  const Texts all = {"Scri&bbet", "Save Te&mplate",  "Create &Template",
+                     "&Respond",  "Insert m-Fiel&d", "&Help"};
   struct Case {
     std::string name;
     std::function<std::shared_ptr<outlook::Item>()> item;
@@ -126,22 +127,29 @@ TEST_F(InspWrapTest, TheBarShowsWhatTheItemsKindAndStateCallFor) {
     Texts shown;
   };
   const std::vector<Case> cases = {
-      {"mail being written", [&] { return NewMail(); }, all,
+      {"mail being written",
+       [&] { return NewMail(); },
+       all,
        {"Scri&bbet", "Save Te&mplate", "Create &Template", "Insert m-Fiel&d", "&Help"}},
-      {"received mail", [&] { return Received(); }, all,
+      {"received mail",
+       [&] { return Received(); },
+       all,
        {"Save Te&mplate", "Create &Template", "&Respond", "&Help"}},
       {"sent mail",
        [&] {
-         return outlook.AddSentMail(
-             std::dynamic_pointer_cast<outlook::memory::Folder>(
-                 mailbox->DefaultFolder(outlook::olFolderSentMail)),
-             {"Bob Lee"}, "Price list");
+         return outlook.AddSentMail(std::dynamic_pointer_cast<outlook::memory::Folder>(
+                                        mailbox->DefaultFolder(outlook::olFolderSentMail)),
+                                    {"Bob Lee"}, "Price list");
        },
-       all, {"Save Te&mplate", "Create &Template", "&Respond", "&Help"}},
-      {"post", [&] { return outlook.AddItem(inbox, outlook::olPost, "Notice"); },
+       all,
+       {"Save Te&mplate", "Create &Template", "&Respond", "&Help"}},
+      {"post",
+       [&] { return outlook.AddItem(inbox, outlook::olPost, "Notice"); },
        {"Scri&bbet", "Save Te&mplate", "Create &Template", "&Respond", "&Help"},
        {"Scri&bbet", "Create &Template", "&Help"}},
-      {"appointment", [&] { return Appointment(""); }, {"Scri&bbet", "&Help"},
+      {"appointment",
+       [&] { return Appointment(""); },
+       {"Scri&bbet", "&Help"},
        {"Scri&bbet", "&Help"}},
       {"task",
        [&] {
@@ -149,7 +157,8 @@ TEST_F(InspWrapTest, TheBarShowsWhatTheItemsKindAndStateCallFor) {
                                     mailbox->DefaultFolder(outlook::olFolderTasks)),
                                 outlook::olTask, "Call Bob");
        },
-       {"Scri&bbet", "&Help"}, {"Scri&bbet", "&Help"}},
+       {"Scri&bbet", "&Help"},
+       {"Scri&bbet", "&Help"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -175,10 +184,9 @@ TEST_F(InspWrapTest, NoBarFromOutlook2007OnAndNoneForANote) {
     inspector->Close(outlook::olDiscard);
   }
   outlook.App()->SetVersion("11.0.0.8312");
-  const auto note = outlook.AddItem(
-      std::dynamic_pointer_cast<outlook::memory::Folder>(
-          mailbox->DefaultFolder(outlook::olFolderNotes)),
-      outlook::olNote, "Remember");
+  const auto note = outlook.AddItem(std::dynamic_pointer_cast<outlook::memory::Folder>(
+                                        mailbox->DefaultFolder(outlook::olFolderNotes)),
+                                    outlook::olNote, "Remember");
   EXPECT_FALSE(HasBar(Open(note)));
 }
 
@@ -217,9 +225,9 @@ TEST_F(InspWrapTest, TheButtonsCarryTheirTagsWithTheKeyAndTheAddinsAction) {
   // The popups' entries carry no tag.
   const auto respond = office::AsPopup(bar->Controls()->Item("&Respond"));
   EXPECT_EQ(respond->TooltipText(), "Respond to email");
-  EXPECT_EQ(Captions(respond->CommandBar(), false),
-            (Texts{"&Reply using Template", "Reply To A&ll using Template",
-                   "For&ward using Template"}));
+  EXPECT_EQ(
+      Captions(respond->CommandBar(), false),
+      (Texts{"&Reply using Template", "Reply To A&ll using Template", "For&ward using Template"}));
   const auto reply = office::AsButton(respond->Controls()->Item(1));
   EXPECT_EQ(reply->FaceId(), 354);
   EXPECT_EQ(reply->Style(), office::msoButtonIconAndCaption);
@@ -314,10 +322,10 @@ TEST_F(InspWrapProcessTest, AMailHidesTheProcessButtonsAndRespondsUsingProcessTo
   EXPECT_EQ(Captions(bar, true),
             (Texts{"Save Te&mplate", "Create &Template", "&Respond", "&Help"}));
   const auto respond = office::AsPopup(bar->Controls()->Item("&Respond"));
-  EXPECT_EQ(Captions(respond->CommandBar(), false),
-            (Texts{"&Reply using Template", "Reply To A&ll using Template",
-                   "For&ward using Template", "&Reply using Process",
-                   "Reply To A&ll using Process", "For&ward using Process"}));
+  EXPECT_EQ(
+      Captions(respond->CommandBar(), false),
+      (Texts{"&Reply using Template", "Reply To A&ll using Template", "For&ward using Template",
+             "&Reply using Process", "Reply To A&ll using Process", "For&ward using Process"}));
   EXPECT_TRUE(respond->Controls()->Item(4)->BeginGroup());
 }
 
@@ -358,11 +366,8 @@ class InspWrapWordMailTest : public InspWrapTest {
     return outlook.App()->Word()->Bars()->Item(kBar);
   }
   bool Shown(const std::string& caption) { return WordBar()->Controls()->Item(caption)->Visible(); }
-  bool TemplateSaved() {
-    return outlook.App()->Word()->Templates()
-        ->Item(machine->Profile().AppPath() + "\\ScribbetQuenlo.dot")
-        ->Saved();
-  }
+  std::string TemplatePath() { return machine->Profile().AppPath() + "\\ScribbetQuenlo.dot"; }
+  bool TemplateSaved() { return outlook.App()->Word()->Templates()->Item(TemplatePath())->Saved(); }
 };
 
 TEST_F(InspWrapWordMailTest, TheTemplatesBarIsTunedToTheItemAndNothingIsAdded) {
@@ -393,7 +398,10 @@ TEST_F(InspWrapWordMailTest, TheTemplatesBarIsTunedToTheItemAndNothingIsAdded) {
     EXPECT_TRUE(Shown("&Respond"));
     EXPECT_TRUE(TemplateSaved());
 
+    // Closing marks Word's copy of the template saved again.
+    outlook.App()->Word()->Templates()->Item(TemplatePath())->SetSaved(false);
     for (const auto& window : {post, written, received}) window->Close(outlook::olDiscard);
+    EXPECT_TRUE(TemplateSaved());
     EXPECT_EQ(basOutlInsp::Data().gInspectorWrappers.Count(), 0);
   }
   EXPECT_EQ(outlook.App()->Word()->AddIns()->Count(), 1);
@@ -542,7 +550,8 @@ TEST_F(InspWrapClickTest, InsertFieldTypesTheTagAtTheCursorOfTheBody) {
   inspector->Editor().Type(" ");
   Press(wrapper->CBB_Insp_FullName);
 
-  EXPECT_NE(inspector->Editor().Text(outlook::memory::EditorField::Body)
+  EXPECT_NE(inspector->Editor()
+                .Text(outlook::memory::EditorField::Body)
                 .find("Sent on [Date] to [FirstName] [FullName]"),
             std::string::npos);
 }
