@@ -16,10 +16,11 @@ std::string basOutlInsp::AddInsp(const std::shared_ptr<outlook::Inspector>& insp
     const std::shared_ptr<outlook::Item> item = inspector->CurrentItem();
     if (!item) vb::Raise(vb::kObjectNotSet);
     switch (item->Class()) {
-      case outlook::olMail: wrapper->MailItem = item; break;
-      case outlook::olPost: wrapper->PostItem = item; break;
-      case outlook::olAppointment: wrapper->AppointmentItem = item; break;
-      case outlook::olTask: wrapper->TaskItem = item; break;
+      case outlook::olMail: wrapper->SetMailItem(item); break;
+      case outlook::olContact: wrapper->SetContactItem(item); break;
+      case outlook::olPost: wrapper->SetPostItem(item); break;
+      case outlook::olAppointment: wrapper->SetAppointmentItem(item); break;
+      case outlook::olTask: wrapper->SetTaskItem(item); break;
       default: break;
     }
   });

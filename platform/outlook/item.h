@@ -45,7 +45,8 @@ class Item : public com::Object {
   virtual void SetBodyFormat(OlBodyFormat format) = 0;
   virtual std::string Categories() const = 0;
   virtual void SetCategories(const std::string& categories) = 0;
-  // Free text that Outlook shows as mileage; add-ins keep their own keys in it.
+  // Free text that Outlook shows nowhere; the process features keep their keys in an
+  // appointment's. Notes have none.
   virtual std::string Mileage() const = 0;
   virtual void SetMileage(const std::string& mileage) = 0;
 

@@ -81,12 +81,11 @@ TEST_F(OutAddInTest, ItemWindowsAreWrappedByTheirItemsKind) {
     if (each.wrapped) {
       const auto& wrapper = basOutlInsp::Data().gInspectorWrappers.Item(Inspectors());
       EXPECT_EQ(wrapper->Inspector(), inspector);
-      const ItemPtr item =
-          std::dynamic_pointer_cast<outlook::memory::Item>(inspector->CurrentItem());
-      EXPECT_EQ(wrapper->MailItem != nullptr, each.kind == outlook::olMail);
-      EXPECT_EQ(wrapper->PostItem != nullptr, each.kind == outlook::olPost);
-      EXPECT_EQ(wrapper->AppointmentItem != nullptr, each.kind == outlook::olAppointment);
-      EXPECT_EQ(wrapper->TaskItem != nullptr, each.kind == outlook::olTask);
+      const ItemPtr item = std::dynamic_pointer_cast<outlook::memory::Item>(inspector->CurrentItem());
+      EXPECT_EQ(wrapper->MailItem() != nullptr, each.kind == outlook::olMail);
+      EXPECT_EQ(wrapper->PostItem() != nullptr, each.kind == outlook::olPost);
+      EXPECT_EQ(wrapper->AppointmentItem() != nullptr, each.kind == outlook::olAppointment);
+      EXPECT_EQ(wrapper->TaskItem() != nullptr, each.kind == outlook::olTask);
     }
   }
   EXPECT_TRUE(Recorded("msgbox").empty());

@@ -73,6 +73,7 @@ constexpr unsigned KindsWithMember(std::string_view member) {
       Restricted{"RTFBody", kAllButNote},
       Restricted{"Sent", kMailBit | kMeetingBit},
       Restricted{"UnRead", kAllButNote},
+      Restricted{"Mileage", kAllButNote},
       Restricted{"To", kMailBit},
       Restricted{"CC", kMailBit},
       Restricted{"BCC", kMailBit},

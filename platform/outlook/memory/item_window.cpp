@@ -109,6 +109,11 @@ void Inspector::Close(OlInspectorClose saveMode) {
 
 std::shared_ptr<office::CommandBars> Inspector::CommandBars() const {
   faults_.Check("CommandBars");
+  // Before Outlook 2007 a window whose mail Word edits is Word's window, with Word's bars.
+  const auto application = application_.lock();
+  if (application && application->WordMail() && vb::Val(application->Version()) < 12) {
+    return wordDocument_->CommandBars();
+  }
   return bars_;
 }
 

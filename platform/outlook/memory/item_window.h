@@ -41,6 +41,7 @@ class Inspector : public outlook::Inspector,
   // When Word is the editor: a word::Document over this window's body (platform/word), the same
   // one every time until the window closes; nothing otherwise.
   std::shared_ptr<com::Object> WordEditor() const override;
+  // The window's own bars; Word's when Word edits the window's mail before Outlook 2007.
   std::shared_ptr<office::CommandBars> CommandBars() const override;
   com::Event<>& CloseEvent() override { return closeEvent_; }
   com::Event<>& ActivateEvent() override { return activateEvent_; }

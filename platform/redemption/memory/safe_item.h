@@ -37,11 +37,11 @@ class SafeItem : public redemption::SafeItem {
   outlook::OlBodyFormat BodyFormat() const override { return Wrapped().BodyFormat(); }
   void SetBodyFormat(outlook::OlBodyFormat format) override { Wrapped().SetBodyFormat(format); }
   std::string Categories() const override { return Wrapped().Categories(); }
+  std::string Mileage() const override { return Wrapped().Mileage(); }
+  void SetMileage(const std::string& mileage) override { Wrapped().SetMileage(mileage); }
   void SetCategories(const std::string& categories) override {
     Wrapped().SetCategories(categories);
   }
-  std::string Mileage() const override { return Wrapped().Mileage(); }
-  void SetMileage(const std::string& mileage) override { Wrapped().SetMileage(mileage); }
   bool Sent() const override { return Wrapped().Sent(); }
   vb::Long Size() const override { return Wrapped().Size(); }
   bool UnRead() const override { return Wrapped().UnRead(); }
