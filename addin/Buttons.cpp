@@ -83,8 +83,15 @@ OutlookSideConnect MakeConnect(shell::AddinInstance& outlookSide,
 
 // The mail of the active item window, as the reply commands take it: a post or another item
 // class fails as assigning it to a mail variable would.
+std::shared_ptr<outlook::Inspector> ActiveInspector() {
+  // The add-in holds no Outlook while it rests or before it is connected.
+  const auto& application = shell::Data().gOutlookApp;
+  if (!application) vb::Raise(vb::kObjectNotSet);
+  return application->ActiveInspector();
+}
+
 std::shared_ptr<outlook::Item> ActiveMail() {
-  const std::shared_ptr<outlook::Inspector> inspector = shell::Data().gOutlookApp->ActiveInspector();
+  const std::shared_ptr<outlook::Inspector> inspector = ActiveInspector();
   if (!inspector) vb::Raise(vb::kObjectNotSet);
   std::shared_ptr<outlook::Item> item = inspector->CurrentItem();
   if (!item) vb::Raise(vb::kObjectNotSet);
@@ -110,8 +117,7 @@ void Buttons::RunCommand(const std::function<void()>& command) {
     connect->Get(objects);
     Hold(objects);
     lent = objects;
-    globals.objRDOSession =
-        shell::CreateObjectAs<redemption::RDOSession>(redemption::kRDOSession);
+    globals.objRDOSession = shell::CreateObjectAs<redemption::RDOSession>(redemption::kRDOSession);
     basPickFolder::InitializeRDOSession();
     command();
   } catch (...) {
@@ -164,8 +170,7 @@ void Buttons::SaveTemplate() {
   RunCommand([] {
     if (!basGlobals::ValidateTemplateSubject()) return;
     const auto window = SaveTemplateWindow();
-    const std::shared_ptr<outlook::Inspector> inspector =
-        shell::Data().gOutlookApp->ActiveInspector();
+    const std::shared_ptr<outlook::Inspector> inspector = ActiveInspector();
     if (!inspector) vb::Raise(vb::kObjectNotSet);
     window->objOpenInspector = inspector;
     window->objOpenMail = inspector->CurrentItem();

@@ -59,8 +59,8 @@ bool MileageOfWrappedItemHas(Connect& connect, const Connect::RibbonControl& con
                "Appointment Item not found! - " + title);
     return false;
   }
-  const auto& item = Set(Set(wrapper->Inspector()).CurrentItem());
-  return vb::Trim(item.Mileage()).find(text) != std::string::npos;
+  const auto item = Set(wrapper->Inspector()).CurrentItem();
+  return vb::Trim(Set(item).Mileage()).find(text) != std::string::npos;
 }
 
 }  // namespace

@@ -133,6 +133,16 @@ TEST_F(ButtonsTest, NoItemWindowFailsToTheCallerAfterHandingBack) {
   EXPECT_EQ(Quillset::Data().gTemplateFolder->Name(), "Inbox");
 }
 
+// While the add-in in Outlook holds no Outlook (resting after the last window, or not
+// connected), a reply fails to the caller with 91 instead of taking Word down.
+TEST_F(ButtonsTest, AReplyWhileTheAddinHoldsNoOutlookFailsWithObjectNotSet) {
+  outlook.App()->CreateItem(outlook::olMailItem)->Display();
+  shell::Data().gOutlookApp = nullptr;
+  const auto buttons = MakeButtons();
+  EXPECT_EQ(ErrorNumberOf([&] { buttons->ReplyUsingTemplate(); }), vb::kObjectNotSet);
+  EXPECT_FALSE(WordSide().outlookApp);
+}
+
 TEST_F(ButtonsTest, OutlookOutOfReachFailsToTheCallerAndLeavesNothingHeld) {
   com::MakeUnavailable("Outlook.Application");
   EXPECT_EQ(ErrorNumberOf([] { MakeButtons()->SaveTemplate(); }), vb::kCannotCreateObject);
@@ -190,8 +200,7 @@ TEST_F(ButtonsTest, AFailingMacroIsShownByWordAndNeverReachesTheClick) {
 
   const std::vector<std::string> boxes = Recorded("msgbox");
   ASSERT_EQ(boxes.size(), 1u);
-  EXPECT_EQ(boxes[0].rfind("[16] Microsoft Visual Basic: Run-time error '13':", 0), 0u)
-      << boxes[0];
+  EXPECT_EQ(boxes[0].rfind("[16] Microsoft Visual Basic: Run-time error '13':", 0), 0u) << boxes[0];
   EXPECT_FALSE(WordSide().outlookApp);
 }
 
