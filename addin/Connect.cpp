@@ -17,6 +17,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
 #include "platform/word/document.h"
+#include "process/clsProcess.h"
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
@@ -63,8 +64,12 @@ void ConnectionStep(Step&& step) {
   }
 }
 
-// Process templates make sure of their folder here, when they are built in.
-void MakeSureOfTheProcessFolder() {}
+// Process templates make sure of their folder here, when they are built in: the folder and
+// its sample process are made once, on the first connection.
+void MakeSureOfTheProcessFolder() {
+  clsProcess process;
+  process.CreateScribbetFolder();
+}
 
 // The Word document of the active item window. Outlook 2002 from build 6515 on guards the
 // inspector's WordEditor, so there it is reached through Redemption's safe inspector.

@@ -1,4 +1,4 @@
-// The build configurations of the two deliverables, written once: each deliverable's unit
+// The build configurations of the deliverables, written once: each deliverable's unit
 // returns its own, and the tests start from the newer one.
 #pragma once
 
@@ -24,6 +24,17 @@ inline constexpr Configuration kScribbet{
     .ribbon = false,
     .itemContextMenu = false,
     .processSwitch = false,
+};
+
+// Scribbet_Process: Scribbet_2007 with the process templates switched on. Built for trying the
+// process templates out; never installed.
+inline constexpr Configuration kScribbetProcess{
+    .deliverable = "Scribbet_Process",
+    .minOutlookMajor = 12,
+    .maxOutlookMajor = 99,
+    .ribbon = true,
+    .itemContextMenu = true,
+    .processSwitch = true,
 };
 
 }  // namespace build
