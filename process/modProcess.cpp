@@ -5,6 +5,7 @@
 #include "platform/outlook/constants.h"
 #include "platform/outlook/user_property.h"
 #include "platform/vb/failure.h"
+#include "process/process_link_keys.h"
 #include "shell/basError.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
@@ -28,8 +29,8 @@ void AddAppointmentIds(outlook::Item& item, const std::string& entryId,
   if (!build::CurrentBuild().processSwitch) return;
   // One id without the other cannot find the appointment again.
   if (entryId.empty() || storeId.empty()) return;
-  AddUserField(item, "ZBAppointmentEntryID", entryId);
-  AddUserField(item, "ZBAppointmentStoreID", storeId);
+  AddUserField(item, process_link_keys::kAppointmentEntryIDProperty, entryId);
+  AddUserField(item, process_link_keys::kAppointmentStoreIDProperty, storeId);
 }
 
 }  // namespace modProcess

@@ -1,144 +1,75 @@
-// clsProcess's routines that make sure of the process folder (Tessaly Settings, Scribbet,
-// Process, from the root of the default store down) and of its sample process.
-#include <memory>
+#include "process/process_folder.h"
+
 #include <string>
 #include <variant>
 
-#include "platform/outlook/constants.h"
-#include "platform/outlook/folder.h"
 #include "platform/outlook/application.h"
-#include "platform/outlook/items.h"
+#include "platform/outlook/namespace.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
 #include "platform/vb/msgbox.h"
-#include "process/clsProcess.h"
+#include "platform/vb/text.h"
 #include "process/process_folder_names.h"
+#include "shell/basError.h"
+#include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
+
+namespace modProcess {
 
 namespace {
 
-constexpr char kSampleSubject[] = "Sales Process";
+// What late binding does with a reference that holds nothing.
+template <class T>
+T& Required(const std::shared_ptr<T>& object) {
+  if (!object) vb::Raise(vb::kObjectNotSet);
+  return *object;
+}
 
-std::shared_ptr<outlook::Folder> RootOfDefaultStore(const std::shared_ptr<outlook::Namespace>& ns) {
-  if (!ns) vb::Raise(vb::kObjectNotSet);
-  const std::shared_ptr<outlook::Folder> inbox = ns->GetDefaultFolder(outlook::olFolderInbox);
-  if (!inbox) vb::Raise(vb::kObjectNotSet);
-  const outlook::FolderParent parent = inbox->Parent();
+// Outlook finds a sub-folder by name without regard to letter case, as it refuses a second
+// folder whose name differs only in case. No folder when none has the name.
+std::shared_ptr<outlook::Folder> SubFolderNamed(const outlook::Folder& parent,
+                                                std::string_view name) {
+  const std::shared_ptr<outlook::Folders> folders = parent.Folders();
+  const vb::Long count = Required(folders).Count();
+  for (vb::Long index = 1; index <= count; ++index) {
+    std::shared_ptr<outlook::Folder> folder = folders->Item(index);
+    if (folder && vb::StrComp(folder->Name(), name, vb::vbTextCompare) == 0) return folder;
+  }
+  return nullptr;
+}
+
+// The root of the default store is the parent of its Inbox.
+std::shared_ptr<outlook::Folder> DefaultStoreRoot() {
+  const std::shared_ptr<outlook::Namespace> mapi =
+      Required(shell::Data().gOutlookApp).GetNamespace("MAPI");
+  const outlook::FolderParent parent =
+      Required(Required(mapi).GetDefaultFolder(outlook::olFolderInbox)).Parent();
   const auto* folder = std::get_if<std::shared_ptr<outlook::Folder>>(&parent);
-  if (folder == nullptr || !*folder) vb::Raise(vb::kTypeMismatch);
+  if (folder == nullptr) vb::Raise(vb::kTypeMismatch);
   return *folder;
-}
-
-// The direct sub-folder of that exact name; nothing when none or when the lookup fails.
-std::shared_ptr<outlook::Folder> SubFolder(const std::shared_ptr<outlook::Folder>& parent,
-                                           const std::string& name) {
-  std::shared_ptr<outlook::Folder> found;
-  if (!parent) return found;
-  vb::PassOver([&] {
-    const auto folders = parent->Folders();
-    for (vb::Long index = 1; index <= folders->Count() && !found; ++index) {
-      auto folder = folders->Item(index);
-      if (folder->Name() == name) found = std::move(folder);
-    }
-  });
-  return found;
-}
-
-std::shared_ptr<outlook::Namespace> MapiNamespace() {
-  const auto app = shell::Data().gOutlookApp;
-  if (!app) vb::Raise(vb::kObjectNotSet);
-  return app->GetNamespace("MAPI");
-}
-
-// The process folder's path as it is, or would be, in the default store.
-std::string ProcessFolderPath(const std::shared_ptr<outlook::Namespace>& ns) {
-  std::string rootPath;
-  vb::PassOver([&] { rootPath = RootOfDefaultStore(ns)->FolderPath(); });
-  return rootPath + "\\" + process_folder_names::kSettingsFolder + "\\" +
-         process_folder_names::kScribbetFolder + "\\" + process_folder_names::kProcessFolder;
 }
 
 }  // namespace
 
-bool clsProcess::SetProcessEmail(const std::string& storeId, const std::string& entryId) {
-  try {
-    const auto ns = MapiNamespace();
-    std::shared_ptr<outlook::Item> mail = ns->GetItemFromID(entryId, storeId);
-    if (!mail) return false;
-    mail_ = std::move(mail);
-    return true;
-  } catch (const vb::Error& error) {
-    vb::MsgBox("Error " + std::to_string(error.Number()) + ": " + error.Description(),
-               vb::vbCritical, "SetMailItemError - ScribbetPro");
-    return false;
-  }
-}
-
-bool clsProcess::GetDefaultFolder() {
-  try {
-    const auto settings = SubFolder(RootOfDefaultStore(nameSpace_ ? nameSpace_ : MapiNamespace()),
-                                    process_folder_names::kSettingsFolder);
-    const auto scribbet = SubFolder(settings, process_folder_names::kScribbetFolder);
-    return SubFolder(scribbet, process_folder_names::kProcessFolder) != nullptr;
-  } catch (const vb::Error&) {
-    return false;
-  }
-}
-
-void clsProcess::CreateProcessFolders() {
-  const auto root = RootOfDefaultStore(nameSpace_);
-  auto settings = SubFolder(root, process_folder_names::kSettingsFolder);
-  auto scribbet = SubFolder(settings, process_folder_names::kScribbetFolder);
-  if (SubFolder(scribbet, process_folder_names::kProcessFolder)) return;
-  if (!settings) settings = root->Folders()->Add(process_folder_names::kSettingsFolder);
-  if (!scribbet) scribbet = settings->Folders()->Add(process_folder_names::kScribbetFolder);
-  const auto processFolder = scribbet->Folders()->Add(process_folder_names::kProcessFolder);
-  ProcessMailMake(processFolder);
-}
-
-void clsProcess::CreateScribbetFolder() {
-  try {
-    shell::OutlookAppOrCreate();
-    nameSpace_ = MapiNamespace();
-    if (!GetDefaultFolder()) CreateProcessFolders();
-  } catch (const vb::Error& error) {
-    vb::MsgBox(std::to_string(error.Number()) + error.Description() + "Folder already exists - " +
-                   shell::AppTitle(),
-               vb::vbOKOnly);
-  }
-}
-
-std::shared_ptr<outlook::Item> clsProcess::ProcessMailGet() {
+std::shared_ptr<outlook::Folder> ProcessFolderGet() {
+  basError::TraceCall("ProcessFolderGet", 0);
   std::shared_ptr<outlook::Folder> processFolder;
-  std::shared_ptr<outlook::Namespace> ns;
+  // A missing level is an answer, not a fault: the person is told below.
   vb::PassOver([&] {
-    ns = nameSpace_ ? nameSpace_ : MapiNamespace();
-    const auto settings = SubFolder(RootOfDefaultStore(ns), process_folder_names::kSettingsFolder);
-    processFolder = SubFolder(SubFolder(settings, process_folder_names::kScribbetFolder),
-                              process_folder_names::kProcessFolder);
+    const auto settingsFolder =
+        SubFolderNamed(Required(DefaultStoreRoot()), process_folder_names::kSettingsFolder);
+    if (!settingsFolder) return;
+    const auto scribbetFolder =
+        SubFolderNamed(*settingsFolder, process_folder_names::kScribbetFolder);
+    if (!scribbetFolder) return;
+    processFolder = SubFolderNamed(*scribbetFolder, process_folder_names::kProcessFolder);
   });
-  if (!processFolder) {
-    vb::MsgBox("Unable to load list from the folder " + ProcessFolderPath(ns) +
-                   " as the folder could not be found!",
-               vb::vbCritical, shell::AppTitle());
-    return nullptr;
-  }
-  const auto items = processFolder->Items();
-  const vb::Long count = items->Count();
-  for (vb::Long index = 1; index <= count; ++index) {
-    auto item = items->Item(index);
-    if (item->Subject() == kSampleSubject) return item;
-  }
-  return ProcessMailMake(processFolder);
+  if (processFolder) return processFolder;
+
+  vb::MsgBox("Unable to load list from the folder " + settings::Get(settings::FolderPath) +
+                 " as the folder could not be found!",
+             vb::vbCritical | vb::vbOKOnly, shell::AppTitle());
+  return nullptr;
 }
 
-void clsProcess::TestProcessEmail() {
-  CreateScribbetFolder();
-  mail_ = ProcessMailGet();
-  if (ProcessMailOpen()) {
-    vb::MsgBox("This process exists", vb::vbInformation, "Process available - " + shell::AppTitle());
-  } else {
-    vb::MsgBox("This process does not exist", vb::vbInformation,
-               "Process Unavailable - " + shell::AppTitle());
-  }
-}
+}  // namespace modProcess

@@ -181,7 +181,7 @@ TEST_F(ProcessStorageTest, AnUnboundSaveWritesNothingAndLeavesTheRowsAlone) {
   EXPECT_FALSE(unbound.ProcessMailOpen());
 }
 
-class ProcessFolderTest : public ProcessStorageTest {
+class ProcessFolderCreationTest : public ProcessStorageTest {
  protected:
   std::shared_ptr<outlook::Folder> Child(const std::shared_ptr<outlook::Folder>& parent,
                                          const std::string& name) {
@@ -197,7 +197,7 @@ class ProcessFolderTest : public ProcessStorageTest {
   }
 };
 
-TEST_F(ProcessFolderTest, TheProcessFolderIsMadeOnceWithTheSample) {
+TEST_F(ProcessFolderCreationTest, TheProcessFolderIsMadeOnceWithTheSample) {
   clsProcess first;
   first.CreateScribbetFolder();
   const auto made = ProcessFolder();
@@ -222,14 +222,14 @@ TEST_F(ProcessFolderTest, TheProcessFolderIsMadeOnceWithTheSample) {
   EXPECT_EQ(Messages(), "");
 }
 
-TEST_F(ProcessFolderTest, TestProcessEmailMakesTheFolderAndSaysTheSampleExists) {
+TEST_F(ProcessFolderCreationTest, TestProcessEmailMakesTheFolderAndSaysTheSampleExists) {
   clsProcess tester;
   tester.TestProcessEmail();
   EXPECT_NE(ProcessFolder(), nullptr);
   EXPECT_THAT(Messages(), HasSubstr("This process exists"));
 }
 
-TEST_F(ProcessFolderTest, WithoutTheFolderTheSampleLookupQuotesTheFolderPath) {
+TEST_F(ProcessFolderCreationTest, WithoutTheFolderTheSampleLookupQuotesTheFolderPath) {
   clsProcess lookup;
   EXPECT_EQ(lookup.ProcessMailGet(), nullptr);
   EXPECT_THAT(Messages(), HasSubstr("Unable to load list from the folder \\\\Mailbox - Jane "
