@@ -81,7 +81,9 @@ TEST(ProcessLinkKeys, AKeyWithNoCommaAfterItIsError5) {
       {",ZBProcessGroup=", "ZBProcessGroup="},
       {",ZBProcessGroup=G,,ZBProcessEventNum=3", "ZBProcessEventNum="},
   };
-  for (const auto& [text, key] : cases) {
+  for (const auto& each : cases) {
+    const std::string text = each.first;
+    const std::string key = each.second;
     EXPECT_EQ(ErrorNumberOf([&] { (void)process_link_keys::ReadKey(text, key); }),
               vb::kInvalidProcedureCall)
         << text;
