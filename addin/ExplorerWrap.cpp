@@ -44,8 +44,8 @@ T& Set(const std::shared_ptr<T>& object) {
   return *object;
 }
 
-// The process features' windows come later. Until they do, their entries (built only with
-// the process switch on) open nothing, and closing the last main window has none to unload.
+// The add-in has no process windows yet: their entries (built only with the process switch
+// on) open nothing, and closing the last main window has none to unload.
 void ShowSchedulingWizard(vb::Integer /*startMode*/) {}
 void ShowProcessTemplateList() {}
 void UnloadProcessWindowsOfLastExplorer() {}
@@ -116,13 +116,11 @@ void ExplorerWrap::AddExplorerButtons(const std::shared_ptr<outlook::Explorer>& 
       {"For&ward using Template", 356, kStyleIconAndCaption, false,
        &ExplorerWrap::CBB_ForwardUsingTempl, [] { basGlobals::Expl_ReplyUsingTempl(kForward); }},
       {"Create New Action Process", 1757, kStyleIconAndCaption, true,
-       &ExplorerWrap::CBB_CreateNewActionProc, [] { ShowSchedulingWizard(kWizardNewMail); },
-       true},
-      {"&Reply using Process", 354, kStyleIconAndCaption, false,
-       &ExplorerWrap::CBB_ReplyUsingProc, [] { ShowSchedulingWizard(kWizardReply); }, true},
+       &ExplorerWrap::CBB_CreateNewActionProc, [] { ShowSchedulingWizard(kWizardNewMail); }, true},
+      {"&Reply using Process", 354, kStyleIconAndCaption, false, &ExplorerWrap::CBB_ReplyUsingProc,
+       [] { ShowSchedulingWizard(kWizardReply); }, true},
       {"Reply To A&ll using Process", 355, kStyleIconAndCaption, false,
-       &ExplorerWrap::CBB_ReplyAllUsingProc, [] { ShowSchedulingWizard(kWizardReplyToAll); },
-       true},
+       &ExplorerWrap::CBB_ReplyAllUsingProc, [] { ShowSchedulingWizard(kWizardReplyToAll); }, true},
       {"For&ward using Process", 356, kStyleIconAndCaption, false,
        &ExplorerWrap::CBB_ForwardUsingProc, [] { ShowSchedulingWizard(kWizardForward); }, true},
       {"&Settings", kNoFace, kStyleAutomatic, true, &ExplorerWrap::CBB_Settings, ShowSettings},
@@ -154,8 +152,8 @@ void ExplorerWrap::AddExplorerButtons(const std::shared_ptr<outlook::Explorer>& 
   } else {
     std::shared_ptr<office::CommandBarPopup> popup;
     vb::PassOver([&] {
-      popup = office::AsPopup(
-          modCommandBarCode::ExplorerMenuPopUpAdd(standard, "Scri&bbet", "", true));
+      popup =
+          office::AsPopup(modCommandBarCode::ExplorerMenuPopUpAdd(standard, "Scri&bbet", "", true));
     });
     AddEntries(popup, toolbarEntries);
   }
@@ -167,9 +165,7 @@ void ExplorerWrap::AddExplorerButtons(const std::shared_ptr<outlook::Explorer>& 
   std::shared_ptr<office::CommandBarPopup> tools;
   vb::PassOver([&] { menuBar = Set(Set(explorer).CommandBars()).Item("Menu Bar"); });
   vb::PassOver([&] { help = Set(Set(menuBar).Controls()).Item("Help"); });
-  vb::PassOver([&] {
-    tools = office::AsPopup(Set(Set(menuBar).Controls()).Item("&Tools"));
-  });
+  vb::PassOver([&] { tools = office::AsPopup(Set(Set(menuBar).Controls()).Item("&Tools")); });
   if (!help || !tools) {
     vb::PassOver([&] {
       // Before "Help" when there is one, else before the bar's last control.
@@ -213,8 +209,8 @@ void ExplorerWrap::AddEntries(const std::shared_ptr<office::CommandBarPopup>& po
     com::Connection& connection = clickConnections_[&member];
     connection.Disconnect();
     if (member) {
-      connection = member->Click().Connect(
-          [onClick = entry.onClick](const auto&, bool&) { onClick(); });
+      connection =
+          member->Click().Connect([onClick = entry.onClick](const auto&, bool&) { onClick(); });
     }
   }
 }

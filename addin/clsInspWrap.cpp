@@ -69,8 +69,8 @@ std::shared_ptr<outlook::Inspector> ActiveInspector() {
   return Set(shell::Data().gOutlookApp).ActiveInspector();
 }
 
-// The process features' windows come later. Until they do, the entries that open them (built
-// only with the process switch on) lead to these, which open nothing.
+// The add-in has no process windows yet: the entries that would open them (built only with
+// the process switch on) lead to these, which open nothing.
 void ShowCreateEmailForAppointment(const std::string& /*entryId*/, const std::string& /*storeId*/) {
 }
 void ShowRescheduleWizard() {}

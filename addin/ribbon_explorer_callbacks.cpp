@@ -46,8 +46,8 @@ void Connect::cbbEForwardUsingTempl_Click(const RibbonControl& /*control*/) {
   basGlobals::Expl_ReplyUsingTempl(kForward);
 }
 
-// The scheduling wizard comes with the process windows; no served document names these four,
-// and until the wizard is there they do nothing.
+// None of the ribbons the add-in hands Outlook shows these four, and the add-in has no
+// scheduling wizard yet for them to open: they do nothing.
 void Connect::cbbECreateNewActionProc_Click(const RibbonControl& /*control*/) {}
 void Connect::cbbEReplyUsingProc_Click(const RibbonControl& /*control*/) {}
 void Connect::cbbEReplyAllUsingProc_Click(const RibbonControl& /*control*/) {}

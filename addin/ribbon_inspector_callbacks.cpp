@@ -105,8 +105,8 @@ std::string Connect::cmdScribbet_GetSupertip(const RibbonControl& /*control*/) {
   return "Scribbet in mail";
 }
 
-// The process windows come later; until they do, their buttons (on no served document) stop
-// after the window check.
+// The add-in has no process windows yet, so these buttons (which none of the ribbons the
+// add-in hands Outlook shows) stop after the window check.
 void Connect::cmdCreateEmail_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
 }
@@ -171,7 +171,7 @@ std::string Connect::cmdForwardUsingTempl_GetSupertip(const RibbonControl& /*con
   return "Forward Using Template";
 }
 
-// The scheduling wizard comes with the process windows; until then these stop after the check.
+// The add-in has no scheduling wizard yet: these stop after the window check.
 void Connect::cmdReplyUsingProc_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
 }

@@ -2,47 +2,22 @@
 // Process, from the root of the default store down) and of its sample process.
 #include <memory>
 #include <string>
-#include <variant>
 
+#include "platform/outlook/application.h"
 #include "platform/outlook/constants.h"
 #include "platform/outlook/folder.h"
-#include "platform/outlook/application.h"
 #include "platform/outlook/items.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
 #include "platform/vb/msgbox.h"
 #include "process/clsProcess.h"
+#include "process/process_folder.h"
 #include "process/process_folder_names.h"
 #include "shell/shell_globals.h"
 
 namespace {
 
 constexpr char kSampleSubject[] = "Sales Process";
-
-std::shared_ptr<outlook::Folder> RootOfDefaultStore(const std::shared_ptr<outlook::Namespace>& ns) {
-  if (!ns) vb::Raise(vb::kObjectNotSet);
-  const std::shared_ptr<outlook::Folder> inbox = ns->GetDefaultFolder(outlook::olFolderInbox);
-  if (!inbox) vb::Raise(vb::kObjectNotSet);
-  const outlook::FolderParent parent = inbox->Parent();
-  const auto* folder = std::get_if<std::shared_ptr<outlook::Folder>>(&parent);
-  if (folder == nullptr || !*folder) vb::Raise(vb::kTypeMismatch);
-  return *folder;
-}
-
-// The direct sub-folder of that exact name; nothing when none or when the lookup fails.
-std::shared_ptr<outlook::Folder> SubFolder(const std::shared_ptr<outlook::Folder>& parent,
-                                           const std::string& name) {
-  std::shared_ptr<outlook::Folder> found;
-  if (!parent) return found;
-  vb::PassOver([&] {
-    const auto folders = parent->Folders();
-    for (vb::Long index = 1; index <= folders->Count() && !found; ++index) {
-      auto folder = folders->Item(index);
-      if (folder->Name() == name) found = std::move(folder);
-    }
-  });
-  return found;
-}
 
 std::shared_ptr<outlook::Namespace> MapiNamespace() {
   const auto app = shell::Data().gOutlookApp;
@@ -53,7 +28,7 @@ std::shared_ptr<outlook::Namespace> MapiNamespace() {
 // The process folder's path as it is, or would be, in the default store.
 std::string ProcessFolderPath(const std::shared_ptr<outlook::Namespace>& ns) {
   std::string rootPath;
-  vb::PassOver([&] { rootPath = RootOfDefaultStore(ns)->FolderPath(); });
+  vb::PassOver([&] { rootPath = modProcess::DefaultStoreRoot(ns)->FolderPath(); });
   return rootPath + "\\" + process_folder_names::kSettingsFolder + "\\" +
          process_folder_names::kScribbetFolder + "\\" + process_folder_names::kProcessFolder;
 }
@@ -76,20 +51,18 @@ bool clsProcess::SetProcessEmail(const std::string& storeId, const std::string& 
 
 bool clsProcess::GetDefaultFolder() {
   try {
-    const auto settings = SubFolder(RootOfDefaultStore(nameSpace_ ? nameSpace_ : MapiNamespace()),
-                                    process_folder_names::kSettingsFolder);
-    const auto scribbet = SubFolder(settings, process_folder_names::kScribbetFolder);
-    return SubFolder(scribbet, process_folder_names::kProcessFolder) != nullptr;
+    return modProcess::FindProcessFolder(
+               modProcess::DefaultStoreRoot(nameSpace_ ? nameSpace_ : MapiNamespace())) != nullptr;
   } catch (const vb::Error&) {
     return false;
   }
 }
 
 void clsProcess::CreateProcessFolders() {
-  const auto root = RootOfDefaultStore(nameSpace_);
-  auto settings = SubFolder(root, process_folder_names::kSettingsFolder);
-  auto scribbet = SubFolder(settings, process_folder_names::kScribbetFolder);
-  if (SubFolder(scribbet, process_folder_names::kProcessFolder)) return;
+  const auto root = modProcess::DefaultStoreRoot(nameSpace_);
+  auto settings = modProcess::SubFolderNamed(root, process_folder_names::kSettingsFolder);
+  auto scribbet = modProcess::SubFolderNamed(settings, process_folder_names::kScribbetFolder);
+  if (modProcess::SubFolderNamed(scribbet, process_folder_names::kProcessFolder)) return;
   if (!settings) settings = root->Folders()->Add(process_folder_names::kSettingsFolder);
   if (!scribbet) scribbet = settings->Folders()->Add(process_folder_names::kScribbetFolder);
   const auto processFolder = scribbet->Folders()->Add(process_folder_names::kProcessFolder);
@@ -113,9 +86,7 @@ std::shared_ptr<outlook::Item> clsProcess::ProcessMailGet() {
   std::shared_ptr<outlook::Namespace> ns;
   vb::PassOver([&] {
     ns = nameSpace_ ? nameSpace_ : MapiNamespace();
-    const auto settings = SubFolder(RootOfDefaultStore(ns), process_folder_names::kSettingsFolder);
-    processFolder = SubFolder(SubFolder(settings, process_folder_names::kScribbetFolder),
-                              process_folder_names::kProcessFolder);
+    processFolder = modProcess::FindProcessFolder(modProcess::DefaultStoreRoot(ns));
   });
   if (!processFolder) {
     vb::MsgBox("Unable to load list from the folder " + ProcessFolderPath(ns) +
@@ -136,7 +107,8 @@ void clsProcess::TestProcessEmail() {
   CreateScribbetFolder();
   mail_ = ProcessMailGet();
   if (ProcessMailOpen()) {
-    vb::MsgBox("This process exists", vb::vbInformation, "Process available - " + shell::AppTitle());
+    vb::MsgBox("This process exists", vb::vbInformation,
+               "Process available - " + shell::AppTitle());
   } else {
     vb::MsgBox("This process does not exist", vb::vbInformation,
                "Process Unavailable - " + shell::AppTitle());

@@ -1,7 +1,6 @@
 // frmProcEvent: the process event editor. For now only what the template window fills in when
 // the editor has it pick a template: the picked template's ids, read by the editor after its
-// modal show of the template window returns. The editor's controls come with the process
-// windows.
+// modal show of the template window returns. The editor has no controls of its own yet.
 #pragma once
 
 #include <memory>

@@ -16,53 +16,49 @@
 
 namespace modProcess {
 
-namespace {
-
-// What late binding does with a reference that holds nothing.
-template <class T>
-T& Required(const std::shared_ptr<T>& object) {
-  if (!object) vb::Raise(vb::kObjectNotSet);
-  return *object;
-}
-
-// Outlook finds a sub-folder by name without regard to letter case, as it refuses a second
-// folder whose name differs only in case. No folder when none has the name.
-std::shared_ptr<outlook::Folder> SubFolderNamed(const outlook::Folder& parent,
-                                                std::string_view name) {
-  const std::shared_ptr<outlook::Folders> folders = parent.Folders();
-  const vb::Long count = Required(folders).Count();
-  for (vb::Long index = 1; index <= count; ++index) {
-    std::shared_ptr<outlook::Folder> folder = folders->Item(index);
-    if (folder && vb::StrComp(folder->Name(), name, vb::vbTextCompare) == 0) return folder;
-  }
-  return nullptr;
-}
-
-// The root of the default store is the parent of its Inbox.
-std::shared_ptr<outlook::Folder> DefaultStoreRoot() {
-  const std::shared_ptr<outlook::Namespace> mapi =
-      Required(shell::Data().gOutlookApp).GetNamespace("MAPI");
-  const outlook::FolderParent parent =
-      Required(Required(mapi).GetDefaultFolder(outlook::olFolderInbox)).Parent();
+std::shared_ptr<outlook::Folder> DefaultStoreRoot(const std::shared_ptr<outlook::Namespace>& mapi) {
+  if (!mapi) vb::Raise(vb::kObjectNotSet);
+  const std::shared_ptr<outlook::Folder> inbox = mapi->GetDefaultFolder(outlook::olFolderInbox);
+  if (!inbox) vb::Raise(vb::kObjectNotSet);
+  const outlook::FolderParent parent = inbox->Parent();
   const auto* folder = std::get_if<std::shared_ptr<outlook::Folder>>(&parent);
-  if (folder == nullptr) vb::Raise(vb::kTypeMismatch);
+  if (folder == nullptr || !*folder) vb::Raise(vb::kTypeMismatch);
   return *folder;
 }
 
-}  // namespace
+std::shared_ptr<outlook::Folder> SubFolderNamed(const std::shared_ptr<outlook::Folder>& parent,
+                                                std::string_view name) {
+  std::shared_ptr<outlook::Folder> found;
+  if (!parent) return found;
+  // A lookup that fails finds nothing, as a missing folder does.
+  vb::PassOver([&] {
+    const std::shared_ptr<outlook::Folders> folders = parent->Folders();
+    if (!folders) return;
+    const vb::Long count = folders->Count();
+    for (vb::Long index = 1; index <= count && !found; ++index) {
+      std::shared_ptr<outlook::Folder> folder = folders->Item(index);
+      if (folder && vb::StrComp(folder->Name(), name, vb::vbTextCompare) == 0) {
+        found = std::move(folder);
+      }
+    }
+  });
+  return found;
+}
+
+std::shared_ptr<outlook::Folder> FindProcessFolder(const std::shared_ptr<outlook::Folder>& root) {
+  const auto settingsFolder = SubFolderNamed(root, process_folder_names::kSettingsFolder);
+  const auto scribbetFolder = SubFolderNamed(settingsFolder, process_folder_names::kScribbetFolder);
+  return SubFolderNamed(scribbetFolder, process_folder_names::kProcessFolder);
+}
 
 std::shared_ptr<outlook::Folder> ProcessFolderGet() {
   basError::TraceCall("ProcessFolderGet", 0);
   std::shared_ptr<outlook::Folder> processFolder;
   // A missing level is an answer, not a fault: the person is told below.
   vb::PassOver([&] {
-    const auto settingsFolder =
-        SubFolderNamed(Required(DefaultStoreRoot()), process_folder_names::kSettingsFolder);
-    if (!settingsFolder) return;
-    const auto scribbetFolder =
-        SubFolderNamed(*settingsFolder, process_folder_names::kScribbetFolder);
-    if (!scribbetFolder) return;
-    processFolder = SubFolderNamed(*scribbetFolder, process_folder_names::kProcessFolder);
+    const auto& outlookApp = shell::Data().gOutlookApp;
+    if (!outlookApp) vb::Raise(vb::kObjectNotSet);
+    processFolder = FindProcessFolder(DefaultStoreRoot(outlookApp->GetNamespace("MAPI")));
   });
   if (processFolder) return processFolder;
 

@@ -3,10 +3,22 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "platform/outlook/folder.h"
+#include "platform/outlook/namespace.h"
 
 namespace modProcess {
+
+// The root of the default store: the parent of its Inbox. Error 91 without a namespace or an
+// Inbox, 13 when the Inbox's parent is no folder.
+std::shared_ptr<outlook::Folder> DefaultStoreRoot(const std::shared_ptr<outlook::Namespace>& mapi);
+// The direct sub-folder of that name, letter case ignored as Outlook names folders; nothing
+// when the parent is nothing, none has the name, or the folders cannot be read.
+std::shared_ptr<outlook::Folder> SubFolderNamed(const std::shared_ptr<outlook::Folder>& parent,
+                                                std::string_view name);
+// The process folder under the root; nothing when a level is missing.
+std::shared_ptr<outlook::Folder> FindProcessFolder(const std::shared_ptr<outlook::Folder>& root);
 
 // Looks the folder up afresh; creates nothing. When any level is missing (or Outlook cannot be
 // reached) it tells the person the list cannot be loaded, naming the setting FolderPath, and
