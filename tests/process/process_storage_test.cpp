@@ -48,6 +48,22 @@ class ProcessStorageTest : public addin_test::AddinTest {
     return rows;
   }
 
+  // The words of the text before the rows, whatever the white space between them.
+  static std::vector<std::string> SchemaWords(const std::string& body) {
+    std::vector<std::string> words;
+    std::string word;
+    for (const char c : body.substr(0, body.find("<rs:data>"))) {
+      if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+        if (!word.empty()) words.push_back(std::move(word));
+        word.clear();
+      } else {
+        word += c;
+      }
+    }
+    if (!word.empty()) words.push_back(word);
+    return words;
+  }
+
   std::string Messages() const {
     std::string all;
     for (const std::string& text : Recorded("msgbox")) all += text + "\n";
@@ -80,6 +96,9 @@ TEST_F(ProcessStorageTest, BothSeedsOpenAndWriteBackTheSameRowset) {
 
     ASSERT_TRUE(process.ProcessSave(process.m_RsPROCESS));
     EXPECT_EQ(process.m_RsPROCESS->RecordCount(), seed.events);  // the header row went again
+    // The schema goes back as it was read, every column attribute included; only the line
+    // layout may differ.
+    EXPECT_EQ(SchemaWords(StoredBody()), SchemaWords(seed.body));
 
     clsProcess reopened;
     reopened.BindProcessEmail(process.BoundProcessEmail());
