@@ -52,6 +52,7 @@ void SpinButton::SetSmallChange(long step) {
 // Up steps toward Max, down toward Min, also when Min is the larger of the two.
 void SpinButton::UserSpinUp() {
   RequirePerson("spin up");
+  TakeFocusFromPerson();
   const long step = state_.max >= state_.min ? state_.smallChange : -state_.smallChange;
   ChangeValue(std::clamp(state_.value + step, Lowest(), Highest()));
   Fire("SpinUp", OnSpinUp);
@@ -59,6 +60,7 @@ void SpinButton::UserSpinUp() {
 
 void SpinButton::UserSpinDown() {
   RequirePerson("spin down");
+  TakeFocusFromPerson();
   const long step = state_.max >= state_.min ? state_.smallChange : -state_.smallChange;
   ChangeValue(std::clamp(state_.value - step, Lowest(), Highest()));
   Fire("SpinDown", OnSpinDown);

@@ -29,11 +29,12 @@ class SpinButton : public Control {
   std::function<void()> OnSpinUp;
   std::function<void()> OnSpinDown;
 
-  // A person presses the up or down arrow.
+  // A person presses the up or down arrow; the focus moves to the spin button.
   void UserSpinUp();
   void UserSpinDown();
 
  protected:
+  bool CanHaveFocus() const override { return true; }
   void SaveDesign() override;
   void RestoreDesign() override;
 
