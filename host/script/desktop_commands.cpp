@@ -198,8 +198,13 @@ void PrintSomething(ScriptRunner& runner, const Words& words) {
   if (words.size() < 2) throw ScriptError("usage: print window | clipboard | file | setting");
   const std::string& what = words[1];
   win::Machine& machine = win::CurrentMachine();
-  if (what == "window") {
-    RequireWords(words, 2, "print window");
+  if (what == "window" && words.size() == 3) {
+    // A window by its name, shown or hidden, with what it keeps in hidden controls.
+    const std::shared_ptr<forms::Form> form = ScriptForm(words[2]);
+    if (!form->IsLoaded()) throw ScriptError("\"" + words[2] + "\" is not loaded");
+    runner.Print(DescribeWindow(*form, true));
+  } else if (what == "window") {
+    RequireWords(words, 2, "print window [FORM]");
     runner.Print(DescribeWindow(FrontForm()));
   } else if (what == "clipboard") {
     RequireWords(words, 2, "print clipboard");

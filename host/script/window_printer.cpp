@@ -69,15 +69,15 @@ std::string DescribeControl(const forms::Control& control) {
 
 }  // namespace
 
-std::string DescribeWindow(const forms::Form& form) {
+std::string DescribeWindow(const forms::Form& form, bool withHidden) {
   std::string out = "window " + Quoted(form.Caption()) + (form.Visible() ? "" : " (hidden)");
   for (const forms::Control* control : form.AllControls()) {
-    if (!control->IsUsable() && !control->Visible()) continue;
-    if (!control->Visible()) continue;
+    if (!control->Visible() && !withHidden) continue;
     std::string state = DescribeControl(*control);
     if (state.empty()) continue;
     out += "\n  " + control->Name() + ": " + state;
     if (!control->Enabled()) out += " (disabled)";
+    if (!control->Visible()) out += " (hidden)";
   }
   return out;
 }
