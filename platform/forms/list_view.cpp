@@ -445,8 +445,8 @@ std::shared_ptr<ListItem> ListView::FindKey(std::string_view key) const {
 }
 
 int ListView::PositionOf(const ListItem& item) const {
-  const auto found = std::find_if(rows_.begin(), rows_.end(),
-                                  [&](const auto& row) { return row.get() == &item; });
+  const auto found =
+      std::find_if(rows_.begin(), rows_.end(), [&](const auto& row) { return row.get() == &item; });
   return static_cast<int>(found - rows_.begin());
 }
 
@@ -458,9 +458,8 @@ std::shared_ptr<ListItem> ListView::Insert(int index, std::string key, std::stri
   auto at = index == 0 ? rows_.end() : rows_.begin() + (index - 1);
   if (state_.sorted) {
     // After the rows it sorts equal to, as the list keeps them in the order they came.
-    at = std::upper_bound(rows_.begin(), rows_.end(), item, [&](const auto& a, const auto& b) {
-      return SortsBefore(*a, *b);
-    });
+    at = std::upper_bound(rows_.begin(), rows_.end(), item,
+                          [&](const auto& a, const auto& b) { return SortsBefore(*a, *b); });
   }
   rows_.insert(at, item);
   return item;

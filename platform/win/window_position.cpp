@@ -29,8 +29,8 @@ std::int32_t SetWindowPos(std::int32_t hWnd, std::int32_t hWndInsertAfter, std::
   std::string size = (flags & SWP_NOSIZE) != 0
                          ? "size kept"
                          : "size " + std::to_string(cx) + "x" + std::to_string(cy);
-  transcript::Record("window", "position of " + std::to_string(hWnd) + ": " + order + ", " +
-                                   place + ", " + size);
+  transcript::Record(
+      "window", "position of " + std::to_string(hWnd) + ": " + order + ", " + place + ", " + size);
   return 1;
 }
 

@@ -12,6 +12,7 @@
 #include "addin_fixture.h"
 #include "platform/forms/forms.h"
 #include "platform/vb/date.h"
+#include "platform/vb/regional_settings.h"
 #include "scheduling/basCalenderFrm.h"
 
 namespace {
@@ -226,6 +227,27 @@ TEST_F(CalendarTest, ShowCalendarAnswersEmptyNullOrThePickedDay) {
     EXPECT_FALSE(window->IsLoaded()) << c.what << ": unloaded";
     EXPECT_EQ(driver.PendingActions(), 0u) << c.what;
   }
+}
+
+// Month names, the order of day and month and the first day of the week come from the user's
+// settings; the grid still starts on a Sunday.
+TEST_F(CalendarTest, FollowsTheRegionalSettingsButAlwaysStartsTheWeekOnSunday) {
+  vb::RegionalSettings french = vb::RegionalSettings::UnitedKingdom();  // d/M/yyyy, Monday first
+  french.monthNames = {"janvier", "février", "mars",      "avril",   "mai",      "juin",
+                       "juillet", "août",    "septembre", "octobre", "novembre", "décembre"};
+  french.monthAbbreviations = {"janv.", "févr.", "mars",  "avr.", "mai",  "juin",
+                               "juil.", "août",  "sept.", "oct.", "nov.", "déc."};
+  vb::ScopedRegionalSettings regional(french);
+
+  driver.Then([&](forms::Form&) {
+    EXPECT_EQ(Header(), "mars 2026");
+    EXPECT_EQ(CaptionsOf(1, 7), Days(1, 7)) << "1 March 2026, a Sunday, in the first cell";
+    EXPECT_EQ(LookOf(4), Look::Passed) << "4 March, not 3 April";
+    EXPECT_EQ(window->Cell(4).ToolTipText(), "mars 4, 2026");
+    window->Cell(33).UserClick();
+  });
+  EXPECT_EQ(basCalenderFrm::ShowCalendar("4/3/2026"),
+            (PickedDate{PickedDate::Picked, "02-avr.-2026"}));
 }
 
 }  // namespace

@@ -22,9 +22,7 @@ class frmSpin : public forms::Form {
     spbMonth.SetMax(12);
     spbMonth.OnChange = [this] { log.push_back("Change " + std::to_string(spbMonth.Value())); };
     spbMonth.OnSpinUp = [this] { log.push_back("SpinUp " + std::to_string(spbMonth.Value())); };
-    spbMonth.OnSpinDown = [this] {
-      log.push_back("SpinDown " + std::to_string(spbMonth.Value()));
-    };
+    spbMonth.OnSpinDown = [this] { log.push_back("SpinDown " + std::to_string(spbMonth.Value())); };
   }
   forms::SpinButton spbMonth{*this, "spbMonth"};
   Log log;
