@@ -159,7 +159,11 @@ void frmCalendar::SetCalendarDate(vb::Date date) {
   cbo_SelectMonth.SetListIndex(vb::Month(date) - 1);
   cbo_SelectYear.SetValue(std::to_string(vb::Year(date)));
   spb_Month.SetValue(cbo_SelectMonth.ListIndex());
-  spb_Year.SetValue(ShownYear());
+  // Today can lie outside the years listed around the default date. The year spin then keeps
+  // its value: one year beyond the list is where the spin wraps to the other end of the list,
+  // and further out its range refuses the value; nothing reads it but its own Change, and the
+  // month of today is shown all the same.
+  if (cbo_SelectYear.ListIndex() != -1) spb_Year.SetValue(ShownYear());
   txt_SelectedDate.SetText("");
   UpdateCalendarDisplay();
   ReFormat_DateLabels();

@@ -190,6 +190,21 @@ TEST_F(CalendarTest, TodayShowsTheCurrentMonthAndKeepsThePickerOpen) {
   EXPECT_EQ(window->Tag(), "");
 }
 
+// The year list runs from ten years before the default date to thirty after it; the year spin
+// wraps one year beyond either end and refuses anything further out.
+TEST_F(CalendarTest, TodayOutsideTheListedYearsStillShowsTheCurrentMonth) {
+  for (const char* date : {"6/1/2037", "6/1/1995", "6/1/2050", "6/1/1980"}) {
+    Open(date);
+    window->cmd_GotoToday.UserClick();
+    EXPECT_EQ(Header(), "January 2026") << date;
+    EXPECT_EQ(window->cbo_SelectYear.ListIndex(), -1) << date;
+    EXPECT_TRUE(Recorded("error").empty()) << date;
+    window->cmdNextMonth.UserClick();
+    EXPECT_EQ(Header(), "February 2026") << date;
+    window->Unload();
+  }
+}
+
 TEST_F(CalendarTest, ABlankOrUnreadableDefaultOpensTheCurrentMonthWithTodayMarked) {
   for (const char* date : {"", "   ", "2/30/2026", "soon"}) {
     driver.Then([&](forms::Form&) {
