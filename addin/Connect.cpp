@@ -18,6 +18,7 @@
 #include "platform/vb/failure.h"
 #include "platform/word/document.h"
 #include "process/clsProcess.h"
+#include "scheduling/frmCalendar.h"
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
@@ -161,6 +162,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseTemplateSaveHintWindow();
   ReleaseStartUpWizardWindow();
   ReleaseSettingsWindow();
+  ReleaseCalendarWindow();
 
   RemoveExplMenu(std::string(kMakerPopup) + "/" + kAddinPopup);
   // Made first when none is held, so that the shared references go in every case.

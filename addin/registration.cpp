@@ -14,6 +14,7 @@
 #include "platform/outlook/item_window.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
+#include "scheduling/frmCalendar.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
@@ -69,6 +70,10 @@ void RegisterAddin() {
   forms::RegisterDefaultInstance("frmStartUpWizard", [] { return StartUpWizardWindow(); });
   forms::RegisterDefaultInstance("frmAbout", [] { return AboutWindow(); });
   forms::RegisterDefaultInstance("frmSettings", [] { return SettingsWindow(); });
+  // The date picker, one window per add-in instance, where the process templates are on.
+  if (build::CurrentBuild().processSwitch) {
+    forms::RegisterDefaultInstance("frmCalendar", [] { return CalendarWindow(); });
+  }
 }
 
 }  // namespace registration

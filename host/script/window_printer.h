@@ -1,5 +1,7 @@
 // What a person sees of a form: its caption, then each control that shows on screen with its
-// visible state, one per line. `print window` prints it.
+// visible state, one per line. `print window` prints it. With `withHidden` the hidden controls
+// are listed too, marked "(hidden)": what a window keeps for whoever opened it, as a form that
+// hands back a choice in a hidden box does.
 #pragma once
 
 #include <string>
@@ -8,6 +10,6 @@
 
 namespace host {
 
-std::string DescribeWindow(const forms::Form& form);
+std::string DescribeWindow(const forms::Form& form, bool withHidden = false);
 
 }  // namespace host
