@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addin_fixture.h"
@@ -39,6 +40,26 @@ struct Event {
   std::string templateEntryId;
   std::string templateStoreId;
 };
+
+inline Event AllDay(std::string subject, vb::Long days = 0) {
+  Event event;
+  event.subject = std::move(subject);
+  event.days = days;
+  return event;
+}
+inline Event Marker(std::string subject, vb::Long days) {
+  Event event = AllDay(std::move(subject), days);
+  event.marker = true;
+  return event;
+}
+inline Event Mailing(std::string subject, vb::Long days, std::string entryId = {},
+                     std::string storeId = {}) {
+  Event event = AllDay(std::move(subject), days);
+  event.email = true;
+  event.templateEntryId = std::move(entryId);
+  event.templateStoreId = std::move(storeId);
+  return event;
+}
 
 class ProcessWindowsTest : public addin_test::AddinTest {
  protected:
