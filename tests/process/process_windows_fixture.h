@@ -61,9 +61,16 @@ inline Event Mailing(std::string subject, vb::Long days, std::string entryId = {
   return event;
 }
 
-class ProcessWindowsTest : public addin_test::AddinTest {
+// Over the add-in's test base, or over one that prepares more (the template window's).
+template <class Base>
+class ProcessWindowsTestOn : public Base {
  protected:
-  ProcessWindowsTest() {
+  using Base::desktop;
+  using Base::driver;
+  using Base::mailbox;
+  using Base::outlook;
+
+  ProcessWindowsTestOn() {
     ado::RegisterClasses();
     processFolder = outlook.AddFolder(
         outlook.AddFolder(outlook.AddFolder(mailbox->RootFolder(), "Tessaly Settings"),
@@ -174,5 +181,7 @@ class ProcessWindowsTest : public addin_test::AddinTest {
   ScopedBuildConfiguration processSwitch_{WithProcessSwitch()};
   std::shared_ptr<outlook::memory::Folder> processFolder;
 };
+
+using ProcessWindowsTest = ProcessWindowsTestOn<addin_test::AddinTest>;
 
 }  // namespace process_test
