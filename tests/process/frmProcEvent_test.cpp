@@ -295,7 +295,6 @@ TEST_F(EventEditorTest, SaveChecksInOrderForALaterEvent) {
 TEST_F(EventEditorTest, SaveChecksInOrderForTheFirstEvent) {
   for (const SaveCase& saveCase : SaveCases(true)) {
     SCOPED_TRACE(saveCase.name);
-    processFolder->Items()->Count();
     const auto process = MakeProcess("Empty");
     InList([](frmProcTemplateList& window) { window.lstSeqTemplates.UserDoubleClick(1); });
     InEditor([](frmProcTemplate& window) { window.cmdAddEvent.UserClick(); });
