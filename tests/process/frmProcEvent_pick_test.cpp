@@ -26,6 +26,7 @@ class TemplatePickTest
   void PickInTemplateWindow(const std::string& subject) {
     Then<frmEmail>([this, subject](frmEmail& templates) {
       EXPECT_EQ(templates.cmdInsert.Caption(), "&Ok");
+      window = EmailWindow();  // what Listed() reads
       const Texts listed = Listed();
       for (std::size_t row = 0; row < listed.size(); ++row) {
         if (listed[row] == subject) templates.lstEmails.UserSelect(static_cast<int>(row));
