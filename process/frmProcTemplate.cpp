@@ -159,8 +159,10 @@ bool frmProcTemplate::MakeNewProcessEmail() {
 void frmProcTemplate::cmdAddEvent_Click() {
   if (ProcessKeyOfListEntry() == modProcess::kAddNewEntry && !blnNewProcess) {
     if (!MakeNewProcessEmail()) return;
-  } else if (!modProcess::ProcessFolderGet()) {
-    return;
+  } else {
+    // Looked up on every click, so that a missing folder is told; a process that has its
+    // e-mail takes the event all the same.
+    modProcess::ProcessFolderGet();
   }
   Hide();
   const std::shared_ptr<frmProcEvent> dialog = ProcEventWindow();

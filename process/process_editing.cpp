@@ -117,11 +117,10 @@ bool SaveProcessSettings(const std::string& processKey, const std::string& notes
                          const std::string& title, clsProcess& process, std::string& entryId,
                          std::string& storeId, vb::Long& listPosition) {
   return Reported<bool>("SaveProcessSettings", false, [&] {
-    // Both refusals come before anything is stored or made, so that a later Save does not
-    // find half a process (a mail outside the folder, or a second mail for the same process).
     const std::shared_ptr<outlook::Folder> folder = ProcessFolderGet();
-    if (!folder) return false;
     const std::string name = SavedProcessName(title);
+    // A name the list cannot show is refused before anything is stored or made, so that a
+    // later Save does not make a second mail for the same process.
     if (!NameFitsTheList(name)) return false;
 
     const std::shared_ptr<frmProcTemplateList> list = ProcTemplateListWindow();
@@ -135,7 +134,8 @@ bool SaveProcessSettings(const std::string& processKey, const std::string& notes
       // process opened from the list, the entry made at creation for a new one.
       const int position = addNew ? static_cast<int>(listPosition) : entries.ListIndex();
       entries.SetList(position, ProcessListEntry(name, GetIndex(entries.List(position))));
-      if (folder->Items()->Count() > 0) list->cmdDeleteProcess.SetEnabled(true);
+      // Without the folder this fails, after name and notes are stored.
+      if (Required(folder).Items()->Count() > 0) list->cmdDeleteProcess.SetEnabled(true);
 
       if (ProcTemplateWindow()->lstViewEvents.ListItems().Count() == 0) return true;
       if (ValidateFirstEvent()) return true;
@@ -144,6 +144,8 @@ bool SaveProcessSettings(const std::string& processKey, const std::string& notes
       return false;
     }
 
+    // Without the folder nothing is made: a mail made then could never be moved into it.
+    if (!folder) return false;
     const std::shared_ptr<outlook::Item> mail = process.ProcessNewMailMake(folder, name, notes);
     if (!mail) vb::Raise(vb::kObjectNotSet);
     process.SetProcessEmail(folder->StoreID(), mail->EntryID());

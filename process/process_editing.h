@@ -20,9 +20,10 @@ bool PopulateProcEventList(const std::string& processKey);
 
 // Saves title and notes of the edited process. A new process ("<Add New>" with created false)
 // gets its process e-mail and its list entry here, and the created flag, ids and list
-// position are written back. The process list entry is rewritten with the saved name. False
-// when nothing could be made (no process folder, a name too long for the list) or when the
-// first event has an offset: title and notes are stored by then.
+// position are written back. The process list entry is rewritten with the saved name. False,
+// with nothing stored or made, for a name too long for the list and for a new process
+// without the process folder; false too when the first event has an offset, or when the
+// folder of a stored process is missing (title and notes are stored by then).
 bool SaveProcessSettings(const std::string& processKey, const std::string& notes, bool& created,
                          const std::string& title, clsProcess& process, std::string& entryId,
                          std::string& storeId, vb::Long& listPosition);

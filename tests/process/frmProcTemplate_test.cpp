@@ -409,6 +409,32 @@ TEST_F(ProcessEditorTest, SavingANewProcessWithoutTheFolderMakesNothing) {
   EXPECT_EQ(list()->lstSeqTemplates.ListCount(), 1);
 }
 
+// A process that has its e-mail keeps name and notes; what needs the folder is reported.
+TEST_F(ProcessEditorTest, SavingAStoredProcessWithoutTheFolderKeepsNameAndNotesAndSaysWhy) {
+  const auto sales = MakeProcess("Sales");
+  list()->Load();
+  list()->lstSeqTemplates.SetListIndex(1);
+  editor()->Load();
+  processFolder->SetName("Moved away");
+  bool created = false;
+  std::string entryId;
+  std::string storeId;
+  vb::Long position = 0;
+
+  EXPECT_FALSE(modProcess::SaveProcessSettings(list()->GetProcessEIDSID(1), "Later notes",
+                                               created, "Sales 2", *editor()->objProcess,
+                                               entryId, storeId, position));
+
+  EXPECT_EQ(sales->Subject(), "Sales 2");
+  EXPECT_EQ(list()->lstSeqTemplates.List(1).substr(0, 8), "Sales 2 ");
+  const Texts boxes = Recorded("msgbox");
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0].rfind("[16] Scribbet: Unable to load list from the folder ", 0), 0u);
+  EXPECT_EQ(boxes[1],
+            "[16] modProcess.SaveProcessSettings - Scribbet: Error 91: Object variable or With "
+            "block variable not set");
+}
+
 // A name the list cannot pad is refused before the mail is made, so a second Save cannot make
 // a second mail for the same process.
 TEST_F(ProcessEditorTest, ANameLongerThanTheListCanShowIsRefusedBeforeAnythingIsMade) {
