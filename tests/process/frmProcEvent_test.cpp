@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/outlook/constants.h"
+#include "process/process_event_template.h"
 #include "process_windows_fixture.h"
 
 namespace {
@@ -489,6 +490,49 @@ TEST_F(EventEditorTest, EditingAnEventWithItsTemplateShowsItsSubjectAndFullPath)
   EndInEditorAndList();
   Run();
   EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+// With rows but none selected the event's place is unknown: "0" days is not refused.
+TEST_F(EventEditorTest, ZeroDaysPassesWithNoRowSelected) {
+  MakeProcess("Sales", {AllDay("A"), AllDay("B", 1)});
+  InList([](frmProcTemplateList& window) { window.lstSeqTemplates.UserDoubleClick(1); });
+  InEditor([](frmProcTemplate& window) {
+    window.lstViewEvents.SetSelectedItem(nullptr);
+    window.cmdAddEvent.UserClick();
+  });
+  InDialog([](frmProcEvent& window) {
+    window.Text1.SetFocus();
+    window.Text1.SetText("0");
+    window.txtSubject.SetFocus();
+    window.cmdCancel.UserClick();
+  });
+  EndInEditorAndList();
+  Run();
+  EXPECT_EQ(LastBox(), "(none)");
+}
+
+// Ids that find no item are told, and the editor keeps what it showed; an item that is neither
+// a mail nor a post changes nothing.
+TEST_F(EventEditorTest, PickedIdsThatFindNoTemplateChangeNothing) {
+  const auto calendar = mailbox->DefaultFolder(outlook::olFolderCalendar);
+  const auto meeting = outlook.AddItem(calendar, outlook::olAppointment, "Meeting");
+  const std::shared_ptr<frmProcEvent> window = dialog();
+  window->Load();
+  window->txtTemplate.SetText("Offer");
+  window->strTemplateSubject = "Offer";
+
+  window->strTemplateEntryId = "00DEAD";
+  window->strTemplateStoreId = "00BEEF";
+  modProcess::TakePickedTemplate(*window);
+  window->strTemplateEntryId = meeting->EntryID();
+  window->strTemplateStoreId = calendar->StoreID();
+  modProcess::TakePickedTemplate(*window);
+
+  EXPECT_EQ(window->txtTemplate.Text(), "Offer");
+  EXPECT_EQ(window->strTemplateSubject, "Offer");
+  const Texts boxes = Recorded("msgbox");
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].rfind("[64] Email Not Found! - Scribbet: Cannot find the email", 0), 0u);
 }
 
 TEST_F(EventEditorTest, OpensWithItsDesignContents) {

@@ -167,13 +167,21 @@ TEST_F(ProcessListTest, AnsweringNoOrFocusingAddNewDeletesNothing) {
     window.lstSeqTemplates.SetSelected(2, true);
     window.lstSeqTemplates.SetSelected(0, true);
     window.cmdDeleteProcess.UserClick();
+    // Only "<Add New>" selected, the focus on a process row: the question, and then nothing.
+    // (The selection leaves Delete disabled; the handler is reached as if it were not.)
+    window.lstSeqTemplates.UserSelect(0);
+    window.lstSeqTemplates.SetSelected(1, true);
+    window.lstSeqTemplates.SetSelected(1, false);
+    window.cmdDeleteProcess.SetEnabled(true);
+    desktop->QueueAnswer("Yes");
+    window.cmdDeleteProcess.UserClick();
     window.cmdOK.UserClick();
   });
 
   ShowProcessTemplateList();
 
   EXPECT_EQ(ProcessCount(), 2);
-  EXPECT_EQ(Recorded("msgbox").size(), 1u);
+  EXPECT_EQ(Recorded("msgbox").size(), 2u);
 }
 
 TEST_F(ProcessListTest, AfterADeletionTheOtherRowsKeepTheirNumbersAndOpenTheirOwnProcess) {
