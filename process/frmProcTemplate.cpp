@@ -205,8 +205,8 @@ void frmProcTemplate::cmdDeleteEvent_Click() {
   const std::string position = selected->Text();
   objProcess->SetAbsolutePosition(position);
   const std::string subject = objProcess->strSubject;
-  if (vb::MsgBox(std::string("Are you sure you want to delete the following event?") +
-                     vb::vbCrLf + "Event: " + subject,
+  if (vb::MsgBox(std::string("Are you sure you want to delete the following event?") + vb::vbCrLf +
+                     "Event: " + subject,
                  vb::vbYesNo + vb::vbQuestion, "Delete Event") != vb::vbYes) {
     return;
   }
@@ -252,8 +252,8 @@ void frmProcTemplate::cmdSave_Click() {
     vb::PassOver([&] { txtTitle.SetFocus(); });
     return;
   }
-  if (modProcess::SaveProcessSettings(key, notes, blnNewProcess, title, *objProcess,
-                                      strProcEntryID, strProcStoreID, intProcListIndex)) {
+  if (modProcess::SaveProcessSettings(key, notes, blnNewProcess, title, *objProcess, strProcEntryID,
+                                      strProcStoreID, intProcListIndex)) {
     objProcess->Save();
     objProcess.reset();
     blnNewProcess = false;

@@ -37,8 +37,7 @@ class frmProcTemplate : public forms::Form {
   forms::CommandButton cmdEditEvent{*this, "cmdEditEvent"};
   forms::CommandButton cmdDeleteEvent{*this, "cmdDeleteEvent"};
   // 0 moves the selected event up, 1 down.
-  std::array<forms::CommandButton, 2> cmdUpDown{
-      {{*this, "cmdUpDown(0)"}, {*this, "cmdUpDown(1)"}}};
+  std::array<forms::CommandButton, 2> cmdUpDown{{{*this, "cmdUpDown(0)"}, {*this, "cmdUpDown(1)"}}};
   forms::CommandButton cmdSave{*this, "cmdSave"};
   forms::CommandButton cmdCancel{*this, "cmdCancel"};
 

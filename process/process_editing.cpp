@@ -139,8 +139,8 @@ bool SaveProcessSettings(const std::string& processKey, const std::string& notes
 
       if (ProcTemplateWindow()->lstViewEvents.ListItems().Count() == 0) return true;
       if (ValidateFirstEvent()) return true;
-      vb::MsgBox("The first item in the sequence must have Days After set to 0.",
-                 vb::vbInformation, "First event invalid - " + shell::AppTitle());
+      vb::MsgBox("The first item in the sequence must have Days After set to 0.", vb::vbInformation,
+                 "First event invalid - " + shell::AppTitle());
       return false;
     }
 
@@ -217,8 +217,7 @@ void PopulateProcessEvent(clsProcess& process) {
       dialog->optAllDayEvent.SetValue(true);
     }
     dialog->txtNotes.SetText(process.strENotes);
-    dialog->chkMarkerEvent.SetValue(process.blnMarkerEvent ? forms::vbChecked
-                                                           : forms::vbUnchecked);
+    dialog->chkMarkerEvent.SetValue(process.blnMarkerEvent ? forms::vbChecked : forms::vbUnchecked);
 
     if (!process.blnEmail) {
       dialog->cboEmail.SetText("No");

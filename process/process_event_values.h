@@ -9,13 +9,13 @@
 namespace modProcess {
 
 struct ProcessEventValues {
-  std::string action;      // "Add" or "Edit"
+  std::string action;        // "Add" or "Edit"
   vb::Long eventNumber = 0;  // Add: the event count + 1; Edit: the selected row's position
   std::string subject;
   vb::Integer timingKind = 1;  // 1 all day, 2 exact time, 3 days, hours and minutes
   vb::Long days = 0;
-  vb::Long hours = 0;    // kind 3 only
-  vb::Long minutes = 0;  // kind 3 only
+  vb::Long hours = 0;           // kind 3 only
+  vb::Long minutes = 0;         // kind 3 only
   std::string startTime = "0";  // kind 2 only
   std::string endTime = "0";    // kind 2 only
   bool reminder = false;

@@ -133,8 +133,7 @@ TEST_F(EventEditorTest, LeavingABoxChecksWhatItHolds) {
        "[64] Invalid format - Scribbet: Enter a Number for Reminder hours!"},
       {"txtReminderMin", Panel::AllDay, "-5",
        "[64] Invalid number - Scribbet: Enter a Number in range 0-59 for Reminder minutes!"},
-      {"txtReminderMin", Panel::AllDay, "",
-       "(none)"},
+      {"txtReminderMin", Panel::AllDay, "", "(none)"},
   };
   MakeProcess("Sales", {AllDay("A"), AllDay("B", 1)});
   AddToFirstProcessWithRowSelected(2);
@@ -240,8 +239,7 @@ std::vector<SaveCase> SaveCases(bool firstEvent) {
        "cboStartTime"},
       {"exact time, 1 PM after 11 AM", exact("11:00 AM", "01:00 PM"), saved, ""},
       {"days hours minutes all empty", dhm("", "", ""), noTime, "txtNumDays"},
-      {"days hours minutes all 0", dhm("0", "0", "0"), firstEvent ? saved : noTime,
-       "txtNumDays"},
+      {"days hours minutes all 0", dhm("0", "0", "0"), firstEvent ? saved : noTime, "txtNumDays"},
       {"days hours minutes 00, 0, 0.4", dhm("00", "0", "0.4"), firstEvent ? saved : noTime,
        "txtNumDays"},
       {"days hours minutes 0 and two empty", dhm("0", "", ""), saved, ""},
@@ -328,12 +326,12 @@ struct KindCase {
 // Every box is filled; only the chosen kind's boxes reach the store.
 TEST_F(EventEditorTest, TheValuesStoredForEachTimingKind) {
   const std::vector<KindCase> cases = {
-      {"all day", [](frmProcEvent& window) { window.optAllDayEvent.UserClick(); }, 1, 2, 0, 0,
-       "0", "0"},
+      {"all day", [](frmProcEvent& window) { window.optAllDayEvent.UserClick(); }, 1, 2, 0, 0, "0",
+       "0"},
       {"exact time", [](frmProcEvent& window) { window.optExactTime.UserClick(); }, 2, 4, 0, 0,
        "09:00 AM", "10:30 AM"},
-      {"days, hours and minutes", [](frmProcEvent& window) { window.optDHM.UserClick(); }, 3, 6,
-       4, 45, "0", "0"},
+      {"days, hours and minutes", [](frmProcEvent& window) { window.optDHM.UserClick(); }, 3, 6, 4,
+       45, "0", "0"},
   };
   const auto sales = MakeProcess("Sales", {AllDay("A")});
   InList([](frmProcTemplateList& window) { window.lstSeqTemplates.UserDoubleClick(1); });
@@ -437,8 +435,8 @@ TEST_F(EventEditorTest, EditFillsTheEditorFromTheEventAndStoresItAtItsPlace) {
     window.cmdEditEvent.UserClick();
   });
   InDialog([](frmProcEvent& window) {
-    for (forms::TextBox* box : {&window.Text1, &window.Text2, &window.txtNumDays,
-                                &window.txtHours, &window.txtminutes}) {
+    for (forms::TextBox* box :
+         {&window.Text1, &window.Text2, &window.txtNumDays, &window.txtHours, &window.txtminutes}) {
       EXPECT_EQ(box->Text(), "0") << box->Name();
       EXPECT_FALSE(box->Enabled()) << box->Name();
     }

@@ -219,7 +219,8 @@ TEST_F(ProcessEditorTest, UpAndDownFollowTheSelectedRow) {
       {1, 1, false, false}, {3, 1, false, true}, {3, 2, true, true}, {3, 3, true, false}};
   for (const MoveButtonCase& test : cases) {
     std::vector<Event> events;
-    for (int event = 1; event <= test.rows; ++event) events.push_back(AllDay("E" + std::to_string(event)));
+    for (int event = 1; event <= test.rows; ++event)
+      events.push_back(AllDay("E" + std::to_string(event)));
     MakeProcess("Rows " + std::to_string(test.rows) + " at " + std::to_string(test.selected),
                 events);
   }
@@ -283,9 +284,9 @@ struct SettingCase {
 };
 
 TEST_F(ProcessEditorTest, TheWarningSettingIsReadAsZeroUnlessItIsOne) {
-  const std::vector<SettingCase> cases = {{"", true, "0"},     {"yes", true, "0"},
-                                          {" 1", true, "0"},   {"True", true, "0"},
-                                          {"0", true, "0"},    {"1", false, "1"}};
+  const std::vector<SettingCase> cases = {{"", true, "0"},   {"yes", true, "0"},
+                                          {" 1", true, "0"}, {"True", true, "0"},
+                                          {"0", true, "0"},  {"1", false, "1"}};
   for (const SettingCase& test : cases) {
     SCOPED_TRACE("stored \"" + test.stored + "\"");
     settings::SaveInTitleSection(settings::blnNotNotifyWarningAlterEvents, test.stored);
@@ -399,8 +400,8 @@ TEST_F(ProcessEditorTest, SavingANewProcessWithoutTheFolderMakesNothing) {
   std::string storeId;
   vb::Long position = 0;
 
-  EXPECT_FALSE(modProcess::SaveProcessSettings("<Add New>", "", created, "Lost", *editor()->objProcess,
-                                               entryId, storeId, position));
+  EXPECT_FALSE(modProcess::SaveProcessSettings("<Add New>", "", created, "Lost",
+                                               *editor()->objProcess, entryId, storeId, position));
 
   EXPECT_FALSE(created);
   EXPECT_EQ(ProcessCount(), 0);
@@ -421,9 +422,9 @@ TEST_F(ProcessEditorTest, SavingAStoredProcessWithoutTheFolderKeepsNameAndNotesA
   std::string storeId;
   vb::Long position = 0;
 
-  EXPECT_FALSE(modProcess::SaveProcessSettings(list()->GetProcessEIDSID(1), "Later notes",
-                                               created, "Sales 2", *editor()->objProcess,
-                                               entryId, storeId, position));
+  EXPECT_FALSE(modProcess::SaveProcessSettings(list()->GetProcessEIDSID(1), "Later notes", created,
+                                               "Sales 2", *editor()->objProcess, entryId, storeId,
+                                               position));
 
   EXPECT_EQ(sales->Subject(), "Sales 2");
   EXPECT_EQ(list()->lstSeqTemplates.List(1).substr(0, 8), "Sales 2 ");
@@ -447,9 +448,8 @@ TEST_F(ProcessEditorTest, ANameLongerThanTheListCanShowIsRefusedBeforeAnythingIs
   const std::string longName(501, 'n');
 
   for (int attempt = 0; attempt < 2; ++attempt) {
-    EXPECT_FALSE(modProcess::SaveProcessSettings("<Add New>", "", created, longName,
-                                                 *editor()->objProcess, entryId, storeId,
-                                                 position));
+    EXPECT_FALSE(modProcess::SaveProcessSettings(
+        "<Add New>", "", created, longName, *editor()->objProcess, entryId, storeId, position));
   }
 
   EXPECT_FALSE(created);
@@ -471,8 +471,8 @@ TEST_F(ProcessEditorTest, AnEmptyTitleGivesANewProcessTheStandInName) {
   std::string storeId;
   vb::Long position = 0;
 
-  EXPECT_TRUE(modProcess::SaveProcessSettings("<Add New>", "n", created, "",
-                                              *editor()->objProcess, entryId, storeId, position));
+  EXPECT_TRUE(modProcess::SaveProcessSettings("<Add New>", "n", created, "", *editor()->objProcess,
+                                              entryId, storeId, position));
 
   EXPECT_TRUE(created);
   EXPECT_EQ(position, 1);

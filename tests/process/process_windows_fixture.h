@@ -73,8 +73,7 @@ class ProcessWindowsTestOn : public Base {
   ProcessWindowsTestOn() {
     ado::RegisterClasses();
     processFolder = outlook.AddFolder(
-        outlook.AddFolder(outlook.AddFolder(mailbox->RootFolder(), "Tessaly Settings"),
-                          "Scribbet"),
+        outlook.AddFolder(outlook.AddFolder(mailbox->RootFolder(), "Tessaly Settings"), "Scribbet"),
         "Process");
   }
 
