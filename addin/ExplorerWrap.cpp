@@ -16,6 +16,7 @@
 #include "platform/vb/failure.h"
 #include "platform/vb/msgbox.h"
 #include "platform/vb/numbers.h"
+#include "process/frmProcTemplateList.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
@@ -44,10 +45,11 @@ T& Set(const std::shared_ptr<T>& object) {
   return *object;
 }
 
-// The add-in has no process windows yet: their entries (built only with the process switch
-// on) open nothing, and closing the last main window has none to unload.
+// The scheduling wizard and the process windows it shares with the item windows are not built
+// yet: their entries (built only with the process switch on) open nothing, and closing the
+// last main window has none to unload. "&Process Templates..." opens the process list
+// (ShowProcessTemplateList).
 void ShowSchedulingWizard(vb::Integer /*startMode*/) {}
-void ShowProcessTemplateList() {}
 void UnloadProcessWindowsOfLastExplorer() {}
 
 void ShowSettings() {

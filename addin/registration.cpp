@@ -14,6 +14,10 @@
 #include "platform/outlook/item_window.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
+#include "process/frmProcEvent.h"
+#include "process/frmProcTemplate.h"
+#include "process/frmProcTemplateList.h"
+#include "process/frmWarnAlterEvents.h"
 #include "scheduling/frmCalendar.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
@@ -74,6 +78,11 @@ void RegisterAddin() {
   if (build::CurrentBuild().processSwitch) {
     forms::RegisterDefaultInstance("frmCalendar", [] { return CalendarWindow(); });
   }
+  // The process windows (reached from the main window only with the process switch on).
+  forms::RegisterDefaultInstance("frmProcTemplateList", [] { return ProcTemplateListWindow(); });
+  forms::RegisterDefaultInstance("frmProcTemplate", [] { return ProcTemplateWindow(); });
+  forms::RegisterDefaultInstance("frmProcEvent", [] { return ProcEventWindow(); });
+  forms::RegisterDefaultInstance("frmWarnAlterEvents", [] { return WarnAlterEventsWindow(); });
 }
 
 }  // namespace registration

@@ -9,6 +9,7 @@
 #include "platform/outlook/namespace.h"
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
+#include "process/frmProcTemplateList.h"
 #include "process/process_error_report.h"
 #include "process/process_folder.h"
 #include "process/process_keys.h"
@@ -33,12 +34,24 @@ void Report() {
   ReportProcessError(vb::CurrentError(), kProcedure);
 }
 
-// Seam for the process list window, which is not built yet. When it is, the first sets its
-// buttons (with processes left: cmdDeleteProcess enabled; with none: cmdDeleteProcess and
-// cmdEdit disabled, cmdAdd enabled) and the second removes lstSeqTemplates' entry at the
-// position, raising for a position outside the list. Until then both do nothing.
-void SetProcessListButtons(bool /*processesLeft*/) {}
-void RemoveProcessListEntry(vb::Long /*listPosition*/) {}
+// The list window's rows exist only while it is loaded: a deletion made without it open (the
+// window's loading reads the folder afresh) has no row and no buttons to change.
+void SetProcessListButtons(bool processesLeft) {
+  const std::shared_ptr<frmProcTemplateList> list = ProcTemplateListWindow();
+  if (!list->IsLoaded()) return;
+  if (processesLeft) {
+    list->cmdDeleteProcess.SetEnabled(true);
+  } else {
+    list->cmdDeleteProcess.SetEnabled(false);
+    list->cmdEdit.SetEnabled(false);
+    list->cmdAdd.SetEnabled(true);
+  }
+}
+void RemoveProcessListEntry(vb::Long listPosition) {
+  const std::shared_ptr<frmProcTemplateList> list = ProcTemplateListWindow();
+  if (!list->IsLoaded()) return;
+  list->lstSeqTemplates.RemoveItem(static_cast<int>(listPosition));
+}
 
 }  // namespace
 

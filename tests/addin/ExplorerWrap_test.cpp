@@ -216,7 +216,7 @@ TEST_F(ExplorerWrapTest, WithTheProcessSwitchOnTheProcessEntriesStandInTheirPlac
   ExpectRows(*wrapper, ProductPopup(explorer), ToolsRows(true));
 }
 
-TEST_F(ExplorerWrapTest, TheProcessEntriesOpenNothingYet) {
+TEST_F(ExplorerWrapTest, TheSchedulingEntriesOpenNothingYet) {
   auto configuration = build::kScribbet2007;
   configuration.processSwitch = true;
   ScopedBuildConfiguration processSwitch(configuration);
@@ -225,13 +225,50 @@ TEST_F(ExplorerWrapTest, TheProcessEntriesOpenNothingYet) {
 
   for (const Button* button :
        {&wrapper->CBB_CreateNewActionProc, &wrapper->CBB_ReplyUsingProc,
-        &wrapper->CBB_ReplyAllUsingProc, &wrapper->CBB_ForwardUsingProc,
-        &wrapper->gmnuProcessTemplates}) {
+        &wrapper->CBB_ReplyAllUsingProc, &wrapper->CBB_ForwardUsingProc}) {
     Press(*button);
   }
 
   EXPECT_TRUE(transcript::Current().Entries().empty());
   EXPECT_EQ(outlook.App()->ActiveInspector(), nullptr);
+}
+
+TEST_F(ExplorerWrapTest, ProcessTemplatesOpensTheProcessListModally) {
+  auto configuration = build::kScribbet2007;
+  configuration.processSwitch = true;
+  ScopedBuildConfiguration processSwitch(configuration);
+  outlook.AddFolder(
+      outlook.AddFolder(outlook.AddFolder(mailbox->RootFolder(), "Tessaly Settings"), "Scribbet"),
+      "Process");
+  const auto wrapper = Wrap(explorer);
+  std::string shownCaption;
+  driver.Then([&](forms::Form& form) {
+    shownCaption = form.Caption();
+    form.Controls("cmdOK").UserClick();
+  });
+
+  Press(wrapper->gmnuProcessTemplates);
+
+  EXPECT_EQ(shownCaption, "Process Template List");
+  EXPECT_EQ(driver.PendingActions(), 0u);
+}
+
+// Without the process folder the person is told the list cannot be loaded, and no window
+// stays behind.
+TEST_F(ExplorerWrapTest, ProcessTemplatesWithoutTheProcessFolderOnlyTellsThePerson) {
+  auto configuration = build::kScribbet2007;
+  configuration.processSwitch = true;
+  ScopedBuildConfiguration processSwitch(configuration);
+  const auto wrapper = Wrap(explorer);
+  transcript::Current().Clear();
+
+  Press(wrapper->gmnuProcessTemplates);
+
+  const Texts messages = Recorded("msgbox");
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0].rfind("[16] Scribbet: Unable to load list from the folder ", 0), 0u)
+      << messages[0];
+  EXPECT_TRUE(forms::TheDesktop().LoadedForms().empty());
 }
 
 TEST_F(ExplorerWrapTest, BuildingAWindowTwiceAddsNothingAndTheNewWrapperTakesTheEntriesOver) {

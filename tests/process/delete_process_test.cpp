@@ -9,11 +9,12 @@
 #include "addin_fixture.h"
 #include "platform/outlook/constants.h"
 #include "platform/outlook/items.h"
+#include "process/frmProcTemplateList.h"
 
 namespace {
 
-// The process list window is not built yet: these tests cover the e-mail and the reports; the
-// buttons and the list entry come with the window.
+// Most tests run without the process list window loaded: the e-mail and the reports. The last
+// ones open the list, whose row and buttons follow the deletion.
 class DeleteProcessTest : public addin_test::AddinTest {
  protected:
   DeleteProcessTest() {
@@ -98,6 +99,58 @@ TEST_F(DeleteProcessTest, WithTheProcessFolderMissingTheEmailIsStillDeleted) {
   EXPECT_EQ(reports[1],
             "[16] modProcess.DeleteProcess - Scribbet: Error 91: Object variable or "
             "With block variable not set");
+}
+
+struct ButtonsAfterDeletion {
+  std::string name;
+  bool deleteBoth;
+  bool add;
+  bool edit;
+  bool remove;
+};
+
+// The last process gone: only Add is left. One of several gone: Delete stays, and Add and Edit
+// keep what they had.
+TEST_F(DeleteProcessTest, TheListLosesTheRowAndItsButtonsFollowWhatIsLeft) {
+  const std::vector<ButtonsAfterDeletion> cases = {
+      {"one of two", false, false, true, true},
+      {"both", true, true, false, false},
+  };
+  for (const ButtonsAfterDeletion& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto list = ProcTemplateListWindow();
+    list->Unload();
+    while (CountIn(processFolder) < 2) outlook.AddMail(processFolder, "Extra");
+    list->Load();
+    list->cmdAdd.SetEnabled(false);
+    list->cmdEdit.SetEnabled(true);
+    list->cmdDeleteProcess.SetEnabled(false);
+    const std::string lastKey = list->GetProcessEIDSID(2);
+
+    modProcess::DeleteProcess(lastKey, 2);
+    if (test.deleteBoth) modProcess::DeleteProcess(list->GetProcessEIDSID(1), 1);
+
+    EXPECT_EQ(list->lstSeqTemplates.ListCount(), test.deleteBoth ? 1 : 2);
+    EXPECT_EQ(list->cmdAdd.Enabled(), test.add);
+    EXPECT_EQ(list->cmdEdit.Enabled(), test.edit);
+    EXPECT_EQ(list->cmdDeleteProcess.Enabled(), test.remove);
+    EXPECT_TRUE(Recorded("msgbox").empty());
+  }
+}
+
+// A position the list does not have is reported after the e-mail has gone.
+TEST_F(DeleteProcessTest, APositionOutsideTheListIsReportedAfterTheDeletion) {
+  const auto list = ProcTemplateListWindow();
+  list->Load();
+
+  modProcess::DeleteProcess(KeyOf(sales), 7);
+
+  EXPECT_EQ(CountIn(processFolder), 1);
+  EXPECT_EQ(list->lstSeqTemplates.ListCount(), 3);
+  const std::vector<std::string> reports = Recorded("msgbox");
+  ASSERT_EQ(reports.size(), 1u);
+  EXPECT_EQ(reports[0].rfind("[16] modProcess.DeleteProcess - Scribbet: Error ", 0), 0u)
+      << reports[0];
 }
 
 }  // namespace
