@@ -20,7 +20,9 @@
 #include "platform/outlook/memory/item.h"
 #include "platform/vb/date.h"
 #include "platform/vb/format.h"
+#include "process/process_dates.h"
 #include "process/process_fixture.h"
+#include "process/weekend_rule.h"
 #include "shell/settings_catalogue.h"
 
 namespace {
@@ -72,7 +74,7 @@ TEST_F(AppointmentCreationTest, AThreeRecordRunSharesTheFirstAppointmentsEntryId
   AppointmentRecord away = AllDayRecord("Away", WeekDay(kMonday), WeekDay(kWednesday));
   away.strTemplateStoreID = "00CC";  // ids of an event without e-mail are not written
   away.strTemplateEntryID = "00DD";
-  away.lngReminderMinutes = 15;
+  away.lngReminderMinutes = 45;  // not written while the reminder is off
   AppointmentRecord review = AllDayRecord("Review", WeekDay(kThursday), WeekDay(kThursday));
   review.blnReminder = true;
   review.lngReminderMinutes = 0;
@@ -108,6 +110,7 @@ TEST_F(AppointmentCreationTest, AThreeRecordRunSharesTheFirstAppointmentsEntryId
   EXPECT_EQ(Text(second->Start()), "2026-03-02 00:00");
   EXPECT_EQ(Text(second->End()), "2026-03-05 00:00");  // the midnight after the last day
   EXPECT_FALSE(second->ReminderSet());
+  EXPECT_EQ(second->ReminderMinutesBeforeStart(), 15);  // as Outlook made it
 
   const auto third = InCalendar(2);
   EXPECT_EQ(third->Mileage(), ",ZBProcessGroup=" + group + ",,ZBProcessEventNum=3,");
@@ -295,6 +298,54 @@ TEST_F(AppointmentCreationTest, GetEmailFromMileageFindsTheTemplateMailOrNothing
   ASSERT_EQ(Messages().size(), 1u);
   EXPECT_EQ(Messages()[0].rfind("[16] modProcess.GetEmailFromMileage - Scribbet: Error 5: ", 0),
             0u);
+}
+
+// A process from its events to the calendar: laid out from a Friday, kept off the weekend,
+// one appointment per record.
+class ScheduledRunTest : public process_test::ProcessDatesTest {};
+
+TEST_F(ScheduledRunTest, LaidOutShiftedAndCreatedRecordsBecomeTheRunsAppointments) {
+  Event call = After("Call", 0, 2, 0);
+  call.email = true;
+  call.templateEntryId = "00BB";
+  call.templateStoreId = "00AA";
+  MakeProcess({AllDay("Kick-off"), call, ExactTime("Visit", "09:00 AM", "10:00 AM", 1)});
+  AppointmentRecords records = RecordsForAll();
+  ASSERT_TRUE(modProcess::PreSetAppointmentDates(records, process, "R7", "Sales Process",
+                                                 WeekDay(kFriday, 9, 0),
+                                                 modProcess::kStartAtChosenDate, false));
+  modProcess::optShftAfterWeekEnd(records, false);
+  std::string group;
+  for (vb::Long i = 1; i <= 3; ++i) {
+    ASSERT_TRUE(modProcess::CreateAppointmentItem(records(i), group, i));
+  }
+
+  const auto& made = mailbox->DefaultFolder(outlook::olFolderCalendar)->Contents();
+  ASSERT_EQ(made.size(), 3u);
+  EXPECT_EQ(group, made[0]->EntryID());
+  struct Expected {
+    const char* subject;
+    const char* start;
+    const char* end;
+    std::string mileage;
+  } expected[] = {
+      {"Kick-off (R7)", "2026-03-06 09:00", "2026-03-06 09:30",
+       ",ZBProcessGroup=" + group + ",,ZBProcessEventNum=1,"},
+      {"Call (R7)", "2026-03-06 11:30", "2026-03-06 12:00",
+       ",ZBCreateEmail=T,ZBTemplateStoreID=00AA,ZBTemplateEntryID=00BB,,ZBProcessGroup=" + group +
+           ",,ZBProcessEventNum=2,"},
+      // Saturday's visit, moved to the Monday after.
+      {"Visit (R7)", "2026-03-09 09:00", "2026-03-09 10:00",
+       ",ZBProcessGroup=" + group + ",,ZBProcessEventNum=3,"},
+  };
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(made[i]->Subject(), expected[i].subject);
+    EXPECT_EQ(Text(made[i]->Start()), expected[i].start) << expected[i].subject;
+    EXPECT_EQ(Text(made[i]->End()), expected[i].end) << expected[i].subject;
+    EXPECT_EQ(made[i]->Mileage(), expected[i].mileage);
+    EXPECT_EQ(made[i]->Body(), records(static_cast<vb::Long>(i + 1)).strNotes);
+  }
+  EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
 class InspectorClosedTest : public AppointmentCreationTest {
