@@ -414,6 +414,23 @@ TEST_F(InspectorClosedTest, PassesOverWindowsWhoseItemCannotBeCompared) {
   EXPECT_TRUE(Messages().empty());
 }
 
+// Each wrapper is looked up again under its own key; one that is not there is a failure of
+// the walk, reported, and no window is closed.
+TEST_F(InspectorClosedTest, AWrapperNotUnderItsOwnKeyIsReported) {
+  const auto meeting = outlook.AddItem(Calendar(), outlook::olAppointment, "Meeting");
+  const auto window = OpenWindow(meeting);
+  auto& wrappers = basOutlInsp::Data().gInspectorWrappers;
+  const std::shared_ptr<clsInspWrap> wrapper = wrappers.Item("0");
+  wrappers.Remove("0");
+  wrappers.Add(wrapper, "7");
+
+  EXPECT_FALSE(modProcess::InspectorClosed(meeting->EntryID(), Calendar()->StoreID()));
+  EXPECT_TRUE(IsOpen(window));
+  ASSERT_EQ(Messages().size(), 1u);
+  EXPECT_EQ(Messages()[0].rfind("[16] modProcess.InspectorClosed - Scribbet: Error 5: ", 0), 0u)
+      << Messages()[0];
+}
+
 TEST_F(InspectorClosedTest, WithNoWindowOpenNothingHappens) {
   const auto meeting = outlook.AddItem(Calendar(), outlook::olAppointment, "Meeting");
   EXPECT_TRUE(modProcess::InspectorClosed(meeting->EntryID(), Calendar()->StoreID()));
