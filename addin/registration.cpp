@@ -1,6 +1,7 @@
 #include "addin/registration.h"
 
 #include "addin/Buttons.h"
+#include "addin/basOutlInsp.h"
 #include "addin/Connect.h"
 #include "addin/ConnectWithRibbon.h"
 #include "addin/shell_windows/frmAbout.h"
@@ -14,6 +15,7 @@
 #include "platform/outlook/item_window.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
+#include "process/appointment_creation.h"
 #include "process/frmProcEvent.h"
 #include "process/frmProcTemplate.h"
 #include "process/frmProcTemplateList.h"
@@ -83,6 +85,8 @@ void RegisterAddin() {
   forms::RegisterDefaultInstance("frmProcTemplate", [] { return ProcTemplateWindow(); });
   forms::RegisterDefaultInstance("frmProcEvent", [] { return ProcEventWindow(); });
   forms::RegisterDefaultInstance("frmWarnAlterEvents", [] { return WarnAlterEventsWindow(); });
+  // The process engine closes item windows through the window wrappers.
+  modProcess::SetItemWindowSource(basOutlInsp::OpenItemWindows);
 }
 
 }  // namespace registration

@@ -21,7 +21,9 @@
 #include "platform/outlook/memory/item_window.h"
 #include "platform/outlook/namespace.h"
 #include "platform/outlook/recipient.h"
+#include "platform/vb/date.h"
 #include "platform/vb/error.h"
+#include "platform/vb/format.h"
 #include "platform/vb/text.h"
 
 namespace host {
@@ -118,6 +120,28 @@ std::string BodyFormatName(outlook::OlBodyFormat format) {
   }
 }
 
+// When an appointment is: "3/2/2026 09:00 AM - 3/2/2026 09:30 AM", or for an all-day one its
+// days, "all day 3/2/2026 - 3/4/2026" (it ends at the midnight after its last day).
+std::string AppointmentTimes(outlook::Item& item) {
+  const vb::Date start = item.Start();
+  const vb::Date end = item.End();
+  if (item.AllDayEvent()) {
+    const vb::Date lastDay = end - 1.0;
+    std::string days = vb::Format(start, "Short Date");
+    if (lastDay > start) days += " - " + vb::Format(lastDay, "Short Date");
+    return "all day " + days;
+  }
+  auto moment = [](vb::Date date) {
+    return vb::Format(date, "Short Date") + " " + vb::Format(date, "hh:nn AM/PM");
+  };
+  return moment(start) + " - " + moment(end);
+}
+
+std::string Reminder(outlook::Item& item) {
+  if (!item.ReminderSet()) return "none";
+  return std::to_string(item.ReminderMinutesBeforeStart()) + " minutes before";
+}
+
 // What a person sees of an item when it is opened: its headers, body and attachments.
 std::string DescribeItem(outlook::Item& item) {
   std::string out =
@@ -138,6 +162,9 @@ std::string DescribeItem(outlook::Item& item) {
   line("cc", readable([&] { return item.CC(); }));
   line("bcc", readable([&] { return item.BCC(); }));
   line("categories", readable([&] { return item.Categories(); }));
+  line("when", readable([&] { return AppointmentTimes(item); }));
+  line("reminder", readable([&] { return Reminder(item); }));
+  line("mileage", readable([&] { return item.Mileage(); }));
   std::string format = readable([&] { return BodyFormatName(item.BodyFormat()); });
   line("format", format);
   std::string body = format == "HTML" ? readable([&] { return item.HTMLBody(); })
@@ -156,6 +183,11 @@ std::string DescribeFolder(outlook::Folder& folder) {
     auto item = items->Item(i);
     out += "\n  [" + std::to_string(i) + "] " + outlook::memory::KindName(item->Class()) + " \"" +
            item->Subject() + "\"";
+    if (item->Class() == outlook::olAppointment) {
+      out += " " + AppointmentTimes(*item);
+      if (!item->Categories().empty()) out += " (" + item->Categories() + ")";
+      continue;
+    }
     try {
       if (!item->SenderName().empty()) out += " from " + item->SenderName();
       if (!item->Categories().empty()) out += " (" + item->Categories() + ")";

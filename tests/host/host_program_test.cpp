@@ -6,12 +6,15 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "host/mailbox/mailbox_file.h"
 
 namespace {
 
@@ -290,6 +293,41 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
     EXPECT_EQ(result.status, 1) << c.script << result.output;
     EXPECT_NE(result.output.find(c.says), std::string::npos) << c.script << "\n" << result.output;
     EXPECT_EQ(result.output.find("keys: ab"), std::string::npos) << "nothing was typed";
+  }
+}
+
+// Appointments print with their times, categories, reminder and link keys.
+TEST(HostProgram, AScriptPrintsTheCalendarsAppointments) {
+  auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  for (auto& folder : file["stores"][0]["root"]["folders"]) {
+    if (folder["name"] != "Calendar") continue;
+    folder["items"] = nlohmann::ordered_json::parse(R"json([
+        {"entryId": "00C1", "subject": "Call (R1)", "categories": ",R1",
+         "mileage": ",ZBProcessGroup=00C1,,ZBProcessEventNum=1,",
+         "start": "2026-03-02T09:00:00", "end": "2026-03-02T09:30:00",
+         "reminderSet": true, "reminderMinutesBeforeStart": 15},
+        {"entryId": "00C2", "subject": "Away", "start": "2026-03-02T00:00:00",
+         "end": "2026-03-05T00:00:00", "allDayEvent": true}])json");
+  }
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+
+  Result result = RunHostIn(sandbox, WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Calendar\"\n"
+                                                 "go \"\\\\Mailbox - Jane Smith\\\\Calendar\"\n"
+                                                 "print item \"Call (R1)\"\n"
+                                                 "print item \"Away\"\n"));
+  std::filesystem::remove_all(sandbox);
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (const char* printed : {
+           "  [1] appointment \"Call (R1)\" 3/2/2026 09:00 AM - 3/2/2026 09:30 AM (,R1)\n"
+           "  [2] appointment \"Away\" all day 3/2/2026 - 3/4/2026\n",
+           "item appointment \"Call (R1)\"\n  class: IPM.Appointment\n  categories: ,R1\n"
+           "  when: 3/2/2026 09:00 AM - 3/2/2026 09:30 AM\n  reminder: 15 minutes before\n"
+           "  mileage: ,ZBProcessGroup=00C1,,ZBProcessEventNum=1,\n",
+           "item appointment \"Away\"\n  class: IPM.Appointment\n"
+           "  when: all day 3/2/2026 - 3/4/2026\n  reminder: none\n"}) {
+    EXPECT_NE(result.output.find(printed), std::string::npos) << printed << result.output;
   }
 }
 

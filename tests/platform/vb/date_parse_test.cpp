@@ -140,4 +140,23 @@ TEST_F(VbDateParse, ReadsBackWhatFormatWrites) {
   }
 }
 
+// A short date, a blank and a twelve-hour "hh:nn AM/PM" time, as stored texts are combined,
+// read back as the moment they were written from, in either profile and after the blank an
+// editor puts before the date.
+TEST_F(VbDateParse, ReadsAShortDateWithATwelveHourTime) {
+  const Date moments[] = {DateSerial(2026, 3, 2), DateSerial(2026, 3, 2) + TimeSerial(0, 30, 0),
+                          DateSerial(2026, 3, 13) + TimeSerial(12, 0, 0),
+                          DateSerial(2026, 12, 31) + TimeSerial(23, 59, 0)};
+  for (const auto& profile :
+       {vb::RegionalSettings::UnitedStates(), vb::RegionalSettings::UnitedKingdom()}) {
+    vb::ScopedRegionalSettings scope(profile);
+    for (Date moment : moments) {
+      const std::string text =
+          vb::Format(moment, "Short Date") + " " + vb::Format(moment, "hh:nn AM/PM");
+      EXPECT_EQ(Parts(CDate(text)), Parts(moment)) << text;
+      EXPECT_EQ(Parts(CDate(" " + text)), Parts(moment)) << text;
+    }
+  }
+}
+
 }  // namespace
