@@ -11,11 +11,11 @@
 
 namespace {
 
-using process_test::AllDay;
+using process_windows_test::AllDay;
 using Texts = std::vector<std::string>;
 
 class TemplatePickTest
-    : public process_test::ProcessWindowsTestOn<template_window_test::TemplateWindowTest> {
+    : public process_windows_test::ProcessWindowsTestOn<template_window_test::TemplateWindowTest> {
  protected:
   TemplatePickTest() {
     offer = outlook.AddMail(privateFolder, "Offer");

@@ -12,9 +12,9 @@
 
 namespace {
 
-using process_test::AllDay;
-using process_test::Mailing;
-using process_test::ProcessWindowsTest;
+using process_windows_test::AllDay;
+using process_windows_test::Mailing;
+using process_windows_test::ProcessWindowsTest;
 using Texts = std::vector<std::string>;
 
 class EventEditorTest : public ProcessWindowsTest {

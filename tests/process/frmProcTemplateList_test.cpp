@@ -11,7 +11,7 @@
 
 namespace {
 
-using process_test::ProcessWindowsTest;
+using process_windows_test::ProcessWindowsTest;
 using Texts = std::vector<std::string>;
 
 class ProcessListTest : public ProcessWindowsTest {

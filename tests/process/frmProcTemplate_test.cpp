@@ -13,11 +13,11 @@
 
 namespace {
 
-using process_test::AllDay;
-using process_test::Event;
-using process_test::Mailing;
-using process_test::Marker;
-using process_test::ProcessWindowsTest;
+using process_windows_test::AllDay;
+using process_windows_test::Event;
+using process_windows_test::Mailing;
+using process_windows_test::Marker;
+using process_windows_test::ProcessWindowsTest;
 using Texts = std::vector<std::string>;
 
 class ProcessEditorTest : public ProcessWindowsTest {

@@ -26,7 +26,7 @@
 #include "process/frmWarnAlterEvents.h"
 #include "test_build_configuration.h"
 
-namespace process_test {
+namespace process_windows_test {
 
 // One event as the tests describe it.
 struct Event {
@@ -183,4 +183,4 @@ class ProcessWindowsTestOn : public Base {
 
 using ProcessWindowsTest = ProcessWindowsTestOn<addin_test::AddinTest>;
 
-}  // namespace process_test
+}  // namespace process_windows_test
