@@ -16,6 +16,7 @@
 #include "platform/vb/failure.h"
 #include "platform/vb/msgbox.h"
 #include "platform/vb/numbers.h"
+#include "scheduling/frmWizard.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
@@ -31,12 +32,6 @@ constexpr vb::Integer kReply = 1;
 constexpr vb::Integer kReplyToAll = 2;
 constexpr vb::Integer kForward = 3;
 
-// The scheduling wizard's start modes for the main window.
-constexpr vb::Integer kWizardNewMail = 1;
-constexpr vb::Integer kWizardReply = 2;
-constexpr vb::Integer kWizardReplyToAll = 3;
-constexpr vb::Integer kWizardForward = 4;
-
 // The object, or error 91 as a member call on Nothing raises it.
 template <class T>
 T& Set(const std::shared_ptr<T>& object) {
@@ -46,7 +41,6 @@ T& Set(const std::shared_ptr<T>& object) {
 
 // The add-in has no process windows yet: their entries (built only with the process switch
 // on) open nothing, and closing the last main window has none to unload.
-void ShowSchedulingWizard(vb::Integer /*startMode*/) {}
 void ShowProcessTemplateList() {}
 void UnloadProcessWindowsOfLastExplorer() {}
 
@@ -116,13 +110,13 @@ void ExplorerWrap::AddExplorerButtons(const std::shared_ptr<outlook::Explorer>& 
       {"For&ward using Template", 356, kStyleIconAndCaption, false,
        &ExplorerWrap::CBB_ForwardUsingTempl, [] { basGlobals::Expl_ReplyUsingTempl(kForward); }},
       {"Create New Action Process", 1757, kStyleIconAndCaption, true,
-       &ExplorerWrap::CBB_CreateNewActionProc, [] { ShowSchedulingWizard(kWizardNewMail); }, true},
+       &ExplorerWrap::CBB_CreateNewActionProc, [] { ShowSchedulingWizard(frmWizard::kStartNewMail); }, true},
       {"&Reply using Process", 354, kStyleIconAndCaption, false, &ExplorerWrap::CBB_ReplyUsingProc,
-       [] { ShowSchedulingWizard(kWizardReply); }, true},
+       [] { ShowSchedulingWizard(frmWizard::kStartReplyToSelection); }, true},
       {"Reply To A&ll using Process", 355, kStyleIconAndCaption, false,
-       &ExplorerWrap::CBB_ReplyAllUsingProc, [] { ShowSchedulingWizard(kWizardReplyToAll); }, true},
+       &ExplorerWrap::CBB_ReplyAllUsingProc, [] { ShowSchedulingWizard(frmWizard::kStartReplyAllToSelection); }, true},
       {"For&ward using Process", 356, kStyleIconAndCaption, false,
-       &ExplorerWrap::CBB_ForwardUsingProc, [] { ShowSchedulingWizard(kWizardForward); }, true},
+       &ExplorerWrap::CBB_ForwardUsingProc, [] { ShowSchedulingWizard(frmWizard::kStartForwardSelection); }, true},
       {"&Settings", kNoFace, kStyleAutomatic, true, &ExplorerWrap::CBB_Settings, ShowSettings},
       {"Support", kNoFace, kStyleAutomatic, true, &ExplorerWrap::CBB_Support,
        [] { basGlobals::CreateSupportEmail(); }},
