@@ -352,8 +352,9 @@ void frmWizard::cmdDateBrowse_Click(int index) {
   std::string shown = vb::Trim(dateBox.Text());
   if (!vb::IsDate(shown)) shown = vb::Mid(shown, 4);
   const basCalenderFrm::PickedDate picked = basCalenderFrm::ShowCalendar(shown);
-  if (picked.cancelled) return;
-  const vb::Date date = picked.day ? vb::CDate(*picked.day) : vb::Today();
+  if (picked.kind == basCalenderFrm::PickedDate::Empty) return;
+  const vb::Date date =
+      picked.kind == basCalenderFrm::PickedDate::Picked ? vb::CDate(picked.text) : vb::Today();
   dateBox.SetText(scheduling::WeekdayDateText(date));
 }
 
