@@ -48,3 +48,14 @@ void basOutlInsp::KillInsp(vb::Integer key, const std::shared_ptr<clsInspWrap>& 
     data.gInspectorWrappers.Remove(keyText);
   });
 }
+
+std::vector<std::shared_ptr<outlook::Inspector>> basOutlInsp::OpenItemWindows() {
+  State& data = Data();
+  std::vector<std::shared_ptr<outlook::Inspector>> windows;
+  for (const std::shared_ptr<clsInspWrap>& wrapper : data.gInspectorWrappers) {
+    const std::shared_ptr<clsInspWrap>& stored =
+        data.gInspectorWrappers.Item(WrapperKeys::Text(wrapper->Key()));
+    windows.push_back(stored->Inspector());
+  }
+  return windows;
+}

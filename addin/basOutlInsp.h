@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "addin/clsInspWrap.h"
 #include "addin/wrapper_keys.h"
@@ -28,5 +29,10 @@ std::string AddInsp(const std::shared_ptr<outlook::Inspector>& inspector);
 // Takes the wrapper out when it is the one under the key; otherwise leaves the collection as
 // it is. Never fails.
 void KillInsp(vb::Integer key, const std::shared_ptr<clsInspWrap>& wrapper);
+
+// The windows of the wrappers in collection order, each wrapper looked up again by the text of
+// its key (a wrapper that is not under its own key raises error 5). For the process engine,
+// which closes the window of an item it is about to delete.
+std::vector<std::shared_ptr<outlook::Inspector>> OpenItemWindows();
 
 }  // namespace basOutlInsp

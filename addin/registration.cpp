@@ -1,6 +1,7 @@
 #include "addin/registration.h"
 
 #include "addin/Buttons.h"
+#include "addin/basOutlInsp.h"
 #include "addin/Connect.h"
 #include "addin/ConnectWithRibbon.h"
 #include "addin/shell_windows/frmAbout.h"
@@ -14,6 +15,7 @@
 #include "platform/outlook/item_window.h"
 #include "platform/vb/text.h"
 #include "platform/win/machine.h"
+#include "process/appointment_creation.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
@@ -69,6 +71,8 @@ void RegisterAddin() {
   forms::RegisterDefaultInstance("frmStartUpWizard", [] { return StartUpWizardWindow(); });
   forms::RegisterDefaultInstance("frmAbout", [] { return AboutWindow(); });
   forms::RegisterDefaultInstance("frmSettings", [] { return SettingsWindow(); });
+  // The process engine closes item windows through the window wrappers.
+  modProcess::SetItemWindowSource(basOutlInsp::OpenItemWindows);
 }
 
 }  // namespace registration

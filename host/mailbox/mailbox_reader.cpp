@@ -16,6 +16,7 @@
 
 #include "host/mailbox/address_references.h"
 #include "host/mailbox/base64.h"
+#include "host/mailbox/mailbox_dates.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_names.h"
 #include "platform/outlook/memory/folder.h"
@@ -192,6 +193,7 @@ class Reader {
                           const std::shared_ptr<memory::Folder>& folder,
                           const std::vector<outlook::OlDefaultFolders>& roles, int depth);
   void ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& folder);
+  void ReadAppointment(const Node& node, memory::ItemContent& content) const;
   void ReadBodies(const Node& node, memory::ItemContent& content) const;
   std::shared_ptr<memory::Recipient> ReadRecipient(const Node& node) const;
   std::shared_ptr<memory::Attachment> ReadAttachment(const Node& node) const;
@@ -331,9 +333,10 @@ void Reader::ReadFolderContents(const Node& node, memory::Store& store,
 
 void Reader::ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& folder) {
   node.ExpectObject({"entryId", "kind", "messageClass", "sender", "sentOnBehalfOfName",
-                     "recipients", "subject", "sent", "unread", "categories", "mileage", "bodyFormat", "body",
-                     "htmlBody", "rtfBody", "rtfBodyBase64", "attachments", "userProperties",
-                     "properties"});
+                     "recipients", "subject", "sent", "unread", "categories", "mileage", "start", "end",
+                     "allDayEvent", "reminderSet", "reminderMinutesBeforeStart", "bodyFormat",
+                     "body", "htmlBody", "rtfBody", "rtfBodyBase64", "attachments",
+                     "userProperties", "properties"});
   const std::string entryId = UniqueId(node.Required("entryId"), entryIds_);
   memory::ItemContent content;
   content.kind =
@@ -354,6 +357,7 @@ void Reader::ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& f
   content.unread = FlagOr(node, "unread");
   content.categories = TextOr(node, "categories");
   content.mileage = TextOr(node, "mileage");
+  ReadAppointment(node, content);
   ReadBodies(node, content);
   if (const auto attachments = node.Member("attachments")) {
     for (const Node& attachment : attachments->Elements()) {
@@ -373,6 +377,31 @@ void Reader::ReadItem(const Node& node, const std::shared_ptr<memory::Folder>& f
   const auto item = std::make_shared<memory::Item>(std::move(content), session_, folder);
   session_->UseEntryIDNext(entryId);
   item->Save();
+}
+
+// When an appointment is and its reminder; other kinds of item have none of these members.
+void Reader::ReadAppointment(const Node& node, memory::ItemContent& content) const {
+  for (const char* name : {"start", "end", "allDayEvent", "reminderSet",
+                           "reminderMinutesBeforeStart"}) {
+    const auto member = node.Member(name);
+    if (member && content.kind != outlook::olAppointment) {
+      member->Fail("only an appointment has it");
+    }
+  }
+  auto dateOr = [&](const std::string& name, vb::Date fallback) {
+    const auto member = node.Member(name);
+    if (!member) return fallback;
+    const auto date = DateFromText(member->Text());
+    if (!date) member->Fail("not a date of the form \"2026-01-05T09:30:00\"");
+    return *date;
+  };
+  content.start = dateOr("start", content.start);
+  content.end = dateOr("end", content.end);
+  content.allDayEvent = FlagOr(node, "allDayEvent");
+  content.reminderSet = FlagOr(node, "reminderSet");
+  if (const auto minutes = node.Member("reminderMinutesBeforeStart")) {
+    content.reminderMinutesBeforeStart = LongValue(*minutes);
+  }
 }
 
 // A body left out is what the others give: the plain body what the HTML or RTF body says, the

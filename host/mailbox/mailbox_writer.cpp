@@ -10,6 +10,7 @@
 
 #include "host/mailbox/address_references.h"
 #include "host/mailbox/base64.h"
+#include "host/mailbox/mailbox_dates.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_names.h"
 #include "platform/outlook/memory/folder.h"
@@ -209,6 +210,13 @@ Json Writer::Item(const memory::Item& item, outlook::OlItemType folderType) cons
   if (content.unread) json["unread"] = true;
   if (!content.categories.empty()) json["categories"] = content.categories;
   if (!content.mileage.empty()) json["mileage"] = content.mileage;
+  if (content.start != vb::kOutlookNoneDate) json["start"] = DateText(content.start);
+  if (content.end != vb::kOutlookNoneDate) json["end"] = DateText(content.end);
+  if (content.allDayEvent) json["allDayEvent"] = true;
+  if (content.reminderSet) json["reminderSet"] = true;
+  if (content.reminderMinutesBeforeStart != 0) {
+    json["reminderMinutesBeforeStart"] = content.reminderMinutesBeforeStart;
+  }
   PutBodies(content, json);
   if (!content.attachments.empty()) {
     Json& attachments = json["attachments"] = Json::array();

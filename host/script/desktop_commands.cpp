@@ -87,10 +87,28 @@ int RowOf(const forms::ListBox* list, const forms::ComboBox* combo, const std::s
   throw ScriptError("no row reads \"" + row + "\"");
 }
 
+// A list view's row by its place (from 1, as ListItems counts) or by its text.
+std::shared_ptr<forms::ListItem> ListViewRow(forms::ListView& view, const std::string& row,
+                                             bool byIndex) {
+  forms::ListItems& items = view.ListItems();
+  if (byIndex) {
+    const auto index = NumberArgument(row, items.Count(),
+                                      "a row number is from 1 to " + std::to_string(items.Count()));
+    if (index < 1) throw ScriptError("a row number is from 1 to " + std::to_string(items.Count()));
+    return items.Item(static_cast<int>(index));
+  }
+  for (int i = 1; i <= items.Count(); ++i) {
+    if (items.Item(i)->Text() == row) return items.Item(i);
+  }
+  throw ScriptError("no row reads \"" + row + "\"");
+}
+
 void Select(const Words& words, bool byIndex) {
   RequireWords(words, 3, "select <list or combo> <row number or \"row text\">");
   forms::Control& control = FrontControl<forms::Control>(words[1], "control");
-  if (auto* list = dynamic_cast<forms::ListBox*>(&control)) {
+  if (auto* view = dynamic_cast<forms::ListView*>(&control)) {
+    view->UserClick(ListViewRow(*view, words[2], byIndex));
+  } else if (auto* list = dynamic_cast<forms::ListBox*>(&control)) {
     list->UserSelect(RowOf(list, nullptr, words[2], byIndex));
   } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&control)) {
     combo->UserSelect(RowOf(nullptr, combo, words[2], byIndex));
@@ -282,9 +300,22 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
   } else if (verb == "mouse-move" || verb == "mouse-down" || verb == "mouse-up") {
     Mouse(words);
   } else if (verb == "double-click") {
-    RequireWords(words, 3, "double-click <list> <row number>");
-    auto& list = FrontControl<forms::ListBox>(words[1], "list");
-    list.UserDoubleClick(RowOf(&list, nullptr, words[2], IsNumber(words[2])));
+    RequireWords(words, 3, "double-click <list> <row number or \"row text\">");
+    auto& control = FrontControl<forms::Control>(words[1], "list");
+    if (auto* view = dynamic_cast<forms::ListView*>(&control)) {
+      view->UserDoubleClick(ListViewRow(*view, words[2], IsNumber(words[2])));
+    } else {
+      auto& list = FrontControl<forms::ListBox>(words[1], "list");
+      list.UserDoubleClick(RowOf(&list, nullptr, words[2], IsNumber(words[2])));
+    }
+  } else if (verb == "spin-up" || verb == "spin-down") {
+    RequireWords(words, 2, (verb + " <spin button>").c_str());
+    auto& spin = FrontControl<forms::SpinButton>(words[1], "spin button");
+    if (verb == "spin-up") {
+      spin.UserSpinUp();
+    } else {
+      spin.UserSpinDown();
+    }
   } else if (verb == "drop-down") {
     RequireWords(words, 2, "drop-down <combo>");
     FrontControl<forms::ComboBox>(words[1], "combo box").UserDropDown();

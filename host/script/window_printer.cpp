@@ -53,6 +53,10 @@ std::string DescribeControl(const forms::Control& control) {
   if (auto* c = dynamic_cast<const ComboBox*>(&control)) return DescribeCombo(*c);
   if (auto* c = dynamic_cast<const TreeView*>(&control)) return c->Describe();
   if (auto* c = dynamic_cast<const ListBox*>(&control)) return DescribeList(*c);
+  if (auto* c = dynamic_cast<const ListView*>(&control)) return c->Describe();
+  if (auto* c = dynamic_cast<const SpinButton*>(&control)) {
+    return "spin button " + std::to_string(c->Value());
+  }
   if (auto* c = dynamic_cast<const Frame*>(&control)) return "frame " + Quoted(c->Caption());
   if (auto* c = dynamic_cast<const PictureBox*>(&control)) return "picture " + Quoted(c->Picture());
   if (auto* c = dynamic_cast<const Image*>(&control)) return "image " + Quoted(c->Picture());

@@ -17,6 +17,7 @@
 #include "platform/forms/menu.h"
 #include "platform/forms/option_button.h"
 #include "platform/forms/picture_box.h"
+#include "platform/forms/spin_button.h"
 #include "platform/forms/tab_strip.h"
 #include "platform/forms/text_box.h"
 #include "platform/forms/timer.h"

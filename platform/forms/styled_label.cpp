@@ -12,6 +12,26 @@ void StyledLabel::SetForeColor(long colour) {
   style_.foreColor = colour;
 }
 
+long StyledLabel::BackColor() const {
+  Touch();
+  return style_.backColor;
+}
+
+void StyledLabel::SetBackColor(long colour) {
+  Touch();
+  style_.backColor = colour;
+}
+
+int StyledLabel::SpecialEffect() const {
+  Touch();
+  return style_.specialEffect;
+}
+
+void StyledLabel::SetSpecialEffect(int effect) {
+  Touch();
+  style_.specialEffect = effect;
+}
+
 double StyledLabel::FontSize() const {
   Touch();
   return style_.fontSize;

@@ -3,11 +3,18 @@
 // 438 when the control has none.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/forms/label.h"
 
 namespace forms {
+
+// System colours, as 32-bit colour values with the high bit set: drawn in the user's colour
+// for that part of the screen.
+constexpr long vbHighlight = static_cast<std::int32_t>(0x8000000DU);
+constexpr long vbButtonFace = static_cast<std::int32_t>(0x8000000FU);
+constexpr long vbButtonShadow = static_cast<std::int32_t>(0x80000010U);
 
 class HasForeColor {
  public:
@@ -17,15 +24,20 @@ class HasForeColor {
   virtual void SetForeColor(long colour) = 0;
 };
 
-// A label with a text colour and a font size (points).
+// A label with a text colour, a back colour, a font size (points) and a border look
+// (SpecialEffect: 0 flat, 1 raised, 2 sunken, as the forms package numbers them).
 class StyledLabel : public Label, public HasForeColor {
  public:
   using Label::Label;
 
   long ForeColor() const override;
   void SetForeColor(long colour) override;
+  long BackColor() const;
+  void SetBackColor(long colour);
   double FontSize() const;
   void SetFontSize(double points);
+  int SpecialEffect() const;
+  void SetSpecialEffect(int effect);
 
  protected:
   void SaveDesign() override;
@@ -34,7 +46,9 @@ class StyledLabel : public Label, public HasForeColor {
  private:
   struct Style {
     long foreColor = 0;
+    long backColor = vbButtonFace;
     double fontSize = 8.25;
+    int specialEffect = 0;
   };
   Style style_;
   Style designed_;

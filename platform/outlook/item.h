@@ -11,6 +11,7 @@
 
 #include "platform/com/object.h"
 #include "platform/outlook/constants.h"
+#include "platform/vb/date.h"
 #include "platform/vb/integer_types.h"
 
 namespace outlook {
@@ -49,6 +50,19 @@ class Item : public com::Object {
   // appointment's. Notes have none.
   virtual std::string Mileage() const = 0;
   virtual void SetMileage(const std::string& mileage) = 0;
+
+  // Appointments only. Setting Start keeps the appointment's length (End moves with it);
+  // making it an all-day event stretches it to whole days, from the start's midnight.
+  virtual vb::Date Start() const = 0;
+  virtual void SetStart(vb::Date start) = 0;
+  virtual vb::Date End() const = 0;
+  virtual void SetEnd(vb::Date end) = 0;
+  virtual bool AllDayEvent() const = 0;
+  virtual void SetAllDayEvent(bool allDay) = 0;
+  virtual bool ReminderSet() const = 0;
+  virtual void SetReminderSet(bool reminderSet) = 0;
+  virtual vb::Long ReminderMinutesBeforeStart() const = 0;
+  virtual void SetReminderMinutesBeforeStart(vb::Long minutes) = 0;
 
   virtual bool Sent() const = 0;
   // In bytes; 0 for a new item until its first Save.

@@ -16,6 +16,7 @@
 #include "platform/win/registry.h"
 #include "platform/win/settings_store.h"
 #include "platform/win/shell.h"
+#include "platform/win/window_position.h"
 
 namespace win {
 
@@ -39,6 +40,7 @@ class Machine {
   win::FileDialogs& FileDialogs() { return fileDialogs_; }
   win::NotificationArea& NotificationArea() { return notificationArea_; }
   win::Keyboard& Keyboard() { return keyboard_; }
+  win::WindowBands& WindowBands() { return windowBands_; }
 
   // Makes every profile folder (and the add-in's folder) that is set and missing; for a
   // test that changed the user name or a folder and wants it there.
@@ -55,6 +57,7 @@ class Machine {
   win::FileDialogs fileDialogs_;
   win::NotificationArea notificationArea_;
   win::Keyboard keyboard_;
+  win::WindowBands windowBands_;
 };
 
 // The machine installed for this process; std::logic_error when there is none.

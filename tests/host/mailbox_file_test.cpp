@@ -32,6 +32,7 @@
 #include "platform/outlook/namespace.h"
 #include "platform/outlook/recipient.h"
 #include "platform/outlook/user_property.h"
+#include "platform/vb/date.h"
 #include "platform/vb/error.h"
 
 namespace {
@@ -154,7 +155,8 @@ constexpr const char* kEveryMember = R"json({
         {"entryId": "B4", "subject": "Draft", "bodyFormat": "html", "body": "Plain words"}]}]}},
     {"kind": "pst", "storeId": "BB02", "pstPath": "C:\\Users\\jane\\Documents\\Archive.pst", "root": {"name": "Archive", "entryId": "C1", "folders": [
       {"name": "Old Calendar", "entryId": "C2", "role": "calendar", "items": [
-        {"entryId": "C3", "subject": "Board meeting", "body": "Agenda to follow."}]},
+        {"entryId": "C3", "subject": "Board meeting", "start": "2026-01-06T09:30:00", "end": "2026-01-06T11:00:00", "reminderSet": true, "reminderMinutesBeforeStart": 30, "body": "Agenda to follow."},
+        {"entryId": "C7", "subject": "Away", "start": "2026-01-07T00:00:00", "end": "2026-01-09T00:00:00", "allDayEvent": true}]},
       {"name": "Odd", "entryId": "C4", "role": ["drafts", "outbox"]},
       {"name": "Posts", "entryId": "C5", "itemType": "post", "folders": [
         {"name": "Deep", "entryId": "C6"}]}]}}
@@ -207,7 +209,17 @@ TEST(MailboxFile, HandWrittenMembersReachTheirPlacesInOutlook) {
   EXPECT_EQ(archive->PstPath(), "C:\\Users\\jane\\Documents\\Archive.pst");
   EXPECT_EQ(archive->DefaultFolder(outlook::olFolderOutbox)->Name(), "Odd");
   EXPECT_EQ(archive->DefaultFolder(outlook::olFolderDrafts)->Name(), "Odd");
-  EXPECT_EQ(session->GetItemFromID("C3", "BB02")->Class(), outlook::olAppointment);
+  const auto board = session->GetItemFromID("C3", "BB02");
+  EXPECT_EQ(board->Class(), outlook::olAppointment);
+  EXPECT_EQ(board->Start(), vb::DateSerial(2026, 1, 6) + vb::TimeSerial(9, 30, 0));
+  EXPECT_EQ(board->End(), vb::DateSerial(2026, 1, 6) + vb::TimeSerial(11, 0, 0));
+  EXPECT_FALSE(board->AllDayEvent());
+  EXPECT_TRUE(board->ReminderSet());
+  EXPECT_EQ(board->ReminderMinutesBeforeStart(), 30);
+  const auto away = session->GetItemFromID("C7", "BB02");
+  EXPECT_TRUE(away->AllDayEvent());
+  EXPECT_EQ(away->End() - away->Start(), 2.0);
+  EXPECT_FALSE(away->ReminderSet());
   EXPECT_EQ(session->GetFolderFromID("C5")->DefaultItemType(), outlook::olPostItem);
   EXPECT_EQ(session->GetFolderFromID("C6", "BB02")->FolderPath(), "\\\\Archive\\Posts\\Deep");
 }
@@ -244,6 +256,13 @@ TEST(MailboxFile, OutlookMadeMailboxReadsBackExactly) {
   plainAsRtf->SetBodyFormat(outlook::olFormatRichText);
   plainAsRtf->SetProperty(0x8003000B, true);
   plainAsRtf->SetProperty(0x8004001E, outlook::PropertyValue{});
+
+  // Appointments as creation leaves them: the clock's half hour and reminder, or whole days.
+  outlook.App()->CreateItem(outlook::olAppointmentItem)->Save();
+  const auto away = outlook.App()->CreateItem(outlook::olAppointmentItem);
+  away->SetAllDayEvent(true);
+  away->SetReminderSet(false);
+  away->Save();
 
   const std::string saved = host::SaveMailbox(*outlook.App());
   const auto loaded = host::LoadMailbox(saved);
@@ -407,6 +426,34 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
          itemOf(file)["attachments"] = {{{"fileName", "a.txt"}, {"position", 2147483648u}}};
        },
        item + ".attachments[0].position: too large a number"},
+      {"a mail with a start", [&](Json& file) { itemOf(file)["start"] = "2026-01-06T09:30:00"; },
+       item + ".start: only an appointment has it"},
+      {"a mail with a reminder", [&](Json& file) { itemOf(file)["reminderSet"] = true; },
+       item + ".reminderSet: only an appointment has it"},
+      {"a day not in the calendar",
+       [&](Json& file) {
+         itemOf(file)["kind"] = "appointment";
+         itemOf(file)["end"] = "2026-02-29T09:30:00";
+       },
+       item + ".end: not a date of the form \"2026-01-05T09:30:00\""},
+      {"a date without its time",
+       [&](Json& file) {
+         itemOf(file)["kind"] = "appointment";
+         itemOf(file)["start"] = "2026-01-06";
+       },
+       item + ".start: not a date of the form \"2026-01-05T09:30:00\""},
+      {"an hour past the day",
+       [&](Json& file) {
+         itemOf(file)["kind"] = "appointment";
+         itemOf(file)["start"] = "2026-01-06T24:00:00";
+       },
+       item + ".start: not a date of the form \"2026-01-05T09:30:00\""},
+      {"reminder minutes as text",
+       [&](Json& file) {
+         itemOf(file)["kind"] = "appointment";
+         itemOf(file)["reminderMinutesBeforeStart"] = "15";
+       },
+       item + ".reminderMinutesBeforeStart: not a whole number"},
       {"an entry both SMTP and Exchange",
        [](Json& file) { file["addressBook"][0]["x500"] = "/o=Example/cn=jane"; },
        "addressBook[0]: give either \"smtp\" or \"x500\""},

@@ -33,6 +33,7 @@ Item::Item(OlObjectClass kind, OlBodyFormat format, std::weak_ptr<Session> sessi
   content_.format = format;
   content_.html = HtmlFromText("");
   content_.rtf = RtfFromText("");
+  if (kind == olAppointment) StartAsNewAppointment();
 }
 
 Item::Item(ItemContent content, std::weak_ptr<Session> session,

@@ -38,6 +38,12 @@ struct ItemContent {
   std::string subject;
   std::string categories;
   std::string mileage;
+  // Appointments: when, all day or not, and the reminder. Outlook's "none" date until set.
+  vb::Date start = vb::kOutlookNoneDate;
+  vb::Date end = vb::kOutlookNoneDate;
+  bool allDayEvent = false;
+  bool reminderSet = false;
+  vb::Long reminderMinutesBeforeStart = 0;
   std::string body;
   std::string html;
   std::string rtf;
@@ -82,6 +88,17 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   void SetCategories(const std::string& categories) override;
   std::string Mileage() const override;
   void SetMileage(const std::string& mileage) override;
+
+  vb::Date Start() const override;
+  void SetStart(vb::Date start) override;
+  vb::Date End() const override;
+  void SetEnd(vb::Date end) override;
+  bool AllDayEvent() const override;
+  void SetAllDayEvent(bool allDay) override;
+  bool ReminderSet() const override;
+  void SetReminderSet(bool reminderSet) override;
+  vb::Long ReminderMinutesBeforeStart() const override;
+  void SetReminderMinutesBeforeStart(vb::Long minutes) override;
 
   bool Sent() const override;
   // About a kilobyte of headers plus the subject, the bodies and the attachments' bytes; 0 for
@@ -178,6 +195,9 @@ class Item : public outlook::Item, public std::enable_shared_from_this<Item> {
   std::string RecipientNames(OlMailRecipientType type) const;
   void SetRecipientNames(OlMailRecipientType type, const std::string& names);
   void DiscardTyped(EditorField field);
+  // A new appointment as Outlook makes one: at the next half hour of the clock, 30 minutes
+  // long, with a reminder 15 minutes before.
+  void StartAsNewAppointment();
   // Gives the item its EntryID and puts it into its folder.
   void Store();
   // A new saved item with this content in the destination; this one goes stale.

@@ -74,6 +74,12 @@ constexpr unsigned KindsWithMember(std::string_view member) {
       Restricted{"Sent", kMailBit | kMeetingBit},
       Restricted{"UnRead", kAllButNote},
       Restricted{"Mileage", kAllButNote},
+      // The stand-in keeps times and reminders on appointments alone.
+      Restricted{"Start", kAppointmentBit},
+      Restricted{"End", kAppointmentBit},
+      Restricted{"AllDayEvent", kAppointmentBit},
+      Restricted{"ReminderSet", kAppointmentBit},
+      Restricted{"ReminderMinutesBeforeStart", kAppointmentBit},
       Restricted{"To", kMailBit},
       Restricted{"CC", kMailBit},
       Restricted{"BCC", kMailBit},

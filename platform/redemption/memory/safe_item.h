@@ -42,6 +42,20 @@ class SafeItem : public redemption::SafeItem {
   void SetCategories(const std::string& categories) override {
     Wrapped().SetCategories(categories);
   }
+  vb::Date Start() const override { return Wrapped().Start(); }
+  void SetStart(vb::Date start) override { Wrapped().SetStart(start); }
+  vb::Date End() const override { return Wrapped().End(); }
+  void SetEnd(vb::Date end) override { Wrapped().SetEnd(end); }
+  bool AllDayEvent() const override { return Wrapped().AllDayEvent(); }
+  void SetAllDayEvent(bool allDay) override { Wrapped().SetAllDayEvent(allDay); }
+  bool ReminderSet() const override { return Wrapped().ReminderSet(); }
+  void SetReminderSet(bool reminderSet) override { Wrapped().SetReminderSet(reminderSet); }
+  vb::Long ReminderMinutesBeforeStart() const override {
+    return Wrapped().ReminderMinutesBeforeStart();
+  }
+  void SetReminderMinutesBeforeStart(vb::Long minutes) override {
+    Wrapped().SetReminderMinutesBeforeStart(minutes);
+  }
   bool Sent() const override { return Wrapped().Sent(); }
   vb::Long Size() const override { return Wrapped().Size(); }
   bool UnRead() const override { return Wrapped().UnRead(); }
