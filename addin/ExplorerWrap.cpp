@@ -17,6 +17,7 @@
 #include "platform/vb/msgbox.h"
 #include "platform/vb/numbers.h"
 #include "process/frmProcTemplateList.h"
+#include "scheduling/frmWizard.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
@@ -32,12 +33,6 @@ constexpr vb::Integer kReply = 1;
 constexpr vb::Integer kReplyToAll = 2;
 constexpr vb::Integer kForward = 3;
 
-// The scheduling wizard's start modes for the main window.
-constexpr vb::Integer kWizardNewMail = 1;
-constexpr vb::Integer kWizardReply = 2;
-constexpr vb::Integer kWizardReplyToAll = 3;
-constexpr vb::Integer kWizardForward = 4;
-
 // The object, or error 91 as a member call on Nothing raises it.
 template <class T>
 T& Set(const std::shared_ptr<T>& object) {
@@ -45,11 +40,7 @@ T& Set(const std::shared_ptr<T>& object) {
   return *object;
 }
 
-// The scheduling wizard and the process windows it shares with the item windows are not built
-// yet: their entries (built only with the process switch on) open nothing, and closing the
-// last main window has none to unload. "&Process Templates..." opens the process list
-// (ShowProcessTemplateList).
-void ShowSchedulingWizard(vb::Integer /*startMode*/) {}
+// Closing the last main window: no process window of the add-in outlives it.
 void UnloadProcessWindowsOfLastExplorer() {}
 
 void ShowSettings() {
@@ -118,13 +109,13 @@ void ExplorerWrap::AddExplorerButtons(const std::shared_ptr<outlook::Explorer>& 
       {"For&ward using Template", 356, kStyleIconAndCaption, false,
        &ExplorerWrap::CBB_ForwardUsingTempl, [] { basGlobals::Expl_ReplyUsingTempl(kForward); }},
       {"Create New Action Process", 1757, kStyleIconAndCaption, true,
-       &ExplorerWrap::CBB_CreateNewActionProc, [] { ShowSchedulingWizard(kWizardNewMail); }, true},
+       &ExplorerWrap::CBB_CreateNewActionProc, [] { ShowSchedulingWizard(frmWizard::kStartNewMail); }, true},
       {"&Reply using Process", 354, kStyleIconAndCaption, false, &ExplorerWrap::CBB_ReplyUsingProc,
-       [] { ShowSchedulingWizard(kWizardReply); }, true},
+       [] { ShowSchedulingWizard(frmWizard::kStartReplyToSelection); }, true},
       {"Reply To A&ll using Process", 355, kStyleIconAndCaption, false,
-       &ExplorerWrap::CBB_ReplyAllUsingProc, [] { ShowSchedulingWizard(kWizardReplyToAll); }, true},
+       &ExplorerWrap::CBB_ReplyAllUsingProc, [] { ShowSchedulingWizard(frmWizard::kStartReplyAllToSelection); }, true},
       {"For&ward using Process", 356, kStyleIconAndCaption, false,
-       &ExplorerWrap::CBB_ForwardUsingProc, [] { ShowSchedulingWizard(kWizardForward); }, true},
+       &ExplorerWrap::CBB_ForwardUsingProc, [] { ShowSchedulingWizard(frmWizard::kStartForwardSelection); }, true},
       {"&Settings", kNoFace, kStyleAutomatic, true, &ExplorerWrap::CBB_Settings, ShowSettings},
       {"Support", kNoFace, kStyleAutomatic, true, &ExplorerWrap::CBB_Support,
        [] { basGlobals::CreateSupportEmail(); }},

@@ -20,6 +20,7 @@
 #include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 #include "platform/word/document.h"
+#include "scheduling/frmWizard.h"
 #include "shell/basError.h"
 #include "shell/basSendKeys.h"
 #include "shell/basWordMail.h"
@@ -35,11 +36,6 @@ constexpr vb::Integer kStyleIconAndCaption = office::msoButtonIconAndCaption;
 constexpr vb::Integer kReply = 1;
 constexpr vb::Integer kReplyToAll = 2;
 constexpr vb::Integer kForward = 3;
-
-// The scheduling wizard's start modes for the item window's own item.
-constexpr vb::Integer kWizardReply = 5;
-constexpr vb::Integer kWizardReplyToAll = 6;
-constexpr vb::Integer kWizardForward = 7;
 
 // The keys of a process appointment's Mileage text.
 constexpr std::string_view kCreateEmailKey = "ZBCreateEmail=T";
@@ -75,7 +71,6 @@ void ShowCreateEmailForAppointment(const std::string& /*entryId*/, const std::st
 }
 void ShowRescheduleWizard() {}
 void ShowRelatedItems() {}
-void ShowSchedulingWizard(vb::Integer /*startMode*/) {}
 
 }  // namespace
 
@@ -482,13 +477,13 @@ void clsInspWrap::CBB_Insp_RelatedItems_Click() {
 }
 
 void clsInspWrap::CBB_Insp_ReplyUsingProc_Click() {
-  ShowSchedulingWizard(kWizardReply);
+  ShowSchedulingWizard(frmWizard::kStartReplyToOpenItem);
 }
 
 void clsInspWrap::CBB_Insp_ReplyToAllUsingProc_Click() {
-  ShowSchedulingWizard(kWizardReplyToAll);
+  ShowSchedulingWizard(frmWizard::kStartReplyAllToOpenItem);
 }
 
 void clsInspWrap::CBB_Insp_ForwardUsingProc_Click() {
-  ShowSchedulingWizard(kWizardForward);
+  ShowSchedulingWizard(frmWizard::kStartForwardOpenItem);
 }

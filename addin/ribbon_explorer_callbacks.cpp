@@ -10,6 +10,7 @@
 #include "engine/template_window_requests.h"
 #include "engine/templates_from_selection.h"
 #include "platform/forms/constants.h"
+#include "scheduling/frmWizard.h"
 
 namespace {
 
@@ -46,12 +47,19 @@ void Connect::cbbEForwardUsingTempl_Click(const RibbonControl& /*control*/) {
   basGlobals::Expl_ReplyUsingTempl(kForward);
 }
 
-// None of the ribbons the add-in hands Outlook shows these four, and the add-in has no
-// scheduling wizard yet for them to open: they do nothing.
-void Connect::cbbECreateNewActionProc_Click(const RibbonControl& /*control*/) {}
-void Connect::cbbEReplyUsingProc_Click(const RibbonControl& /*control*/) {}
-void Connect::cbbEReplyAllUsingProc_Click(const RibbonControl& /*control*/) {}
-void Connect::cbbEForwardUsingProc_Click(const RibbonControl& /*control*/) {}
+// None of the ribbons the add-in hands Outlook shows these four; they are reached by name.
+void Connect::cbbECreateNewActionProc_Click(const RibbonControl& /*control*/) {
+  ShowSchedulingWizard(frmWizard::kStartNewMail);
+}
+void Connect::cbbEReplyUsingProc_Click(const RibbonControl& /*control*/) {
+  ShowSchedulingWizard(frmWizard::kStartReplyToSelection);
+}
+void Connect::cbbEReplyAllUsingProc_Click(const RibbonControl& /*control*/) {
+  ShowSchedulingWizard(frmWizard::kStartReplyAllToSelection);
+}
+void Connect::cbbEForwardUsingProc_Click(const RibbonControl& /*control*/) {
+  ShowSchedulingWizard(frmWizard::kStartForwardSelection);
+}
 
 void Connect::cbbESettings_Click(const RibbonControl& /*control*/) {
   SettingsWindow()->Show(forms::vbModal);

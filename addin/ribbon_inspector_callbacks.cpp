@@ -16,6 +16,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"
 #include "platform/vb/text.h"
+#include "scheduling/frmWizard.h"
 #include "shell/basSendKeys.h"
 #include "shell/shell_globals.h"
 #include "windows/frmEmail.h"
@@ -174,6 +175,7 @@ std::string Connect::cmdForwardUsingTempl_GetSupertip(const RibbonControl& /*con
 // The add-in has no scheduling wizard yet: these stop after the window check.
 void Connect::cmdReplyUsingProc_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
+  ShowSchedulingWizard(frmWizard::kStartReplyToOpenItem);
 }
 
 std::string Connect::cmdReplyUsingProc_GetSupertip(const RibbonControl& /*control*/) {
@@ -182,6 +184,7 @@ std::string Connect::cmdReplyUsingProc_GetSupertip(const RibbonControl& /*contro
 
 void Connect::cmdReplyToAllUsingProc_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
+  ShowSchedulingWizard(frmWizard::kStartReplyAllToOpenItem);
 }
 
 std::string Connect::cmdReplyToAllUsingProc_GetSupertip(const RibbonControl& /*control*/) {
@@ -190,6 +193,7 @@ std::string Connect::cmdReplyToAllUsingProc_GetSupertip(const RibbonControl& /*c
 
 void Connect::cmdForwardUsingProc_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
+  ShowSchedulingWizard(frmWizard::kStartForwardOpenItem);
 }
 
 std::string Connect::cmdForwardUsingProc_GetSupertip(const RibbonControl& /*control*/) {

@@ -158,9 +158,24 @@ void ReplyUsingTemplate(const std::shared_ptr<outlook::Item>& templateItem,
   ReplyMergeItems items;
   items.withFormat = withFormat;
   items.action = action;
-  items.safeTemplate = shell::SafeItemFor(templateItem);
   items.safeMail = shell::SafeItemFor(mail);
   if (!mail && action == kForwardAction && !fromInspector) TakeTheExplorersSelection(*items.safeMail);
+
+  if (!templateItem) {
+    // A process event whose template was moved or deleted still gets its answer: made, tied
+    // to its appointment, saved and shown, with nothing merged into it.
+    items.newMessage = MakeNewMessage(*items.safeMail, action);
+    if (!items.newMessage) return;
+    const MergeSteps steps(action != kForwardAction);
+    steps.Run([&] {
+      items.safeNew = shell::SafeItemFor(items.newMessage);
+      modProcess::AddAppointmentIds(*items.safeNew, appointmentEntryId, appointmentStoreId);
+    });
+    steps.Run([&] { items.newMessage->Save(); });
+    steps.Run([&] { items.newMessage->Display(); });
+    return;
+  }
+  items.safeTemplate = shell::SafeItemFor(templateItem);
   items.templateText = items.safeTemplate->Body();
 
   items.newMessage = MakeNewMessage(*items.safeMail, action);

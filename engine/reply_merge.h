@@ -16,7 +16,8 @@ inline constexpr vb::Integer kReplyAction = 1;
 inline constexpr vb::Integer kReplyAllAction = 2;
 inline constexpr vb::Integer kForwardAction = 3;
 
-// `mail` is nothing for a forward of the explorer's selection. The appointment ids (process
+// `mail` is nothing for a forward of the explorer's selection; `templateItem` is nothing when a
+// process event's template is gone, and the answer is then made and shown with nothing merged. The appointment ids (process
 // switch on, both non-empty) go onto the new message as user properties.
 //
 // A reply or a reply to all passes over every failing step after the reply is made. A reply

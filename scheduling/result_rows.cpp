@@ -1,0 +1,53 @@
+#include "scheduling/result_rows.h"
+
+#include <string>
+
+#include "platform/vb/date_parse.h"
+#include "platform/vb/failure.h"
+#include "platform/vb/format.h"
+#include "platform/vb/text.h"
+#include "process/process_dates.h"
+#include "scheduling/modListView.h"
+
+namespace scheduling {
+
+namespace {
+
+// The hidden first column: sorts as text in the order of the starts.
+constexpr char kSortableStart[] = "yyyy-mm-dd Hh:Nn";
+
+}  // namespace
+
+vb::Date RecordStart(const AppointmentRecord& record) {
+  vb::Date start;
+  vb::PassOver([&] {
+    start = vb::DateValue(record.strStartDate) + vb::TimeValue(record.strStartTime);
+  });
+  return start;
+}
+
+std::shared_ptr<forms::ListItem> AddResultRow(forms::ListView& list,
+                                              const AppointmentRecord& record, vb::Long index) {
+  const vb::Date start = RecordStart(record);
+  auto row = list.ListItems().Add(0, "A" + std::to_string(index), vb::Format(start, kSortableStart));
+  row->SetSubItems(1, vb::Left(vb::Format(start, "Long Date"), 3) + " " +
+                          vb::Format(start, "General Date"));
+  row->SetSubItems(2, record.blnAllDayEvent ? "All Day Event" : record.strEndTime);
+  row->SetSubItems(3, std::string(record.blnMarkerEvent ? "[Marker Only] " : "") +
+                          record.strSubject + " (" + record.strID + ")");
+  return row;
+}
+
+void ColourPastRows(forms::ListView& list) {
+  const vb::Date now = vb::Now();
+  const int count = list.ListItems().Count();
+  for (int row = 1; row <= count; ++row) {
+    const std::string start = list.ListItems().Item(row)->Text();
+    if (!vb::IsDate(start)) continue;
+    if (modProcess::CompareDateTime(vb::CDate(start), now)) {
+      modListView::SetListItemColor(list, row, kPastColour);
+    }
+  }
+}
+
+}  // namespace scheduling

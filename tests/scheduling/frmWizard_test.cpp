@@ -1,0 +1,367 @@
+// The scheduling wizard driven as a person does, from loading to Finish, on a process folder of
+// two processes under a fixed "now" (Wednesday 9 December 2026, 10:15:30).
+#include "scheduling/frmWizard.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "addin_fixture.h"
+#include "platform/ado/registration.h"
+#include "platform/forms/constants.h"
+#include "platform/outlook/application.h"
+#include "platform/outlook/constants.h"
+#include "platform/outlook/item_window.h"
+#include "platform/outlook/items.h"
+#include "platform/outlook/memory/explorer.h"
+#include "platform/outlook/memory/folder.h"
+#include "platform/outlook/user_property.h"
+#include "platform/vb/date.h"
+#include "platform/vb/msgbox.h"
+#include "process/clsProcess.h"
+#include "process/process_link_keys.h"
+#include "shell/settings_catalogue.h"
+
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+using Wizard = frmWizard;
+using FolderPtr = std::shared_ptr<outlook::memory::Folder>;
+
+struct Event {
+  std::string subject;
+  vb::Integer time;
+  vb::Long days = 0;
+  vb::Long hours = 0;
+  std::string start;
+  std::string end;
+  bool marker = false;
+  bool email = false;
+};
+
+class WizardTest : public addin_test::AddinTest {
+ protected:
+  WizardTest() {
+    ado::RegisterClasses();
+    FolderPtr settings = outlook.AddFolder(mailbox->RootFolder(), "Tessaly Settings");
+    FolderPtr scribbet = outlook.AddFolder(settings, "Scribbet");
+    processFolder = outlook.AddFolder(scribbet, "Process");
+    FolderPtr templates = outlook.AddFolder(mailbox->RootFolder(), "Templates");
+    welcomeTemplate = outlook.AddMail(templates, "Welcome", "Dear [FirstName], welcome.");
+
+    AddProcess("Onboarding", {{"Call the client", 3, 0, 0, "0", "0", false, true},
+                              {"Send the pack", 1, 1},
+                              {"Visit", 2, 1, 0, "09:00 AM", "10:00 AM"},
+                              {"Check in", 3, 2, 0, "0", "0", true}});
+    // Not a process: skipped, but it keeps its place in the folder's numbering.
+    outlook.AddItem(processFolder, outlook::olTask, "A task");
+    AddProcess("   ", {});
+  }
+  ~WizardTest() override {
+    if (wizard && wizard->IsLoaded()) wizard->Unload();
+  }
+
+  void AddProcess(const std::string& name, const std::vector<Event>& events) {
+    clsProcess process;
+    process.BindProcessEmail(process.ProcessNewMailMake(processFolder, name, "Notes of " + name));
+    ASSERT_TRUE(process.ProcessMailOpen());
+    for (const Event& event : events) {
+      process.lngEventNum = process.Count() + 1;
+      process.strSubject = event.subject;
+      process.intTime = event.time;
+      process.lngDays = event.days;
+      process.lngHrs = event.hours;
+      process.lngMin = 0;
+      process.strStartTime = event.start;
+      process.strEndTime = event.end;
+      process.SetReminderMinutes(0);
+      process.SetReminderHours(0);
+      process.SetReminderDays(0);
+      process.blnMarkerEvent = event.marker;
+      process.blnEmail = event.email;
+      process.strTemplateEntryId = event.email ? welcomeTemplate->EntryID() : "";
+      process.strTemplateStoreId = event.email ? welcomeTemplate->Parent()->StoreID() : "";
+      process.AddNew();
+      ASSERT_TRUE(process.Update());
+    }
+  }
+
+  // Opens the wizard in that start mode; the person's acts follow in turn.
+  void Run(vb::Integer mode, std::vector<std::function<void(Wizard&)>> acts) {
+    wizard = WizardWindow();
+    for (auto& act : acts) {
+      driver.Then([act](forms::Form& form) { act(dynamic_cast<Wizard&>(form)); });
+    }
+    ShowSchedulingWizard(mode);
+  }
+  static void Press(Wizard& dialog, int button) { dialog.cmdNav[button].UserClick(); }
+  static void Next(Wizard& dialog, int times = 1) {
+    for (int step = 0; step < times; ++step) Press(dialog, Wizard::kNext);
+  }
+
+  // "start | end | subject" of every row of the result list, in the list's order.
+  static std::vector<std::string> Rows(Wizard& dialog) {
+    std::vector<std::string> rows;
+    auto& items = dialog.lstViewEvents.ListItems();
+    for (int row = 1; row <= items.Count(); ++row) {
+      const auto item = items.Item(row);
+      rows.push_back(item->SubItems(1) + " | " + item->SubItems(2) + " | " + item->SubItems(3) +
+                     (item->ForeColor() == 255 ? " (red)" : ""));
+    }
+    return rows;
+  }
+
+  FolderPtr Calendar() const { return mailbox->DefaultFolder(outlook::olFolderCalendar); }
+  std::vector<std::string> CalendarSubjects() const {
+    std::vector<std::string> subjects;
+    const auto items = Calendar()->Items();
+    for (vb::Long index = 1; index <= items->Count(); ++index) {
+      subjects.push_back(items->Item(index)->Subject());
+    }
+    return subjects;
+  }
+
+  std::string Messages() const {
+    std::string all;
+    for (const std::string& text : Recorded("msgbox")) all += text + "\n";
+    return all;
+  }
+
+  std::string UserProperty(const std::shared_ptr<outlook::Item>& item, const std::string& name) {
+    const auto property = item->UserProperties()->Find(name);
+    return property ? property->Value() : "<none>";
+  }
+
+  vb::ScopedNow now{vb::DateSerial(2026, 12, 9) + vb::TimeSerial(10, 15, 30)};
+  FolderPtr processFolder;
+  std::shared_ptr<outlook::Item> welcomeTemplate;
+  std::shared_ptr<Wizard> wizard;
+};
+
+TEST_F(WizardTest, LoadingListsTheProcessesByTheirPlaceInTheFolder) {
+  Run(Wizard::kStartNewMail, {[&](Wizard& dialog) {
+        EXPECT_EQ(dialog.Caption(), "Use Process Wizard");
+        ASSERT_EQ(dialog.lstProcTemplateList.ListCount(), 2);
+        EXPECT_EQ(dialog.lstProcTemplateList.List(0),
+                  "Onboarding" + std::string(490, ' ') + "1");
+        EXPECT_EQ(dialog.lstProcTemplateList.List(1),
+                  "[No process name given]" + std::string(500 - 23, ' ') + "3");
+        EXPECT_EQ(dialog.lstProcTemplateList.ListIndex(), 0);
+        EXPECT_EQ(dialog.txtProcName.Text(), "Onboarding");
+        ASSERT_EQ(dialog.cboEvents.ListCount(), 4);
+        EXPECT_EQ(dialog.cboEvents.List(3), "Check in");
+        EXPECT_EQ(dialog.cboEvents.ListIndex(), 0);
+        EXPECT_EQ(dialog.txtStartOnDate.Text(), "Wed 12/9/2026");
+        EXPECT_EQ(dialog.txtEndOnDate.Text(), "Thu 12/10/2026");
+        EXPECT_TRUE(dialog.optNow.Value());
+        EXPECT_TRUE(dialog.optLeaveInWeekend.Value());
+        EXPECT_FALSE(dialog.txtStartOnDate.Enabled());
+        EXPECT_EQ(dialog.cboTime[0].Text(), "08:00 AM");
+        EXPECT_EQ(dialog.cboTime[0].ListCount(), 48);
+
+        // A process with no event empties the events; Next then says so and stays.
+        dialog.lstProcTemplateList.UserSelect(1);
+        EXPECT_EQ(dialog.cboEvents.ListCount(), 0);
+        EXPECT_EQ(dialog.txtProcName.Text(), "Onboarding");
+        Next(dialog);
+        EXPECT_EQ(dialog.CurrentStep(), 0);
+        Press(dialog, Wizard::kCancel);
+      }});
+  EXPECT_THAT(Messages(), HasSubstr("Empty Process - Scribbet: The selected process does not "
+                                    "have any events defined in it."));
+  EXPECT_THAT(CalendarSubjects(), ElementsAre());
+}
+
+TEST_F(WizardTest, ButtonsFollowThePagesAndFinishFollowsTheLayout) {
+  Run(Wizard::kStartNewMail, {[&](Wizard& dialog) {
+        struct Expected {
+          bool back, next, finish;
+        };
+        const auto check = [&](int page, Expected expected) {
+          SCOPED_TRACE("page " + std::to_string(page));
+          EXPECT_EQ(dialog.CurrentStep(), page);
+          EXPECT_EQ(dialog.cmdNav[Wizard::kBack].Enabled(), expected.back);
+          EXPECT_EQ(dialog.cmdNav[Wizard::kNext].Enabled(), expected.next);
+          EXPECT_EQ(dialog.cmdNav[Wizard::kFinish].Enabled(), expected.finish);
+          for (int other = 0; other < Wizard::kPageCount; ++other) {
+            EXPECT_EQ(dialog.fraStep[other].Left(), other == page ? 0 : -10000);
+          }
+        };
+        check(0, {false, true, false});
+        Next(dialog);
+        check(1, {true, true, false});
+        Next(dialog);
+        check(2, {true, true, false});
+        Next(dialog);
+        check(3, {true, false, true});
+        EXPECT_TRUE(dialog.cmdEdit.Enabled());
+        // Back to page 2 keeps the rows and Finish...
+        Press(dialog, Wizard::kBack);
+        check(2, {true, true, true});
+        // ...until the layout's choices change: the rows no longer describe the page.
+        dialog.optShiftAfter.UserClick();
+        check(2, {true, true, false});
+        Next(dialog);
+        check(3, {true, false, true});
+        // Back to page 1 empties the run.
+        Press(dialog, Wizard::kBack);
+        Press(dialog, Wizard::kBack);
+        check(1, {true, true, false});
+        EXPECT_EQ(dialog.Appointments().LBound(), 0);
+        EXPECT_EQ(dialog.Appointments().UBound(), 0);
+        Press(dialog, Wizard::kCancel);
+      }});
+}
+
+TEST_F(WizardTest, ARunFromNowMakesItsAppointmentsAndTheFirstEventsEmail) {
+  Run(Wizard::kStartNewMail, {[&](Wizard& dialog) {
+        dialog.txtID.SetText("ACME");
+        Next(dialog, 3);
+        EXPECT_THAT(Rows(dialog),
+                    ElementsAre("Wed 12/9/2026 10:15:00 AM | 10:45 AM | Call the client (ACME)",
+                                "Thu 12/10/2026 | All Day Event | Send the pack (ACME)",
+                                "Sat 12/12/2026 9:00:00 AM | 10:00 AM | Visit (ACME)",
+                                "Mon 12/14/2026 10:00:00 AM | 10:30 AM | [Marker Only] Check in "
+                                "(ACME)"));
+        Press(dialog, Wizard::kFinish);
+      }});
+  EXPECT_FALSE(wizard->IsLoaded());
+  // The marker event is shown but never created.
+  EXPECT_THAT(CalendarSubjects(), ElementsAre("Call the client (ACME)", "Send the pack (ACME)",
+                                              "Visit (ACME)"));
+  EXPECT_THAT(Messages(), HasSubstr("Appointments created - Scribbet: 3 Appointments for this "
+                                    "process have been created.\r\n\r\nYour starting event in "
+                                    "this process has an email associated with it."));
+  const auto first = Calendar()->Items()->Item(1);
+  const auto shown = outlook.App()->ActiveInspector();
+  ASSERT_TRUE(shown);
+  const auto mail = shown->CurrentItem();
+  EXPECT_THAT(mail->Body(), HasSubstr("welcome."));
+  EXPECT_EQ(UserProperty(mail, "ZBAppointmentEntryID"), first->EntryID());
+  EXPECT_EQ(UserProperty(mail, "ZBAppointmentStoreID"), Calendar()->StoreID());
+}
+
+TEST_F(WizardTest, AMissingTemplateGivesABlankEmailTiedToTheRun) {
+  welcomeTemplate->Delete();
+  Run(Wizard::kStartNewMail, {[&](Wizard& dialog) {
+        Next(dialog, 3);
+        Press(dialog, Wizard::kFinish);
+      }});
+  EXPECT_THAT(Messages(), HasSubstr("Template missing! - Scribbet: The email template associated "
+                                    "with this Appointment has been moved or deleted."));
+  const auto shown = outlook.App()->ActiveInspector();
+  ASSERT_TRUE(shown);
+  const auto mail = shown->CurrentItem();
+  EXPECT_EQ(mail->Class(), outlook::olMail);
+  EXPECT_EQ(mail->Body(), "");
+  EXPECT_EQ(UserProperty(mail, "ZBAppointmentEntryID"), Calendar()->Items()->Item(1)->EntryID());
+}
+
+TEST_F(WizardTest, AReplyToATaskBecomesANewEmail) {
+  const auto inbox = mailbox->DefaultFolder(outlook::olFolderInbox);
+  const auto task = outlook.AddItem(inbox, outlook::olTask, "Follow up");
+  const auto explorer = outlook.OpenExplorer(inbox);
+  std::dynamic_pointer_cast<outlook::memory::Explorer>(explorer)->Select({task});
+  Run(Wizard::kStartReplyToSelection, {[&](Wizard& dialog) {
+        Next(dialog, 3);
+        Press(dialog, Wizard::kFinish);
+      }});
+  const auto shown = outlook.App()->ActiveInspector();
+  ASSERT_TRUE(shown);
+  const auto mail = shown->CurrentItem();
+  EXPECT_EQ(mail->Subject(), "Welcome");
+  EXPECT_EQ(mail->Recipients()->Count(), 0);
+}
+
+TEST_F(WizardTest, AReplyWithNoExplorerSaysSoAndMakesTheAppointmentsOnce) {
+  Run(Wizard::kStartReplyToSelection, {[&](Wizard& dialog) {
+        Next(dialog, 3);
+        Press(dialog, Wizard::kFinish);
+      }});
+  EXPECT_FALSE(wizard->IsLoaded());
+  EXPECT_EQ(CalendarSubjects().size(), 3u);
+  EXPECT_THAT(Messages(), HasSubstr("No Item Selected - Scribbet"));
+  EXPECT_FALSE(outlook.App()->ActiveInspector());
+}
+
+TEST_F(WizardTest, AStartDateInThePastShowsRedRowsAndMakesNoEmail) {
+  Run(Wizard::kStartNewMail, {[&](Wizard& dialog) {
+        Next(dialog, 2);
+        dialog.optStartOnDate.UserClick();
+        EXPECT_TRUE(dialog.txtStartOnDate.Enabled());
+        EXPECT_FALSE(dialog.txtEndOnDate.Enabled());
+        dialog.txtStartOnDate.SetText("12/1/2026");
+        dialog.cboTime[0].SetText("9:00 am");
+        Next(dialog);
+        EXPECT_EQ(dialog.cboTime[0].Text(), "9:00 AM");
+        EXPECT_THAT(Rows(dialog),
+                    ElementsAre("Tue 12/1/2026 9:00:00 AM | 09:30 AM | Call the client (Onboarding) (red)",
+                                "Wed 12/2/2026 | All Day Event | Send the pack (Onboarding) (red)",
+                                "Fri 12/4/2026 9:00:00 AM | 10:00 AM | Visit (Onboarding) (red)",
+                                "Sun 12/6/2026 10:00:00 AM | 10:30 AM | [Marker Only] Check in "
+                                "(Onboarding) (red)"));
+        Press(dialog, Wizard::kFinish);
+      }});
+  EXPECT_EQ(CalendarSubjects().size(), 3u);
+  EXPECT_THAT(Messages(), HasSubstr("Appointments created - Scribbet: 3 Appointments for this "
+                                    "process have been created.\n"));
+  EXPECT_FALSE(outlook.App()->ActiveInspector());
+}
+
+TEST_F(WizardTest, AnEndDateWithTheWeekendRuleSparesTheLastEvent) {
+  settings::Save(settings::ProcessExcludeWeekEnds, "True");
+  settings::Save(settings::ProcessShiftAppointment, "FRIDAY");
+  Run(Wizard::kStartNewMail, {[&](Wizard& dialog) {
+        EXPECT_TRUE(dialog.optShiftBefore.Value());
+        Next(dialog, 2);
+        dialog.optEndOnDate.UserClick();
+        dialog.txtEndOnDate.SetText("Sat 12/19/2026");
+        dialog.cboTime[1].SetText("05:00 PM");
+        Next(dialog);
+        EXPECT_THAT(Rows(dialog),
+                    ElementsAre("Fri 12/11/2026 11:30:00 PM | 12:00 AM | Call the client (Onboarding)",
+                                "Tue 12/15/2026 | All Day Event | Send the pack (Onboarding)",
+                                "Thu 12/17/2026 9:00:00 AM | 10:00 AM | Visit (Onboarding)",
+                                "Sat 12/19/2026 4:30:00 PM | 05:00 PM | [Marker Only] Check in "
+                                "(Onboarding)"));
+        Press(dialog, Wizard::kCancel);
+      }});
+  EXPECT_THAT(CalendarSubjects(), ElementsAre());
+}
+
+TEST_F(WizardTest, NextChecksTheDateAndTimeOfTheChosenOption) {
+  Run(Wizard::kStartNewMail, {[&](Wizard& dialog) {
+        Next(dialog, 2);
+        dialog.optStartOnDate.UserClick();
+        dialog.txtStartOnDate.SetText("someday");
+        Next(dialog);
+        EXPECT_EQ(dialog.CurrentStep(), 2);
+        dialog.txtStartOnDate.SetText("Wed 12/9/2026");
+        dialog.cboTime[0].SetText("25:00");
+        Next(dialog);
+        EXPECT_EQ(dialog.CurrentStep(), 2);
+        // An all-day start needs no time: it becomes midnight.
+        dialog.chkAllDayEvent[0].UserClick();
+        EXPECT_FALSE(dialog.cboTime[0].Enabled());
+        Next(dialog);
+        EXPECT_EQ(dialog.CurrentStep(), 3);
+        EXPECT_EQ(dialog.cboTime[0].Text(), "12:00 AM");
+        Press(dialog, Wizard::kCancel);
+      }});
+  EXPECT_THAT(Messages(), HasSubstr("[48] Invalid Date - Scribbet: Enter or select a valid date!"));
+  EXPECT_THAT(Messages(), HasSubstr("[48] Scribbet: Enter or select a valid time!"));
+}
+
+TEST_F(WizardTest, WithoutAProcessFolderTheWizardSaysSoAndCloses) {
+  processFolder->Delete();
+  Run(Wizard::kStartNewMail, {});
+  EXPECT_FALSE(wizard->IsLoaded());
+  EXPECT_EQ(Recorded("msgbox").size(), 1u);
+}
+
+}  // namespace
