@@ -25,6 +25,8 @@
 #include "process/clsProcess.h"
 #include "process/process_link_keys.h"
 #include "shell/settings_catalogue.h"
+#include "deliverables/configurations.h"
+#include "test_build_configuration.h"
 
 namespace {
 
@@ -55,7 +57,7 @@ class WizardTest : public addin_test::AddinTest {
     welcomeTemplate = outlook.AddMail(templates, "Welcome", "Dear [FirstName], welcome.");
 
     AddProcess("Onboarding", {{"Call the client", 3, 0, 0, "0", "0", false, true},
-                              {"Send the pack", 1, 1},
+                              {"Send the pack", 1, 1, 0, "", ""},
                               {"Visit", 2, 1, 0, "09:00 AM", "10:00 AM"},
                               {"Check in", 3, 2, 0, "0", "0", true}});
     // Not a process: skipped, but it keeps its place in the folder's numbering.
@@ -137,6 +139,8 @@ class WizardTest : public addin_test::AddinTest {
     return property ? property->Value() : "<none>";
   }
 
+  // The wizard is reached only with the process switch on.
+  ScopedBuildConfiguration processBuild{build::kScribbetProcess};
   vb::ScopedNow now{vb::DateSerial(2026, 12, 9) + vb::TimeSerial(10, 15, 30)};
   FolderPtr processFolder;
   std::shared_ptr<outlook::Item> welcomeTemplate;
@@ -222,8 +226,9 @@ TEST_F(WizardTest, ARunFromNowMakesItsAppointmentsAndTheFirstEventsEmail) {
   Run(Wizard::kStartNewMail, {[&](Wizard& dialog) {
         dialog.txtID.SetText("ACME");
         Next(dialog, 3);
+        // The first event starts now, to the minute: already past, so red.
         EXPECT_THAT(Rows(dialog),
-                    ElementsAre("Wed 12/9/2026 10:15:00 AM | 10:45 AM | Call the client (ACME)",
+                    ElementsAre("Wed 12/9/2026 10:15:00 AM | 10:45 AM | Call the client (ACME) (red)",
                                 "Thu 12/10/2026 | All Day Event | Send the pack (ACME)",
                                 "Sat 12/12/2026 9:00:00 AM | 10:00 AM | Visit (ACME)",
                                 "Mon 12/14/2026 10:00:00 AM | 10:30 AM | [Marker Only] Check in "
@@ -295,7 +300,11 @@ TEST_F(WizardTest, AStartDateInThePastShowsRedRowsAndMakesNoEmail) {
         dialog.optStartOnDate.UserClick();
         EXPECT_TRUE(dialog.txtStartOnDate.Enabled());
         EXPECT_FALSE(dialog.txtEndOnDate.Enabled());
+        // A plain short date becomes weekday date text when the box loses the focus.
+        dialog.txtStartOnDate.SetFocus();
         dialog.txtStartOnDate.SetText("12/1/2026");
+        dialog.cboTime[0].SetFocus();
+        EXPECT_EQ(dialog.txtStartOnDate.Text(), "Tue 12/1/2026");
         dialog.cboTime[0].SetText("9:00 am");
         Next(dialog);
         EXPECT_EQ(dialog.cboTime[0].Text(), "9:00 AM");
