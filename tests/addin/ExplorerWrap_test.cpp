@@ -216,20 +216,25 @@ TEST_F(ExplorerWrapTest, WithTheProcessSwitchOnTheProcessEntriesStandInTheirPlac
   ExpectRows(*wrapper, ProductPopup(explorer), ToolsRows(true));
 }
 
-TEST_F(ExplorerWrapTest, TheSchedulingEntriesOpenNothingYet) {
+TEST_F(ExplorerWrapTest, TheSchedulingEntriesOpenTheWizard) {
   auto configuration = build::kScribbet2007;
   configuration.processSwitch = true;
   ScopedBuildConfiguration processSwitch(configuration);
   const auto wrapper = Wrap(explorer);
   transcript::Current().Clear();
 
+  // With no process folder the wizard says so and closes: each entry reached it.
   for (const Button* button :
        {&wrapper->CBB_CreateNewActionProc, &wrapper->CBB_ReplyUsingProc,
         &wrapper->CBB_ReplyAllUsingProc, &wrapper->CBB_ForwardUsingProc}) {
     Press(*button);
   }
 
-  EXPECT_TRUE(transcript::Current().Entries().empty());
+  const auto messages = Recorded("msgbox");
+  ASSERT_EQ(messages.size(), 4u);
+  for (const std::string& message : messages) {
+    EXPECT_NE(message.find("as the folder could not be found!"), std::string::npos) << message;
+  }
   EXPECT_EQ(outlook.App()->ActiveInspector(), nullptr);
 }
 

@@ -329,17 +329,33 @@ TEST_F(InspWrapProcessTest, AMailHidesTheProcessButtonsAndRespondsUsingProcessTo
   EXPECT_TRUE(respond->Controls()->Item(4)->BeginGroup());
 }
 
-TEST_F(InspWrapProcessTest, TheProcessCommandsOpenNothingYet) {
+TEST_F(InspWrapProcessTest, TheUsingProcessCommandsOpenTheWizard) {
+  const auto mailWrapper = WrapperOf(Open(Received()));
+  transcript::Current().Clear();
+
+  // With no process folder the wizard says so and closes: each command reached it.
+  for (const Button* button : {&mailWrapper->CBB_Insp_ReplyUsingProc,
+                               &mailWrapper->CBB_Insp_ReplyToAllUsingProc,
+                               &mailWrapper->CBB_Insp_ForwardUsingProc}) {
+    Press(*button);
+  }
+
+  const auto messages = Recorded("msgbox");
+  ASSERT_EQ(messages.size(), 3u);
+  for (const std::string& message : messages) {
+    EXPECT_NE(message.find("as the folder could not be found!"), std::string::npos) << message;
+  }
+}
+
+TEST_F(InspWrapProcessTest, TheAppointmentCommandsOpenNothingYet) {
   const auto inspector = Open(Appointment(",ZBProcessGroup=00AB12,ZBCreateEmail=T,"));
   const auto appointmentWrapper = WrapperOf(inspector);
-  const auto mailWrapper = WrapperOf(Open(Received()));
   inspector->Activate();
   transcript::Current().Clear();
 
   for (const Button* button :
        {&appointmentWrapper->CBB_Insp_CreateEmail, &appointmentWrapper->CBB_Insp_Reschedule,
-        &appointmentWrapper->CBB_Insp_RelatedItems, &mailWrapper->CBB_Insp_ReplyUsingProc,
-        &mailWrapper->CBB_Insp_ReplyToAllUsingProc, &mailWrapper->CBB_Insp_ForwardUsingProc}) {
+        &appointmentWrapper->CBB_Insp_RelatedItems}) {
     Press(*button);
   }
 
