@@ -15,6 +15,7 @@
 #include "platform/vb/text.h"
 #include "process/frmProcEvent.h"
 #include "process/frmProcTemplate.h"
+#include "process/process_dates.h"
 #include "process/process_editing.h"
 #include "shell/shell_globals.h"
 
@@ -57,15 +58,6 @@ bool IsZero(const std::string& text) {
   return number.kind == BoxNumber::Kind::Number && number.value == 0;
 }
 
-// A time of day the person may type: it converts to a time and back, and with today's date
-// before it.
-bool IsTimeOfDay(const std::string& text) {
-  return vb::PassOver([&] {
-    vb::CDate(vb::Format(vb::CDate(text), "Short Time"));
-    vb::CDate(vb::Format(vb::Today(), "Short Date") + " " + text);
-  });
-}
-
 void Inform(const std::string& prompt, const std::string& titlePrefix) {
   vb::MsgBox(prompt, vb::vbInformation, titlePrefix + shell::AppTitle());
 }
@@ -84,7 +76,7 @@ bool Refuse(forms::Control& box, const std::string& prompt, const std::string& t
 }  // namespace
 
 bool frmProcEvent::CheckTimeBox(forms::ComboBox& box) {
-  if (IsTimeOfDay(box.Text())) return true;
+  if (modProcess::ValidateTime(box.Text())) return true;
   return Refuse(box,
                 std::string("Time is invalid!") + vb::vbCrLf + vb::vbCrLf +
                     "Please enter or select a valid time.",
