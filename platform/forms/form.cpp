@@ -435,7 +435,8 @@ void Form::DeliverKey(const Key& key) {
   int keyCode = key.keyCode;
   if (state_.keyPreview) {
     FireFormEvent("KeyDown", [&] { Form_KeyDown(keyCode, key.shift); });
-    if (keyCode == 0) return;
+    // A form that zeroes the key code keeps the key; a typed character has none to zero.
+    if (key.keyCode != 0 && keyCode == 0) return;
   }
   if (target != nullptr && activeControl_ == target) target->HandleKey(key, keyCode);
 }

@@ -161,6 +161,9 @@ TEST_F(KeysTest, KeyPreviewShowsTheFormEachKeyFirst) {
   EXPECT_EQ(form.previewed, (std::vector<int>{forms::vbKeyDelete, 'C'}))
       << "Tab and the default button's Enter never reach the form";
   EXPECT_EQ(form.txtFirst.Text(), "cab");
+  // Typing into a box delivers characters without key codes: the preview lets them through.
+  form.txtFirst.UserType("d");
+  EXPECT_EQ(form.txtFirst.Text(), "cdab");
 }
 
 TEST_F(KeysTest, KeysGoToWhicheverWindowIsInFront) {
