@@ -254,6 +254,7 @@ void clsProcess::DeleteAll() {
 }
 
 bool clsProcess::Swap(vb::Long lngRecordIndex1, vb::Long lngRecordIndex2) {
+  if (!m_RsPROCESS) return false;
   const vb::Long count = Count();
   const vb::Long firstSpare = vb::CheckedAdd(count, 1);
   const vb::Long secondSpare = vb::CheckedAdd(count, 2);

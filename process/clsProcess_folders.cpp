@@ -37,14 +37,16 @@ std::string ProcessFolderPath(const std::shared_ptr<outlook::Namespace>& ns) {
 
 bool clsProcess::SetProcessEmail(const std::string& storeId, const std::string& entryId) {
   try {
-    const auto ns = MapiNamespace();
-    std::shared_ptr<outlook::Item> mail = ns->GetItemFromID(entryId, storeId);
-    if (!mail) return false;
+    const auto app = shell::OutlookAppOrCreate();
+    std::shared_ptr<outlook::Item> mail = app->GetNamespace("MAPI")->GetItemFromID(entryId, storeId);
+    if (!mail) vb::Raise(vb::kObjectNotSet);
+    if (mail->Class() != outlook::olMail) vb::Raise(vb::kTypeMismatch);
     mail_ = std::move(mail);
     return true;
   } catch (const vb::Error& error) {
-    vb::MsgBox("Error " + std::to_string(error.Number()) + ": " + error.Description(),
-               vb::vbCritical, "SetMailItemError - ScribbetPro");
+    // The object is bound to nothing rather than to the process it held before.
+    mail_.reset();
+    vb::MsgBox(error.Description(), vb::vbExclamation, "SetMailItemError - ScribbetPro");
     return false;
   }
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/forms/desktop_error.h"
 #include "platform/outlook/application.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/item.h"
@@ -66,6 +67,8 @@ void DeleteProcess(const std::string& processKey, vb::Long listPosition) {
     const std::shared_ptr<outlook::Namespace> mapi =
         Required(shell::Data().gOutlookApp).GetNamespace("MAPI");
     Required(Required(mapi).GetItemFromID(entryId, storeId)).Delete();
+  } catch (const forms::DesktopError&) {
+    throw;  // the test desktop's own failure, never the person's
   } catch (...) {
     Report();
     return;
@@ -74,11 +77,15 @@ void DeleteProcess(const std::string& processKey, vb::Long listPosition) {
   // The e-mail is gone: from here on its entry must leave the list whatever else fails.
   try {
     SetProcessListButtons(Required(Required(processFolder).Items()).Count() > 0);
+  } catch (const forms::DesktopError&) {
+    throw;  // the test desktop's own failure, never the person's
   } catch (...) {
     Report();
   }
   try {
     RemoveProcessListEntry(listPosition);
+  } catch (const forms::DesktopError&) {
+    throw;  // the test desktop's own failure, never the person's
   } catch (...) {
     Report();
   }

@@ -51,6 +51,8 @@ frmProcTemplate::frmProcTemplate() {
   lblNotes.SetCaption("Notes:");
   lblNotes.Move(120, 600, 855, 255);
   txtNotes.SetMultiLine(true);
+  // The notes are kept in a column of 255 characters.
+  txtNotes.SetMaxLength(255);
   txtNotes.Move(1080, 540, 6255, 1095);
   lblEvents.SetCaption("Events:");
   lblEvents.Move(120, 1800, 855, 255);

@@ -5,6 +5,7 @@
 #include "platform/outlook/constants.h"
 #include "platform/outlook/user_property.h"
 #include "platform/vb/failure.h"
+#include "process/process_error_report.h"
 #include "process/process_link_keys.h"
 #include "shell/basError.h"
 #include "shell/build_configuration.h"
@@ -20,7 +21,7 @@ void AddUserField(outlook::Item& item, const std::string& name, const std::strin
     if (!property) vb::Raise(vb::kObjectNotSet);
     property->SetValue(value);
   } catch (...) {
-    vb::ReportError(vb::CurrentError(), "modProcess.AddUserField", shell::AppTitle());
+    ReportProcessError(vb::CurrentError(), "modProcess.AddUserField");
   }
 }
 

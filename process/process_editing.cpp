@@ -314,11 +314,14 @@ bool SaveEvent(const ProcessEventValues& values) {
     process.strTemplateEntryId = values.templateEntryId;
     if (adding) {
       process.AddNew();
-    } else {
-      process.Edit();
+    } else if (!process.Edit()) {
+      // Without a current event an Update in a mode left from an earlier add would append.
+      vb::Raise(vb::kObjectNotSet);
     }
-    // A text the store cannot hold is refused there, with a message: no row for it.
-    if (!process.Update()) return false;
+    // A text the store cannot hold is refused there, with a message: no row for it. A save that
+    // failed has told the person too, but the event is in the process in memory: the list
+    // shows it, and the next save that succeeds stores it.
+    if (!process.Update() && !process.ErrorReport.empty()) return false;
 
     forms::ListView& list = editor->lstViewEvents;
     if (adding) {

@@ -109,7 +109,9 @@ frmWizard::frmWizard() {
     cboTime[index].SetStyle(forms::vbComboDropdown);
     cboTime[index].Move(4500, top, 1300, 315);
     for (const std::string& time : scheduling::HalfHourTimes()) cboTime[index].AddItem(time);
+    // Typing changes the text; picking a time from the list clicks.
     cboTime[index].OnChange = [this] { LayoutChoiceChanged(); };
+    cboTime[index].OnClick = [this] { LayoutChoiceChanged(); };
     chkAllDayEvent[index].SetCaption("All day Event");
     chkAllDayEvent[index].Move(5950, top, 1600, 255);
     chkAllDayEvent[index].OnClick = [this, index] { chkAllDayEvent_Click(index); };

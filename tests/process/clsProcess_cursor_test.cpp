@@ -8,6 +8,7 @@
 #include "addin_fixture.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/registration.h"
+#include "platform/outlook/constants.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/vb/error.h"
 #include "process/clsProcess.h"
@@ -90,6 +91,7 @@ TEST(ProcessObjectTest, ANewObjectHoldsNothing) {
   // The reminder texts of a new object are empty, which is no number.
   EXPECT_THROW(process.lngReminderMinutes(), vb::Error);
   EXPECT_THROW(process.strProcessName(), vb::Error);
+  EXPECT_FALSE(process.Swap(1, 2));
 }
 
 TEST_F(ProcessCursorTest, UpdateWithoutAModeWritesNothing) {
@@ -276,6 +278,16 @@ TEST_F(ProcessCursorTest, BindingToADeletedMailFailsAndLeavesOutlookAlone) {
   EXPECT_THAT(Messages(), HasSubstr("SetMailItemError - ScribbetPro"));
   EXPECT_EQ(shell::Data().gOutlookApp, app);
   EXPECT_FALSE(other.ProcessMailOpen());
+}
+
+TEST_F(ProcessCursorTest, BindingToAnItemThatIsNoMailFailsAndUnbinds) {
+  const auto task = outlook.AddItem(folder, outlook::olTask, "Call back");
+  clsProcess other;
+  other.BindProcessEmail(mail);
+  transcript::Current().Clear();
+  EXPECT_FALSE(other.SetProcessEmail(folder->StoreID(), task->EntryID()));
+  EXPECT_THAT(Messages(), HasSubstr("[48] SetMailItemError - ScribbetPro: "));
+  EXPECT_EQ(other.BoundProcessEmail(), nullptr);
 }
 
 }  // namespace

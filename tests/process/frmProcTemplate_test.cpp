@@ -122,6 +122,25 @@ TEST_F(ProcessEditorTest, SaveWithNoEventMakesTheProcessAndCloses) {
   EXPECT_EQ(stored.Count(), 0);
 }
 
+// The notes share the header row's column of 255 characters: the box takes no more, so a save
+// never fails on them.
+TEST_F(ProcessEditorTest, NotesStopAtWhatTheStoreKeeps) {
+  StartNewProcess("Renewals");
+  InEditor([](frmProcTemplate& window) {
+    window.txtNotes.UserType(std::string(300, 'n'));
+    EXPECT_EQ(window.txtNotes.Text().size(), 255u);
+    window.cmdSave.UserClick();
+  });
+  CloseList();
+
+  Run();
+
+  clsProcess stored;
+  stored.BindProcessEmail(OnlyProcess());
+  ASSERT_TRUE(stored.ProcessMailOpen());
+  EXPECT_EQ(stored.strPNotes, std::string(255, 'n'));
+}
+
 // The entry made with the first event carries the title of that moment; Save shows the saved
 // one.
 TEST_F(ProcessEditorTest, SaveRewritesANewProcessEntryWithTheSavedTitle) {

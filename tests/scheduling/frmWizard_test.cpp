@@ -212,6 +212,16 @@ TEST_F(WizardTest, ButtonsFollowThePagesAndFinishFollowsTheLayout) {
         check(2, {true, true, false});
         Next(dialog);
         check(3, {true, false, true});
+        // A time picked from the list is such a change too.
+        Press(dialog, Wizard::kBack);
+        dialog.optStartOnDate.UserClick();
+        Next(dialog);
+        check(3, {true, false, true});
+        Press(dialog, Wizard::kBack);
+        dialog.cboTime[0].UserSelect(28);
+        check(2, {true, true, false});
+        Next(dialog);
+        check(3, {true, false, true});
         // Back to page 1 empties the run.
         Press(dialog, Wizard::kBack);
         Press(dialog, Wizard::kBack);
@@ -281,6 +291,41 @@ TEST_F(WizardTest, AReplyToATaskBecomesANewEmail) {
   const auto mail = shown->CurrentItem();
   EXPECT_EQ(mail->Subject(), "Welcome");
   EXPECT_EQ(mail->Recipients()->Count(), 0);
+}
+
+TEST_F(WizardTest, AReplyToASelectedMailWhoseTemplateIsGoneIsStillMadeAndTied) {
+  const auto inbox = mailbox->DefaultFolder(outlook::olFolderInbox);
+  const auto order = outlook.AddMail(inbox, "Order 1142", "Please send the pack.");
+  const auto explorer = outlook.OpenExplorer(inbox);
+  std::dynamic_pointer_cast<outlook::memory::Explorer>(explorer)->Select({order});
+  welcomeTemplate->Delete();
+  Run(Wizard::kStartReplyAllToSelection, {[&](Wizard& dialog) {
+        Next(dialog, 3);
+        Press(dialog, Wizard::kFinish);
+      }});
+  EXPECT_THAT(Messages(), HasSubstr("Template missing! - Scribbet"));
+  const auto shown = outlook.App()->ActiveInspector();
+  ASSERT_TRUE(shown);
+  const auto reply = shown->CurrentItem();
+  EXPECT_EQ(reply->Subject(), "RE: Order 1142");
+  EXPECT_EQ(UserProperty(reply, "ZBAppointmentEntryID"), Calendar()->Items()->Item(1)->EntryID());
+  EXPECT_EQ(UserProperty(reply, "ZBAppointmentStoreID"), Calendar()->StoreID());
+}
+
+TEST_F(WizardTest, AForwardOfTheOpenMailMergesTheTemplate) {
+  const auto inbox = mailbox->DefaultFolder(outlook::olFolderInbox);
+  const auto order = outlook.AddMail(inbox, "Order 1142", "Please send the pack.");
+  order->Display();
+  Run(Wizard::kStartForwardOpenItem, {[&](Wizard& dialog) {
+        Next(dialog, 3);
+        Press(dialog, Wizard::kFinish);
+      }});
+  const auto shown = outlook.App()->ActiveInspector();
+  ASSERT_TRUE(shown);
+  const auto forward = shown->CurrentItem();
+  EXPECT_EQ(forward->Subject(), "FW: Order 1142");
+  EXPECT_THAT(forward->Body(), HasSubstr("welcome."));
+  EXPECT_EQ(UserProperty(forward, "ZBAppointmentEntryID"), Calendar()->Items()->Item(1)->EntryID());
 }
 
 TEST_F(WizardTest, AReplyWithNoExplorerSaysSoAndMakesTheAppointmentsOnce) {
