@@ -21,7 +21,9 @@ namespace {
 struct State {
   std::shared_ptr<frmEditApptDetails> instance;
 };
-State& Data() { return shell::ModuleState<State>(); }
+State& Data() {
+  return shell::ModuleState<State>();
+}
 
 constexpr int kLongestText = 255;
 constexpr char kCrLf2[] = "\r\n\r\n";
@@ -31,7 +33,9 @@ constexpr char kDefaultEnd[] = "08:30 AM";
 
 // A date box's date part: its trimmed text from the fourth character on, past the weekday.
 // It keeps the blank that follows the weekday.
-std::string DatePart(const forms::TextBox& box) { return vb::Mid(vb::Trim(box.Text()), 4); }
+std::string DatePart(const forms::TextBox& box) {
+  return vb::Mid(vb::Trim(box.Text()), 4);
+}
 
 // Tells the person which entry is wrong and puts the cursor there.
 bool Refuse(const std::string& message, const std::string& title, forms::Control& focus) {
@@ -48,7 +52,9 @@ std::shared_ptr<frmEditApptDetails> EditApptDetailsWindow() {
   return instance;
 }
 
-void ReleaseEditApptDetailsWindow() { Data().instance.reset(); }
+void ReleaseEditApptDetailsWindow() {
+  Data().instance.reset();
+}
 
 frmEditApptDetails::frmEditApptDetails() {
   forms::Designing design(*this);
@@ -100,10 +106,9 @@ frmEditApptDetails::frmEditApptDetails() {
   cmdCancel.Move(5280, 4380, 1095, 375);
 
   // The dates and times come first, where a person mostly edits; the ID last.
-  forms::Control* const tabOrder[] = {&txtStartDate,  &cboStartTime, &txtEndDate, &cboEndTime,
-                                      &chkAllDayEvent, &txtSubject,   &cmdBrowse[kStart],
-                                      &cmdBrowse[kEnd], &txtNotes,    &cmdSave,
-                                      &cmdCancel,      &txtID};
+  forms::Control* const tabOrder[] = {
+      &txtStartDate,      &cboStartTime,    &txtEndDate, &cboEndTime, &chkAllDayEvent, &txtSubject,
+      &cmdBrowse[kStart], &cmdBrowse[kEnd], &txtNotes,   &cmdSave,    &cmdCancel,      &txtID};
   int position = 0;
   for (forms::Control* control : tabOrder) control->SetTabIndex(position++);
 
@@ -117,7 +122,9 @@ frmEditApptDetails::frmEditApptDetails() {
 }
 
 std::string frmEditApptDetails::GetOpenerField(std::string_view field) const {
-  if (blnReschedule) return scheduling::GetRecordField(RescheduleWizardRecords(), lngArrIndx, field);
+  if (blnReschedule) {
+    return scheduling::GetRecordField(RescheduleWizardRecords(), lngArrIndx, field);
+  }
   return WizardWindow()->Get_arrAppointments_Values(lngArrIndx, field);
 }
 
@@ -245,12 +252,12 @@ bool frmEditApptDetails::EntriesAreValid() {
                   "Empty End Date - ", txtEndDate);
   }
   if (!vb::IsDate(DatePart(txtEndDate))) {
-    return Refuse("Please enter a valid end date for this appointment item.",
-                  "Invalid End Date - ", txtEndDate);
+    return Refuse("Please enter a valid end date for this appointment item.", "Invalid End Date - ",
+                  txtEndDate);
   }
   if (!modProcess::ValidateTime(vb::Trim(cboEndTime.Text()))) {
-    return Refuse("Please enter a valid end time for this appointment item.",
-                  "Invalid End Time - ", cboEndTime);
+    return Refuse("Please enter a valid end time for this appointment item.", "Invalid End Time - ",
+                  cboEndTime);
   }
   // Both times have passed the check above; a time that still does not combine with its date
   // has been reported by GetDate, and nothing is written.
@@ -259,8 +266,8 @@ bool frmEditApptDetails::EntriesAreValid() {
   const auto start = modProcess::GetDate(vb::CDate(DatePart(txtStartDate)), cboStartTime.Text());
   if (!start) return false;
   if (modProcess::CompareDateTime(*end, *start)) {
-    return Refuse(std::string("The end date you entered occurs before the start date.") +
-                      kCrLf2 + "Please change the dates.",
+    return Refuse(std::string("The end date you entered occurs before the start date.") + kCrLf2 +
+                      "Please change the dates.",
                   "Invalid end date - ", txtEndDate);
   }
   return true;
@@ -281,10 +288,10 @@ void frmEditApptDetails::WriteBack() {
 void frmEditApptDetails::cmdSave_Click() {
   if (!EntriesAreValid()) return;
   if (vb::Trim(txtNotes.Text()).empty()) {
-    const int answer = vb::MsgBox(std::string("The notes for this appointment item is empty.") +
-                                      kCrLf2 + "Do you want to continue?",
-                                  vb::vbYesNo + vb::vbInformation,
-                                  "No Notes - " + shell::AppTitle());
+    const int answer =
+        vb::MsgBox(std::string("The notes for this appointment item is empty.") + kCrLf2 +
+                       "Do you want to continue?",
+                   vb::vbYesNo + vb::vbInformation, "No Notes - " + shell::AppTitle());
     if (answer == vb::vbNo) {
       txtNotes.SetFocus();
       return;
@@ -294,4 +301,6 @@ void frmEditApptDetails::cmdSave_Click() {
   Unload();
 }
 
-void frmEditApptDetails::cmdCancel_Click() { Unload(); }
+void frmEditApptDetails::cmdCancel_Click() {
+  Unload();
+}

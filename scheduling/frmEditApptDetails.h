@@ -59,8 +59,7 @@ class frmEditApptDetails : public forms::Form {
   forms::Label Label1{*this, "Label1"};
   forms::TextBox txtEndDate{*this, "txtEndDate"};
   forms::ComboBox cboEndTime{*this, "cboEndTime"};
-  std::array<forms::CommandButton, 2> cmdBrowse{
-      {{*this, "cmdBrowse(0)"}, {*this, "cmdBrowse(1)"}}};
+  std::array<forms::CommandButton, 2> cmdBrowse{{{*this, "cmdBrowse(0)"}, {*this, "cmdBrowse(1)"}}};
   forms::Label Notes{*this, "Notes"};
   forms::TextBox txtNotes{*this, "txtNotes"};
   forms::CommandButton cmdSave{*this, "cmdSave"};

@@ -145,6 +145,13 @@ frmWizard::frmWizard() {
   lstViewEvents.SetSortKey(0);
   lstViewEvents.SetSortOrder(forms::lvwAscending);
   lstViewEvents.SetSorted(true);
+  lstViewEvents.SetMultiSelect(true);
+  lstViewEvents.OnClick = [this] { DisableEnableEdit(); };
+  lstViewEvents.OnGotFocus = [this] { DisableEnableEdit(); };
+  lstViewEvents.OnKeyUp = [this](int& /*keyCode*/, int /*shift*/) { DisableEnableEdit(); };
+  lstViewEvents.OnDblClick = [this] { lstViewEvents_DblClick(); };
+  cmdEdit.OnClick = [this] { lstViewEvents_DblClick(); };
+  cmdDelete.OnClick = [this] { cmdDelete_Click(); };
   cmdEdit.SetCaption("&Edit");
   cmdEdit.Move(240, 4440, 1095, 375);
   cmdDelete.SetCaption("&Delete");

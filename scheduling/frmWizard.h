@@ -62,6 +62,8 @@ class frmWizard : public forms::Form {
   void Set_arrAppointments_Values(vb::Long lngIndex, std::string_view vField,
                                   const scheduling::FieldValue& vData);
   std::string Get_arrAppointments_Values(vb::Long lngIndex, std::string_view vField) const;
+  // Edit works on one row: enabled unless the list is empty or two or more rows are selected.
+  void DisableEnableEdit();
 
   std::array<forms::Frame, kPageCount> fraStep{{{*this, "fraStep(0)"},
                                                 {*this, "fraStep(1)"},
@@ -137,6 +139,13 @@ class frmWizard : public forms::Form {
   void ResetAppointments();
   bool LayOutRun();
   void FillResultList();
+  // Page 3: editing the result list (frmWizard_results.cpp).
+  void lstViewEvents_DblClick();
+  void cmdDelete_Click();
+  void OpenEditorOn(vb::Long index);
+  void RebuildRow(forms::ListItem& row, vb::Long index);
+  // Ticks the box for "True", clears it for "False", gives it `defaultValue` for any other text.
+  static void SetCheckFromText(forms::CheckBox& box, const std::string& text, int defaultValue);
 
   // Finish.
   void Finish();

@@ -91,8 +91,7 @@ class EditApptDetailsTest : public addin_test::AddinTest {
     editor->cboStartTime.SetText(record.strStartTime);
     editor->txtEndDate.SetText(scheduling::WeekdayDateText(vb::CDate(record.strEndDate)));
     editor->cboEndTime.SetText(record.strEndTime);
-    editor->chkAllDayEvent.SetValue(record.blnAllDayEvent ? forms::vbChecked
-                                                          : forms::vbUnchecked);
+    editor->chkAllDayEvent.SetValue(record.blnAllDayEvent ? forms::vbChecked : forms::vbUnchecked);
     editor->txtNotes.SetText(record.strNotes);
     editor->Show(forms::vbModal);
   }
@@ -200,7 +199,8 @@ TEST_F(EditApptDetailsTest, SaveStopsAtTheFirstWrongEntryAndWritesNothing) {
        "date.\r\n\r\nPlease change the dates.",
        box(&Editor::txtEndDate)},
       // Only the first failing check speaks.
-      {"blank subject and bad times", [](Editor& d) {
+      {"blank subject and bad times",
+       [](Editor& d) {
          d.txtSubject.SetText("");
          d.cboStartTime.SetText("25:00");
        },
@@ -399,18 +399,18 @@ TEST_F(EditApptDetailsTest, TheBrowseButtonsPickADateFromThePicker) {
     return [cell](forms::Form& form) { dynamic_cast<frmCalendar&>(form).Cell(cell).UserClick(); };
   };
   Open({[&](Editor& dialog) {
-          dialog.cmdBrowse[Editor::kStart].UserClick();  // picks 15 December (cell 17)
-          EXPECT_EQ(Shown(dialog), "Tue 12/15/2026 09:00 AM - Wed 12/16/2026 10:00 AM");
-          EXPECT_EQ(dialog.ActiveControl(), &dialog.txtStartDate);
-          dialog.cmdBrowse[Editor::kStart].UserClick();  // closed by the close box
-          EXPECT_EQ(Shown(dialog), "Tue 12/15/2026 09:00 AM - Wed 12/16/2026 10:00 AM");
-          dialog.cmdBrowse[Editor::kStart].UserClick();  // Esc: no day, so today
-          EXPECT_EQ(Shown(dialog), "Wed 12/9/2026 09:00 AM - Thu 12/10/2026 10:00 AM");
-          dialog.cmdBrowse[Editor::kEnd].UserClick();  // picks 15 December: the start stays
-          EXPECT_EQ(Shown(dialog), "Wed 12/9/2026 09:00 AM - Tue 12/15/2026 10:00 AM");
-          EXPECT_EQ(dialog.ActiveControl(), &dialog.txtEndDate);
-          dialog.cmdSave.UserClick();
-        }},
+         dialog.cmdBrowse[Editor::kStart].UserClick();  // picks 15 December (cell 17)
+         EXPECT_EQ(Shown(dialog), "Tue 12/15/2026 09:00 AM - Wed 12/16/2026 10:00 AM");
+         EXPECT_EQ(dialog.ActiveControl(), &dialog.txtStartDate);
+         dialog.cmdBrowse[Editor::kStart].UserClick();  // closed by the close box
+         EXPECT_EQ(Shown(dialog), "Tue 12/15/2026 09:00 AM - Wed 12/16/2026 10:00 AM");
+         dialog.cmdBrowse[Editor::kStart].UserClick();  // Esc: no day, so today
+         EXPECT_EQ(Shown(dialog), "Wed 12/9/2026 09:00 AM - Thu 12/10/2026 10:00 AM");
+         dialog.cmdBrowse[Editor::kEnd].UserClick();  // picks 15 December: the start stays
+         EXPECT_EQ(Shown(dialog), "Wed 12/9/2026 09:00 AM - Tue 12/15/2026 10:00 AM");
+         EXPECT_EQ(dialog.ActiveControl(), &dialog.txtEndDate);
+         dialog.cmdSave.UserClick();
+       }},
        true,
        {pickCell(17), [](forms::Form& form) { form.UserClose(); },
         [](forms::Form& form) { dynamic_cast<frmCalendar&>(form).cmdEsc.UserClick(); },
@@ -427,20 +427,19 @@ TEST_F(EditApptDetailsTest, OpenedByTheSchedulingWizardItWritesIntoThatWizardsRu
   const auto wizard = WizardWindow();
   wizard->Load();
   const AppointmentRecord visit = Visit();
-  for (const char* field : {"strStartDate", "strStartTime", "strEndDate", "strEndTime",
-                            "strNotes", "strSubject", "strID"}) {
-    wizard->Set_arrAppointments_Values(kWizardIndex, field,
-                                       scheduling::GetRecordField(
-                                           RescheduleWizardRecords(), kIndex, field));
+  for (const char* field : {"strStartDate", "strStartTime", "strEndDate", "strEndTime", "strNotes",
+                            "strSubject", "strID"}) {
+    wizard->Set_arrAppointments_Values(
+        kWizardIndex, field, scheduling::GetRecordField(RescheduleWizardRecords(), kIndex, field));
   }
   Open({[&](Editor& dialog) {
-          EXPECT_FALSE(dialog.txtNotes.Locked());
-          EXPECT_TRUE(dialog.txtID.Visible());
-          EXPECT_TRUE(dialog.id.Visible());
-          dialog.txtID.SetText(" NEW ");
-          dialog.txtNotes.SetText("Call first");
-          dialog.cmdSave.UserClick();
-        }},
+         EXPECT_FALSE(dialog.txtNotes.Locked());
+         EXPECT_TRUE(dialog.txtID.Visible());
+         EXPECT_TRUE(dialog.id.Visible());
+         dialog.txtID.SetText(" NEW ");
+         dialog.txtNotes.SetText("Call first");
+         dialog.cmdSave.UserClick();
+       }},
        false);
   const AppointmentRecord& run = wizard->Appointments()(kWizardIndex);
   EXPECT_EQ(run.strID, "NEW");

@@ -43,7 +43,8 @@ TEST(NamedRecordFieldsTest, EachNameReachesItsOwnFieldOnlyOfTheRecordAtTheIndex)
     SCOPED_TRACE(c.field);
     AppointmentRecords records = TwoRecords();
     EXPECT_EQ(GetRecordField(records, 4, c.field), c.before);
-    EXPECT_EQ(GetRecordField(records, 3, c.field), c.field == std::string("blnAllDayEvent") ? "False" : "");
+    EXPECT_EQ(GetRecordField(records, 3, c.field),
+              c.field == std::string("blnAllDayEvent") ? "False" : "");
     if (c.field == std::string("blnAllDayEvent")) continue;
     SetRecordField(records, 4, c.field, std::string("new"));
     EXPECT_EQ(GetRecordField(records, 4, c.field), "new");
@@ -78,10 +79,14 @@ TEST(NamedRecordFieldsTest, TheAllDayFlagIsSetOnlyByTheValueOfATickedBox) {
     FieldValue value;
     bool stored;
   };
-  const Case cases[] = {{vb::Long{1}, true},          {vb::Long{0}, false},
-                        {vb::Long{2}, false},         {vb::Long{-1}, false},
-                        {true, false},                {false, false},
-                        {std::string("1"), true},     {std::string(" 1.0 "), true},
+  const Case cases[] = {{vb::Long{1}, true},
+                        {vb::Long{0}, false},
+                        {vb::Long{2}, false},
+                        {vb::Long{-1}, false},
+                        {true, false},
+                        {false, false},
+                        {std::string("1"), true},
+                        {std::string(" 1.0 "), true},
                         {std::string("-1"), false}};
   for (const Case& c : cases) {
     AppointmentRecords records = TwoRecords();
