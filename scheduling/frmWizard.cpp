@@ -147,6 +147,13 @@ frmWizard::frmWizard() {
   lstViewEvents.SetSortKey(0);
   lstViewEvents.SetSortOrder(forms::lvwAscending);
   lstViewEvents.SetSorted(true);
+  lstViewEvents.SetMultiSelect(true);
+  lstViewEvents.OnClick = [this] { DisableEnableEdit(); };
+  lstViewEvents.OnGotFocus = [this] { DisableEnableEdit(); };
+  lstViewEvents.OnKeyUp = [this](int& /*keyCode*/, int /*shift*/) { DisableEnableEdit(); };
+  lstViewEvents.OnDblClick = [this] { lstViewEvents_DblClick(); };
+  cmdEdit.OnClick = [this] { lstViewEvents_DblClick(); };
+  cmdDelete.OnClick = [this] { cmdDelete_Click(); };
   cmdEdit.SetCaption("&Edit");
   cmdEdit.Move(240, 4440, 1095, 375);
   cmdDelete.SetCaption("&Delete");
@@ -393,3 +400,13 @@ frmWizard::StartOption frmWizard::ChosenStartOption() const {
 }
 
 void frmWizard::ResetAppointments() { arrAppointments.ReDim(0, 0); }
+
+void frmWizard::Set_arrAppointments_Values(vb::Long lngIndex, std::string_view vField,
+                                           const scheduling::FieldValue& vData) {
+  scheduling::SetRecordField(arrAppointments, lngIndex, vField, vData);
+}
+
+std::string frmWizard::Get_arrAppointments_Values(vb::Long lngIndex,
+                                                  std::string_view vField) const {
+  return scheduling::GetRecordField(arrAppointments, lngIndex, vField);
+}

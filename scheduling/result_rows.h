@@ -13,6 +13,7 @@ namespace scheduling {
 
 // The colour of a row whose start has passed.
 inline constexpr long kPastColour = 255;
+inline constexpr long kPresentColour = 0;
 
 // The record's start: its start date at its start time (the date value 0 when either does not
 // read, which the passes never write).
@@ -24,5 +25,13 @@ std::shared_ptr<forms::ListItem> AddResultRow(forms::ListView& list,
 
 // Draws in red every row whose start lies before now.
 void ColourPastRows(forms::ListView& list);
+
+// Writes an edited record's row afresh from its start: the ID in the subject only when there is
+// one, red when the start has passed and black when it has not. The caller sorts the list again.
+void RebuildResultRow(forms::ListView& list, forms::ListItem& row,
+                      const AppointmentRecord& record, vb::Date start);
+
+// The record index a row stands for: its key is "A" and the index.
+vb::Long RecordIndexOf(const forms::ListItem& row);
 
 }  // namespace scheduling

@@ -24,6 +24,9 @@
 #include "platform/vb/msgbox.h"
 #include "process/clsProcess.h"
 #include "process/process_link_keys.h"
+#include "scheduling/frmEditApptDetails.h"
+#include "platform/forms/desktop.h"
+#include "platform/vb/format.h"
 #include "shell/settings_catalogue.h"
 #include "deliverables/configurations.h"
 #include "test_build_configuration.h"
@@ -416,6 +419,225 @@ TEST_F(WizardTest, WithoutAProcessFolderTheWizardSaysSoAndCloses) {
   Run(Wizard::kStartNewMail, {});
   EXPECT_FALSE(wizard->IsLoaded());
   EXPECT_EQ(Recorded("msgbox").size(), 1u);
+}
+
+// The result list of a run from now with the ID "ACME": "Call the client" (A1, started this
+// minute, red), "Send the pack" (A2, all day), "Visit" (A3) and the marker "Check in" (A4).
+class WizardResultListTest : public WizardTest {
+ protected:
+  using EditorAct = std::function<void(frmEditApptDetails&)>;
+
+  // Lays the run out, acts on the result page, then cancels the wizard if it is still open.
+  // The appointment editor, each time an act opens it, takes the next of `editorActs`.
+  void OnResults(std::function<void(Wizard&)> act, std::vector<EditorAct> editorActs = {}) {
+    wizard = WizardWindow();
+    driver.Then([act](forms::Form& form) {
+      auto& dialog = dynamic_cast<Wizard&>(form);
+      dialog.txtID.SetText("ACME");
+      Next(dialog, 3);
+      act(dialog);
+      if (dialog.IsLoaded()) Press(dialog, Wizard::kCancel);
+    });
+    for (auto& editorAct : editorActs) {
+      driver.Then([editorAct](forms::Form& form) {
+        editorAct(dynamic_cast<frmEditApptDetails&>(form));
+      });
+    }
+    ShowSchedulingWizard(Wizard::kStartNewMail);
+    EXPECT_EQ(driver.PendingActions(), 0u);
+    EXPECT_THAT(Recorded("error"), ElementsAre());
+  }
+  static std::shared_ptr<forms::ListItem> Row(Wizard& dialog, const std::string& key) {
+    return dialog.lstViewEvents.ListItems().Item(key);
+  }
+  static std::vector<std::string> Keys(Wizard& dialog) {
+    std::vector<std::string> keys;
+    auto& items = dialog.lstViewEvents.ListItems();
+    for (int row = 1; row <= items.Count(); ++row) keys.push_back(items.Item(row)->Key());
+    return keys;
+  }
+  static void Retype(forms::TextBox& box, const std::string& text) {
+    box.SetFocus();
+    box.SetText("");
+    box.UserType(text);
+  }
+  std::vector<std::string> EditorsShown() const {
+    std::vector<std::string> shown;
+    for (const std::string& text : Recorded("window")) {
+      if (text.find("Edit Appointment Details") != std::string::npos) shown.push_back(text);
+    }
+    return shown;
+  }
+};
+
+TEST_F(WizardResultListTest, EditIsEnabledForOneOrNoSelectedRowAndDisabledForTwo) {
+  OnResults([&](Wizard& dialog) {
+    auto& list = dialog.lstViewEvents;
+    EXPECT_TRUE(dialog.cmdEdit.Enabled()) << "rows, none selected";
+    list.UserClick(Row(dialog, "A2"));
+    EXPECT_TRUE(dialog.cmdEdit.Enabled());
+    list.UserClick(Row(dialog, "A3"), forms::vbCtrlMask);
+    EXPECT_FALSE(dialog.cmdEdit.Enabled());
+    list.UserClick(Row(dialog, "A4"), forms::vbCtrlMask);
+    EXPECT_FALSE(dialog.cmdEdit.Enabled());
+    list.UserClick(Row(dialog, "A3"), forms::vbCtrlMask);
+    list.UserClick(Row(dialog, "A4"), forms::vbCtrlMask);
+    EXPECT_TRUE(dialog.cmdEdit.Enabled());
+    // The rule never touches Delete.
+    EXPECT_TRUE(dialog.cmdDelete.Enabled());
+  });
+}
+
+TEST_F(WizardResultListTest, DeleteRemovesExactlyTheSelectedRowsAndFinishSkipsTheirRecords) {
+  OnResults([&](Wizard& dialog) {
+    auto& list = dialog.lstViewEvents;
+    list.UserClick(Row(dialog, "A2"));
+    list.UserClick(Row(dialog, "A4"), forms::vbCtrlMask);
+    desktop->QueueAnswer("No");
+    dialog.cmdDelete.UserClick();
+    EXPECT_EQ(Keys(dialog), (std::vector<std::string>{"A1", "A2", "A3", "A4"}));
+    desktop->QueueAnswer("Yes");
+    dialog.cmdDelete.UserClick();
+    EXPECT_EQ(Keys(dialog), (std::vector<std::string>{"A1", "A3"}));
+    EXPECT_EQ(dialog.ActiveControl(), &dialog.lstViewEvents);
+    EXPECT_TRUE(dialog.cmdEdit.Enabled());
+    const auto& records = dialog.Appointments();
+    EXPECT_FALSE(records(1).blnDeleted);
+    EXPECT_TRUE(records(2).blnDeleted);
+    EXPECT_FALSE(records(3).blnDeleted);
+    EXPECT_TRUE(records(4).blnDeleted);
+    Press(dialog, Wizard::kFinish);
+  });
+  EXPECT_THAT(Recorded("msgbox"),
+              testing::Contains("[68] Confirm delete - Scribbet: Are you sure you want to delete "
+                                "the selected item(s)?"));
+  // The marker was never going to be created; the deleted "Send the pack" is not either.
+  EXPECT_THAT(CalendarSubjects(), ElementsAre("Call the client (ACME)", "Visit (ACME)"));
+}
+
+TEST_F(WizardResultListTest, DeleteAsksEvenWithNoRowSelectedAndAnEmptiedListDisablesBoth) {
+  OnResults([&](Wizard& dialog) {
+    desktop->QueueAnswer("Yes");
+    dialog.cmdDelete.UserClick();
+    EXPECT_EQ(Keys(dialog).size(), 4u) << "Yes with nothing selected removes nothing";
+    EXPECT_EQ(dialog.ActiveControl(), &dialog.lstViewEvents);
+
+    for (const char* key : {"A1", "A2", "A3", "A4"}) {
+      dialog.lstViewEvents.UserClick(Row(dialog, key), forms::vbCtrlMask);
+    }
+    EXPECT_FALSE(dialog.cmdEdit.Enabled());
+    desktop->QueueAnswer("Yes");
+    dialog.cmdDelete.UserClick();
+    EXPECT_EQ(Keys(dialog).size(), 0u);
+    EXPECT_FALSE(dialog.cmdDelete.Enabled());
+    EXPECT_FALSE(dialog.cmdEdit.Enabled());
+
+    // Delete on an empty list asks nothing; Edit does nothing.
+    dialog.cmdDelete.SetEnabled(true);
+    dialog.cmdEdit.SetEnabled(true);
+    dialog.cmdDelete.UserClick();
+    EXPECT_FALSE(dialog.cmdDelete.Enabled());
+    EXPECT_FALSE(dialog.cmdEdit.Enabled());
+    dialog.cmdEdit.SetEnabled(true);
+    dialog.cmdEdit.UserClick();
+  });
+  EXPECT_EQ(Recorded("msgbox").size(), 2u);
+  EXPECT_THAT(EditorsShown(), ElementsAre());
+}
+
+TEST_F(WizardResultListTest, AnEditedRowIsRebuiltSortedIntoPlaceAndRecoloured) {
+  OnResults(
+      [&](Wizard& dialog) {
+        // "Visit" moves before "Call the client", into the past, and loses its ID.
+        dialog.lstViewEvents.UserDoubleClick(Row(dialog, "A3"));
+        EXPECT_EQ(Keys(dialog), (std::vector<std::string>{"A3", "A1", "A2", "A4"}));
+        EXPECT_EQ(Rows(dialog)[0], "Tue 12/8/2026 9:00:00 AM | 10:00 AM | Visit (red)");
+        // "Call the client" moves a day later, out of the past: black again.
+        dialog.lstViewEvents.UserClick(Row(dialog, "A1"));
+        dialog.cmdEdit.UserClick();
+        EXPECT_EQ(Keys(dialog), (std::vector<std::string>{"A3", "A2", "A1", "A4"}));
+        EXPECT_EQ(Rows(dialog)[2],
+                  "Thu 12/10/2026 10:15:00 AM | 10:45 AM | Call the client (ACME)");
+        EXPECT_EQ(Row(dialog, "A1")->ListSubItems().Item(1).ForeColor(), 0);
+        // A cancelled edit still writes the row afresh; the marker keeps its prefix.
+        dialog.lstViewEvents.UserDoubleClick(Row(dialog, "A4"));
+        EXPECT_EQ(Rows(dialog)[3],
+                  "Mon 12/14/2026 10:00:00 AM | 10:30 AM | [Marker Only] Check in (ACME)");
+        const auto& records = dialog.Appointments();
+        EXPECT_EQ(records(3).strStartDate, " 12/8/2026");
+        EXPECT_EQ(records(3).strID, "");
+        Press(dialog, Wizard::kFinish);
+      },
+      {[](frmEditApptDetails& editor) {
+         EXPECT_FALSE(editor.blnReschedule);
+         EXPECT_EQ(editor.lngArrIndx, 3);
+         EXPECT_EQ(editor.txtSubject.Text(), "Visit");
+         EXPECT_EQ(editor.txtID.Text(), "ACME");
+         EXPECT_TRUE(editor.txtID.Visible());
+         EXPECT_FALSE(editor.txtNotes.Locked());
+         EXPECT_EQ(editor.txtStartDate.Text(), "Sat 12/12/2026");
+         Retype(editor.txtStartDate, "12/8/2026");
+         editor.txtID.SetText("");
+         editor.txtNotes.SetText("Moved");
+         editor.cmdSave.UserClick();
+       },
+       [](frmEditApptDetails& editor) {
+         Retype(editor.txtStartDate, "12/10/2026");
+         editor.txtNotes.SetText("Later");
+         editor.cmdSave.UserClick();
+       },
+       [](frmEditApptDetails& editor) {
+         editor.txtSubject.SetText("Changed");
+         editor.cmdCancel.UserClick();
+       }});
+  // Finish creates what the edits made.
+  const auto items = Calendar()->Items();
+  ASSERT_EQ(items->Count(), 3);
+  std::vector<std::string> made;
+  for (vb::Long index = 1; index <= items->Count(); ++index) {
+    made.push_back(items->Item(index)->Subject() + " " + vb::CStr(items->Item(index)->Start()));
+  }
+  EXPECT_THAT(made, testing::UnorderedElementsAre("Call the client (ACME) 12/10/2026 10:15:00 AM",
+                                                  "Send the pack (ACME) 12/10/2026",
+                                                  "Visit 12/8/2026 9:00:00 AM"));
+}
+
+TEST_F(WizardResultListTest, AnAllDayRowOpensTheEditorTickedAtMidnight) {
+  OnResults(
+      [&](Wizard& dialog) {
+        dialog.lstViewEvents.UserDoubleClick(Row(dialog, "A2"));
+        EXPECT_EQ(Rows(dialog)[1], "Thu 12/10/2026 8:00:00 AM | 08:30 AM | Send the pack (ACME)");
+      },
+      {[](frmEditApptDetails& editor) {
+        EXPECT_EQ(editor.chkAllDayEvent.Value(), forms::vbChecked);
+        EXPECT_FALSE(editor.cboStartTime.Enabled());
+        EXPECT_EQ(editor.cboStartTime.Text(), "12:00 AM");
+        editor.chkAllDayEvent.UserClick();
+        EXPECT_EQ(editor.cboStartTime.Text(), "08:00 AM");
+        EXPECT_EQ(editor.cboEndTime.Text(), "08:30 AM");
+        editor.cmdSave.UserClick();
+      }});
+}
+
+TEST_F(WizardResultListTest, EditWithRowsButNoneSelectedOpensNothing) {
+  OnResults([&](Wizard& dialog) {
+    dialog.cmdEdit.UserClick();
+    EXPECT_EQ(Keys(dialog).size(), 4u);
+  });
+  EXPECT_THAT(EditorsShown(), ElementsAre());
+}
+
+TEST_F(WizardResultListTest, F1ActsAsHelpAndOtherKeysDoNothing) {
+  const std::string manual = machine->Profile().AppPath() + "\\Scribbet_manual.chm";
+  machine->Files().WriteAll(manual, "manual");
+  OnResults([&](Wizard& dialog) {
+    dialog.lstViewEvents.SetFocus();
+    forms::SendKeys("{F2}");
+    forms::SendKeys("{F1}");
+  });
+  const auto& opened = machine->Shell().OpenedSoFar();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].target, manual);
 }
 
 }  // namespace
