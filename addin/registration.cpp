@@ -21,6 +21,7 @@
 #include "process/frmProcTemplateList.h"
 #include "process/frmWarnAlterEvents.h"
 #include "scheduling/frmCalendar.h"
+#include "scheduling/frmRescheduleWizard.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
@@ -79,6 +80,7 @@ void RegisterAddin() {
   // The date picker, one window per add-in instance, where the process templates are on.
   if (build::CurrentBuild().processSwitch) {
     forms::RegisterDefaultInstance("frmCalendar", [] { return CalendarWindow(); });
+    forms::RegisterDefaultInstance("frmRescheduleWizard", [] { return RescheduleWizardWindow(); });
   }
   // The process windows (reached from the main window only with the process switch on).
   forms::RegisterDefaultInstance("frmProcTemplateList", [] { return ProcTemplateListWindow(); });

@@ -1,0 +1,3 @@
+#include "scheduling/frmRescheduleWizard.h"
+
+void frmRescheduleWizard::EditRecord(vb::Long /*index*/) {}
