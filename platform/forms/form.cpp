@@ -433,7 +433,9 @@ void Form::DeliverKey(const Key& key) {
   }
 
   int keyCode = key.keyCode;
-  if (state_.keyPreview) {
+  // A typed character without a key code has no KeyDown; only a key the form's handler
+  // cleared stops here.
+  if (state_.keyPreview && keyCode != 0) {
     FireFormEvent("KeyDown", [&] { Form_KeyDown(keyCode, key.shift); });
     if (keyCode == 0) return;
   }

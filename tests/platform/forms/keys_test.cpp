@@ -163,6 +163,13 @@ TEST_F(KeysTest, KeyPreviewShowsTheFormEachKeyFirst) {
   EXPECT_EQ(form.txtFirst.Text(), "cab");
 }
 
+TEST_F(KeysTest, TypedCharactersReachTheBoxOfAPreviewingForm) {
+  form.SetKeyPreview(true);
+  form.txtFirst.UserType("7a b");
+  EXPECT_EQ(form.txtFirst.Text(), "7a b");
+  EXPECT_TRUE(form.previewed.empty()) << "characters without a key code have no KeyDown";
+}
+
 TEST_F(KeysTest, KeysGoToWhicheverWindowIsInFront) {
   frmKeys second;
   second.SetCaption("Second");
