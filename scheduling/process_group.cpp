@@ -1,5 +1,7 @@
 #include "scheduling/process_group.h"
 
+#include <string>
+
 #include "platform/outlook/item.h"
 #include "platform/outlook/items.h"
 #include "platform/vb/format.h"
@@ -12,7 +14,11 @@ namespace scheduling {
 namespace {
 
 bool InGroup(const outlook::Item& item, const std::string& groupId) {
-  return modProcess::GetMileage(process_link_keys::kProcessGroup, item.Mileage()) == groupId;
+  const std::string mileage = item.Mileage();
+  // A text that does not hold the id at all cannot carry it as its group: the plain search
+  // spares the key reading for the many appointments of other runs or of none.
+  if (mileage.find(groupId) == std::string::npos) return false;
+  return modProcess::GetMileage(process_link_keys::kProcessGroup, mileage) == groupId;
 }
 
 }  // namespace
