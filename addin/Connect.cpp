@@ -19,6 +19,7 @@
 #include "platform/word/document.h"
 #include "process/clsProcess.h"
 #include "scheduling/frmCalendar.h"
+#include "scheduling/frmEditApptDetails.h"
 #include "scheduling/frmRescheduleWizard.h"
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
@@ -165,6 +166,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseSettingsWindow();
   ReleaseCalendarWindow();
   ReleaseRescheduleWizardWindow();
+  ReleaseEditApptDetailsWindow();
 
   RemoveExplMenu(std::string(kMakerPopup) + "/" + kAddinPopup);
   // Made first when none is held, so that the shared references go in every case.

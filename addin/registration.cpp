@@ -21,6 +21,7 @@
 #include "process/frmProcTemplateList.h"
 #include "process/frmWarnAlterEvents.h"
 #include "scheduling/frmCalendar.h"
+#include "scheduling/frmEditApptDetails.h"
 #include "scheduling/frmRescheduleWizard.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
@@ -81,6 +82,7 @@ void RegisterAddin() {
   if (build::CurrentBuild().processSwitch) {
     forms::RegisterDefaultInstance("frmCalendar", [] { return CalendarWindow(); });
     forms::RegisterDefaultInstance("frmRescheduleWizard", [] { return RescheduleWizardWindow(); });
+    forms::RegisterDefaultInstance("frmEditApptDetails", [] { return EditApptDetailsWindow(); });
   }
   // The process windows (reached from the main window only with the process switch on).
   forms::RegisterDefaultInstance("frmProcTemplateList", [] { return ProcTemplateListWindow(); });

@@ -391,3 +391,13 @@ frmWizard::StartOption frmWizard::ChosenStartOption() const {
 }
 
 void frmWizard::ResetAppointments() { arrAppointments.ReDim(0, 0); }
+
+void frmWizard::Set_arrAppointments_Values(vb::Long lngIndex, std::string_view vField,
+                                           const scheduling::FieldValue& vData) {
+  scheduling::SetRecordField(arrAppointments, lngIndex, vField, vData);
+}
+
+std::string frmWizard::Get_arrAppointments_Values(vb::Long lngIndex,
+                                                  std::string_view vField) const {
+  return scheduling::GetRecordField(arrAppointments, lngIndex, vField);
+}

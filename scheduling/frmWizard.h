@@ -10,6 +10,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/check_box.h"
@@ -26,6 +27,7 @@
 #include "platform/vb/integer_types.h"
 #include "process/appointment_record.h"
 #include "process/clsProcess.h"
+#include "scheduling/named_record_fields.h"
 
 class frmWizard : public forms::Form {
  public:
@@ -54,6 +56,12 @@ class frmWizard : public forms::Form {
   bool FoundProcessFolder() const { return foundProcessFolder_; }
   int CurrentStep() const { return intCurrentStep; }
   const AppointmentRecords& Appointments() const { return arrAppointments; }
+
+  // The appointment editor's access to one record of the run by field name (see
+  // scheduling/named_record_fields.h). An index outside the run raises error 9.
+  void Set_arrAppointments_Values(vb::Long lngIndex, std::string_view vField,
+                                  const scheduling::FieldValue& vData);
+  std::string Get_arrAppointments_Values(vb::Long lngIndex, std::string_view vField) const;
 
   std::array<forms::Frame, kPageCount> fraStep{{{*this, "fraStep(0)"},
                                                 {*this, "fraStep(1)"},
