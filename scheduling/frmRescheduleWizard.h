@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/forms/combo_box.h"
@@ -24,6 +25,7 @@
 #include "platform/vb/date.h"
 #include "platform/vb/integer_types.h"
 #include "process/appointment_record.h"
+#include "scheduling/named_record_fields.h"
 
 class frmRescheduleWizard : public forms::Form {
  public:
@@ -40,6 +42,12 @@ class frmRescheduleWizard : public forms::Form {
 
   // Turns the Edit button on unless two or more result rows are selected.
   void DisableEnableEdit();
+
+  // The appointment editor's access to one shifted record by field name (see
+  // scheduling/named_record_fields.h). An index outside the range raises error 9.
+  void Set_arrAppointments_Values(vb::Long lngIndex, std::string_view vField,
+                                  const scheduling::FieldValue& vData);
+  std::string Get_arrAppointments_Values(vb::Long lngIndex, std::string_view vField) const;
 
   std::array<forms::Frame, kPageCount> fraStep{
       {{*this, "fraStep(0)"}, {*this, "fraStep(1)"}, {*this, "fraStep(2)"}}};

@@ -28,6 +28,7 @@
 #include "platform/forms/keys.h"
 #include "platform/vb/format.h"
 #include "process/appointment_creation.h"
+#include "scheduling/frmEditApptDetails.h"
 #include "scheduling/reschedule_texts.h"
 #include "shell/settings_catalogue.h"
 #include "test_build_configuration.h"
@@ -555,6 +556,72 @@ TEST_F(RescheduleWizardTest, FinishGoesOnPastAnAppointmentDeletedMeanwhile) {
   EXPECT_EQ(Messages(), "[64] Reschedule Completed - Scribbet: 3 appointment item(s) has been "
                         "shifted forward by 1 day(s).\r\n\r\nThese appointment(s) could not be "
                         "rescheduled:\r\nSend the pack\n");
+}
+
+TEST_F(RescheduleWizardTest, AnEditedRowIsRewrittenRecolouredAndSortedIntoPlace) {
+  Run("Visit", {[&](Wizard& dialog) {
+        Next(dialog, 2);
+        auto& list = dialog.lstViewEvents;
+        const auto checkIn = list.ListItems().Item("A4");
+        // The editor opens on the check-in: notes locked, no ID; it moves to yesterday.
+        driver.Then([&](forms::Form& form) {
+          auto& editor = dynamic_cast<frmEditApptDetails&>(form);
+          EXPECT_TRUE(editor.blnReschedule);
+          EXPECT_EQ(editor.lngArrIndx, 4);
+          EXPECT_TRUE(editor.txtNotes.Locked());
+          EXPECT_FALSE(editor.txtID.Visible());
+          EXPECT_FALSE(editor.id.Visible());
+          EXPECT_EQ(editor.txtSubject.Text(), "Check in");
+          EXPECT_EQ(editor.txtStartDate.Text(), "Wed 12/16/2026");
+          EXPECT_EQ(editor.cboStartTime.Text(), "10:00 AM");
+          EXPECT_EQ(editor.txtEndDate.Text(), "Wed 12/16/2026");
+          EXPECT_EQ(editor.txtNotes.Text(), "Notes of Check in");
+          // The end date follows the start when the start box is left.
+          editor.txtStartDate.SetFocus();
+          editor.txtStartDate.SetText("Tue 12/8/2026");
+          editor.cboStartTime.SetFocus();
+          EXPECT_EQ(editor.txtEndDate.Text(), "Tue 12/8/2026");
+          editor.cmdSave.UserClick();
+        });
+        list.UserDoubleClick(checkIn);
+        EXPECT_EQ(dialog.Appointments()(4).strStartDate, " 12/8/2026");
+        EXPECT_EQ(Rows(dialog), (std::vector<std::string>{
+                                    "Tue 12/8/2026 | Wed 12/16/2026 | Check in (red)",
+                                    "Mon 12/14/2026 | Mon 12/14/2026 | Visit"}));
+
+        // Later again: black. Edit works on the selected row, wherever it now stands.
+        driver.Then([&](forms::Form& form) {
+          auto& editor = dynamic_cast<frmEditApptDetails&>(form);
+          editor.txtStartDate.SetFocus();
+          editor.txtStartDate.SetText("Sun 12/20/2026");
+          editor.cboStartTime.SetFocus();
+          editor.cmdSave.UserClick();
+        });
+        list.UserClick(checkIn);
+        dialog.cmdEdit.UserClick();
+        EXPECT_EQ(Rows(dialog), (std::vector<std::string>{
+                                    "Mon 12/14/2026 | Mon 12/14/2026 | Visit",
+                                    "Sun 12/20/2026 | Wed 12/16/2026 | Check in"}));
+
+        // Cancelled: the row is written again from the record as it stands.
+        driver.Then([&](forms::Form& form) {
+          dynamic_cast<frmEditApptDetails&>(form).cmdCancel.UserClick();
+        });
+        checkIn->SetText("scribbled");
+        list.UserDoubleClick(checkIn);
+        EXPECT_EQ(checkIn->Text(), "2026-12-20 10:00");
+
+        // With rows but none selected, Edit does nothing.
+        list.SetSelectedItem(nullptr);
+        transcript::Current().Clear();
+        dialog.cmdEdit.UserClick();
+        EXPECT_TRUE(Recorded("window").empty());
+        Press(dialog, Wizard::kFinish);
+      }});
+  EXPECT_EQ(When(Find("Check in")), "12/20/2026 10:00 - 12/20/2026 10:30");
+  EXPECT_EQ(When(Find("Visit")), "12/14/2026 09:00 - 12/14/2026 10:00");
+  EXPECT_THAT(Messages(), HasSubstr("Reschedule Completed - Scribbet: 1 appointment item(s) has "
+                                    "been changed."));
 }
 
 TEST(RescheduleSummaryTest, SaysWhatFinishDid) {
