@@ -52,9 +52,11 @@ struct World {
     const int spacing = count / kRunLength;
     int runEvent = kRunLength;
     for (int i = 1; i <= count; ++i) {
-      const auto item = outlook.AddItem(folder, outlook::olAppointment, "Item " + std::to_string(i));
+      const auto item =
+          outlook.AddItem(folder, outlook::olAppointment, "Item " + std::to_string(i));
       const bool inRun = i % spacing == 0 && runEvent > 0;
-      const vb::Date day = vb::DateSerial(2026, 3, 2) + static_cast<double>(inRun ? runEvent : i % 365);
+      const double offset = inRun ? runEvent : i % 365;
+      const vb::Date day = vb::DateSerial(2026, 3, 2) + offset;
       item->SetStart(day + vb::TimeSerial(9, 0, 0));
       item->SetEnd(day + vb::TimeSerial(10, 0, 0));
       if (inRun) {

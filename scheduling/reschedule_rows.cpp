@@ -33,7 +33,8 @@ void WriteRescheduleRow(forms::ListItem& row, const AppointmentRecord& record) {
 std::shared_ptr<forms::ListItem> AddRescheduleRow(forms::ListView& list,
                                                   const AppointmentRecord& record, vb::Long index) {
   const vb::Date start = RecordStart(record);
-  auto row = list.ListItems().Add(0, "A" + std::to_string(index), vb::Format(start, kSortableStart));
+  auto row =
+      list.ListItems().Add(0, "A" + std::to_string(index), vb::Format(start, kSortableStart));
   WriteRescheduleRow(*row, record);
   return row;
 }
