@@ -20,6 +20,7 @@
 #include "process/clsProcess.h"
 #include "scheduling/frmCalendar.h"
 #include "scheduling/frmEditApptDetails.h"
+#include "scheduling/frmRescheduleWizard.h"
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
@@ -164,6 +165,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseStartUpWizardWindow();
   ReleaseSettingsWindow();
   ReleaseCalendarWindow();
+  ReleaseRescheduleWizardWindow();
   ReleaseEditApptDetailsWindow();
 
   RemoveExplMenu(std::string(kMakerPopup) + "/" + kAddinPopup);

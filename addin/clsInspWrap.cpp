@@ -20,6 +20,7 @@
 #include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 #include "platform/word/document.h"
+#include "scheduling/frmRescheduleWizard.h"
 #include "scheduling/frmWizard.h"
 #include "shell/basError.h"
 #include "shell/basSendKeys.h"
@@ -69,7 +70,6 @@ std::shared_ptr<outlook::Inspector> ActiveInspector() {
 // the process switch on) lead to these, which open nothing.
 void ShowCreateEmailForAppointment(const std::string& /*entryId*/, const std::string& /*storeId*/) {
 }
-void ShowRescheduleWizard() {}
 void ShowRelatedItems() {}
 
 }  // namespace

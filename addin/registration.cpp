@@ -22,6 +22,7 @@
 #include "process/frmWarnAlterEvents.h"
 #include "scheduling/frmCalendar.h"
 #include "scheduling/frmEditApptDetails.h"
+#include "scheduling/frmRescheduleWizard.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
@@ -80,6 +81,7 @@ void RegisterAddin() {
   // The date picker, one window per add-in instance, where the process templates are on.
   if (build::CurrentBuild().processSwitch) {
     forms::RegisterDefaultInstance("frmCalendar", [] { return CalendarWindow(); });
+    forms::RegisterDefaultInstance("frmRescheduleWizard", [] { return RescheduleWizardWindow(); });
     forms::RegisterDefaultInstance("frmEditApptDetails", [] { return EditApptDetailsWindow(); });
   }
   // The process windows (reached from the main window only with the process switch on).

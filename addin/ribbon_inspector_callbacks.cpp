@@ -16,6 +16,7 @@
 #include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"
 #include "platform/vb/text.h"
+#include "scheduling/frmRescheduleWizard.h"
 #include "scheduling/frmWizard.h"
 #include "shell/basSendKeys.h"
 #include "shell/shell_globals.h"
@@ -118,6 +119,7 @@ std::string Connect::cmdCreateEmail_GetSupertip(const RibbonControl& /*control*/
 
 void Connect::cmdReschedule_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
+  ShowRescheduleWizard();
 }
 
 std::string Connect::cmdReschedule_GetSupertip(const RibbonControl& /*control*/) {

@@ -1,14 +1,5 @@
 #include "scheduling/reschedule_records.h"
 
-#include "shell/instance_state.h"
+#include "scheduling/frmRescheduleWizard.h"
 
-namespace {
-
-struct State {
-  AppointmentRecords records;
-};
-State& Data() { return shell::ModuleState<State>(); }
-
-}  // namespace
-
-AppointmentRecords& RescheduleWizardRecords() { return Data().records; }
+AppointmentRecords& RescheduleWizardRecords() { return RescheduleWizardWindow()->Appointments(); }

@@ -433,10 +433,11 @@ void Form::DeliverKey(const Key& key) {
   }
 
   int keyCode = key.keyCode;
-  if (state_.keyPreview) {
+  // A typed character without a key code has no KeyDown; only a key the form's handler
+  // cleared stops here.
+  if (state_.keyPreview && keyCode != 0) {
     FireFormEvent("KeyDown", [&] { Form_KeyDown(keyCode, key.shift); });
-    // A form that zeroes the key code keeps the key; a typed character has none to zero.
-    if (key.keyCode != 0 && keyCode == 0) return;
+    if (keyCode == 0) return;
   }
   if (target != nullptr && activeControl_ == target) target->HandleKey(key, keyCode);
 }

@@ -354,12 +354,25 @@ TEST_F(InspWrapProcessTest, TheAppointmentCommandsOpenNothingYet) {
   transcript::Current().Clear();
 
   for (const Button* button :
-       {&appointmentWrapper->CBB_Insp_CreateEmail, &appointmentWrapper->CBB_Insp_Reschedule,
-        &appointmentWrapper->CBB_Insp_RelatedItems}) {
+       {&appointmentWrapper->CBB_Insp_CreateEmail, &appointmentWrapper->CBB_Insp_RelatedItems}) {
     Press(*button);
   }
 
   EXPECT_TRUE(transcript::Current().Entries().empty());
+}
+
+TEST_F(InspWrapProcessTest, RescheduleOpensTheWizardOnTheOpenAppointmentsRun) {
+  const auto inspector = Open(Appointment(",ZBProcessGroup=00AB12,,ZBProcessEventNum=1,"));
+  const auto appointmentWrapper = WrapperOf(inspector);
+  inspector->Activate();
+  std::string shown;
+  driver.Then([&](forms::Form& form) {
+    shown = form.Caption();
+    form.Unload();
+  });
+  Press(appointmentWrapper->CBB_Insp_Reschedule);
+  EXPECT_EQ(shown, "Reschedule Wizard");
+  EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
 // --- Word-mail mode.

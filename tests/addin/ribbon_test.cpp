@@ -13,6 +13,7 @@
 #include "addin/ConnectWithRibbon.h"
 #include "addin/basOutlInsp.h"
 #include "addin/registration.h"
+#include "scheduling/frmRescheduleWizard.h"
 #include "addin_fixture.h"
 #include "deliverables/configurations.h"
 #include "platform/com/registry.h"
@@ -245,6 +246,17 @@ TEST_F(RibbonTest, AClickInAWindowWithoutAWrapperOnlySaysSoButHelpStillOpens) {
   ASSERT_EQ(OpenedTargets().size(), 1u);
   EXPECT_NE(OpenedTargets()[0].find("manual.chm::/Tutorial/Tutorial.htm"), std::string::npos)
       << OpenedTargets()[0];
+}
+
+TEST_F(RibbonTest, RescheduleFromAnAppointmentWindowReachesTheWizard) {
+  // The appointment belongs to no run: the wizard says so and shows nothing.
+  const auto appointment = Window(outlook::olAppointment);
+  transcript::Current().Clear();
+  connect.InvokeRibbonCallback("cmdReschedule_Click", Control(appointment));
+  EXPECT_EQ(Recorded("msgbox"),
+            Texts{"[64] No Process Appointment - Scribbet: This appointment does not belong to "
+                  "a running process."});
+  EXPECT_FALSE(RescheduleWizardWindow()->IsLoaded());
 }
 
 TEST_F(RibbonTest, WithTwoUnsavedItemsEachWindowFindsItsOwnWrapper) {

@@ -30,14 +30,15 @@ OutlookRibbons::OutlookRibbons(std::shared_ptr<Application> outlook,
 }
 
 std::string OutlookRibbons::RibbonIdOf(const outlook::Item& item) {
-  const bool sent = item.Sent();
+  // Only mails, posts and meeting requests are sent; asking an appointment or a task fails.
+  const auto sent = [&item] { return item.Sent(); };
   switch (item.Class()) {
     case olMail:
-      return sent ? "Microsoft.Outlook.Mail.Read" : "Microsoft.Outlook.Mail.Compose";
+      return sent() ? "Microsoft.Outlook.Mail.Read" : "Microsoft.Outlook.Mail.Compose";
     case olPost:
-      return sent ? "Microsoft.Outlook.Post.Read" : "Microsoft.Outlook.Post.Compose";
+      return sent() ? "Microsoft.Outlook.Post.Read" : "Microsoft.Outlook.Post.Compose";
     case olMeetingRequest:
-      return sent ? "Microsoft.Outlook.MeetingRequest.Read"
+      return sent() ? "Microsoft.Outlook.MeetingRequest.Read"
                   : "Microsoft.Outlook.MeetingRequest.Send";
     case olAppointment:
       return "Microsoft.Outlook.Appointment";

@@ -161,9 +161,13 @@ TEST_F(KeysTest, KeyPreviewShowsTheFormEachKeyFirst) {
   EXPECT_EQ(form.previewed, (std::vector<int>{forms::vbKeyDelete, 'C'}))
       << "Tab and the default button's Enter never reach the form";
   EXPECT_EQ(form.txtFirst.Text(), "cab");
-  // Typing into a box delivers characters without key codes: the preview lets them through.
-  form.txtFirst.UserType("d");
-  EXPECT_EQ(form.txtFirst.Text(), "cdab");
+}
+
+TEST_F(KeysTest, TypedCharactersReachTheBoxOfAPreviewingForm) {
+  form.SetKeyPreview(true);
+  form.txtFirst.UserType("7a b");
+  EXPECT_EQ(form.txtFirst.Text(), "7a b");
+  EXPECT_TRUE(form.previewed.empty()) << "characters without a key code have no KeyDown";
 }
 
 TEST_F(KeysTest, KeysGoToWhicheverWindowIsInFront) {
