@@ -19,6 +19,9 @@
 #include "platform/word/document.h"
 #include "process/clsProcess.h"
 #include "scheduling/frmCalendar.h"
+#include "scheduling/frmCreateEmail.h"
+#include "scheduling/frmOpenDeleteEvents.h"
+#include "scheduling/frmSelectEmail.h"
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
@@ -163,6 +166,9 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseStartUpWizardWindow();
   ReleaseSettingsWindow();
   ReleaseCalendarWindow();
+  ReleaseRelatedItemsWindow();
+  ReleaseCreateEmailWindow();
+  ReleaseSelectEmailWindow();
 
   RemoveExplMenu(std::string(kMakerPopup) + "/" + kAddinPopup);
   // Made first when none is held, so that the shared references go in every case.

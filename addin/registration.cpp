@@ -21,6 +21,9 @@
 #include "process/frmProcTemplateList.h"
 #include "process/frmWarnAlterEvents.h"
 #include "scheduling/frmCalendar.h"
+#include "scheduling/frmCreateEmail.h"
+#include "scheduling/frmOpenDeleteEvents.h"
+#include "scheduling/frmSelectEmail.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
@@ -79,6 +82,9 @@ void RegisterAddin() {
   // The date picker, one window per add-in instance, where the process templates are on.
   if (build::CurrentBuild().processSwitch) {
     forms::RegisterDefaultInstance("frmCalendar", [] { return CalendarWindow(); });
+    forms::RegisterDefaultInstance("frmOpenDeleteEvents", [] { return RelatedItemsWindow(); });
+    forms::RegisterDefaultInstance("frmCreateEmail", [] { return CreateEmailWindow(); });
+    forms::RegisterDefaultInstance("frmSelectEmail", [] { return SelectEmailWindow(); });
   }
   // The process windows (reached from the main window only with the process switch on).
   forms::RegisterDefaultInstance("frmProcTemplateList", [] { return ProcTemplateListWindow(); });
