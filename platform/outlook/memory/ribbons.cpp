@@ -30,14 +30,14 @@ OutlookRibbons::OutlookRibbons(std::shared_ptr<Application> outlook,
 }
 
 std::string OutlookRibbons::RibbonIdOf(const outlook::Item& item) {
-  const bool sent = item.Sent();
+  // Only messages know whether they were sent: asking an appointment fails.
   switch (item.Class()) {
     case olMail:
-      return sent ? "Microsoft.Outlook.Mail.Read" : "Microsoft.Outlook.Mail.Compose";
+      return item.Sent() ? "Microsoft.Outlook.Mail.Read" : "Microsoft.Outlook.Mail.Compose";
     case olPost:
-      return sent ? "Microsoft.Outlook.Post.Read" : "Microsoft.Outlook.Post.Compose";
+      return item.Sent() ? "Microsoft.Outlook.Post.Read" : "Microsoft.Outlook.Post.Compose";
     case olMeetingRequest:
-      return sent ? "Microsoft.Outlook.MeetingRequest.Read"
+      return item.Sent() ? "Microsoft.Outlook.MeetingRequest.Read"
                   : "Microsoft.Outlook.MeetingRequest.Send";
     case olAppointment:
       return "Microsoft.Outlook.Appointment";
