@@ -136,8 +136,9 @@ void frmOpenDeleteEvents::Form_Load() {
   const vb::Long count = items->Count();
   for (vb::Long index = 1; index <= count; ++index) {
     const auto item = items->Item(index);
-    if (modProcess::GetMileage(process_link_keys::kProcessGroup, item->Mileage()) == groupId)
+    if (modProcess::GetMileage(process_link_keys::kProcessGroup, item->Mileage()) == groupId) {
       AddAppointmentRow(*item);
+    }
   }
   if (lstViewEvents.ListItems().Count() == 0) {
     return RefuseToList("No appointment of this process group is in the calendar.",
