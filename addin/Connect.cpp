@@ -19,8 +19,11 @@
 #include "platform/word/document.h"
 #include "process/clsProcess.h"
 #include "scheduling/frmCalendar.h"
+#include "scheduling/frmCreateEmail.h"
 #include "scheduling/frmEditApptDetails.h"
+#include "scheduling/frmOpenDeleteEvents.h"
 #include "scheduling/frmRescheduleWizard.h"
+#include "scheduling/frmSelectEmail.h"
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
@@ -167,6 +170,9 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseCalendarWindow();
   ReleaseRescheduleWizardWindow();
   ReleaseEditApptDetailsWindow();
+  ReleaseRelatedItemsWindow();
+  ReleaseCreateEmailWindow();
+  ReleaseSelectEmailWindow();
 
   RemoveExplMenu(std::string(kMakerPopup) + "/" + kAddinPopup);
   // Made first when none is held, so that the shared references go in every case.

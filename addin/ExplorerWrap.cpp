@@ -17,6 +17,8 @@
 #include "platform/vb/msgbox.h"
 #include "platform/vb/numbers.h"
 #include "process/frmProcTemplateList.h"
+#include "scheduling/frmOpenDeleteEvents.h"
+#include "scheduling/frmSelectEmail.h"
 #include "scheduling/frmWizard.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
@@ -41,7 +43,10 @@ T& Set(const std::shared_ptr<T>& object) {
 }
 
 // Closing the last main window: no process window of the add-in outlives it.
-void UnloadProcessWindowsOfLastExplorer() {}
+void UnloadProcessWindowsOfLastExplorer() {
+  UnloadSelectEmailWindow();
+  UnloadRelatedItemsWindow();
+}
 
 void ShowSettings() {
   SettingsWindow()->Show(forms::vbModal);

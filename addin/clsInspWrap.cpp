@@ -20,6 +20,8 @@
 #include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
 #include "platform/word/document.h"
+#include "scheduling/frmCreateEmail.h"
+#include "scheduling/frmOpenDeleteEvents.h"
 #include "scheduling/frmRescheduleWizard.h"
 #include "scheduling/frmWizard.h"
 #include "shell/basError.h"
@@ -65,12 +67,6 @@ bool ReceivedOrSent(const std::shared_ptr<outlook::Item>& item) {
 std::shared_ptr<outlook::Inspector> ActiveInspector() {
   return Set(shell::Data().gOutlookApp).ActiveInspector();
 }
-
-// The add-in has no process windows yet: the entries that would open them (built only with
-// the process switch on) lead to these, which open nothing.
-void ShowCreateEmailForAppointment(const std::string& /*entryId*/, const std::string& /*storeId*/) {
-}
-void ShowRelatedItems() {}
 
 }  // namespace
 
@@ -465,7 +461,7 @@ void clsInspWrap::CBB_Insp_Date_Click() {
 
 void clsInspWrap::CBB_Insp_CreateEmail_Click() {
   const std::shared_ptr<outlook::Item> appointment = Set(ActiveInspector()).CurrentItem();
-  ShowCreateEmailForAppointment(Set(appointment).EntryID(), Set(appointment->Parent()).StoreID());
+  ShowCreateEmail(Set(appointment).EntryID(), Set(appointment->Parent()).StoreID());
 }
 
 void clsInspWrap::CBB_Insp_Reschedule_Click() {

@@ -21,8 +21,11 @@
 #include "process/frmProcTemplateList.h"
 #include "process/frmWarnAlterEvents.h"
 #include "scheduling/frmCalendar.h"
+#include "scheduling/frmCreateEmail.h"
 #include "scheduling/frmEditApptDetails.h"
+#include "scheduling/frmOpenDeleteEvents.h"
 #include "scheduling/frmRescheduleWizard.h"
+#include "scheduling/frmSelectEmail.h"
 #include "shell/build_configuration.h"
 #include "shell/shell_globals.h"
 #include "windows/frmAddFolder.h"
@@ -83,6 +86,9 @@ void RegisterAddin() {
     forms::RegisterDefaultInstance("frmCalendar", [] { return CalendarWindow(); });
     forms::RegisterDefaultInstance("frmRescheduleWizard", [] { return RescheduleWizardWindow(); });
     forms::RegisterDefaultInstance("frmEditApptDetails", [] { return EditApptDetailsWindow(); });
+    forms::RegisterDefaultInstance("frmOpenDeleteEvents", [] { return RelatedItemsWindow(); });
+    forms::RegisterDefaultInstance("frmCreateEmail", [] { return CreateEmailWindow(); });
+    forms::RegisterDefaultInstance("frmSelectEmail", [] { return SelectEmailWindow(); });
   }
   // The process windows (reached from the main window only with the process switch on).
   forms::RegisterDefaultInstance("frmProcTemplateList", [] { return ProcTemplateListWindow(); });

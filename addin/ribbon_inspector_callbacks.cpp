@@ -16,6 +16,8 @@
 #include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"
 #include "platform/vb/text.h"
+#include "scheduling/frmCreateEmail.h"
+#include "scheduling/frmOpenDeleteEvents.h"
 #include "scheduling/frmRescheduleWizard.h"
 #include "scheduling/frmWizard.h"
 #include "shell/basSendKeys.h"
@@ -111,6 +113,8 @@ std::string Connect::cmdScribbet_GetSupertip(const RibbonControl& /*control*/) {
 // add-in hands Outlook shows) stop after the window check.
 void Connect::cmdCreateEmail_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
+  const std::shared_ptr<outlook::Item> appointment = Set(ActiveInspector()).CurrentItem();
+  ShowCreateEmail(Set(appointment).EntryID(), Set(appointment->Parent()).StoreID());
 }
 
 std::string Connect::cmdCreateEmail_GetSupertip(const RibbonControl& /*control*/) {
@@ -132,6 +136,7 @@ bool Connect::cmdReschedule_GetEnabled(const RibbonControl& control) {
 
 void Connect::cmdRelatedItems_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
+  ShowRelatedItems();
 }
 
 std::string Connect::cmdRelatedItems_GetSupertip(const RibbonControl& /*control*/) {

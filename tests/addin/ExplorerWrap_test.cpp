@@ -20,6 +20,8 @@
 #include "platform/outlook/constants.h"
 #include "platform/outlook/item.h"
 #include "platform/outlook/item_window.h"
+#include "scheduling/frmOpenDeleteEvents.h"
+#include "scheduling/frmSelectEmail.h"
 #include "shell/settings_catalogue.h"
 #include "test_build_configuration.h"
 #include "windows/frmEmail.h"
@@ -574,6 +576,29 @@ TEST_F(ExplorerWrapTest, ClosingTheLastWindowEmptiesTheCollectionAndDropsTheWind
   EXPECT_EQ(basExplCol::Data().gExplorerWrappers.Count(), 0);
   EXPECT_EQ(wrapper->Explorer(), nullptr);
   EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+// The windows that wait beside the main window close with the last of them.
+TEST_F(ExplorerWrapTest, ClosingTheLastWindowUnloadsTheWindowsThatWaitBesideIt) {
+  ScopedBuildConfiguration processBuild{build::kScribbetProcess};
+  const auto second = outlook.OpenExplorer(inbox);
+  Wrap(explorer);
+  Wrap(second);
+  const auto calendar = mailbox->DefaultFolder(outlook::olFolderCalendar);
+  const auto visit = outlook.AddItem(calendar, outlook::olAppointment, "Visit");
+  visit->SetMileage(",ZBProcessGroup=00AB12,");
+  visit->Display();
+  ShowRelatedItems();
+  SelectEmailWindow()->Show();
+  ASSERT_TRUE(RelatedItemsWindow()->IsLoaded());
+
+  explorer->Close();
+  EXPECT_TRUE(RelatedItemsWindow()->IsLoaded());
+  EXPECT_TRUE(SelectEmailWindow()->IsLoaded());
+
+  second->Close();
+  EXPECT_FALSE(RelatedItemsWindow()->IsLoaded());
+  EXPECT_FALSE(SelectEmailWindow()->IsLoaded());
 }
 
 TEST_F(ExplorerWrapTest, AKeyThatFindsAnotherWrapperLeavesThatEntryAndClosesQuietly) {

@@ -21,6 +21,8 @@
 #include "platform/win/shell.h"
 #include "platform/word/add_ins.h"
 #include "platform/word/document.h"
+#include "scheduling/frmCreateEmail.h"
+#include "scheduling/frmOpenDeleteEvents.h"
 #include "shell/settings_catalogue.h"
 #include "test_build_configuration.h"
 #include "windows/frmEmail.h"
@@ -347,18 +349,35 @@ TEST_F(InspWrapProcessTest, TheUsingProcessCommandsOpenTheWizard) {
   }
 }
 
-TEST_F(InspWrapProcessTest, TheAppointmentCommandsOpenNothingYet) {
-  const auto inspector = Open(Appointment(",ZBProcessGroup=00AB12,ZBCreateEmail=T,"));
+// Create Email opens its dialog over the appointment, Related Items the run's list beside
+// Outlook; Reschedule has no window yet and opens nothing.
+TEST_F(InspWrapProcessTest, TheAppointmentCommandsOpenTheirWindows) {
+  const auto appointment = Appointment(",ZBProcessGroup=00AB12,ZBCreateEmail=T,");
+  const auto inspector = Open(appointment);
   const auto appointmentWrapper = WrapperOf(inspector);
   inspector->Activate();
   transcript::Current().Clear();
 
-  for (const Button* button :
-       {&appointmentWrapper->CBB_Insp_CreateEmail, &appointmentWrapper->CBB_Insp_RelatedItems}) {
-    Press(*button);
-  }
+  std::string entryId, storeId;
+  driver.Then([&](forms::Form& form) {
+    auto& dialog = dynamic_cast<frmCreateEmail&>(form);
+    entryId = dialog.strApptEntryID;
+    storeId = dialog.strApptStoreID;
+    dialog.cmdCancel.UserClick();
+  });
+  Press(appointmentWrapper->CBB_Insp_CreateEmail);
+  EXPECT_EQ(entryId, appointment->EntryID());
+  EXPECT_EQ(storeId, calendar->StoreID());
+  EXPECT_FALSE(CreateEmailWindow()->IsLoaded());
 
-  EXPECT_TRUE(transcript::Current().Entries().empty());
+  Press(appointmentWrapper->CBB_Insp_RelatedItems);
+  const auto related = RelatedItemsWindow();
+  ASSERT_TRUE(related->IsLoaded());
+  EXPECT_TRUE(related->Visible());
+  ASSERT_EQ(related->lstViewEvents.ListItems().Count(), 1);
+  EXPECT_EQ(related->lstViewEvents.ListItems().Item(1)->Key(), appointment->EntryID());
+  related->Unload();
+  EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
 TEST_F(InspWrapProcessTest, RescheduleOpensTheWizardOnTheOpenAppointmentsRun) {

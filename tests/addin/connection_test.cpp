@@ -12,6 +12,9 @@
 #include "platform/office/command_bars.h"
 #include "platform/office/memory/com_add_in.h"
 #include "platform/win/machine.h"
+#include "scheduling/frmCreateEmail.h"
+#include "scheduling/frmOpenDeleteEvents.h"
+#include "scheduling/frmSelectEmail.h"
 #include "test_build_configuration.h"
 #include "engine/quillset_state.h"
 #include "engine/template_folders.h"
@@ -150,6 +153,19 @@ TEST_F(ConnectionTest, DisconnectingDropsTheFolderPickerAndItsPrompt) {
 
   EXPECT_TRUE(picker.expired());
   EXPECT_TRUE(prompt.expired());
+}
+
+TEST_F(ConnectionTest, DisconnectingDropsTheRelatedItemsAndEmailWindows) {
+  Connected();
+  std::weak_ptr<frmOpenDeleteEvents> related = RelatedItemsWindow();
+  std::weak_ptr<frmCreateEmail> createEmail = CreateEmailWindow();
+  std::weak_ptr<frmSelectEmail> selectEmail = SelectEmailWindow();
+
+  Disconnected();
+
+  EXPECT_TRUE(related.expired());
+  EXPECT_TRUE(createEmail.expired());
+  EXPECT_TRUE(selectEmail.expired());
 }
 
 // Each build against Outlook 2000, 2003, 2007 and 2010, answering Yes and No: the build that

@@ -19,6 +19,8 @@
 #include "platform/com/registry.h"
 #include "platform/office/memory/ribbon_host.h"
 #include "platform/outlook/memory/ribbons.h"
+#include "scheduling/frmCreateEmail.h"
+#include "scheduling/frmOpenDeleteEvents.h"
 #include "test_build_configuration.h"
 
 namespace {
@@ -389,6 +391,50 @@ TEST_F(RibbonTest, OutlookAsksForItemWindowRibbonsFrom2007AndTheMainWindowsFrom2
     EXPECT_EQ(ribbons.Host().Shows(*std::static_pointer_cast<outlook::Explorer>(explorer)),
               each.mainWindow);
   }
+}
+
+// Every kind of item window gets its ribbon; only messages are asked whether they were sent.
+TEST_F(RibbonTest, EachKindOfItemWindowHasItsRibbonId) {
+  struct Case {
+    outlook::OlObjectClass kind;
+    std::string ribbonId;
+  };
+  for (const Case& each :
+       {Case{outlook::olMail, "Microsoft.Outlook.Mail.Compose"},
+        Case{outlook::olAppointment, "Microsoft.Outlook.Appointment"},
+        Case{outlook::olTask, "Microsoft.Outlook.Task"},
+        Case{outlook::olContact, "Microsoft.Outlook.Contact"}, Case{outlook::olNote, ""}}) {
+    SCOPED_TRACE(each.ribbonId);
+    const auto item = outlook.AddItem(Inbox(), each.kind, "Hello");
+    EXPECT_EQ(outlook::memory::OutlookRibbons::RibbonIdOf(*item), each.ribbonId);
+  }
+}
+
+TEST_F(RibbonTest, TheProcessEntriesOfAnAppointmentWindowOpenTheirWindows) {
+  ScopedBuildConfiguration processBuild{build::kScribbetProcess};
+  const auto calendar = mailbox->DefaultFolder(outlook::olFolderCalendar);
+  const auto appointment = outlook.AddItem(calendar, outlook::olAppointment, "Visit");
+  appointment->SetMileage(",ZBProcessGroup=00AB12,ZBCreateEmail=T,");
+  appointment->Display();
+  const auto appointmentWindow = appointment->GetInspector();
+  basOutlInsp::AddInsp(appointmentWindow);
+  transcript::Current().Clear();
+
+  std::string entryId;
+  driver.Then([&](forms::Form& form) {
+    auto& dialog = dynamic_cast<frmCreateEmail&>(form);
+    entryId = dialog.strApptEntryID;
+    EXPECT_EQ(dialog.strApptStoreID, calendar->StoreID());
+    dialog.cmdCancel.UserClick();
+  });
+  connect.InvokeRibbonCallback("cmdCreateEmail_Click", Control(appointmentWindow));
+  EXPECT_EQ(entryId, appointment->EntryID());
+
+  connect.InvokeRibbonCallback("cmdRelatedItems_Click", Control(appointmentWindow));
+  ASSERT_TRUE(RelatedItemsWindow()->IsLoaded());
+  EXPECT_EQ(RelatedItemsWindow()->lstViewEvents.ListItems().Count(), 1);
+  RelatedItemsWindow()->Unload();
+  EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
 }  // namespace
