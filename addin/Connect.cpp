@@ -24,6 +24,7 @@
 #include "scheduling/frmOpenDeleteEvents.h"
 #include "scheduling/frmRescheduleWizard.h"
 #include "scheduling/frmSelectEmail.h"
+#include "scheduling/frmWizard.h"
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
@@ -168,6 +169,7 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseStartUpWizardWindow();
   ReleaseSettingsWindow();
   ReleaseCalendarWindow();
+  ReleaseWizardWindow();
   ReleaseRescheduleWizardWindow();
   ReleaseEditApptDetailsWindow();
   ReleaseRelatedItemsWindow();

@@ -41,6 +41,8 @@ std::shared_ptr<frmWizard> WizardWindow() {
   return instance;
 }
 
+void ReleaseWizardWindow() { Data().instance.reset(); }
+
 void ShowSchedulingWizard(vb::Integer startMode) {
   const auto wizard = WizardWindow();
   wizard->Load();

@@ -166,6 +166,8 @@ class frmWizard : public forms::Form {
 
 // The one shared instance, made on first use and kept by the add-in instance.
 std::shared_ptr<frmWizard> WizardWindow();
+// Drops the add-in instance's reference, so that the next use makes a fresh window.
+void ReleaseWizardWindow();
 // Loads the wizard with that start mode and shows it modally; with no process folder the
 // person has been told, and the window closes without showing.
 void ShowSchedulingWizard(vb::Integer startMode);

@@ -13,8 +13,11 @@
 #include "platform/office/memory/com_add_in.h"
 #include "platform/win/machine.h"
 #include "scheduling/frmCreateEmail.h"
+#include "scheduling/frmEditApptDetails.h"
 #include "scheduling/frmOpenDeleteEvents.h"
+#include "scheduling/frmRescheduleWizard.h"
 #include "scheduling/frmSelectEmail.h"
+#include "scheduling/frmWizard.h"
 #include "test_build_configuration.h"
 #include "engine/quillset_state.h"
 #include "engine/template_folders.h"
@@ -155,17 +158,23 @@ TEST_F(ConnectionTest, DisconnectingDropsTheFolderPickerAndItsPrompt) {
   EXPECT_TRUE(prompt.expired());
 }
 
-TEST_F(ConnectionTest, DisconnectingDropsTheRelatedItemsAndEmailWindows) {
+TEST_F(ConnectionTest, DisconnectingDropsTheProcessWindows) {
   Connected();
   std::weak_ptr<frmOpenDeleteEvents> related = RelatedItemsWindow();
   std::weak_ptr<frmCreateEmail> createEmail = CreateEmailWindow();
   std::weak_ptr<frmSelectEmail> selectEmail = SelectEmailWindow();
+  std::weak_ptr<frmWizard> wizard = WizardWindow();
+  std::weak_ptr<frmRescheduleWizard> reschedule = RescheduleWizardWindow();
+  std::weak_ptr<frmEditApptDetails> editor = EditApptDetailsWindow();
 
   Disconnected();
 
   EXPECT_TRUE(related.expired());
   EXPECT_TRUE(createEmail.expired());
   EXPECT_TRUE(selectEmail.expired());
+  EXPECT_TRUE(wizard.expired());
+  EXPECT_TRUE(reschedule.expired());
+  EXPECT_TRUE(editor.expired());
 }
 
 // Each build against Outlook 2000, 2003, 2007 and 2010, answering Yes and No: the build that
