@@ -44,8 +44,9 @@ T& Set(const std::shared_ptr<T>& object) {
 
 // Closing the last main window: no process window of the add-in outlives it.
 void UnloadProcessWindowsOfLastExplorer() {
-  UnloadSelectEmailWindow();
-  UnloadRelatedItemsWindow();
+  // Outlook's window is closing: a window that fails to unload must not keep the other.
+  vb::PassOver([] { UnloadSelectEmailWindow(); });
+  vb::PassOver([] { UnloadRelatedItemsWindow(); });
 }
 
 void ShowSettings() {

@@ -109,8 +109,7 @@ std::string Connect::cmdScribbet_GetSupertip(const RibbonControl& /*control*/) {
   return "Scribbet in mail";
 }
 
-// The add-in has no process windows yet, so these buttons (which none of the ribbons the
-// add-in hands Outlook shows) stop after the window check.
+// None of the ribbons the add-in hands Outlook shows these buttons; they are reached by name.
 void Connect::cmdCreateEmail_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
   const std::shared_ptr<outlook::Item> appointment = Set(ActiveInspector()).CurrentItem();

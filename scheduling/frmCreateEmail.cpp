@@ -8,6 +8,7 @@
 #include "platform/outlook/constants.h"
 #include "platform/outlook/item.h"
 #include "platform/outlook/item_window.h"
+#include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"
 #include "process/appointment_creation.h"
 #include "process/modProcess.h"
@@ -27,7 +28,12 @@ State& Data() {
 
 // The appointment open in the active item window.
 std::shared_ptr<outlook::Item> OpenAppointment() {
-  return shell::Data().gOutlookApp->ActiveInspector()->CurrentItem();
+  const auto app = shell::Data().gOutlookApp;
+  const auto inspector = app ? app->ActiveInspector() : nullptr;
+  if (!inspector) vb::Raise(vb::kObjectNotSet);
+  const auto item = inspector->CurrentItem();
+  if (!item) vb::Raise(vb::kObjectNotSet);
+  return item;
 }
 
 }  // namespace

@@ -57,7 +57,13 @@ void ShowRelatedItems() {
     window->Show(forms::vbModeless);
     return;
   }
-  window->Load();
+  try {
+    window->Load();
+  } catch (...) {
+    // A load that failed half-way must not leave a part-filled list for the next opening.
+    vb::PassOver([&] { window->Unload(); });
+    throw;
+  }
   if (!window->FoundGroup()) {
     window->Unload();
     return;
@@ -130,7 +136,9 @@ void frmOpenDeleteEvents::Form_Load() {
   if (groupId.empty()) {
     return RefuseToList("This appointment does not belong to a process group.", "No process group");
   }
-  lstViewEvents.SetTag(opened->Parent()->StoreID());
+  const auto folder = opened->Parent();
+  if (!folder) vb::Raise(vb::kObjectNotSet);
+  lstViewEvents.SetTag(folder->StoreID());
 
   const auto items = calendar->Items();
   const vb::Long count = items->Count();

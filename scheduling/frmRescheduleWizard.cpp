@@ -52,7 +52,13 @@ void ReleaseRescheduleWizardWindow() { Data().instance.reset(); }
 
 void ShowRescheduleWizard() {
   const auto wizard = RescheduleWizardWindow();
-  wizard->Load();
+  try {
+    wizard->Load();
+  } catch (...) {
+    // A load that failed half-way must not leave the window loaded with an earlier run.
+    vb::PassOver([&] { wizard->Unload(); });
+    throw;
+  }
   if (!wizard->FoundGroup()) {
     wizard->Unload();
     return;
@@ -179,6 +185,7 @@ void frmRescheduleWizard::MakeLabel(forms::ContainerControl& container, const st
 }
 
 void frmRescheduleWizard::Form_Load() {
+  foundGroup_ = false;
   blnCanFinish = false;
   intCurrentStep = 0;
   for (auto& frame : fraStep) frame.SetLeft(kHiddenLeft);
@@ -246,6 +253,13 @@ bool frmRescheduleWizard::CollectGroup() {
   arrOriginalAppointments.ReDim(found.LBound(), found.UBound());
   const vb::Long open =
       modProcess::Appointmentsort(found, arrOriginalAppointments, *openEvent).value_or(0);
+  // A sort that failed has told the person and left records unfilled: no run to move.
+  for (vb::Long position = 1; position <= arrOriginalAppointments.UBound(); ++position) {
+    if (arrOriginalAppointments(position).strApptEntryID.empty()) {
+      arrOriginalAppointments = {};
+      return false;
+    }
+  }
 
   cboEvents1.Clear();
   cboEvents2.Clear();

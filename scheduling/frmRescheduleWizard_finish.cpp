@@ -54,9 +54,13 @@ void frmRescheduleWizard::Finish() {
         ++outcome.deleted;
         continue;
       }
-      appointment->SetStart(DateAt(record.strStartDate, record.strStartTime));
+      // Both times are read before the item is touched, so a row that fails leaves its
+      // appointment as it was.
+      const vb::Date start = DateAt(record.strStartDate, record.strStartTime);
+      const vb::Date end = DateAt(record.strEndDate, record.strEndTime);
+      appointment->SetStart(start);
       const bool changed = Differs(record);
-      appointment->SetEnd(DateAt(record.strEndDate, record.strEndTime));
+      appointment->SetEnd(end);
       appointment->SetAllDayEvent(record.blnAllDayEvent);
       appointment->SetSubject(record.strSubject);
       appointment->SetBody(record.strNotes);

@@ -474,6 +474,29 @@ TEST_F(RescheduleWizardTest, AnAppointmentWithoutARunIsRefused) {
   EXPECT_EQ(When(Find("Visit")), "12/14/2026 09:00 - 12/14/2026 10:00");
 }
 
+// A run whose keys are damaged on one of its appointments cannot be ordered: the wizard says
+// so and closes, and the next opening starts afresh.
+TEST_F(RescheduleWizardTest, ARunThatCannotBeOrderedIsRefusedAndTheNextOpeningStartsAfresh) {
+  const auto visit = Find("Visit");
+  const std::string keys = visit->Mileage();
+  visit->SetMileage(",ZBProcessGroup=" + group + ",");
+  visit->Save();
+  Run("Check in", {});
+  EXPECT_FALSE(wizard->IsLoaded());
+  if (const auto window = outlook.App()->ActiveInspector()) window->Close(outlook::olDiscard);
+
+  visit->SetMileage(keys);
+  visit->Save();
+  int rows = 0;
+  Run("Check in", {[&](Wizard& dialog) {
+        EXPECT_EQ(dialog.cboEvents1.ListCount(), 4);
+        rows = dialog.cboEvents2.ListCount();
+        Press(dialog, Wizard::kCancel);
+      }});
+  EXPECT_EQ(rows, 4);
+  EXPECT_EQ(When(Find("Visit")), "12/14/2026 09:00 - 12/14/2026 10:00");
+}
+
 TEST_F(RescheduleWizardTest, ARangeOrCountThatCannotBeComputedKeepsThePage) {
   struct Case {
     std::string name;
