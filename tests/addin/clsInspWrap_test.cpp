@@ -350,7 +350,7 @@ TEST_F(InspWrapProcessTest, TheUsingProcessCommandsOpenTheWizard) {
 }
 
 // Create Email opens its dialog over the appointment, Related Items the run's list beside
-// Outlook; Reschedule has no window yet and opens nothing.
+// Outlook (Reschedule's wizard has tests of its own).
 TEST_F(InspWrapProcessTest, TheAppointmentCommandsOpenTheirWindows) {
   const auto appointment = Appointment(",ZBProcessGroup=00AB12,ZBCreateEmail=T,");
   const auto inspector = Open(appointment);
