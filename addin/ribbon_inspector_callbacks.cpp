@@ -178,7 +178,7 @@ std::string Connect::cmdForwardUsingTempl_GetSupertip(const RibbonControl& /*con
   return "Forward Using Template";
 }
 
-// The add-in has no scheduling wizard yet: these stop after the window check.
+// The open mail answered through the scheduling wizard, with a process's first e-mail.
 void Connect::cmdReplyUsingProc_Click(const RibbonControl& control) {
   if (!FindOutlookInspector(Set(control).Context())) return ShowNotSupported();
   ShowSchedulingWizard(frmWizard::kStartReplyToOpenItem);

@@ -21,8 +21,8 @@
 #include "process/weekend_rule.h"
 #include "scheduling/date_texts.h"
 #include "scheduling/process_group.h"
+#include "scheduling/weekend_option.h"
 #include "shell/instance_state.h"
-#include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 
 namespace {
@@ -274,12 +274,16 @@ bool frmRescheduleWizard::CollectGroup() {
 }
 
 void frmRescheduleWizard::SetWeekendOptionFromSettings() {
-  if (settings::Get(settings::ProcessExcludeWeekEnds) != "True") {
-    optLeaveInWkEnd.SetValue(true);
-  } else if (settings::Get(settings::ProcessShiftAppointment) == "FRIDAY") {
-    optShftB4WkEnd.SetValue(true);
-  } else {
-    optShftAftWkEnd.SetValue(true);
+  switch (scheduling::WeekendOptionFromSettings()) {
+    case scheduling::WeekendOption::LeaveInWeekend:
+      optLeaveInWkEnd.SetValue(true);
+      return;
+    case scheduling::WeekendOption::ShiftBefore:
+      optShftB4WkEnd.SetValue(true);
+      return;
+    case scheduling::WeekendOption::ShiftAfter:
+      optShftAftWkEnd.SetValue(true);
+      return;
   }
 }
 

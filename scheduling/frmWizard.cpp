@@ -13,9 +13,9 @@
 #include "process/process_dates.h"
 #include "scheduling/basCalenderFrm.h"
 #include "scheduling/date_texts.h"
+#include "scheduling/weekend_option.h"
 #include "shell/basWordMail.h"
 #include "shell/instance_state.h"
-#include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 
 namespace {
@@ -378,12 +378,16 @@ void frmWizard::DateBoxLostFocus(forms::TextBox& box) {
 }
 
 void frmWizard::SetWeekendOptionFromSettings() {
-  if (settings::Get(settings::ProcessExcludeWeekEnds) != "True") {
-    optLeaveInWeekend.SetValue(true);
-  } else if (settings::Get(settings::ProcessShiftAppointment) == "FRIDAY") {
-    optShiftBefore.SetValue(true);
-  } else {
-    optShiftAfter.SetValue(true);
+  switch (scheduling::WeekendOptionFromSettings()) {
+    case scheduling::WeekendOption::LeaveInWeekend:
+      optLeaveInWeekend.SetValue(true);
+      return;
+    case scheduling::WeekendOption::ShiftBefore:
+      optShiftBefore.SetValue(true);
+      return;
+    case scheduling::WeekendOption::ShiftAfter:
+      optShiftAfter.SetValue(true);
+      return;
   }
 }
 
