@@ -128,3 +128,5 @@ class frmProcEvent : public forms::Form {
 // The one shared instance (what the add-in's code calls frmProcEvent), made on first use and
 // kept by the add-in instance.
 std::shared_ptr<frmProcEvent> ProcEventWindow();
+// Drops the add-in instance's reference, so that the next use makes a fresh window.
+void ReleaseProcEventWindow();
