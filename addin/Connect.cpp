@@ -18,6 +18,9 @@
 #include "platform/vb/failure.h"
 #include "platform/word/document.h"
 #include "process/clsProcess.h"
+#include "process/frmProcEvent.h"
+#include "process/frmProcTemplate.h"
+#include "process/frmProcTemplateList.h"
 #include "scheduling/frmCalendar.h"
 #include "scheduling/frmCreateEmail.h"
 #include "scheduling/frmEditApptDetails.h"
@@ -169,12 +172,15 @@ void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
   ReleaseStartUpWizardWindow();
   ReleaseSettingsWindow();
   ReleaseCalendarWindow();
-  ReleaseWizardWindow();
-  ReleaseRescheduleWizardWindow();
+  ReleaseCreateEmailWindow();
   ReleaseEditApptDetailsWindow();
   ReleaseRelatedItemsWindow();
-  ReleaseCreateEmailWindow();
+  ReleaseRescheduleWizardWindow();
   ReleaseSelectEmailWindow();
+  ReleaseProcEventWindow();
+  ReleaseProcTemplateWindow();
+  ReleaseProcTemplateListWindow();
+  ReleaseWizardWindow();
 
   RemoveExplMenu(std::string(kMakerPopup) + "/" + kAddinPopup);
   // Made first when none is held, so that the shared references go in every case.

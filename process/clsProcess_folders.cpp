@@ -25,14 +25,6 @@ std::shared_ptr<outlook::Namespace> MapiNamespace() {
   return app->GetNamespace("MAPI");
 }
 
-// The process folder's path as it is, or would be, in the default store.
-std::string ProcessFolderPath(const std::shared_ptr<outlook::Namespace>& ns) {
-  std::string rootPath;
-  vb::PassOver([&] { rootPath = modProcess::DefaultStoreRoot(ns)->FolderPath(); });
-  return rootPath + "\\" + process_folder_names::kSettingsFolder + "\\" +
-         process_folder_names::kScribbetFolder + "\\" + process_folder_names::kProcessFolder;
-}
-
 }  // namespace
 
 bool clsProcess::SetProcessEmail(const std::string& storeId, const std::string& entryId) {
@@ -91,16 +83,15 @@ std::shared_ptr<outlook::Item> clsProcess::ProcessMailGet() {
     processFolder = modProcess::FindProcessFolder(modProcess::DefaultStoreRoot(ns));
   });
   if (!processFolder) {
-    vb::MsgBox("Unable to load list from the folder " + ProcessFolderPath(ns) +
-                   " as the folder could not be found!",
-               vb::vbCritical, shell::AppTitle());
+    modProcess::ShowProcessFolderMissing(ns);
     return nullptr;
   }
   const auto items = processFolder->Items();
   const vb::Long count = items->Count();
   for (vb::Long index = 1; index <= count; ++index) {
     auto item = items->Item(index);
-    if (item->Subject() == kSampleSubject) return item;
+    // Only a mail can be bound as a process: a post of that name is passed over.
+    if (item->Class() == outlook::olMail && item->Subject() == kSampleSubject) return item;
   }
   return ProcessMailMake(processFolder);
 }

@@ -235,3 +235,7 @@ std::shared_ptr<frmProcEvent> ProcEventWindow() {
   if (!instance) instance = std::make_shared<frmProcEvent>();
   return instance;
 }
+
+void ReleaseProcEventWindow() {
+  Data().instance.reset();
+}

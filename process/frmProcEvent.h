@@ -108,6 +108,14 @@ class frmProcEvent : public forms::Form {
   bool CheckReminderHoursBox();
   bool CheckReminderMinutesBox();
 
+  // Tells the person why the box's text is refused, unless that box refused it on being left
+  // by this same click on Save, and puts the focus back in it; false.
+  bool Refuse(forms::Control& box, const std::string& prompt, const std::string& titlePrefix);
+  // The box refused last, and the one whose leaving refused its text on the click that is
+  // saving (nothing outside Save).
+  const forms::Control* lastRefusedBox_ = nullptr;
+  const forms::Control* refusedOnLeaving_ = nullptr;
+
   // Save's checks in order; false (after telling the person) at the first that fails.
   bool SaveChecksPass();
   // The values the boxes hold, as they are stored; false when a number cannot be taken.
@@ -120,3 +128,5 @@ class frmProcEvent : public forms::Form {
 // The one shared instance (what the add-in's code calls frmProcEvent), made on first use and
 // kept by the add-in instance.
 std::shared_ptr<frmProcEvent> ProcEventWindow();
+// Drops the add-in instance's reference, so that the next use makes a fresh window.
+void ReleaseProcEventWindow();

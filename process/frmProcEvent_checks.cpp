@@ -67,13 +67,15 @@ void FocusOn(forms::Control& box) {
   vb::PassOver([&] { box.SetFocus(); });
 }
 
-bool Refuse(forms::Control& box, const std::string& prompt, const std::string& titlePrefix) {
-  Inform(prompt, titlePrefix);
+}  // namespace
+
+bool frmProcEvent::Refuse(forms::Control& box, const std::string& prompt,
+                          const std::string& titlePrefix) {
+  if (&box != refusedOnLeaving_) Inform(prompt, titlePrefix);
   FocusOn(box);
+  lastRefusedBox_ = &box;
   return false;
 }
-
-}  // namespace
 
 bool frmProcEvent::CheckTimeBox(forms::ComboBox& box) {
   if (modProcess::ValidateTime(box.Text())) return true;
@@ -231,9 +233,13 @@ bool frmProcEvent::CollectValues(modProcess::ProcessEventValues& values) {
 }
 
 void frmProcEvent::cmdSave_Click() {
-  if (!SaveChecksPass()) return;
+  // The click took the focus from the box first. When that box's own check refused its text
+  // and took the focus back, the person has just been told: Save refuses it without a word.
+  refusedOnLeaving_ = ActiveControl() == lastRefusedBox_ ? lastRefusedBox_ : nullptr;
   modProcess::ProcessEventValues values;
-  if (!CollectValues(values)) return;
+  const bool ready = SaveChecksPass() && CollectValues(values);
+  refusedOnLeaving_ = nullptr;
+  if (!ready) return;
   // What the store refused (with its own message) keeps the window open for a correction.
   if (!modProcess::SaveEvent(values)) return;
   Unload();

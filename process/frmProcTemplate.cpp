@@ -306,3 +306,7 @@ std::shared_ptr<frmProcTemplate> ProcTemplateWindow() {
   if (!instance) instance = std::make_shared<frmProcTemplate>();
   return instance;
 }
+
+void ReleaseProcTemplateWindow() {
+  Data().instance.reset();
+}

@@ -73,3 +73,5 @@ class frmProcTemplate : public forms::Form {
 
 // The one shared instance (what the add-in's code calls frmProcTemplate).
 std::shared_ptr<frmProcTemplate> ProcTemplateWindow();
+// Drops the add-in instance's reference, so that the next use makes a fresh window.
+void ReleaseProcTemplateWindow();

@@ -219,6 +219,10 @@ std::shared_ptr<frmProcTemplateList> ProcTemplateListWindow() {
   return instance;
 }
 
+void ReleaseProcTemplateListWindow() {
+  Data().instance.reset();
+}
+
 void ShowProcessTemplateList() {
   const std::shared_ptr<frmProcTemplateList> list = ProcTemplateListWindow();
   list->Load();

@@ -59,6 +59,8 @@ class frmProcTemplateList : public forms::Form {
 
 // The one shared instance (what the add-in's code calls frmProcTemplateList).
 std::shared_ptr<frmProcTemplateList> ProcTemplateListWindow();
+// Drops the add-in instance's reference, so that the next use makes a fresh window.
+void ReleaseProcTemplateListWindow();
 
 // What "&Process Templates..." does: loads the list and shows it modally; without a process
 // folder the person is told so and the window closes again.

@@ -127,6 +127,13 @@ bool SaveProcessSettings(const std::string& processKey, const std::string& notes
     forms::ListBox& entries = list->lstSeqTemplates;
     const bool addNew = processKey == kAddNewEntry;
     if (!addNew || created) {
+      // The first event is checked before anything is stored: the save writes the events too,
+      // so a refused save would otherwise keep a move that put an offset first.
+      if (ProcTemplateWindow()->lstViewEvents.ListItems().Count() > 0 && !ValidateFirstEvent()) {
+        vb::MsgBox("The first item in the sequence must have Days After set to 0.",
+                   vb::vbInformation, "First event invalid - " + shell::AppTitle());
+        return false;
+      }
       process.SetSubject(name);
       process.strPNotes = notes;
       process.Save();
@@ -136,12 +143,7 @@ bool SaveProcessSettings(const std::string& processKey, const std::string& notes
       entries.SetList(position, ProcessListEntry(name, GetIndex(entries.List(position))));
       // Without the folder this fails, after name and notes are stored.
       if (Required(folder).Items()->Count() > 0) list->cmdDeleteProcess.SetEnabled(true);
-
-      if (ProcTemplateWindow()->lstViewEvents.ListItems().Count() == 0) return true;
-      if (ValidateFirstEvent()) return true;
-      vb::MsgBox("The first item in the sequence must have Days After set to 0.", vb::vbInformation,
-                 "First event invalid - " + shell::AppTitle());
-      return false;
+      return true;
     }
 
     // Without the folder nothing is made: a mail made then could never be moved into it.

@@ -21,9 +21,9 @@ bool PopulateProcEventList(const std::string& processKey);
 // Saves title and notes of the edited process. A new process ("<Add New>" with created false)
 // gets its process e-mail and its list entry here, and the created flag, ids and list
 // position are written back. The process list entry is rewritten with the saved name. False,
-// with nothing stored or made, for a name too long for the list and for a new process
-// without the process folder; false too when the first event has an offset, or when the
-// folder of a stored process is missing (title and notes are stored by then).
+// with nothing stored or made, for a name too long for the list, for a new process without
+// the process folder and when the first event has an offset; false too when the folder of a
+// stored process is missing (title and notes are stored by then).
 bool SaveProcessSettings(const std::string& processKey, const std::string& notes, bool& created,
                          const std::string& title, clsProcess& process, std::string& entryId,
                          std::string& storeId, vb::Long& listPosition);

@@ -11,7 +11,6 @@
 #include "platform/vb/text.h"
 #include "process/process_folder_names.h"
 #include "shell/basError.h"
-#include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 
 namespace modProcess {
@@ -51,20 +50,33 @@ std::shared_ptr<outlook::Folder> FindProcessFolder(const std::shared_ptr<outlook
   return SubFolderNamed(scribbetFolder, process_folder_names::kProcessFolder);
 }
 
+std::string ProcessFolderPath(const std::shared_ptr<outlook::Namespace>& mapi) {
+  std::string rootPath;
+  vb::PassOver([&] { rootPath = DefaultStoreRoot(mapi)->FolderPath(); });
+  return rootPath + "\\" + process_folder_names::kSettingsFolder + "\\" +
+         process_folder_names::kScribbetFolder + "\\" + process_folder_names::kProcessFolder;
+}
+
+void ShowProcessFolderMissing(const std::shared_ptr<outlook::Namespace>& mapi) {
+  vb::MsgBox("Unable to load list from the folder " + ProcessFolderPath(mapi) +
+                 " as the folder could not be found!",
+             vb::vbCritical | vb::vbOKOnly, shell::AppTitle());
+}
+
 std::shared_ptr<outlook::Folder> ProcessFolderGet() {
   basError::TraceCall("ProcessFolderGet", 0);
+  std::shared_ptr<outlook::Namespace> mapi;
   std::shared_ptr<outlook::Folder> processFolder;
   // A missing level is an answer, not a fault: the person is told below.
   vb::PassOver([&] {
     const auto& outlookApp = shell::Data().gOutlookApp;
     if (!outlookApp) vb::Raise(vb::kObjectNotSet);
-    processFolder = FindProcessFolder(DefaultStoreRoot(outlookApp->GetNamespace("MAPI")));
+    mapi = outlookApp->GetNamespace("MAPI");
+    processFolder = FindProcessFolder(DefaultStoreRoot(mapi));
   });
   if (processFolder) return processFolder;
 
-  vb::MsgBox("Unable to load list from the folder " + settings::Get(settings::FolderPath) +
-                 " as the folder could not be found!",
-             vb::vbCritical | vb::vbOKOnly, shell::AppTitle());
+  ShowProcessFolderMissing(mapi);
   return nullptr;
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "platform/outlook/folder.h"
@@ -20,9 +21,16 @@ std::shared_ptr<outlook::Folder> SubFolderNamed(const std::shared_ptr<outlook::F
 // The process folder under the root; nothing when a level is missing.
 std::shared_ptr<outlook::Folder> FindProcessFolder(const std::shared_ptr<outlook::Folder>& root);
 
+// The process folder's path as it is, or would be, in the default store; without a store
+// to read, the path below the root alone.
+std::string ProcessFolderPath(const std::shared_ptr<outlook::Namespace>& mapi);
+// Tells the person that the list cannot be loaded because the process folder, named by its
+// path, could not be found.
+void ShowProcessFolderMissing(const std::shared_ptr<outlook::Namespace>& mapi);
+
 // Looks the folder up afresh; creates nothing. When any level is missing (or Outlook cannot be
-// reached) it tells the person the list cannot be loaded, naming the setting FolderPath, and
-// returns no folder. Only a failure to read that setting or to show the message raises.
+// reached) it tells the person the list cannot be loaded, naming the process folder's path,
+// and returns no folder. Only a failure to show the message raises.
 std::shared_ptr<outlook::Folder> ProcessFolderGet();
 
 }  // namespace modProcess

@@ -12,6 +12,9 @@
 #include "platform/office/command_bars.h"
 #include "platform/office/memory/com_add_in.h"
 #include "platform/win/machine.h"
+#include "process/frmProcEvent.h"
+#include "process/frmProcTemplate.h"
+#include "process/frmProcTemplateList.h"
 #include "scheduling/frmCreateEmail.h"
 #include "scheduling/frmEditApptDetails.h"
 #include "scheduling/frmOpenDeleteEvents.h"
@@ -166,6 +169,9 @@ TEST_F(ConnectionTest, DisconnectingDropsTheProcessWindows) {
   std::weak_ptr<frmWizard> wizard = WizardWindow();
   std::weak_ptr<frmRescheduleWizard> reschedule = RescheduleWizardWindow();
   std::weak_ptr<frmEditApptDetails> editor = EditApptDetailsWindow();
+  std::weak_ptr<frmProcEvent> eventEditor = ProcEventWindow();
+  std::weak_ptr<frmProcTemplate> processEditor = ProcTemplateWindow();
+  std::weak_ptr<frmProcTemplateList> processList = ProcTemplateListWindow();
 
   Disconnected();
 
@@ -175,6 +181,9 @@ TEST_F(ConnectionTest, DisconnectingDropsTheProcessWindows) {
   EXPECT_TRUE(wizard.expired());
   EXPECT_TRUE(reschedule.expired());
   EXPECT_TRUE(editor.expired());
+  EXPECT_TRUE(eventEditor.expired());
+  EXPECT_TRUE(processEditor.expired());
+  EXPECT_TRUE(processList.expired());
 }
 
 // Each build against Outlook 2000, 2003, 2007 and 2010, answering Yes and No: the build that

@@ -190,6 +190,42 @@ TEST_F(ProcessCursorTest, SwapExchangesPlacesAndNumbersInMemoryOnly) {
   EXPECT_THAT(StoredEvents(), ElementsAre("1:A", "2:C", "3:B", "4:D"));
 }
 
+// Up in the process editor swaps the selected position with the one before it. Each moved
+// event keeps its own values; nothing is stored until Save, which stores the new order.
+TEST_F(ProcessCursorTest, SwapUpwardsIsStoredBySaveInTheNewOrder) {
+  struct UpCase {
+    vb::Long from;
+    std::vector<std::string> order;
+  };
+  const std::vector<UpCase> cases = {
+      {2, {"1:B", "2:A", "3:C", "4:D"}},
+      {3, {"1:A", "2:C", "3:B", "4:D"}},
+      {4, {"1:A", "2:B", "3:D", "4:C"}},
+  };
+  AddEvents({"A", "B", "C", "D"});
+  const std::string original = mail->Body();
+  for (const UpCase& up : cases) {
+    SCOPED_TRACE("up from " + std::to_string(up.from));
+    mail->SetBody(original);
+    ASSERT_TRUE(process.ProcessMailOpen());
+
+    EXPECT_TRUE(process.Swap(up.from, up.from - 1));
+    EXPECT_EQ(Events(process), up.order);
+    EXPECT_EQ(mail->Body(), original);
+
+    ASSERT_TRUE(process.Save());
+    EXPECT_EQ(StoredEvents(), up.order);
+    clsProcess reader;
+    reader.BindProcessEmail(mail);
+    ASSERT_TRUE(reader.ProcessMailOpen());
+    EXPECT_EQ(reader.strPNotes, "Welcome");
+    for (vb::Long position = 1; position <= reader.Count(); ++position) {
+      reader.SetAbsolutePosition(std::to_string(position));
+      EXPECT_EQ(reader.strENotes, "notes of " + reader.strSubject);
+    }
+  }
+}
+
 TEST_F(ProcessCursorTest, DeletingAnEventNumbersTheRestAgainSoSwapAndAddStillWork) {
   AddEvents({"A", "B", "C", "D"});
   process.SetAbsolutePosition("2");

@@ -158,6 +158,65 @@ TEST_F(EventEditorTest, LeavingABoxChecksWhatItHolds) {
   Run();
 }
 
+// A click on Save takes the focus from the box first, whose own check may refuse its text: the
+// person is told of that box once, whatever Save's checks find in it, and the box keeps the
+// focus. Exact Time's "0" days, refused on leaving for a later event, is still saved.
+struct ClickCase {
+  std::string box;
+  Panel panel;
+  std::string text;
+  std::string box_shown;
+  bool saved;
+};
+
+TEST_F(EventEditorTest, OneClickOnSaveTellsOfARefusedBoxOnce) {
+  const std::string daysRange =
+      "[64] Invalid number - Scribbet: Enter a Number in range 0-2147483647 for Days in Time!";
+  const std::string daysZero =
+      "[64] Invalid number - Scribbet: Enter a Number greater than 0 for Days in Time!";
+  const std::vector<ClickCase> cases = {
+      {"Text1", Panel::AllDay, "-1", daysRange, false},
+      {"Text1", Panel::AllDay, "0", daysZero, false},
+      {"txtNumDays", Panel::DaysHoursMinutes, "-2", daysRange, false},
+      {"txtHours", Panel::DaysHoursMinutes, "24",
+       "[64] Invalid number - Scribbet: Enter a Number in range 0-23 for hours in time!", false},
+      {"cboStartTime", Panel::ExactTime, "25:00",
+       "[64] Invalid Time - Scribbet: Time is invalid!\r\n\r\nPlease enter or select a valid "
+       "time.",
+       false},
+      {"txtReminderMin", Panel::AllDay, "-5",
+       "[64] Invalid number - Scribbet: Enter a Number in range 0-59 for Reminder minutes!",
+       false},
+      {"Text2", Panel::ExactTime, "0", daysZero, true},
+  };
+  MakeProcess("Sales", {AllDay("A"), AllDay("B", 1)});
+  InList([](frmProcTemplateList& window) { window.lstSeqTemplates.UserDoubleClick(1); });
+  for (const ClickCase& test : cases) {
+    InEditor([](frmProcTemplate& window) {
+      window.lstViewEvents.UserClick(window.lstViewEvents.ListItems().Item(2));
+      window.cmdAddEvent.UserClick();
+    });
+    InDialog([test](frmProcEvent& window) {
+      SCOPED_TRACE(test.box + " \"" + test.text + "\"");
+      window.txtSubject.SetText("Event");
+      window.Text1.SetText("1");
+      ChoosePanel(window, test.panel);
+      forms::Control& box = BoxNamed(window, test.box);
+      box.SetFocus();
+      SetBoxText(box, test.text);
+      transcript::Current().Clear();
+      window.cmdSave.UserClick();
+      EXPECT_EQ(Recorded("msgbox"), Texts{test.box_shown});
+      EXPECT_EQ(window.IsLoaded(), !test.saved);
+      if (!window.IsLoaded()) return;
+      EXPECT_EQ(window.ActiveControl(), &box);
+      window.cmdCancel.UserClick();
+    });
+  }
+  EndInEditorAndList();
+  Run();
+}
+
 // The first event may wait 0 days: with row 1 selected in the editor "0" passes.
 TEST_F(EventEditorTest, ZeroDaysPassesWhileTheFirstRowIsSelected) {
   MakeProcess("Sales", {AllDay("A"), AllDay("B", 1)});

@@ -372,27 +372,117 @@ TEST_F(ProcessEditorTest, UpAndDownWithNoSelectedRowDoNothing) {
   EXPECT_EQ(StoredEvents(sales), (Texts{"1 A", "2 B"}));
 }
 
-TEST_F(ProcessEditorTest, SaveRefusesAFirstEventWithAnOffsetButKeepsTitleAndNotes) {
-  const auto sales = MakeProcess("Sales", {AllDay("Late start", 1)});
-  OpenRow(1);
-  InEditor([&](frmProcTemplate& window) {
-    window.txtTitle.SetText("Sales 2");
-    window.cmdSave.UserClick();
-    EXPECT_TRUE(window.Visible());
-    EXPECT_EQ(window.SelectedEventRow(), 1);
-    window.cmdCancel.UserClick();
+// A Save refused for an offset on the first event stores nothing: neither the order of a move
+// nor the title and notes; the editor stays open with what the person changed.
+struct RefusedSaveCase {
+  std::string name;
+  std::vector<Event> events;
+  int movedUp;  // the row moved up before Save; 0 for none
+  Texts rowsShown;
+};
+
+TEST_F(ProcessEditorTest, ASaveRefusedForTheFirstEventStoresNothing) {
+  settings::SaveInTitleSection(settings::blnNotNotifyWarningAlterEvents, "1");
+  const std::vector<RefusedSaveCase> cases = {
+      {"a first event stored with an offset", {AllDay("Late start", 1)}, 0,
+       {"1 | False | Late start"}},
+      {"a later event moved up to the first place",
+       {AllDay("First"), AllDay("Second", 2)},
+       2,
+       {"1 | False | Second", "2 | False | First"}},
+  };
+  std::vector<std::shared_ptr<outlook::Item>> processes;
+  std::vector<std::string> bodies;
+  for (const RefusedSaveCase& test : cases) {
+    processes.push_back(MakeProcess(test.name, test.events));
+    bodies.push_back(processes.back()->Body());
+  }
+  std::vector<std::string> entries;
+  InList([&](frmProcTemplateList& window) {
+    for (int row = 1; row <= static_cast<int>(cases.size()); ++row) {
+      entries.push_back(window.lstSeqTemplates.List(row));
+    }
   });
-  InList([](frmProcTemplateList& window) {
-    EXPECT_EQ(window.lstSeqTemplates.List(1).substr(0, 8), "Sales 2 ");
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    const RefusedSaveCase& test = cases[index];
+    OpenRow(static_cast<int>(index) + 1);
+    InEditor([&, test](frmProcTemplate& window) {
+      SCOPED_TRACE(test.name);
+      transcript::Current().Clear();
+      window.txtTitle.SetText("Renamed");
+      window.txtNotes.SetText("Other notes");
+      if (test.movedUp > 0) {
+        window.lstViewEvents.UserClick(Row(window, test.movedUp));
+        window.cmdUpDown[0].UserClick();
+      }
+      window.cmdSave.UserClick();
+      EXPECT_EQ(Recorded("msgbox"),
+                (Texts{"[64] First event invalid - Scribbet: The first item in the sequence "
+                       "must have Days After set to 0."}));
+      EXPECT_TRUE(window.Visible());
+      EXPECT_EQ(window.SelectedEventRow(), 1);
+      EXPECT_EQ(EventRows(), test.rowsShown);
+      EXPECT_EQ(window.txtTitle.Text(), "Renamed");
+      window.cmdCancel.UserClick();
+    });
+  }
+  InList([&](frmProcTemplateList& window) {
+    for (int row = 1; row <= static_cast<int>(cases.size()); ++row) {
+      EXPECT_EQ(window.lstSeqTemplates.List(row), entries[static_cast<std::size_t>(row) - 1]);
+    }
     window.cmdOK.UserClick();
   });
 
   Run();
 
-  EXPECT_EQ(Recorded("msgbox"),
-            (Texts{"[64] First event invalid - Scribbet: The first item in the sequence must "
-                   "have Days After set to 0."}));
+  for (std::size_t index = 0; index < cases.size(); ++index) {
+    SCOPED_TRACE(cases[index].name);
+    Texts order;
+    for (const Event& event : cases[index].events) {
+      order.push_back(std::to_string(order.size() + 1) + " " + event.subject);
+    }
+    EXPECT_EQ(StoredEvents(processes[index]), order);
+    EXPECT_EQ(processes[index]->Subject(), cases[index].name);
+    EXPECT_TRUE(processes[index]->Body() == bodies[index]) << "the stored process changed";
+  }
+}
+
+// After a refused Save the person can put the order right and save: the title, the notes and
+// the order of that moment are stored.
+TEST_F(ProcessEditorTest, ASaveAfterARefusalStoresTheCorrectedProcess) {
+  settings::SaveInTitleSection(settings::blnNotNotifyWarningAlterEvents, "1");
+  const auto sales = MakeProcess("Sales", {AllDay("First"), AllDay("Second", 2), AllDay("Third", 1)});
+  OpenRow(1);
+  InEditor([&](frmProcTemplate& window) {
+    window.txtTitle.SetText("Sales 2");
+    window.txtNotes.SetText("Other notes");
+    window.lstViewEvents.UserClick(Row(window, 2));
+    window.cmdUpDown[0].UserClick();
+    window.cmdSave.UserClick();
+    ASSERT_TRUE(window.Visible());
+    // Second back down, then Third up above it.
+    window.cmdUpDown[1].UserClick();
+    window.lstViewEvents.UserClick(Row(window, 3));
+    window.cmdUpDown[0].UserClick();
+    EXPECT_EQ(EventRows(),
+              (Texts{"1 | False | First", "2 | False | Third", "3 | False | Second"}));
+    window.cmdSave.UserClick();
+  });
+  CloseList();
+
+  Run();
+
+  EXPECT_EQ(Recorded("msgbox").size(), 1u);
   EXPECT_EQ(sales->Subject(), "Sales 2");
+  EXPECT_EQ(StoredEvents(sales), (Texts{"1 First", "2 Third", "3 Second"}));
+  clsProcess stored;
+  stored.BindProcessEmail(sales);
+  ASSERT_TRUE(stored.ProcessMailOpen());
+  EXPECT_EQ(stored.strPNotes, "Other notes");
+  stored.SetAbsolutePosition("2");
+  EXPECT_EQ(stored.lngDays, 1);
+  stored.SetAbsolutePosition("3");
+  EXPECT_EQ(stored.lngDays, 2);
 }
 
 TEST_F(ProcessEditorTest, SaveWithAnEmptyTitleAsksForOne) {

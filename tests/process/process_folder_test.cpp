@@ -16,7 +16,8 @@
 namespace {
 
 constexpr char kNotFoundMessage[] =
-    "[16] Scribbet: Unable to load list from the folder  as the folder could not be found!";
+    "[16] Scribbet: Unable to load list from the folder \\\\Mailbox - Jane Smith\\Tessaly "
+    "Settings\\Scribbet\\Process as the folder could not be found!";
 
 // settings \ scribbet \ process under the parent; returns the last level made.
 std::shared_ptr<outlook::memory::Folder> MakeChainUnder(
@@ -43,22 +44,25 @@ TEST_F(ProcessFolderTest, FindsTheLevelsWhateverTheirLetterCase) {
   EXPECT_EQ(modProcess::ProcessFolderGet(), process);
 }
 
-TEST_F(ProcessFolderTest, AMissingLevelNamesTheFolderPathSettingNotTheLevel) {
+// The message names the folder that was looked for, not the setting "FolderPath" (which
+// nothing writes) nor the level that is missing.
+TEST_F(ProcessFolderTest, AMissingLevelQuotesTheProcessFolderPath) {
   outlook.AddFolder(outlook.AddFolder(Root(), "Tessaly Settings"), "Scribbet");
   settings::Save(settings::FolderPath, "\\\\Mailbox - Jane Smith\\Templates");
 
   EXPECT_EQ(modProcess::ProcessFolderGet(), nullptr);
-  EXPECT_EQ(Recorded("msgbox"),
-            std::vector<std::string>{
-                "[16] Scribbet: Unable to load list from the folder \\\\Mailbox - Jane "
-                "Smith\\Templates as the folder could not be found!"});
+  EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{kNotFoundMessage});
 }
 
 TEST_F(ProcessFolderTest, WithoutOutlookTheFolderIsMissing) {
   MakeChainUnder(outlook, Root(), "Tessaly Settings");
   shell::Data().gOutlookApp = nullptr;
   EXPECT_EQ(modProcess::ProcessFolderGet(), nullptr);
-  EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{kNotFoundMessage});
+  // Without Outlook the store's own part of the path is unknown.
+  EXPECT_EQ(Recorded("msgbox"),
+            std::vector<std::string>{"[16] Scribbet: Unable to load list from the folder "
+                                     "\\Tessaly Settings\\Scribbet\\Process as the folder "
+                                     "could not be found!"});
 }
 
 // Folders of the right names in the wrong places: none is the process folder, nothing is made,

@@ -1,13 +1,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "addin_fixture.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/registration.h"
+#include "platform/outlook/constants.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/items.h"
 #include "platform/outlook/memory/folder.h"
@@ -238,6 +241,54 @@ TEST_F(ProcessFolderCreationTest, TheProcessFolderIsMadeOnceWithTheSample) {
   ASSERT_EQ(second.m_RsPROCESS->RecordCount(), 1);
   second.m_RsPROCESS->MoveFirst();
   EXPECT_EQ(second.m_RsPROCESS->Fields()("strSubject").Text(), "Event 1");
+  EXPECT_EQ(Messages(), "");
+}
+
+// What the sample lookup answers, by what the process folder holds (in its order): the first
+// mail named exactly "Sales Process", or a new sample when there is none.
+struct SampleLookupCase {
+  std::string name;
+  std::vector<std::pair<outlook::OlObjectClass, std::string>> items;
+  int answer;  // the index of the item found; -1 when a new sample is made
+};
+
+TEST_F(ProcessFolderCreationTest, TheSampleLookupAnswersOnlyAMailNamedSalesProcess) {
+  const std::vector<SampleLookupCase> cases = {
+      {"a mail of that name", {{outlook::olMail, "Sales Process"}}, 0},
+      {"after a mail of another name",
+       {{outlook::olMail, "Onboarding"}, {outlook::olMail, "Sales Process"}},
+       1},
+      {"a post of that name is passed over", {{outlook::olPost, "Sales Process"}}, -1},
+      {"a post before the mail",
+       {{outlook::olPost, "Sales Process"}, {outlook::olMail, "Sales Process"}},
+       1},
+      {"the name in other letters", {{outlook::olMail, "sales process"}}, -1},
+  };
+  const auto processFolder = outlook.AddFolder(
+      outlook.AddFolder(outlook.AddFolder(mailbox->RootFolder(), "Tessaly Settings"), "Scribbet"),
+      "Process");
+  for (const SampleLookupCase& test : cases) {
+    SCOPED_TRACE(test.name);
+    while (processFolder->Items()->Count() > 0) processFolder->Items()->Item(1)->Delete();
+    std::vector<std::shared_ptr<outlook::Item>> made;
+    for (const auto& [kind, subject] : test.items) {
+      made.push_back(outlook.AddItem(processFolder, kind, subject));
+    }
+
+    clsProcess lookup;
+    const auto found = lookup.ProcessMailGet();
+
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->Class(), outlook::olMail);
+    EXPECT_EQ(found->Subject(), "Sales Process");
+    if (test.answer >= 0) {
+      EXPECT_EQ(found, made[static_cast<std::size_t>(test.answer)]);
+      EXPECT_EQ(processFolder->Items()->Count(), static_cast<vb::Long>(made.size()));
+    } else {
+      EXPECT_EQ(std::find(made.begin(), made.end(), found), made.end());
+      EXPECT_EQ(processFolder->Items()->Count(), static_cast<vb::Long>(made.size()) + 1);
+    }
+  }
   EXPECT_EQ(Messages(), "");
 }
 
