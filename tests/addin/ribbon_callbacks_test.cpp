@@ -291,4 +291,22 @@ TEST_F(RibbonCallbacksTest, CreateTemplateTakesTheSelectionOrOpensAnEmptyMail) {
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
+// Each tag is typed at the cursor of the mail, as if the person had typed it.
+TEST_F(RibbonCallbacksTest, EachFieldTypesItsTagAtTheCursor) {
+  const std::vector<std::pair<std::string, std::string>> fields = {
+      {"FullName", "[FullName]"}, {"FirstName", "[FirstName]"}, {"Date", "[Date]"}};
+  for (const auto& [controlId, tag] : fields) {
+    SCOPED_TRACE(controlId);
+    const ItemPtr mail = NewMailInFront();
+    const std::string window = FrontWindow()->Title();
+    transcript::Current().Clear();
+    Click(WindowOf(mail), controlId);
+    EXPECT_EQ(desktop->PendingKeys(), 0u) << "the keys arrive once the click is over";
+    EXPECT_EQ(BodyOnScreen(mail), "Hello " + tag);
+    EXPECT_EQ(Recorded("keys"), Texts{tag + " to " + window});
+    EXPECT_TRUE(Recorded("msgbox").empty());
+    mail->GetInspector()->Close(outlook::olDiscard);
+  }
+}
+
 }  // namespace
