@@ -7,6 +7,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/forms/desktop.h"
 #include "platform/transcript/transcript.h"
 #include "platform/vb/error.h"
 
@@ -260,6 +261,8 @@ void RibbonHost::Click(const std::shared_ptr<com::Object>& window, const std::st
       // Office takes a failing callback's error and shows nothing; the transcript tells.
       transcript::Record("ribbon", control.onAction + " failed: " + Failure(error));
     }
+    // Keys the callback sent arrive once it is over, as after any click.
+    forms::TheDesktop().DeliverPostedKeys();
     return;
   }
   throw std::invalid_argument("the ribbon has no control " + Quoted(controlId));

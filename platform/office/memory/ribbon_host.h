@@ -66,7 +66,8 @@ class RibbonHost {
   // A person clicks the control: its onAction with the control's Id, Context (the window) and
   // Tag. Raises std::invalid_argument when the window has no such control, or when it is
   // disabled or does nothing on a click. An error the callback raises (vb::Error) is Office's
-  // to take: the transcript records it and the click returns.
+  // to take: the transcript records it and the click returns. Keys the callback sent reach the
+  // window in front once it has returned.
   void Click(const std::shared_ptr<com::Object>& window, const std::string& controlId);
 
  private:
