@@ -248,13 +248,12 @@ void frmSettings::Form_Load() {
   basGlobals::SetCheckBox(settings::Get(settings::ShowInSystemTray), chkShowInSysTray,
                           forms::vbChecked);
 
+  // Without an Exchange store the box cannot be changed, yet it shows the stored switch that
+  // the template window goes by.
   exchangeFound_ = DetectExchange();
-  if (exchangeFound_) {
-    basGlobals::SetCheckBox(settings::Get(settings::SharedTemplates), chkShareTempl,
-                            forms::vbUnchecked);
-  } else {
-    chkShareTempl.SetEnabled(false);
-  }
+  basGlobals::SetCheckBox(settings::Get(settings::SharedTemplates), chkShareTempl,
+                          forms::vbUnchecked);
+  if (!exchangeFound_) chkShareTempl.SetEnabled(false);
 
   storedSharedPath_ = settings::Get(settings::SharedTemplFldrPath);
   if (vb::Trim(storedSharedPath_).empty()) storedSharedPath_ = kNoSharedFolder;
@@ -264,7 +263,7 @@ void frmSettings::Form_Load() {
   saveDefault_ = StoredScope(settings::SaveTemplateDefault, kPrivateScope);
   SetLoadDefaultOption(loadDefault_);
   SetSaveDefaultOption(saveDefault_);
-  if (chkShareTempl.Value() != forms::vbChecked) ToggleEnable(false);
+  if (!SharingEditable()) ToggleEnable(false);
 
   basGlobals::SetCheckBox(settings::Get(settings::ProcessAddToCategory), chkAddToCategory,
                           forms::vbChecked);
@@ -349,6 +348,10 @@ void frmSettings::tbsSettings_Click() {
   fraGeneral.SetLeft(selected == kGeneralTab ? kPageLeft : kOutOfSight);
   fraFolders.SetLeft(selected == kFoldersTab ? kPageLeft : kOutOfSight);
   fraProcessTemplates.SetLeft(kOutOfSight);
+}
+
+bool frmSettings::SharingEditable() const {
+  return exchangeFound_ && chkShareTempl.Value() == forms::vbChecked;
 }
 
 void frmSettings::chkShareTempl_Click() {
@@ -447,7 +450,7 @@ void frmSettings::WriteSettings() {
     settings::Save(settings::LastFolderName, basOutlook::GetFolderPath(pendingPrivateFolder_));
     pendingPrivateFolder_ = nullptr;
   }
-  if (chkShareTempl.Value() == forms::vbChecked) {
+  if (SharingEditable()) {
     if (pendingSharedFolder_) {
       settings::Save(settings::SharedFolderStoreid, pendingSharedFolder_->StoreID());
       settings::Save(settings::SharedFolderEntryid, pendingSharedFolder_->EntryID());

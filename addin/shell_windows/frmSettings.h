@@ -10,7 +10,8 @@
 //
 // OK checks the log file name before it writes anything, so a refused name leaves the stored
 // settings untouched. Without an Exchange store (offline, or none in the profile) the sharing
-// box is disabled and OK leaves the stored sharing switch alone.
+// box shows the stored switch but is disabled with the controls it governs, and OK leaves the
+// sharing settings alone.
 #pragma once
 
 #include <memory>
@@ -114,6 +115,8 @@ class frmSettings : public forms::Form {
                   const std::string& keptPath);
   // The log-file checks of OK; false, after telling the person, when the name is refused.
   bool LogFileNameAccepted();
+  // Sharing is on and, with an Exchange store, may be set here: its folder and scopes with it.
+  bool SharingEditable() const;
   void WriteSettings();
 
   std::shared_ptr<outlook::Folder> pendingPrivateFolder_;
