@@ -431,7 +431,7 @@ bool frmSettings::LogFileNameAccepted() {
 void frmSettings::cmdOK_Click() {
   // Everything is checked before anything is written, so a refused name changes nothing.
   if (!LogFileNameAccepted()) return;
-  WriteSettings();
+  if (!SettingsWritten()) return;
   Hide();
   if (const auto tray = WindowNamed("frmSystemTray")) {
     if (chkShowInSysTray.Value() == forms::vbUnchecked) {
@@ -441,6 +441,20 @@ void frmSettings::cmdOK_Click() {
     }
   }
   Unload();
+}
+
+bool frmSettings::SettingsWritten() {
+  try {
+    WriteSettings();
+    return true;
+  } catch (const vb::Error& error) {
+    vb::MsgBox("The settings could not be written." + kParagraph + "Error " +
+                   std::to_string(error.Number()) + ": " + error.Description() + kParagraph +
+                   "Your choices are still in this window: click OK to try again once the file "
+                   "can be written, or Cancel.",
+               vb::vbExclamation, "Settings Not Saved - " + shell::AppTitle());
+    return false;
+  }
 }
 
 void frmSettings::WriteSettings() {

@@ -1,11 +1,12 @@
 // The settings window driven as a person does through its modal show: what a fresh profile
-// shows and OK writes, sharing on and off, a profile without Exchange, the folder picker
-// cancelled or refused, the log file name checks, the tray icon, and settings that hold
-// texts the window never writes.
+// shows and OK writes, sharing on and off, profiles with and without Exchange, the folder picker
+// cancelled or refused, the log file name checks, the tray icon, settings that cannot be
+// written, and settings that hold texts the window never writes.
 #include "addin/shell_windows/frmSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -21,6 +22,7 @@
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/store.h"
 #include "platform/win/file_system.h"
+#include "platform/win/machine.h"
 #include "shell/basOutlook.h"
 #include "shell/settings_catalogue.h"
 #include "windows/frmPickFolder.h"
@@ -409,6 +411,52 @@ TEST_F(SettingsWindowTest, TheLogNameMustEndInDotCsvAndARefusedNameWritesNothing
       EXPECT_EQ(settings::Get(settings::ShowTips), "True");
     }
   }
+}
+
+// --- Settings that cannot be written
+
+// Makes the settings file read-only, as a person or a policy may, and writable again.
+void SetSettingsFileWritable(bool writable) {
+  using std::filesystem::perms;
+  const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+  std::filesystem::permissions(win::CurrentMachine().Settings().File(),
+                               writable ? readOnly | perms::owner_write : readOnly);
+}
+
+// OK that cannot write says which file and why, and keeps the window open with everything the
+// person chose, so that OK once the file can be written saves it all.
+TEST_F(SettingsFolderTest, OkThatCannotWriteTheSettingsSaysWhyAndKeepsTheChoices) {
+  settings::Save(settings::ShowTips, "True");
+  settings::Save(settings::ShowInSystemTray, "True");
+  tray->Load();
+  const std::string file = machine->Settings().File().string();
+  const std::string refused =
+      "[48] Settings Not Saved - Scribbet: The settings could not be written.\r\n\r\nError 5: "
+      "could not be saved to " +
+      file +
+      ": the file is read-only\r\n\r\nYour choices are still in this window: click OK to try "
+      "again once the file can be written, or Cancel.";
+  Run({FolderPage(), ClickOn(&frmSettings::cmdChangeFolder), Pick(privateFolder),
+       ClickOn(&frmSettings::chkShowTips), ClickOn(&frmSettings::chkShowInSysTray),
+       In([&](frmSettings& settings) {
+         SetSettingsFileWritable(false);
+         settings.cmdOK.UserClick();
+         EXPECT_EQ(Boxes(), Texts{refused});
+         EXPECT_EQ(Recorded("error"), Texts{});
+         EXPECT_TRUE(settings.IsLoaded());
+         EXPECT_TRUE(settings.Visible());
+         EXPECT_TRUE(tray->IsLoaded());  // the tray box takes effect only once saved
+         EXPECT_EQ(settings.chkShowTips.Value(), forms::vbUnchecked);
+         EXPECT_EQ(settings.txtFolderName.Text(), basOutlook::GetFolderPath(privateFolder));
+         SetSettingsFileWritable(true);
+         settings.cmdOK.UserClick();
+       })});
+  EXPECT_FALSE(window->IsLoaded());
+  EXPECT_EQ(settings::Get(settings::ShowTips), "False");
+  EXPECT_EQ(settings::Get(settings::ShowInSystemTray), "False");
+  EXPECT_EQ(settings::Get(settings::LastFolderEntryid), privateFolder->EntryID());
+  EXPECT_FALSE(tray->IsLoaded());
+  EXPECT_EQ(Boxes(), Texts{refused});
 }
 
 TEST_F(SettingsWindowTest, TheTrayIconFollowsItsBox) {
