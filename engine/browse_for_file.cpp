@@ -26,7 +26,7 @@ std::string BrowseForFile(const std::string& initialPath, const std::string& tit
   const std::vector<std::string> parts = vb::Split(initialPath, "\\");
   const std::string fileName = parts.empty() ? std::string() : parts.back();
   // The dialog's buffer cannot hold a longer name: refuse it rather than fail inside.
-  if (vb::Len(fileName) > kFileBufferLength) {
+  if (vb::Len(fileName) > kLongestFileName) {
     vb::MsgBox("The file name is too long. Please choose a shorter name.", vb::vbInformation,
                shell::AppTitle());
     return "";

@@ -1,5 +1,6 @@
 #include "shell/modBrowseForFile.h"
 
+#include "platform/vb/error.h"
 #include "platform/vb/text.h"
 
 namespace modBrowseForFile {
@@ -24,7 +25,8 @@ win::OPENFILENAME FillOpenFileName(const FileDialogRequest& request) {
   dialog.lStructSize = 76;
   dialog.lpstrFilter = request.filter.empty() ? BuildFilter({"All Files"}) : request.filter;
   dialog.nFilterIndex = request.filterIndex;
-  // StringOf raises error 5 for a name that leaves no room (a negative count).
+  // A name that fills the whole buffer would leave the dialog no terminating NUL.
+  if (vb::Len(request.fileName) > kLongestFileName) vb::Raise(vb::kInvalidProcedureCall);
   dialog.lpstrFile = request.fileName +
                      vb::StringOf(kFileBufferLength - vb::Len(request.fileName), vb::vbNullChar);
   dialog.nMaxFile = kFileBufferLength - 1;

@@ -14,6 +14,8 @@ namespace modBrowseForFile {
 // The dialog's file buffer holds this many characters; the dialog may fill one fewer, and the
 // file-title buffer is as large.
 inline constexpr vb::Long kFileBufferLength = 512;
+// The longest proposed file name: the buffer keeps room for its terminating NUL.
+inline constexpr vb::Long kLongestFileName = kFileBufferLength - 1;
 
 struct FileDialogRequest {
   std::string filter;  // description NUL pattern NUL ... NUL (BuildFilter)
@@ -38,7 +40,7 @@ std::string BuildFilter(const std::vector<std::string>& items);
 std::string GetFolderPart(std::string_view text, std::string_view part);
 
 // The dialog structure for the request, without an owner window. Raises error 5 when the
-// proposed file name is longer than the file buffer.
+// proposed file name is longer than kLongestFileName.
 win::OPENFILENAME FillOpenFileName(const FileDialogRequest& request);
 void CopyDialogResult(const win::OPENFILENAME& dialog, FileDialogRequest& request);
 

@@ -248,13 +248,12 @@ void frmSettings::Form_Load() {
   basGlobals::SetCheckBox(settings::Get(settings::ShowInSystemTray), chkShowInSysTray,
                           forms::vbChecked);
 
+  // Without an Exchange store the box cannot be changed, yet it shows the stored switch that
+  // the template window goes by.
   exchangeFound_ = DetectExchange();
-  if (exchangeFound_) {
-    basGlobals::SetCheckBox(settings::Get(settings::SharedTemplates), chkShareTempl,
-                            forms::vbUnchecked);
-  } else {
-    chkShareTempl.SetEnabled(false);
-  }
+  basGlobals::SetCheckBox(settings::Get(settings::SharedTemplates), chkShareTempl,
+                          forms::vbUnchecked);
+  if (!exchangeFound_) chkShareTempl.SetEnabled(false);
 
   storedSharedPath_ = settings::Get(settings::SharedTemplFldrPath);
   if (vb::Trim(storedSharedPath_).empty()) storedSharedPath_ = kNoSharedFolder;
@@ -264,7 +263,7 @@ void frmSettings::Form_Load() {
   saveDefault_ = StoredScope(settings::SaveTemplateDefault, kPrivateScope);
   SetLoadDefaultOption(loadDefault_);
   SetSaveDefaultOption(saveDefault_);
-  if (chkShareTempl.Value() != forms::vbChecked) ToggleEnable(false);
+  if (!SharingEditable()) ToggleEnable(false);
 
   basGlobals::SetCheckBox(settings::Get(settings::ProcessAddToCategory), chkAddToCategory,
                           forms::vbChecked);
@@ -351,6 +350,10 @@ void frmSettings::tbsSettings_Click() {
   fraProcessTemplates.SetLeft(kOutOfSight);
 }
 
+bool frmSettings::SharingEditable() const {
+  return exchangeFound_ && chkShareTempl.Value() == forms::vbChecked;
+}
+
 void frmSettings::chkShareTempl_Click() {
   ToggleEnable(chkShareTempl.Value() == forms::vbChecked);
 }
@@ -428,7 +431,7 @@ bool frmSettings::LogFileNameAccepted() {
 void frmSettings::cmdOK_Click() {
   // Everything is checked before anything is written, so a refused name changes nothing.
   if (!LogFileNameAccepted()) return;
-  WriteSettings();
+  if (!SettingsWritten()) return;
   Hide();
   if (const auto tray = WindowNamed("frmSystemTray")) {
     if (chkShowInSysTray.Value() == forms::vbUnchecked) {
@@ -440,6 +443,20 @@ void frmSettings::cmdOK_Click() {
   Unload();
 }
 
+bool frmSettings::SettingsWritten() {
+  try {
+    WriteSettings();
+    return true;
+  } catch (const vb::Error& error) {
+    vb::MsgBox("The settings could not be written." + kParagraph + "Error " +
+                   std::to_string(error.Number()) + ": " + error.Description() + kParagraph +
+                   "Your choices are still in this window: click OK to try again once the file "
+                   "can be written, or Cancel.",
+               vb::vbExclamation, "Settings Not Saved - " + shell::AppTitle());
+    return false;
+  }
+}
+
 void frmSettings::WriteSettings() {
   if (pendingPrivateFolder_) {
     settings::Save(settings::LastFolderStoreid, pendingPrivateFolder_->StoreID());
@@ -447,7 +464,7 @@ void frmSettings::WriteSettings() {
     settings::Save(settings::LastFolderName, basOutlook::GetFolderPath(pendingPrivateFolder_));
     pendingPrivateFolder_ = nullptr;
   }
-  if (chkShareTempl.Value() == forms::vbChecked) {
+  if (SharingEditable()) {
     if (pendingSharedFolder_) {
       settings::Save(settings::SharedFolderStoreid, pendingSharedFolder_->StoreID());
       settings::Save(settings::SharedFolderEntryid, pendingSharedFolder_->EntryID());

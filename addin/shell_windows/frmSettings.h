@@ -9,8 +9,11 @@
 //   window->Show(forms::vbModal);
 //
 // OK checks the log file name before it writes anything, so a refused name leaves the stored
-// settings untouched. Without an Exchange store (offline, or none in the profile) the sharing
-// box is disabled and OK leaves the stored sharing switch alone.
+// settings untouched; settings that cannot be written (a read-only or damaged settings file)
+// are reported with the file and the reason, and the window stays open with the person's
+// choices. Without an Exchange store (offline, or none in the profile) the sharing box shows
+// the stored switch but is disabled with the controls it governs, and OK leaves the sharing
+// settings alone.
 #pragma once
 
 #include <memory>
@@ -114,6 +117,11 @@ class frmSettings : public forms::Form {
                   const std::string& keptPath);
   // The log-file checks of OK; false, after telling the person, when the name is refused.
   bool LogFileNameAccepted();
+  // Sharing is on and, with an Exchange store, may be set here: its folder and scopes with it.
+  bool SharingEditable() const;
+  // Writes the settings; false, after telling the person which file failed and why, when they
+  // cannot be written. The window's choices stay for another OK.
+  bool SettingsWritten();
   void WriteSettings();
 
   std::shared_ptr<outlook::Folder> pendingPrivateFolder_;

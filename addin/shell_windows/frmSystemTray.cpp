@@ -9,7 +9,9 @@
 #include "platform/outlook/constants.h"
 #include "platform/outlook/item_window.h"
 #include "platform/vb/error.h"
+#include "platform/vb/msgbox.h"
 #include "platform/vb/numbers.h"
+#include "platform/vb/text.h"
 #include "platform/win/machine.h"
 #include "shell/basWordMail.h"
 #include "shell/instance_state.h"
@@ -42,6 +44,21 @@ bool HintFitsTheNewItemWindow() {
     if (!inspector) return false;
     return inspector->EditorType() != outlook::olEditorWord;
   } catch (const vb::Error&) {
+    return false;
+  }
+}
+
+// After Outlook's last window closed the add-in lets go of Outlook until a window opens again,
+// yet the icon stays. Its commands take hold of Outlook again first; when Outlook cannot be
+// reached they say so and open nothing.
+bool OutlookAtHand() {
+  try {
+    shell::OutlookAppOrCreate();
+    return true;
+  } catch (const vb::Error&) {
+    vb::MsgBox("Outlook has no window open, and " + shell::AppTitle() + " cannot reach it." +
+                   vb::vbCrLf + vb::vbCrLf + "Please open Outlook and try again.",
+               vb::vbExclamation, "Outlook Not Found - " + shell::AppTitle());
     return false;
   }
 }
@@ -107,15 +124,18 @@ void frmSystemTray::Form_MouseMove(std::int16_t /*button*/, std::int16_t /*shift
 }
 
 void frmSystemTray::cmdTemplate_Click() {
+  if (!OutlookAtHand()) return;
   basGlobals::ShowTemplates();
 }
 
 void frmSystemTray::cmdtmplFromClipBoard_Click() {
+  if (!OutlookAtHand()) return;
   Quillset::CreateTemplFromClipBoard();
   if (TemplateSaveHintWanted()) ShowTemplateSaveHint();
 }
 
 void frmSystemTray::cmdCreateTempl_Click() {
+  if (!OutlookAtHand()) return;
   Quillset::SaveSelectionAsTemplate(true);
   if (TemplateSaveHintWanted() && HintFitsTheNewItemWindow()) ShowTemplateSaveHint();
 }

@@ -1,7 +1,8 @@
 // frmSystemTray: a hidden window whose only job is to own the add-in's icon in the notification
 // area and the popup menu that the icon opens: the template window, a new template from the
 // clipboard, and a new empty template. Loading the window adds the icon, unloading removes it;
-// loading it again while it is loaded adds nothing, so there is never a second icon.
+// loading it again while it is loaded adds nothing, so there is never a second icon. The icon
+// outlives Outlook's windows: its commands find Outlook again after the last window closed.
 //
 //   SystemTrayWindow()->Load();    // the icon appears
 //   SystemTrayWindow()->Unload();  // the icon goes

@@ -1,6 +1,7 @@
 #include "engine/browse_for_file.h"
 
 #include <string>
+#include <vector>
 
 #include "addin_fixture.h"
 #include "engine/log_files.h"
@@ -88,15 +89,25 @@ TEST_F(BrowseForFileTest, TheOpenDialogIsShownWhenAskedFor) {
   EXPECT_TRUE(transcript::Current().Contains("file-dialog", "open \""));
 }
 
+// The dialog fills at most 511 characters of its buffer, the last one being kept for the NUL.
 TEST_F(BrowseForFileTest, ANameTooLongForTheDialogIsRefusedBeforeItOpens) {
-  Dialogs().QueueChoice("C:\\Logs\\usage.csv");
-  EXPECT_EQ(Browse("C:\\Logs\\" + std::string(513, 'a')), "");
-  EXPECT_FALSE(Dialogs().LastShown().has_value());
-  EXPECT_TRUE(
-      transcript::Current().Contains("msgbox", "[64] Scribbet: The file name is too long."));
-
-  // The longest name still accepted (it fills the whole buffer) opens the dialog.
-  EXPECT_EQ(Browse("C:\\Logs\\" + std::string(512, 'a')), "C:\\Logs\\usage.csv");
+  struct Case {
+    std::size_t length;
+    bool opens;
+  };
+  const Case cases[] = {{511, true}, {512, false}, {513, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    transcript::Current().Clear();
+    // Nothing queued: a dialog that opens is cancelled.
+    EXPECT_EQ(Browse("C:\\Logs\\" + std::string(c.length, 'a')), "");
+    EXPECT_EQ(Recorded("file-dialog").empty(), !c.opens);
+    EXPECT_EQ(Recorded("msgbox"),
+              c.opens ? std::vector<std::string>{}
+                      : std::vector<std::string>{
+                            "[64] Scribbet: The file name is too long. Please choose a shorter "
+                            "name."});
+  }
 }
 
 TEST_F(BrowseForFileTest, ALogFileThatCannotBeCreatedIsReportedAndNotReturned) {

@@ -55,15 +55,32 @@ TEST(FillOpenFileName, TheStructureCarriesTheRequestWithFullBuffersAndNoOwner) {
   EXPECT_EQ(dialog.lpTemplateName, "");
 }
 
-TEST(FillOpenFileName, AnEmptyFilterOffersAllFilesAndATooLongNameIsRefused) {
+TEST(FillOpenFileName, AnEmptyFilterOffersAllFiles) {
   FileDialogRequest request = LogRequest();
   request.filter.clear();
   EXPECT_EQ(modBrowseForFile::FillOpenFileName(request).lpstrFilter, "All Files\0\0"s);
+}
 
-  request.fileName = std::string(512, 'a');
-  EXPECT_EQ(modBrowseForFile::FillOpenFileName(request).lpstrFile, request.fileName);
-  request.fileName += 'a';
-  EXPECT_EQ(test_support::ErrorNumberOf([&] { modBrowseForFile::FillOpenFileName(request); }), 5);
+// The dialog may fill 511 characters of the 512-character buffer: a proposed name must leave
+// room for its terminating NUL.
+TEST(FillOpenFileName, AProposedNameFitsOnlyWithItsNulInTheBuffer) {
+  struct Case {
+    std::size_t length;
+    bool fits;
+  };
+  const Case cases[] = {{0, true}, {510, true}, {511, true}, {512, false}, {513, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.length);
+    FileDialogRequest request = LogRequest();
+    request.fileName = std::string(c.length, 'a');
+    if (c.fits) {
+      EXPECT_EQ(modBrowseForFile::FillOpenFileName(request).lpstrFile,
+                request.fileName + std::string(512 - c.length, '\0'));
+    } else {
+      EXPECT_EQ(test_support::ErrorNumberOf([&] { modBrowseForFile::FillOpenFileName(request); }),
+                5);
+    }
+  }
 }
 
 class FileDialogsShown : public ::testing::Test {

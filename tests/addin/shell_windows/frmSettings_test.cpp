@@ -1,13 +1,15 @@
 // The settings window driven as a person does through its modal show: what a fresh profile
-// shows and OK writes, sharing on and off, a profile without Exchange, the folder picker
-// cancelled or refused, the log file name checks, the tray icon, and settings that hold
-// texts the window never writes.
+// shows and OK writes, sharing on and off, profiles with and without Exchange, the folder picker
+// cancelled or refused, the log file name checks, the tray icon, settings that cannot be
+// written, and settings that hold texts the window never writes.
 #include "addin/shell_windows/frmSettings.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -16,7 +18,11 @@
 #include "engine/template_log.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/default_instances.h"
+#include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/folder.h"
+#include "platform/outlook/memory/store.h"
+#include "platform/win/file_system.h"
+#include "platform/win/machine.h"
 #include "shell/basOutlook.h"
 #include "shell/settings_catalogue.h"
 #include "windows/frmPickFolder.h"
@@ -196,19 +202,125 @@ TEST_F(SettingsFolderTest, OkWithSharingOffKeepsTheSharedFolderAndScopesEvenWhen
   EXPECT_EQ(settings::Get(settings::SaveTemplateDefault, "unset"), "unset");
 }
 
-TEST_F(SettingsFolderTest, WithoutAnExchangeStoreSharingIsDisabledAndItsSettingKept) {
-  settings::Save(settings::SharedTemplates, "True");
+// Without an Exchange store the sharing box cannot be changed here: it shows what is stored,
+// disabled with the controls it governs, and OK leaves the sharing settings as they are.
+TEST_F(SettingsFolderTest, WithoutAnExchangeStoreSharingShowsTheStoredSwitchAndKeepsIt) {
+  struct Case {
+    const char* stored;  // nullptr: nothing stored
+    int shown;
+  };
+  // Nothing stored comes first, before any case stores a value.
+  const Case cases[] = {{nullptr, forms::vbUnchecked},
+                        {"True", forms::vbChecked},
+                        {"TRUE", forms::vbChecked},
+                        {"False", forms::vbUnchecked}};
   mailbox->Faults().Inject("StoreKind", -2147221219, "The store is offline.");
-  Run({In([](frmSettings& settings) {
-         EXPECT_FALSE(settings.chkShareTempl.Enabled());
-         EXPECT_EQ(settings.chkShareTempl.Value(), forms::vbUnchecked);
-         EXPECT_FALSE(settings.txtSharedFldrName.Enabled());
-         settings.cmdOK.UserClick();
-       })});
+  settings::Save(settings::SharedFolderEntryid, "old-id");
+  settings::Save(settings::SharedTemplFldrPath, "\\Public Folders\\Team");
+  settings::Save(settings::LoadTemplateDefault, "2");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored ? c.stored : "(missing)");
+    if (c.stored) settings::Save(settings::SharedTemplates, c.stored);
+    Run({FolderPage(), In([&c](frmSettings& settings) {
+           EXPECT_FALSE(settings.chkShareTempl.Enabled());
+           EXPECT_EQ(settings.chkShareTempl.Value(), c.shown);
+           EXPECT_EQ(settings.txtSharedFldrName.Text(), "\\Public Folders\\Team");
+           for (const forms::Control* control :
+                {static_cast<const forms::Control*>(&settings.txtSharedFldrName),
+                 static_cast<const forms::Control*>(&settings.cmdChngeFldr),
+                 static_cast<const forms::Control*>(&settings.optLoadTemplShared),
+                 static_cast<const forms::Control*>(&settings.optSaveTemplPrivate)}) {
+             EXPECT_FALSE(control->Enabled()) << control->Name();
+           }
+           settings.cmdOK.UserClick();
+         })});
+    EXPECT_FALSE(window->IsLoaded());
+    EXPECT_EQ(settings::Get(settings::SharedTemplates, "unset"), c.stored ? c.stored : "unset");
+    EXPECT_EQ(settings::Get(settings::SharedFolderEntryid), "old-id");
+    EXPECT_EQ(settings::Get(settings::LoadTemplateDefault), "2");
+    EXPECT_EQ(settings::Get(settings::SaveTemplateDefault, "unset"), "unset");
+    EXPECT_EQ(settings::Get(settings::ShowTips), "True");
+  }
   EXPECT_EQ(Boxes(), Texts{});
-  EXPECT_EQ(settings::Get(settings::SharedTemplates), "True");
-  EXPECT_EQ(settings::Get(settings::ShowTips), "True");
 }
+
+// Which profiles count as having Exchange: an available store of an Exchange kind. The
+// switch is stored on, so the box shows it ticked whether or not it can be changed.
+struct StoreInProfile {
+  outlook::memory::StoreKind kind;
+  bool available;
+};
+
+struct ProfileCase {
+  const char* name;
+  std::vector<StoreInProfile> stores;
+  bool exchange;
+};
+
+void PrintTo(const ProfileCase& profile, std::ostream* out) { *out << profile.name; }
+
+class ExchangeDetectionTest : public SettingsWindowTest,
+                              public ::testing::WithParamInterface<ProfileCase> {
+ protected:
+  // A profile of the case's stores alone, in the Outlook the add-in holds.
+  void UseProfile(const std::vector<StoreInProfile>& stores) {
+    machine->Files().MkDir("C:\\Mail");
+    int number = 0;
+    for (const StoreInProfile& each : stores) {
+      const std::string name = "Store " + std::to_string(++number);
+      if (each.kind == outlook::memory::StoreKind::PersonalFolders) {
+        const std::string path = "C:\\Mail\\" + name + ".pst";
+        profile.PersonalFolders(name, path);
+        // A personal-folders file is available while its file is there.
+        if (each.available) machine->Files().WriteAll(path, "");
+      } else {
+        const auto store = profile.EmptyStore(name, each.kind);
+        if (!each.available) {
+          store->Faults().Inject("PstPath", -2147221227,
+                                 "The connection to Microsoft Exchange is unavailable.");
+        }
+      }
+    }
+    shell::Data().gOutlookApp = profile.App();
+  }
+
+  outlook::memory::Builder profile;
+};
+
+TEST_P(ExchangeDetectionTest, TheSharingBoxCanBeChangedOnlyWithAnAvailableExchangeStore) {
+  UseProfile(GetParam().stores);
+  settings::Save(settings::SharedTemplates, "True");
+  Run({In([](frmSettings& settings) {
+    EXPECT_EQ(settings.chkShareTempl.Enabled(), GetParam().exchange);
+    EXPECT_EQ(settings.chkShareTempl.Value(), forms::vbChecked);
+    EXPECT_EQ(settings.cmdChngeFldr.Enabled(), GetParam().exchange);
+    settings.cmdCancel.UserClick();
+  })});
+  EXPECT_EQ(Boxes(), Texts{});
+}
+
+using Kind = outlook::memory::StoreKind;
+INSTANTIATE_TEST_SUITE_P(
+    Profiles, ExchangeDetectionTest,
+    ::testing::Values(
+        ProfileCase{"PersonalFoldersOnly",
+                    {{Kind::PersonalFolders, true}, {Kind::PersonalFolders, true}},
+                    false},
+        ProfileCase{"PersonalFoldersWhoseFileIsGone", {{Kind::PersonalFolders, false}}, false},
+        ProfileCase{"MailboxUnavailable", {{Kind::ExchangeMailbox, false}}, false},
+        ProfileCase{"MailboxUnavailableBesidePersonalFolders",
+                    {{Kind::PersonalFolders, true}, {Kind::ExchangeMailbox, false}},
+                    false},
+        ProfileCase{"Mailbox", {{Kind::ExchangeMailbox, true}}, true},
+        ProfileCase{"MailboxAfterPersonalFolders",
+                    {{Kind::PersonalFolders, true}, {Kind::ExchangeMailbox, true}},
+                    true},
+        ProfileCase{"DelegateBesideAnUnavailableMailbox",
+                    {{Kind::ExchangeMailbox, false}, {Kind::ExchangeDelegate, true}},
+                    true},
+        ProfileCase{"PublicFolders", {{Kind::PersonalFolders, true}, {Kind::PublicFolders, true}},
+                    true}),
+    [](const ::testing::TestParamInfo<ProfileCase>& each) { return each.param.name; });
 
 TEST_F(SettingsFolderTest, ARedemptionThatCannotBeMadeIsToldAndSharingIsDisabled) {
   redemption->InjectCreationFault("qolmRedemption.qolmRDOSession", 429,
@@ -299,6 +411,52 @@ TEST_F(SettingsWindowTest, TheLogNameMustEndInDotCsvAndARefusedNameWritesNothing
       EXPECT_EQ(settings::Get(settings::ShowTips), "True");
     }
   }
+}
+
+// --- Settings that cannot be written
+
+// Makes the settings file read-only, as a person or a policy may, and writable again.
+void SetSettingsFileWritable(bool writable) {
+  using std::filesystem::perms;
+  const perms readOnly = perms::owner_read | perms::group_read | perms::others_read;
+  std::filesystem::permissions(win::CurrentMachine().Settings().File(),
+                               writable ? readOnly | perms::owner_write : readOnly);
+}
+
+// OK that cannot write says which file and why, and keeps the window open with everything the
+// person chose, so that OK once the file can be written saves it all.
+TEST_F(SettingsFolderTest, OkThatCannotWriteTheSettingsSaysWhyAndKeepsTheChoices) {
+  settings::Save(settings::ShowTips, "True");
+  settings::Save(settings::ShowInSystemTray, "True");
+  tray->Load();
+  const std::string file = machine->Settings().File().string();
+  const std::string refused =
+      "[48] Settings Not Saved - Scribbet: The settings could not be written.\r\n\r\nError 5: "
+      "could not be saved to " +
+      file +
+      ": the file is read-only\r\n\r\nYour choices are still in this window: click OK to try "
+      "again once the file can be written, or Cancel.";
+  Run({FolderPage(), ClickOn(&frmSettings::cmdChangeFolder), Pick(privateFolder),
+       ClickOn(&frmSettings::chkShowTips), ClickOn(&frmSettings::chkShowInSysTray),
+       In([&](frmSettings& settings) {
+         SetSettingsFileWritable(false);
+         settings.cmdOK.UserClick();
+         EXPECT_EQ(Boxes(), Texts{refused});
+         EXPECT_EQ(Recorded("error"), Texts{});
+         EXPECT_TRUE(settings.IsLoaded());
+         EXPECT_TRUE(settings.Visible());
+         EXPECT_TRUE(tray->IsLoaded());  // the tray box takes effect only once saved
+         EXPECT_EQ(settings.chkShowTips.Value(), forms::vbUnchecked);
+         EXPECT_EQ(settings.txtFolderName.Text(), basOutlook::GetFolderPath(privateFolder));
+         SetSettingsFileWritable(true);
+         settings.cmdOK.UserClick();
+       })});
+  EXPECT_FALSE(window->IsLoaded());
+  EXPECT_EQ(settings::Get(settings::ShowTips), "False");
+  EXPECT_EQ(settings::Get(settings::ShowInSystemTray), "False");
+  EXPECT_EQ(settings::Get(settings::LastFolderEntryid), privateFolder->EntryID());
+  EXPECT_FALSE(tray->IsLoaded());
+  EXPECT_EQ(Boxes(), Texts{refused});
 }
 
 TEST_F(SettingsWindowTest, TheTrayIconFollowsItsBox) {

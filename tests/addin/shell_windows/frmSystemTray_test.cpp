@@ -1,5 +1,6 @@
 // The notification-area window: its one icon and the record behind it, which mouse codes open
-// the popup, the popup's three commands and the template-save hint that follows two of them.
+// the popup, the popup's three commands and the template-save hint that follows two of them;
+// the commands while Outlook has no window open.
 #include "addin/shell_windows/frmSystemTray.h"
 
 #include <gtest/gtest.h>
@@ -12,13 +13,17 @@
 #include "addin/registration.h"
 #include "addin/shell_windows/frmMsgTmplsSave.h"
 #include "addin_fixture.h"
+#include "platform/ado/registration.h"
+#include "platform/com/registry.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/default_instances.h"
 #include "platform/office/extensibility.h"
+#include "platform/office/memory/com_add_in.h"
 #include "platform/outlook/item_window.h"
 #include "platform/outlook/items.h"
 #include "platform/win/notification_area.h"
 #include "shell/settings_catalogue.h"
+#include "windows/frmEmail.h"
 
 namespace {
 
@@ -216,6 +221,115 @@ TEST_F(SystemTrayTest, CreateTemplateEndsWithoutTheHintWhenOutlookCannotSayItsVe
   EXPECT_TRUE(modalWindows.empty());
   EXPECT_TRUE(Recorded("error").empty());
   EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+// Outlook running on after its last window closed: the add-in, connected as Outlook connects
+// it, has let go of Outlook and rests until a window opens, while its icon stays.
+class TrayWhileOutlookHasNoWindowTest : public SystemTrayTest {
+ protected:
+  TrayWhileOutlookHasNoWindowTest() {
+    ado::RegisterClasses();
+    registration::RegisterAddin();
+    settings::Save(settings::DonotShowStartupWiz, "True");
+    const auto explorer = OpenExplorer();
+    office::CustomArguments custom;
+    connect.OnConnection(outlook.App(), office::ext_cm_Startup, addInEntry, custom);
+    explorer->Close();
+  }
+  ~TrayWhileOutlookHasNoWindowTest() override {
+    CloseItemWindows();
+    office::CustomArguments custom;
+    connect.OnDisconnection(office::ext_dm_HostShutdown, custom);
+  }
+
+  std::shared_ptr<outlook::memory::Explorer> OpenExplorer() {
+    return outlook.OpenExplorer(mailbox->DefaultFolder(outlook::olFolderInbox));
+  }
+  // A main window opens and closes again, so the add-in wakes and rests once more.
+  void RestAgain() { OpenExplorer()->Close(); }
+  // Notes each modal window (the template window with how many templates it lists) and
+  // closes it as the person does.
+  void NoteAndCloseModalWindows(int count) {
+    for (int i = 0; i < count; ++i) {
+      driver.Then([this](forms::Form& form) {
+        if (auto* templates = dynamic_cast<frmEmail*>(&form)) {
+          modalWindows.push_back("frmEmail listing " +
+                                 std::to_string(templates->lstEmails.ListCount()));
+          templates->cmdClose.UserClick();
+          return;
+        }
+        modalWindows.push_back(form.Name());
+        form.Unload();
+      });
+    }
+  }
+
+  Connect connect;
+  std::shared_ptr<office::COMAddIn> addInEntry =
+      std::make_shared<office::memory::COMAddIn>("Scribbet.Connect");
+};
+
+struct TrayCommandCase {
+  const char* name;
+  forms::Menu frmSystemTray::*entry;
+  const char* modalWindow;  // what opens modally
+  bool mailOpens;
+  const char* body;  // of the mail
+};
+
+const TrayCommandCase kTrayCommands[] = {
+    {"Templates", &frmSystemTray::cmdTemplate, "frmEmail listing 3", false, ""},
+    {"CreateFromClipboard", &frmSystemTray::cmdtmplFromClipBoard, "frmMsgTmplsSave", true,
+     "Thanks for your order."},
+    {"CreateTemplate", &frmSystemTray::cmdCreateTempl, "frmMsgTmplsSave", true, ""},
+};
+
+// Each command finds Outlook again and works, the second time as the first; the template
+// window is never left loaded.
+TEST_F(TrayWhileOutlookHasNoWindowTest, EveryCommandFindsOutlookAgainAndWorks) {
+  machine->Clipboard().SetText("Thanks for your order.");
+  for (const TrayCommandCase& command : kTrayCommands) {
+    for (int round = 1; round <= 2; ++round) {
+      SCOPED_TRACE(std::string(command.name) + " round " + std::to_string(round));
+      RestAgain();
+      ASSERT_EQ(shell::Data().gOutlookApp, nullptr);
+      transcript::Current().Clear();
+      modalWindows.clear();
+      PickFromPopup(&((*tray).*command.entry));
+      NoteAndCloseModalWindows(1);
+      MouseOnIcon(win::WM_LBUTTONUP);
+      EXPECT_EQ(modalWindows, Texts{command.modalWindow});
+      EXPECT_EQ(driver.PendingActions(), 0u);
+      EXPECT_FALSE(EmailWindow()->IsLoaded());
+      ASSERT_EQ(OpenItemWindows(), command.mailOpens ? 1 : 0);
+      if (command.mailOpens) {
+        EXPECT_EQ(outlook.App()->ActiveInspector()->CurrentItem()->Body(), command.body);
+      }
+      EXPECT_EQ(Recorded("msgbox"), Texts{});
+      EXPECT_EQ(Recorded("error"), Texts{});
+      CloseItemWindows();
+    }
+  }
+}
+
+// Outlook cannot be reached at all: each command says so and opens nothing.
+TEST_F(TrayWhileOutlookHasNoWindowTest, EveryCommandSaysSoWhenOutlookCannotBeReached) {
+  com::MakeUnavailable("Outlook.Application");
+  NoteAndCloseModalWindows(1);
+  for (const TrayCommandCase& command : kTrayCommands) {
+    SCOPED_TRACE(command.name);
+    transcript::Current().Clear();
+    PickFromPopup(&((*tray).*command.entry));
+    MouseOnIcon(win::WM_RBUTTONUP);
+    EXPECT_EQ(Recorded("msgbox"),
+              Texts{"[48] Outlook Not Found - Scribbet: Outlook has no window open, and "
+                    "Scribbet cannot reach it.\r\n\r\nPlease open Outlook and try again."});
+    EXPECT_EQ(modalWindows, Texts{});
+    EXPECT_FALSE(EmailWindow()->IsLoaded());
+    EXPECT_EQ(OpenItemWindows(), 0);
+    EXPECT_EQ(Recorded("error"), Texts{});
+  }
+  EXPECT_EQ(driver.PendingActions(), 1u);
 }
 
 TEST_F(SystemTrayTest, BothWindowsAreKnownByName) {
