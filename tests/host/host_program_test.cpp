@@ -231,6 +231,21 @@ TEST(HostProgram, ASettingsPathThatIsADirectoryIsNamedAtStart) {
   std::filesystem::remove_all(sandbox);
 }
 
+// A share is a folder of the sandbox: one named ".." reads nothing beside it, even when the
+// shares' folder is there.
+TEST(HostProgram, AShareNamedDotDotReadsNothingOutsideTheSandbox) {
+  auto base = NewSandbox();
+  const auto sandbox = base / "sandbox";
+  std::filesystem::create_directories(sandbox / "UNC");
+  std::ofstream(base / "outside.txt") << "outside the sandbox";
+  Result result =
+      RunHostIn(sandbox, WriteScript("print file \"\\\\\\\\..\\\\..\\\\outside.txt\"\n"));
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("Path not found"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("outside the sandbox"), std::string::npos) << result.output;
+  std::filesystem::remove_all(base);
+}
+
 // Each way of not getting as far as the script has its own status and says why.
 TEST(HostProgram, StartUpFailuresAnswerTwoOrThreeWithAMessage) {
   Result help = RunHost("--help");
