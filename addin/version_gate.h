@@ -9,7 +9,7 @@ namespace version_gate {
 
 // The page where the deliverable for the other Outlook versions is downloaded.
 inline constexpr std::string_view kDownloadAddress =
-    "http://www.tessaly.example/scribbet/download_process.asp";
+    "https://www.tessaly.example/scribbet/download_process.asp";
 inline constexpr std::string_view kQuestionTitle =
     "Please Download Software for Correct Version of Outlook!";
 

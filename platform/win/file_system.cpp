@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <system_error>
 #include <utility>
 
@@ -78,6 +79,32 @@ std::string ReadFile(const fs::path& host) {
   return bytes;
 }
 
+// Where the host path really leads, every link followed; nothing when it goes through a link
+// that leads nowhere (writing there would make the link's target, wherever that is).
+std::optional<fs::path> RealPath(const fs::path& host) {
+  std::error_code error;
+  fs::path existing = fs::absolute(host, error);
+  if (error) return std::nullopt;
+  // The names below the deepest entry that is there; a link counts as there, even dangling.
+  std::vector<fs::path> missing;
+  while (existing.has_relative_path() && !fs::exists(fs::symlink_status(existing, error))) {
+    missing.push_back(existing.filename());
+    existing = existing.parent_path();
+  }
+  fs::path real = fs::canonical(existing, error);
+  if (error) return std::nullopt;
+  for (auto name = missing.rbegin(); name != missing.rend(); ++name) real /= *name;
+  return real;
+}
+
+bool LiesWithin(const fs::path& host, const fs::path& folder) {
+  const std::optional<fs::path> real = RealPath(host);
+  const std::optional<fs::path> realFolder = RealPath(folder);
+  if (!real || !realFolder) return false;
+  return std::mismatch(realFolder->begin(), realFolder->end(), real->begin(), real->end()).first ==
+         realFolder->end();
+}
+
 std::string ByteCount(std::size_t count) {
   return "(" + std::to_string(count) + (count == 1 ? " byte)" : " bytes)");
 }
@@ -87,15 +114,17 @@ std::string ByteCount(std::size_t count) {
 FileSystem::FileSystem(fs::path sandbox) : sandbox_(std::move(sandbox)) {}
 
 fs::path FileSystem::Resolve(const WindowsPath& path) const {
-  fs::path host = sandbox_;
-  if (!path.drive.empty()) {
-    host /= path.drive.substr(0, 1);
-  } else {
-    host /= "UNC";
+  // A drive's folder, or the one that holds the shares.
+  const fs::path root = sandbox_ / (path.drive.empty() ? "UNC" : path.drive.substr(0, 1));
+  fs::path host = root;
+  if (path.drive.empty()) {
     host /= ExistingName(host, path.server);
     host /= ExistingName(host, path.share);
   }
   for (const std::string& name : path.names) host /= ExistingName(host, name);
+  // A link on the way may still lead out of the root: to the host's own disk, or to the
+  // sandbox's settings and mailbox beside the drives.
+  if (!LiesWithin(host, root)) vb::Raise(vb::kPathNotFound);
   return host;
 }
 

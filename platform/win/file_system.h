@@ -1,7 +1,8 @@
 // The machine's file system: Windows path texts ("C:\Users\jsmith\Documents\a.txt") mapped
 // onto a sandbox folder of the host (drive C: is <sandbox>/C, a share \\server\share is
-// <sandbox>/UNC/server/share), never reaching outside it. Names compare without letter
-// case and keep the case they were made with. Failures raise Visual Basic's error numbers;
+// <sandbox>/UNC/server/share), never reaching outside it: a path that leads out of its drive's
+// or the shares' folder, through ".." or a symbolic link, raises 76. Names compare without
+// letter case and keep the case they were made with. Failures raise Visual Basic's error numbers;
 // every change is recorded in the transcript as a "file" entry.
 //
 // Injected faults apply to every path the pattern matches and to everything below it:

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +16,10 @@ namespace win {
 namespace {
 
 using Json = nlohmann::ordered_json;
+
+// The store writes an application, a section and a key; a file nested far deeper is refused
+// as it is read, since copying and writing the parsed file go as deep as it nests.
+constexpr int kMaxDepth = 64;
 
 // The member whose name equals the given one without letter case, or nullptr.
 template <typename JsonObject>
@@ -83,8 +88,18 @@ SettingsStore::SettingsStore(std::filesystem::path file)
   // save would then replace it.
   std::ifstream in(file_);
   if (failed || !in) throw std::runtime_error("cannot read the settings file " + file_.string());
+  const auto refuseDeepNesting = [this](int depth, Json::parse_event_t event, const Json&) {
+    const bool opens =
+        event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    // The depth counts the objects and arrays around the one that opens.
+    if (opens && depth >= kMaxDepth) {
+      throw std::runtime_error("the settings file " + file_.string() + " nests deeper than " +
+                               std::to_string(kMaxDepth) + " levels");
+    }
+    return true;
+  };
   try {
-    settings_->json = Json::parse(in);
+    settings_->json = Json::parse(in, refuseDeepNesting);
   } catch (const Json::exception& error) {
     throw std::runtime_error("cannot read the settings file " + file_.string() + ": " +
                              error.what());

@@ -17,8 +17,8 @@ namespace win {
 
 class SettingsStore {
  public:
-  // Reads the file when it exists; an unreadable file, or a directory, raises
-  // std::runtime_error naming the path.
+  // Reads the file when it exists; an unreadable file, a directory, or a file nested deeper
+  // than 64 objects and arrays, raises std::runtime_error naming the path.
   explicit SettingsStore(std::filesystem::path file);
   ~SettingsStore();
 

@@ -38,6 +38,10 @@ void CheckCharacters(std::string_view name, bool wildcardsAllowed) {
   }
 }
 
+bool MadeOfDots(std::string_view name) {
+  return name.find_first_not_of('.') == std::string_view::npos;
+}
+
 // Windows drops trailing dots and blanks from a name ("report." is "report").
 std::string WithoutTrailingDotsAndBlanks(std::string name) {
   while (!name.empty() && (name.back() == '.' || name.back() == ' ')) name.pop_back();
@@ -82,8 +86,11 @@ WindowsPath ParseWindowsPath(std::string_view text, bool wildcardsInLastName) {
     rest.remove_prefix(2);
     std::vector<std::string> parts = SplitOnBackslash(rest);
     if (parts.size() < 2 || parts[0].empty() || parts[1].empty()) vb::Raise(vb::kBadFileName);
-    // Device and long-path prefixes ("\\?\", "\\.\") lead outside the sandbox.
-    if (parts[0] == "?" || parts[0] == ".") vb::Raise(vb::kPathNotFound);
+    // Device and long-path prefixes ("\\?\", "\\.\") lead outside the sandbox, and so does a
+    // server or share named "..": a share lives in a folder of the sandbox.
+    if (parts[0] == "?" || MadeOfDots(parts[0]) || MadeOfDots(parts[1])) {
+      vb::Raise(vb::kPathNotFound);
+    }
     CheckCharacters(parts[0], false);
     CheckCharacters(parts[1], false);
     path.server = parts[0];

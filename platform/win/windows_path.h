@@ -28,7 +28,8 @@ struct WindowsPath {
 
 // Raises 75 for a text of 260 characters or more, 52 for a name holding < > : " | ? * or a
 // control character, and 76 for a path that is not absolute (relative, or rooted without a
-// drive, as a host path is) or that climbs above its root with "..". With wildcards allowed,
+// drive, as a host path is), that climbs above its root with "..", or whose server or share
+// is a device prefix ("?") or made of dots ("\\..\x"). With wildcards allowed,
 // the last name may hold "*" and "?" and keeps its dots and blanks.
 WindowsPath ParseWindowsPath(std::string_view text, bool wildcardsInLastName = false);
 

@@ -6,7 +6,6 @@
 #include "addin/basExplCol.h"
 #include "addin/basOutlInsp.h"
 #include "addin/shell_windows/frmStartUpWizard.h"
-#include "addin/version_gate.h"
 #include "addin_fixture.h"
 #include "deliverables/configurations.h"
 #include "platform/office/command_bars.h"
@@ -189,7 +188,8 @@ TEST_F(ConnectionTest, DisconnectingDropsTheProcessWindows) {
 // Each build against Outlook 2000, 2003, 2007 and 2010, answering Yes and No: the build that
 // does not fit asks with its own texts, opens the page on Yes, and hooks nothing.
 TEST_F(ConnectionTest, TheVersionGateAsksAboutTheOtherBuildAndHooksNothing) {
-  const std::string address(version_gate::kDownloadAddress);
+  // The page offers an installer: it is reached over https only.
+  const std::string address = "https://www.tessaly.example/scribbet/download_process.asp";
   const std::string for2007 =
       "You have installed a version of Scribbet that only works with Outlook 2007.\r\n"
       "You can download the Outlook 2000, 2002 or 2003 version of Scribbet from:\r\n" +

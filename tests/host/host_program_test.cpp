@@ -231,6 +231,37 @@ TEST(HostProgram, ASettingsPathThatIsADirectoryIsNamedAtStart) {
   std::filesystem::remove_all(sandbox);
 }
 
+TEST(HostProgram, ASettingsFileNestedTooDeeplyIsNamedAtStartAndLeftAsItIs) {
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  const std::string deep =
+      "{\"Ombrine\":" + std::string(50'000, '[') + std::string(50'000, ']') + "}";
+  std::ofstream(sandbox / "settings.json") << deep;
+  Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
+  EXPECT_EQ(result.status, 3) << result.output;
+  EXPECT_NE(result.output.find("scribbet-outlook: the settings file " +
+                               (sandbox / "settings.json").string() + " nests deeper than"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(ReadFile(sandbox / "settings.json"), deep);
+  std::filesystem::remove_all(sandbox);
+}
+
+// A share is a folder of the sandbox: one named ".." reads nothing beside it, even when the
+// shares' folder is there.
+TEST(HostProgram, AShareNamedDotDotReadsNothingOutsideTheSandbox) {
+  auto base = NewSandbox();
+  const auto sandbox = base / "sandbox";
+  std::filesystem::create_directories(sandbox / "UNC");
+  std::ofstream(base / "outside.txt") << "outside the sandbox";
+  Result result =
+      RunHostIn(sandbox, WriteScript("print file \"\\\\\\\\..\\\\..\\\\outside.txt\"\n"));
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("Path not found"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("outside the sandbox"), std::string::npos) << result.output;
+  std::filesystem::remove_all(base);
+}
+
 // Each way of not getting as far as the script has its own status and says why.
 TEST(HostProgram, StartUpFailuresAnswerTwoOrThreeWithAMessage) {
   Result help = RunHost("--help");

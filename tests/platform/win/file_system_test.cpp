@@ -3,10 +3,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
 #include <cstddef>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "error_number.h"
 #include "platform/transcript/transcript.h"
@@ -16,8 +22,12 @@
 namespace {
 
 using test_support::ErrorNumberOf;
+using ::testing::AnyOf;
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAre;
+
+namespace fs = std::filesystem;
 
 class WinFileSystem : public ::testing::Test {
  protected:
@@ -248,6 +258,121 @@ TEST_F(WinFileSystem, AnInjectedFaultRefusesTheCallAndLeavesTheOldContent) {
   files.InjectFailure(docs + "\\other.txt", win::FileFault::Locked);
   files.WriteAll(file, "new");
   EXPECT_EQ(files.ReadAllBytes(file), "new");
+}
+
+// A sandbox in a folder of its own, beside a folder "outside" that holds a secret: whatever
+// leads out of the sandbox lands in that folder, where the test looks. Shares live in
+// <sandbox>/UNC, which is there. The links that lead out, and one that stays in the drive:
+//   C:\ToOutside   -> outside              C:\Relative      -> ../../outside
+//   C:\secret.txt  -> outside/secret.txt   C:\dangling.txt  -> outside/made.txt (missing)
+//   C:\settings.json -> the sandbox's own settings file, beside the drives
+//   \\server\share -> outside              C:\ToInside      -> C:\Inside
+class WinFileSystemBounds : public ::testing::Test {
+ protected:
+  WinFileSystemBounds() {
+    fs::create_directories(sandbox / "C" / "Inside");
+    fs::create_directories(sandbox / "UNC" / "server");
+    fs::create_directories(outside);
+    std::ofstream(outside / "secret.txt") << "secret";
+    std::ofstream(sandbox / "settings.json") << "{}";
+    std::ofstream(sandbox / "C" / "Inside" / "mine.txt") << "mine";
+    fs::create_directory_symlink(outside, sandbox / "C" / "ToOutside");
+    fs::create_directory_symlink("../../outside", sandbox / "C" / "Relative");
+    fs::create_symlink(outside / "secret.txt", sandbox / "C" / "secret.txt");
+    fs::create_symlink(outside / "made.txt", sandbox / "C" / "dangling.txt");
+    fs::create_symlink(sandbox / "settings.json", sandbox / "C" / "settings.json");
+    fs::create_directory_symlink(outside, sandbox / "UNC" / "server" / "share");
+    fs::create_directory_symlink(sandbox / "C" / "Inside", sandbox / "C" / "ToInside");
+  }
+  ~WinFileSystemBounds() override { fs::remove_all(base); }
+
+  static fs::path NewFolder() {
+    std::string pattern = fs::temp_directory_path() / "scribbet-bounds-XXXXXX";
+    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make " + pattern);
+    return pattern;
+  }
+  static std::string Content(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+  static std::vector<std::string> Names(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) {
+      names.push_back(entry.path().filename().string());
+    }
+    return names;
+  }
+
+  const fs::path base = NewFolder();
+  const fs::path sandbox = base / "sandbox";
+  const fs::path outside = base / "outside";
+  win::FileSystem files{sandbox};
+};
+
+TEST_F(WinFileSystemBounds, NoPathResolvesOutsideTheDrivesAndShares) {
+  const struct {
+    const char* form;
+    const char* path;
+  } ways[] = {
+      {"drive, climbing", "C:\\..\\..\\outside\\secret.txt"},
+      {"share named ..", "\\\\..\\..\\outside\\secret.txt"},
+      {"share named .. onto the settings", "\\\\..\\settings.json"},
+      {"link to a folder", "C:\\ToOutside"},
+      {"through a link to a folder", "C:\\toOUTSIDE\\secret.txt"},
+      {"through a relative link", "C:\\Relative\\secret.txt"},
+      {"link to a file", "C:\\secret.txt"},
+      {"dangling link", "C:\\dangling.txt"},
+      {"link to the settings", "C:\\settings.json"},
+      {"share that is a link", "\\\\server\\share\\secret.txt"},
+  };
+  const std::string mine = "C:\\Inside\\mine.txt";
+  const ::testing::Matcher<long> refused = vb::kPathNotFound;
+  const struct {
+    const char* operation;
+    std::function<void(const std::string&)> call;
+    ::testing::Matcher<long> error;
+  } operations[] = {
+      {"read", [&](const std::string& path) { files.ReadAllBytes(path); }, refused},
+      {"write", [&](const std::string& path) { files.WriteAll(path, "x"); }, refused},
+      {"append", [&](const std::string& path) { files.Append(path, "x"); }, refused},
+      {"put", [&](const std::string& path) { files.WriteBinaryAt(path, 1, "x"); }, refused},
+      // A link to a folder, or to nothing, is no file to delete.
+      {"delete", [&](const std::string& path) { files.Kill(path); },
+       AnyOf(vb::kPathNotFound, vb::kFileNotFound)},
+      {"copy from", [&](const std::string& path) { files.FileCopy(path, "C:\\copy.txt"); },
+       refused},
+      {"copy onto", [&](const std::string& path) { files.FileCopy(mine, path); }, refused},
+      {"rename from", [&](const std::string& path) { files.Name(path, "C:\\moved.txt"); }, refused},
+      {"rename onto", [&](const std::string& path) { files.Name(mine, path); }, refused},
+      {"list", [&](const std::string& path) { files.Dir(path + "\\*", win::vbDirectory); },
+       refused},
+      {"make a folder in", [&](const std::string& path) { files.MkDir(path + "\\new"); }, refused},
+      {"remove the folder", [&](const std::string& path) { files.RmDir(path); }, refused},
+      {"host path", [&](const std::string& path) { files.HostPath(path); }, refused},
+  };
+  for (const auto& way : ways) {
+    SCOPED_TRACE(std::string(way.form) + ": " + way.path);
+    for (const auto& operation : operations) {
+      EXPECT_THAT(ErrorNumberOf([&] { operation.call(way.path); }), operation.error)
+          << operation.operation;
+    }
+    EXPECT_FALSE(files.FileExists(way.path));
+    EXPECT_FALSE(files.FolderExists(way.path));
+  }
+
+  EXPECT_THAT(Names(base), UnorderedElementsAre("sandbox", "outside"));
+  EXPECT_THAT(Names(outside), ElementsAre("secret.txt"));
+  EXPECT_EQ(Content(outside / "secret.txt"), "secret");
+  EXPECT_EQ(Content(sandbox / "settings.json"), "{}");
+  EXPECT_EQ(Content(sandbox / "C" / "Inside" / "mine.txt"), "mine");
+}
+
+TEST_F(WinFileSystemBounds, ALinkThatStaysInTheDriveIsFollowed) {
+  EXPECT_TRUE(files.FolderExists("C:\\ToInside"));
+  EXPECT_EQ(files.ReadAllBytes("C:\\toinside\\MINE.txt"), "mine");
+  files.WriteAll("C:\\ToInside\\new.txt", "new");
+  EXPECT_EQ(Content(sandbox / "C" / "Inside" / "new.txt"), "new");
+  EXPECT_THAT(files.Dir("C:\\ToInside\\*"), ElementsAre("mine.txt", "new.txt"));
 }
 
 }  // namespace

@@ -231,4 +231,41 @@ TEST_F(WinSettingsStore, ASettingsPathThatIsADirectoryIsNamedAtStart) {
   }
 }
 
+// Copying the settings before a save and writing them go as deep as the file nests: a file
+// nested deeper than the store ever writes is refused as it is read, and left as it is.
+TEST_F(WinSettingsStore, AFileNestedDeeperThan64LevelsIsRefusedNamingIt) {
+  const auto nested = [](int levels) {  // an object holding arrays, levels deep in all
+    return "{\"Ombrine\":" + std::string(levels - 1, '[') + std::string(levels - 1, ']') + "}";
+  };
+  const struct {
+    const char* name;
+    std::string text;
+    bool refused;
+  } cases[] = {
+      {"64 levels", nested(64), false},
+      {"65 levels", nested(65), true},
+      {"50,000 arrays in an object", nested(50'000), true},
+      {"50,000 arrays alone", std::string(50'000, '[') + std::string(50'000, ']'), true},
+  };
+  const std::filesystem::path file = machine->Sandbox() / "deep.json";
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::ofstream(file, std::ios::trunc) << test.text;
+    if (!test.refused) {
+      win::SettingsStore store(file);
+      store.SaveSetting("Scribbet", "Sec", "Key", "value");
+      EXPECT_EQ(win::SettingsStore(file).GetSetting("Scribbet", "Sec", "Key"), "value");
+      continue;
+    }
+    try {
+      win::SettingsStore store(file);
+      ADD_FAILURE() << "no error raised";
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(file.string() + " nests deeper than 64 levels"));
+    }
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), test.text);
+  }
+}
+
 }  // namespace
