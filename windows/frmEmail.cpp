@@ -658,6 +658,8 @@ void frmEmail::Form_Unload(int& /*cancel*/) {
   Quillset::State& lists = Quillset::Data();
   lists.gNameSpace = nullptr;
   rsTemplateList = nullptr;
+  previewEntryId_.clear();
+  previewStoreId_.clear();
   // The shared list and the category lists stay for the next opening.
   lists.rsPrivateTemplates = nullptr;
   blnFormLoading = true;

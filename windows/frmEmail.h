@@ -239,6 +239,10 @@ class frmEmail : public forms::Form {
 
   bool refreshing_ = false;
   bool refreshAgain_ = false;
+  // The template the preview shows, by its ids; empty while it shows none. Copy (text only)
+  // copies the preview, so this is the template it logs, wherever the working list stands.
+  std::string previewEntryId_;
+  std::string previewStoreId_;
   // Counts the unloads: a refresh that finds it changed after yielding belongs to a window
   // that was closed meanwhile.
   int loads_ = 0;

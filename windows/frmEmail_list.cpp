@@ -155,6 +155,8 @@ void frmEmail::ShowListStatus(bool searching, bool loading) {
   lblLoadingEmails.SetVisible(!searching && loading);
   lblNoEmails.SetVisible(!searching && !loading);
   if (!searching && !loading) {
+    previewEntryId_.clear();
+    previewStoreId_.clear();
     txtPreview.SetText("");
     txtSubject.SetText("Select a template from the list to preview");
   }
@@ -256,14 +258,19 @@ void frmEmail::lstEmails_Click() {
   if (lstEmails.ListIndex() < 0) return;
   // A template gone since the list was made previews as nothing; the window stays usable.
   std::shared_ptr<redemption::SafeMailItem> preview;
+  previewEntryId_.clear();
+  previewStoreId_.clear();
   windows::PassOver([&] {
     if (!rsTemplateList || !Quillset::Data().gNameSpace) vb::Raise(vb::kObjectNotSet);
     rsTemplateList->SetAbsolutePosition(basSearch::GetListId(lstEmails.Text()));
-    const auto item = Quillset::Data().gNameSpace->GetItemFromID(
-        rsTemplateList->Fields()(Quillset::kEntryIdField).Value().ToText(),
-        vb::Trim(rsTemplateList->Fields()(Quillset::kStoreIdField).Value().ToText()));
+    const std::string entryId = rsTemplateList->Fields()(Quillset::kEntryIdField).Value().ToText();
+    const std::string storeId =
+        vb::Trim(rsTemplateList->Fields()(Quillset::kStoreIdField).Value().ToText());
+    const auto item = Quillset::Data().gNameSpace->GetItemFromID(entryId, storeId);
     preview = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
     preview->SetItem(item);
+    previewEntryId_ = entryId;
+    previewStoreId_ = storeId;
   });
   std::string subject;
   std::string body;
