@@ -44,6 +44,14 @@ std::string Field(std::string_view text) {
   return text.find_first_of(",\"\r\n") == std::string_view::npos ? std::string(text) : Quoted(text);
 }
 
+// A spreadsheet opening the log runs a field that starts like a formula; an apostrophe in front
+// keeps such a name text there. A shared template's name is chosen by someone else.
+std::string NameField(std::string_view name) {
+  const bool formulaLike =
+      !name.empty() && std::string_view("=+-@").find(name.front()) != std::string_view::npos;
+  return Quoted(formulaLike ? "'" + std::string(name) : std::string(name));
+}
+
 std::string TemplateSubject(const std::string& entryId, const std::string& storeId) {
   const auto& app = shell::Data().gOutlookApp;
   if (app == nullptr) vb::Raise(vb::kObjectNotSet);
@@ -64,8 +72,8 @@ void WarnInvalidLocation() {
 std::string LogRecordLine(std::string_view userName, std::string_view subject,
                           std::string_view entryId, std::string_view storeId) {
   const vb::Date now = vb::Now();  // one reading, so date and time agree across midnight
-  return Field(userName) + "," + LogDate(now) + "," + LogTime(now) + "," + Quoted(subject) + "," +
-         Field(entryId) + "," + Field(storeId);
+  return Field(userName) + "," + LogDate(now) + "," + LogTime(now) + "," + NameField(subject) +
+         "," + Field(entryId) + "," + Field(storeId);
 }
 
 }  // namespace

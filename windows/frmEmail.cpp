@@ -64,6 +64,9 @@ frmEmail::frmEmail() {
   optShared.Move(4320, 900, 1575, 255);
   lblTemplateList.SetCaption("Template List:");
   lblTemplateList.Move(120, 1440, 1935, 255);
+  lblListLimit.SetCaption(kListLimitText);
+  lblListLimit.Move(2160, 1200, 8295, 480);
+  lblListLimit.SetVisible(false);
   lstEmails.Move(120, 1680, 6255, 3540);
   picBlankBkGrnd.Move(120, 1680, 6255, 3540);
   lblNoEmails.SetCaption("No matching templates were found in the selected folder.");
@@ -658,6 +661,8 @@ void frmEmail::Form_Unload(int& /*cancel*/) {
   Quillset::State& lists = Quillset::Data();
   lists.gNameSpace = nullptr;
   rsTemplateList = nullptr;
+  previewEntryId_.clear();
+  previewStoreId_.clear();
   // The shared list and the category lists stay for the next opening.
   lists.rsPrivateTemplates = nullptr;
   blnFormLoading = true;

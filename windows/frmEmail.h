@@ -89,8 +89,9 @@ class frmEmail : public forms::Form {
   void FldrMaintBtnsClick();
   // The list refresh: True when every row of the filtered list was processed and there was at
   // least one; False when stopped by a key, nothing matched, there is no private list in
-  // private scope, or it failed (reported). Only one refresh runs at a time: asked for while
-  // one runs, it stops the running one, which then runs once more from the start.
+  // private scope, or it failed (reported). Of a list longer than kMostListedRows the first
+  // rows are processed, and lblListLimit says so. Only one refresh runs at a time: asked for
+  // while one runs, it stops the running one, which then runs once more from the start.
   bool UpdateEmailList();
   // The status pane in place of the list: searching, loading, or (both False) no match.
   void ShowListStatus(bool searching, bool loading);
@@ -114,6 +115,8 @@ class frmEmail : public forms::Form {
   forms::OptionButton optPrivate{picScribbet, "optPrivate"};
   forms::OptionButton optShared{picScribbet, "optShared"};
   forms::Label lblTemplateList{picScribbet, "lblTemplateList"};
+  // Beside the list's label while the list holds only the first rows of a longer one.
+  forms::Label lblListLimit{picScribbet, "lblListLimit"};
   forms::ListBox lstEmails{picScribbet, "lstEmails"};
   forms::PictureBox picBlankBkGrnd{picScribbet, "picBlankBkGrnd"};
   forms::Label lblNoEmails{picBlankBkGrnd, "lblNoEmails"};
@@ -163,6 +166,11 @@ class frmEmail : public forms::Form {
   static constexpr vb::Long kSharedOnly = 2;
   static constexpr char kNoTemplatesText[] = "No templates were found in the selected folder.";
   static constexpr char kNoMatchText[] = "No matching templates were found in the selected folder.";
+  // Entries carry their row's position as a 16-bit number: a longer list shows this many rows.
+  static constexpr vb::Long kMostListedRows = 32767;
+  static constexpr char kListLimitText[] =
+      "Only the first 32,767 templates are listed.\r\n"
+      "A search text or a category narrows the list.";
   static constexpr char kShowFolderPanel[] = "Select Templates Folder";
   static constexpr char kHideFolderPanel[] = "Hide Select Template Folder Buttons";
   // The quick-start tip: its text's id in the string table, and the balloon style.
@@ -239,6 +247,10 @@ class frmEmail : public forms::Form {
 
   bool refreshing_ = false;
   bool refreshAgain_ = false;
+  // The template the preview shows, by its ids; empty while it shows none. Copy (text only)
+  // copies the preview, so this is the template it logs, wherever the working list stands.
+  std::string previewEntryId_;
+  std::string previewStoreId_;
   // Counts the unloads: a refresh that finds it changed after yielding belongs to a window
   // that was closed meanwhile.
   int loads_ = 0;

@@ -186,11 +186,14 @@ void frmEmail::cmdCopyHTMLToClipB_Click() {
   try {
     if (NoRowSelected()) return;
     const auto templateItem = SelectedTemplate(Quillset::Data().gNameSpace);
+    // Taken with the template: a refresh running meanwhile moves the working list.
+    const std::string entryId = RowEntryId();
+    const std::string storeId = RowStoreId();
     const auto wrapper = shell::SafeItemFor(templateItem);
     std::string html = wrapper->HTMLBody();
     bool forward = false;
     html_clip::CopyHTMLToClipBoard(html, nullptr, "", forward);
-    basGlobals::TemplateLogRecord(RowEntryId(), RowStoreId());
+    basGlobals::TemplateLogRecord(entryId, storeId);
     cmdClose_Click();
   } catch (const forms::DesktopError&) {
     throw;
@@ -204,10 +207,15 @@ void frmEmail::cmdCopyToClipBoard_Click() {
   try {
     const std::string preview = txtPreview.Text();
     if (vb::Trim(preview).empty()) return;
+    // The log names the template the preview shows, not the row a running refresh stands at;
+    // only text that no preview put there falls back to that row.
+    const bool previewed = !previewEntryId_.empty();
+    const std::string entryId = previewed ? previewEntryId_ : RowEntryId();
+    const std::string storeId = previewed ? previewStoreId_ : RowStoreId();
     win::Clipboard& clipboard = win::CurrentMachine().Clipboard();
     clipboard.Clear();
     clipboard.SetText(preview);
-    basGlobals::TemplateLogRecord(RowEntryId(), RowStoreId());
+    basGlobals::TemplateLogRecord(entryId, storeId);
     cmdClose_Click();
   } catch (const forms::DesktopError&) {
     throw;
@@ -274,6 +282,8 @@ void frmEmail::cmdDelete_Click() {
           vb::vbQuestion | vb::vbYesNo, "Confirm Delete - " + shell::AppTitle()) != vb::vbYes) {
     return;
   }
+  previewEntryId_.clear();
+  previewStoreId_.clear();
   txtPreview.SetText("");
   txtSubject.SetText("Select a template from the list to preview");
   SetMousePointer(forms::vbHourglass);

@@ -1,5 +1,6 @@
 // The template window's list: the refresh that rebuilds it from the template lists of the scope,
 // the status panes that stand in for it, search as you type, and the preview.
+#include <algorithm>
 #include <cmath>
 #include <exception>
 #include <initializer_list>
@@ -56,6 +57,7 @@ bool frmEmail::RefreshOnce() {
   const int load = loads_;
   blnStopRefresh = false;
   bool listed = false;
+  bool limited = false;
   std::int32_t widest = 0;
   try {
     const Quillset::State& lists = Quillset::Data();
@@ -104,9 +106,10 @@ bool frmEmail::RefreshOnce() {
         const ado::Field subjectField = rows->Fields()(Quillset::kSubjectField);
         const ado::Field entryIdField = rows->Fields()(Quillset::kEntryIdField);
         const ado::Field storeIdField = rows->Fields()(Quillset::kStoreIdField);
-        const vb::Long count = rows->RecordCount();
-        // The row counter is 16-bit: a longer list overflows before its first row.
-        vb::CInt(static_cast<double>(count - 1));
+        // Entries carry 16-bit row positions: of a longer list the first rows are listed, and
+        // the window says so.
+        const vb::Long count = std::min(rows->RecordCount(), kMostListedRows);
+        limited = count < rows->RecordCount();
         listed = true;
         for (vb::Long counter = 0; counter < count; ++counter) {
           forms::DoEvents();
@@ -117,7 +120,6 @@ bool frmEmail::RefreshOnce() {
           }
           // A person's click meanwhile previews its entry, which moves the working list.
           if (rows->AbsolutePosition() != counter + 1) rows->SetAbsolutePosition(counter + 1);
-          // Row positions are 16-bit: a longer list overflows here and ends the refresh.
           const vb::Integer position = vb::CInt(static_cast<double>(rows->AbsolutePosition()));
           const std::string subject = subjectField.Text();
           const auto item =
@@ -140,6 +142,7 @@ bool frmEmail::RefreshOnce() {
   }
   // A window closed during the refresh stays closed: touching it would load it again.
   if (load == loads_ && IsLoaded()) {
+    lblListLimit.SetVisible(listed && limited);
     modHoriScrollBar::SetHorizontalExtent(lstEmails, widest);
     SetMousePointer(forms::vbDefault);
   }
@@ -155,6 +158,8 @@ void frmEmail::ShowListStatus(bool searching, bool loading) {
   lblLoadingEmails.SetVisible(!searching && loading);
   lblNoEmails.SetVisible(!searching && !loading);
   if (!searching && !loading) {
+    previewEntryId_.clear();
+    previewStoreId_.clear();
     txtPreview.SetText("");
     txtSubject.SetText("Select a template from the list to preview");
   }
@@ -256,14 +261,19 @@ void frmEmail::lstEmails_Click() {
   if (lstEmails.ListIndex() < 0) return;
   // A template gone since the list was made previews as nothing; the window stays usable.
   std::shared_ptr<redemption::SafeMailItem> preview;
+  previewEntryId_.clear();
+  previewStoreId_.clear();
   windows::PassOver([&] {
     if (!rsTemplateList || !Quillset::Data().gNameSpace) vb::Raise(vb::kObjectNotSet);
     rsTemplateList->SetAbsolutePosition(basSearch::GetListId(lstEmails.Text()));
-    const auto item = Quillset::Data().gNameSpace->GetItemFromID(
-        rsTemplateList->Fields()(Quillset::kEntryIdField).Value().ToText(),
-        vb::Trim(rsTemplateList->Fields()(Quillset::kStoreIdField).Value().ToText()));
+    const std::string entryId = rsTemplateList->Fields()(Quillset::kEntryIdField).Value().ToText();
+    const std::string storeId =
+        vb::Trim(rsTemplateList->Fields()(Quillset::kStoreIdField).Value().ToText());
+    const auto item = Quillset::Data().gNameSpace->GetItemFromID(entryId, storeId);
     preview = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
     preview->SetItem(item);
+    previewEntryId_ = entryId;
+    previewStoreId_ = storeId;
   });
   std::string subject;
   std::string body;

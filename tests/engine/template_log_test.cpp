@@ -112,6 +112,40 @@ TEST_F(TemplateLogTest, FieldsAreQuotedOnlyWhereCsvNeedsIt) {
   }
 }
 
+// A spreadsheet opening the log must not run a template's name as a formula; every other
+// name is written as it always was.
+TEST_F(TemplateLogTest, ANameThatStartsLikeAFormulaIsWrittenAsText) {
+  struct Case {
+    std::string subject, nameField;
+  };
+  const std::vector<Case> cases = {
+      {"=HYPERLINK(\"http://example.com\",\"Open\")",
+       "\"'=HYPERLINK(\"\"http://example.com\"\",\"\"Open\"\")\""},
+      {"+1+1", "\"'+1+1\""},
+      {"-2+3", "\"'-2+3\""},
+      {"@SUM(A1:A2)", "\"'@SUM(A1:A2)\""},
+      {"=", "\"'=\""},
+      {"'=already text", "\"'=already text\""},
+      {" =1+1", "\" =1+1\""},
+      {"a=b", "\"a=b\""},
+      {"Price - list", "\"Price - list\""},
+      {"\"=quoted\"", "\"\"\"=quoted\"\"\""},
+      {"", "\"NO SUBJECT\""},
+  };
+  TurnOn();
+  vb::ScopedNow now(vb::DateSerial(2024, 3, 5) + vb::TimeSerial(14, 7, 9));
+  for (const Case& c : cases) {
+    if (Files().FileExists(kLogPath)) Files().Kill(kLogPath);
+    const auto item = outlook.AddMail(templates, c.subject);
+    Use(item);
+    const std::string bytes = LogBytes();
+    EXPECT_EQ(bytes.substr(bytes.find("\r\n") + 2), "jdoe,03-05-2024,14:07:09," + c.nameField +
+                                                        "," + item->EntryID() + "," +
+                                                        templates->StoreID() + "\r\n")
+        << c.subject;
+  }
+}
+
 TEST_F(TemplateLogTest, DateAndTimeKeepTheirFormatInEveryLocale) {
   struct Case {
     vb::Date when;

@@ -26,6 +26,7 @@
 #include "shell/basOutlook.h"
 #include "template_window_fixture.h"
 #include "test_build_configuration.h"
+#include "watched_outlook.h"
 #include "windows/frmPickFolder.h"
 #include "windows/frmSaveTemplate.h"
 
@@ -299,6 +300,70 @@ TEST_F(TemplateCommandsTest, CopyPutsTheTemplateOnTheClipboardUnmergedLogsAndClo
   EXPECT_FALSE(window->IsLoaded());
   EXPECT_TRUE(LastUseIs(offer));
   EXPECT_EQ(LoggedUses().size(), 2u);
+}
+
+TEST_F(TemplateCommandsTest, ACopyDuringASearchRefreshLogsTheTemplateThatWasCopied) {
+  const auto sample = outlook.AddMail(privateFolder, "Quote (Sample)", "A sample quote.");
+  outlook.AddMail(privateFolder, "Quote (Spring)", "A spring quote.");
+  win::Clipboard& clipboard = win::CurrentMachine().Clipboard();
+  // The quick-start tip yields while it fades: the person's click must wait for the refresh.
+  settings::Save(settings::ShowTips, "False");
+  struct Case {
+    std::string command;
+    // How many of the refresh's rows it has opened when the person acts (at its next yield).
+    int afterRows;
+    std::function<void()> act;
+    std::function<std::string()> clipboardText;
+    std::string copied;
+    ItemPtr logged;
+  };
+  const auto text = [&] { return clipboard.GetText(); };
+  const auto html = [&] { return clipboard.GetData(html_clip::GetHTMLFormat()); };
+  const auto selectFirstRow = [this] { window->lstEmails.SetListIndex(0); };
+  const Case cases[] = {
+      // The preview still shows the template chosen before the search, while the refresh's
+      // working list stands on "Quote (Sample)" or "Quote (Spring)".
+      {"text only", 0, [this] { window->cmdCopyToClipBoard.UserClick(); }, text,
+       "Welcome aboard, [FirstName].", welcome},
+      {"text only after a listed row", 1, [this] { window->cmdCopyToClipBoard.UserClick(); }, text,
+       "Welcome aboard, [FirstName].", welcome},
+      // A row the refresh has listed, selected by code while the list is hidden (activation
+      // does so when a window of the add-in closes): both copies take that row.
+      {"text only of a listed row", 1,
+       [&] {
+         selectFirstRow();
+         window->cmdCopyToClipBoard.UserClick();
+       },
+       text, "A sample quote.", sample},
+      {"with format of a listed row", 1,
+       [&] {
+         selectFirstRow();
+         window->cmdCopyHTMLToClipB.UserClick();
+       },
+       html, "A sample quote.", sample},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.command);
+    if (machine->Files().FileExists(kLogPath)) machine->Files().Kill(kLogPath);
+    clipboard.Clear();
+    Start([](frmEmail& email) { email.blnDisableInsert = true; });
+    Select("Welcome");
+    window->txtSearch.UserType("quote");
+    int opened = 0;
+    shell::Data().gOutlookApp =
+        std::make_shared<template_window_test::WatchedApplication>(outlook.App(), [&] {
+          if (++opened == c.afterRows) desktop->QueueInput(c.act);
+        });
+    if (c.afterRows == 0) desktop->QueueInput(c.act);
+    desktop->AdvanceTime(1000);
+    shell::Data().gOutlookApp = outlook.App();
+    EXPECT_THAT(c.clipboardText(), HasSubstr(c.copied));
+    const Texts uses = LoggedUses();
+    ASSERT_EQ(uses.size(), 1u);
+    EXPECT_NE(uses[0].find(c.logged->EntryID()), std::string::npos) << uses[0];
+    EXPECT_NE(uses[0].find("\"" + c.logged->Subject() + "\""), std::string::npos) << uses[0];
+    EXPECT_FALSE(window->IsLoaded());
+  }
 }
 
 TEST_F(TemplateCommandsTest, CopyingAnEmptyPreviewOrNoRowDoesNothing) {

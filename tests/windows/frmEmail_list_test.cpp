@@ -1,5 +1,6 @@
 // The template window's list: the refresh, its status panes, search as you type, the preview,
 // one refresh at a time, and odd input.
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <memory>
@@ -11,73 +12,12 @@
 #include "platform/outlook/application.h"
 #include "platform/outlook/namespace.h"
 #include "template_window_fixture.h"
+#include "watched_outlook.h"
 
 namespace {
 
 using Texts = std::vector<std::string>;
-
-// The MAPI namespace as the refresh reaches it: tells the test each time an item is opened.
-class WatchedNamespace : public outlook::Namespace {
- public:
-  WatchedNamespace(std::shared_ptr<outlook::Namespace> inner, std::function<void()> onOpen)
-      : inner_(std::move(inner)), onOpen_(std::move(onOpen)) {}
-  std::shared_ptr<outlook::Folder> GetFolderFromID(const std::string& entryId,
-                                                   const std::string& storeId) const override {
-    return inner_->GetFolderFromID(entryId, storeId);
-  }
-  std::shared_ptr<outlook::Item> GetItemFromID(const std::string& entryId,
-                                               const std::string& storeId) const override {
-    onOpen_();
-    return inner_->GetItemFromID(entryId, storeId);
-  }
-  std::shared_ptr<outlook::Folder> GetDefaultFolder(outlook::OlDefaultFolders folder) const override {
-    return inner_->GetDefaultFolder(folder);
-  }
-  std::shared_ptr<outlook::Folders> Folders() const override { return inner_->Folders(); }
-  std::shared_ptr<outlook::Recipient> CurrentUser() const override { return inner_->CurrentUser(); }
-  std::shared_ptr<outlook::MapiObject> MAPIOBJECT() const override { return inner_->MAPIOBJECT(); }
-
- private:
-  std::shared_ptr<outlook::Namespace> inner_;
-  std::function<void()> onOpen_;
-};
-
-class WatchedApplication : public outlook::Application {
- public:
-  WatchedApplication(std::shared_ptr<outlook::Application> inner, std::function<void()> onOpen)
-      : inner_(std::move(inner)), onOpen_(std::move(onOpen)) {}
-  std::string Version() const override { return inner_->Version(); }
-  std::shared_ptr<outlook::Namespace> GetNamespace(const std::string& type) const override {
-    return std::make_shared<WatchedNamespace>(inner_->GetNamespace(type), onOpen_);
-  }
-  std::shared_ptr<outlook::Namespace> Session() const override { return inner_->Session(); }
-  std::shared_ptr<outlook::Explorers> Explorers() const override { return inner_->Explorers(); }
-  std::shared_ptr<outlook::Inspectors> Inspectors() const override { return inner_->Inspectors(); }
-  std::shared_ptr<outlook::Explorer> ActiveExplorer() const override {
-    return inner_->ActiveExplorer();
-  }
-  std::shared_ptr<outlook::Inspector> ActiveInspector() const override {
-    return inner_->ActiveInspector();
-  }
-  std::shared_ptr<outlook::Item> CreateItem(outlook::OlItemType type) override {
-    return inner_->CreateItem(type);
-  }
-  std::shared_ptr<com::Object> CreateObject(const std::string& progId) override {
-    return inner_->CreateObject(progId);
-  }
-  com::Event<std::shared_ptr<office::CommandBar>, std::shared_ptr<outlook::Selection>>&
-  ItemContextMenuDisplay() override {
-    return inner_->ItemContextMenuDisplay();
-  }
-  com::Event<std::shared_ptr<outlook::Item>, bool&>& ItemSend() override {
-    return inner_->ItemSend();
-  }
-  com::Event<>& Startup() override { return inner_->Startup(); }
-
- private:
-  std::shared_ptr<outlook::Application> inner_;
-  std::function<void()> onOpen_;
-};
+using template_window_test::WatchedApplication;
 
 constexpr char kNoTemplates[] = "No templates were found in the selected folder.";
 constexpr char kNoMatch[] = "No matching templates were found in the selected folder.";
@@ -644,13 +584,50 @@ TEST_F(TemplateListTest, AnEntrySelectedDuringARefreshPreviewsItAndTheListGoesOn
   EXPECT_EQ(window->txtSubject.Text(), "Alpha 1");
 }
 
-TEST_F(TemplateListTest, AListLongerThanItsRowNumbersIsRefusedBeforeItsFirstRow) {
-  AddTemplates(privateFolder, 32769, "Alpha");
-  OpenInScope(1);
-  ASSERT_EQ(Boxes().size(), 1u);
-  EXPECT_EQ(Boxes()[0].rfind("[16] frmEmail.UpdateEmailList - Scribbet: Error 6:", 0), 0u)
-      << Boxes()[0];
-  EXPECT_EQ(window->lstEmails.ListCount(), 0);
+TEST_F(TemplateListTest, AListLongerThanItsRowNumbersShowsItsFirstRowsAndSaysSo) {
+  // Entries carry 16-bit row positions: 32,767 rows fit, and of a longer list those are shown
+  // with a note that a search or a category narrows it.
+  const auto subject = [](int number) {
+    const std::string digits = std::to_string(number);
+    return "Alpha " + std::string(5 - digits.size(), '0') + digits;
+  };
+  struct Case {
+    int templates;
+    bool noted;
+  };
+  for (const Case c : {Case{32767, false}, Case{32769, true}}) {
+    SCOPED_TRACE(c.templates);
+    EmptyPrivateFolder();
+    for (int number = 1; number <= c.templates; ++number) {
+      outlook.AddMail(privateFolder, subject(number), "Body " + std::to_string(number));
+    }
+    frmEmail& email = OpenInScope(1);
+    EXPECT_EQ(Boxes(), Texts{});
+    EXPECT_EQ(Pane(), "list");
+    ASSERT_EQ(email.lstEmails.ListCount(), 32767);
+    EXPECT_EQ(Listed().front(), subject(1));
+    EXPECT_EQ(Listed().back(), subject(32767));
+    EXPECT_EQ(email.lblListLimit.Visible(), c.noted);
+    EXPECT_EQ(email.lblListLimit.Caption(),
+              "Only the first 32,767 templates are listed.\r\n"
+              "A search text or a category narrows the list.");
+    // The last entry's position still finds its row.
+    email.lstEmails.UserSelect(32766);
+    EXPECT_EQ(email.txtSubject.Text(), subject(32767));
+    EXPECT_EQ(email.txtPreview.Text(), "Body 32767");
+
+    // A search reaches the rows past the first 32,767, and the note goes.
+    Type("Alpha 3276");
+    Wait(1000);
+    Texts narrowed;
+    for (int number = 32760; number <= std::min(c.templates, 32769); ++number) {
+      narrowed.push_back(subject(number));
+    }
+    EXPECT_EQ(Listed(), narrowed);
+    EXPECT_FALSE(email.lblListLimit.Visible());
+    EXPECT_EQ(Boxes(), Texts{});
+    email.Unload();
+  }
 }
 
 // --- Odd input
