@@ -3,9 +3,9 @@
 // filter, sort, one item opened by its id per row, list entries, extent) at most 4 times the scan
 // of the same folder; one whose search text matches a tenth of them at most half of that (2
 // times); and the refresh's growth from 10,000 to 100,000 templates, divided by the growth of the
-// bare reads of the same items, at most 1.3. Row positions in the list are 16-bit, so a list of
-// more than 32,767 rows cannot be shown: the growth is measured with the search text that
-// matches a tenth. Opening the window on 10,000 private and 1,000 shared templates is printed
+// bare reads of the same items, at most 1.3. Row positions in the list are 16-bit, so a list stops at
+// its first 32,767 rows: the growth is measured with the search text that matches a tenth, so
+// that every matching template is listed at both sizes. Opening the window on 10,000 private and 1,000 shared templates is printed
 // beside these, with its ratio to the scan of both folders.
 #include <benchmark/benchmark.h>
 
