@@ -461,7 +461,8 @@ TEST_F(InspWrapWordMailTest, TheTemplatesBarIsTunedToTheItemAndNothingIsAdded) {
 TEST_F(InspWrapWordMailTest, AWindowOnlyAskedForStaysHiddenUntilItIsShown) {
   WriteTemplate();
   const auto post = outlook.AddItem(inbox, outlook::olPost, "Notice");
-  const auto inspector = std::dynamic_pointer_cast<outlook::memory::Inspector>(post->GetInspector());
+  const auto inspector =
+      std::dynamic_pointer_cast<outlook::memory::Inspector>(post->GetInspector());
   basOutlInsp::AddInsp(inspector);
 
   EXPECT_TRUE(WrapperOf(inspector)->WordMail());
