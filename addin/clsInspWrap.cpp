@@ -136,7 +136,10 @@ void clsInspWrap::SetupBar(const std::shared_ptr<outlook::Inspector>& inspector)
 void clsInspWrap::AddInspectorButtons() {
   if (!BeforeRibbon()) return;
   if (m_blnWordMail) {
-    AdjustWordTemplateBar();
+    // Loading the Word template activates the window, which brings it up: it waits for the
+    // window's first activation. A window that Outlook only made to be read (a template's
+    // editor, say) is never shown by the add-in, nor takes the front from the person's item.
+    m_blnWordTemplateBarDue = true;
     return;
   }
   const std::string keyText = std::to_string(key_);
@@ -353,6 +356,11 @@ void clsInspWrap::m_objInsp_Activate() {
   // Outlook ignores a failure of its event handlers.
   vb::PassOver([&] {
     if (!m_blnWordMail || !BeforeRibbon()) return;
+    if (m_blnWordTemplateBarDue) {
+      // Cleared first: loading the template activates the window, which comes back here.
+      m_blnWordTemplateBarDue = false;
+      vb::PassOver([&] { AdjustWordTemplateBar(); });
+    }
     if (!m_blnWordTemplateLoaded) {
       // Marked first: loading the template activates the window, which comes back here.
       m_blnWordTemplateLoaded = true;
@@ -400,6 +408,7 @@ void clsInspWrap::Terminate() {
     button->reset();
   }
   m_blnWordMail = false;
+  m_blnWordTemplateBarDue = false;
   // The template lists are read afresh after any item window closes: the window may have
   // filed or changed a template.
   Quillset::State& quillset = Quillset::Data();

@@ -8,8 +8,8 @@
 // kind, SetKey, the entry in the collection, then InitButton.
 //
 // When Word edits the window's mail before Outlook 2007 ("Word-mail mode") the add-in adds no
-// bar of its own: it loads its Word template into the window's Word editor and only shows or
-// hides controls of the bar that the template brings.
+// bar of its own: when the window first comes up, it loads its Word template into the window's
+// Word editor and only shows or hides controls of the bar that the template brings.
 #pragma once
 
 #include <map>
@@ -125,6 +125,8 @@ class clsInspWrap : public std::enable_shared_from_this<clsInspWrap> {
   vb::Integer key_ = 0;
   bool m_blnWordMail = false;
   bool m_blnWordTemplateLoaded = false;
+  // Word-mail mode: the template is loaded and its bar tuned at the window's first activation.
+  bool m_blnWordTemplateBarDue = false;
 
   com::Connection activateConnection_;
   com::Connection closeConnection_;

@@ -93,6 +93,10 @@ struct Insertion {
     win::CurrentMachine().Clipboard().Clear();
   }
 
+  bool TakesThePaste() const {
+    return shell::Data().gOutlookApp->ActiveInspector() == window && ItemWindowInFront(window);
+  }
+
   // The open item afresh, saved, in a new safe mail item.
   void ReadTargetAgain() {
     safeTarget = nullptr;
@@ -181,8 +185,10 @@ struct Insertion {
     return Outcome::kSaveItem;
   }
 
-  // Word before 12: the add-in's own class pastes the HTML clipboard into Word's selection.
+  // Word before 12: the add-in's own class pastes the HTML clipboard into Word's selection, in
+  // the active item window: only while that is the mail's window and in front.
   Outcome PasteIntoWord(std::string& insertionText) {
+    if (!TakesThePaste()) return WindowLeftTheFront();
     CopyAttachmentsInto(templateItem, target, insertionText);
     const auto connect =
         shell::Data().gOutlookApp->CreateObject(std::string(shell::kConnectProgId));

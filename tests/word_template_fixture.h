@@ -19,6 +19,22 @@ namespace addin_test {
 inline constexpr char kWordTemplate[] = "\\ScribbetQuenlo.dot";
 inline constexpr char kTemplateBar[] = "Scribbet Quenlo";
 
+// The bytes of the Word template that ships beside the add-in.
+inline std::string ShippedWordTemplate() {
+  std::ifstream file(std::string(SCRIBBET_RESOURCES_DIR) + "/ScribbetQuenlo.dot",
+                     std::ios::binary);
+  std::ostringstream bytes;
+  bytes << file.rdbuf();
+  return bytes.str();
+}
+
+// The shipped Word template (or other bytes) in the add-in's folder, as the installer puts it.
+inline void InstallWordTemplate(const std::string& bytes = ShippedWordTemplate()) {
+  win::Machine& machine = win::CurrentMachine();
+  std::filesystem::create_directories(machine.Files().HostPath(machine.Profile().AppPath()));
+  machine.Files().WriteAll(machine.Profile().AppPath() + kWordTemplate, bytes);
+}
+
 class WordMailTest : public AddinTest {
  protected:
   WordMailTest() {
@@ -33,15 +49,9 @@ class WordMailTest : public AddinTest {
   }
   // The shipped template in the add-in's folder, or other bytes in its place.
   static void InstallTemplate(const std::string& bytes = ShippedTemplate()) {
-    win::CurrentMachine().Files().WriteAll(TemplatePath(), bytes);
+    InstallWordTemplate(bytes);
   }
-  static std::string ShippedTemplate() {
-    std::ifstream file(std::string(SCRIBBET_RESOURCES_DIR) + "/ScribbetQuenlo.dot",
-                       std::ios::binary);
-    std::ostringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-  }
+  static std::string ShippedTemplate() { return ShippedWordTemplate(); }
 
   // A new mail open in its item window, which is the active one.
   std::shared_ptr<outlook::Inspector> OpenNewMail() {

@@ -456,6 +456,27 @@ TEST_F(InspWrapWordMailTest, TheTemplatesBarIsTunedToTheItemAndNothingIsAdded) {
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
+// A window that Outlook makes only to be read (a template's editor, say) is wrapped at once but
+// never brought up by the add-in; the template's bar is tuned when the window is first shown.
+TEST_F(InspWrapWordMailTest, AWindowOnlyAskedForStaysHiddenUntilItIsShown) {
+  WriteTemplate();
+  const auto post = outlook.AddItem(inbox, outlook::olPost, "Notice");
+  const auto inspector =
+      std::dynamic_pointer_cast<outlook::memory::Inspector>(post->GetInspector());
+  basOutlInsp::AddInsp(inspector);
+
+  EXPECT_TRUE(WrapperOf(inspector)->WordMail());
+  EXPECT_FALSE(inspector->Visible());
+  EXPECT_EQ(outlook.App()->Inspectors()->Count(), 0);
+  EXPECT_EQ(outlook.App()->Word()->AddIns()->Count(), 0);
+
+  inspector->Display();
+  EXPECT_EQ(outlook.App()->Word()->AddIns()->Count(), 1);
+  EXPECT_FALSE(Shown("Save Template"));
+  EXPECT_FALSE(Shown("Insert m-Field"));
+  EXPECT_TRUE(TemplateSaved());
+}
+
 TEST_F(InspWrapWordMailTest, WithoutTheTemplateTheWindowHasNoCommandsAndNoMessage) {
   const auto inspector = Open(Received());
 

@@ -8,6 +8,7 @@
 
 #include "addin/registration.h"
 #include "addin_fixture.h"
+#include "connected_addin_fixture.h"
 #include "engine/insertion_marker.h"
 #include "platform/outlook/memory/attachments.h"
 #include "platform/outlook/memory/item_window.h"
@@ -380,5 +381,85 @@ INSTANTIATE_TEST_SUITE_P(
                  "<html><body><script>alert('x')</script><!-- <body> --><div><span "
                  "style=\"a:b\"><b><i>[FirstName]</i></b></span></div></body></html>"}),
     [](const ::testing::TestParamInfo<BodyCase>& testCase) { return testCase.param.name; });
+
+// Outlook 2003 with Word as the e-mail editor and the add-in connected, as the host runs it.
+// Reading the template's editor makes Outlook hand the add-in the template's own window; the
+// template must stay as it was and out of sight, and the person's mail take the template, or
+// the person be told. Another add-in that shows every window it is given brings the template's
+// window to the front all the same: then nothing may be pasted anywhere.
+struct WordInsertionCase {
+  const char* name;
+  outlook::OlBodyFormat mailFormat;
+  bool anotherAddInShowsEveryWindow;
+};
+
+class ConnectedWordInsertionTest : public addin_test::ConnectedAddinTest,
+                                   public ::testing::WithParamInterface<WordInsertionCase> {
+ protected:
+  ConnectedWordInsertionTest() {
+    ConnectOn("11.0.0.8312", true);
+    templates = outlook.AddFolder(mailbox->RootFolder(), "Templates");
+    outlook.SmtpUser("Ann Lee", "ann.lee@example.com");
+  }
+
+  std::shared_ptr<memory::Folder> templates;
+};
+
+TEST_P(ConnectedWordInsertionTest, TheTemplateStaysAsItWasAndTheMailTakesItOrThePersonIsTold) {
+  const WordInsertionCase& test = GetParam();
+  const auto templateItem = outlook.AddMail(templates, "Thanks");
+  templateItem->SetBodyFormat(outlook::olFormatHTML);
+  templateItem->SetHTMLBody("<html><body><b>Dear [FirstName]</b></body></html>");
+  templateItem->Save();
+  const std::string templateHtml = templateItem->HTMLBody();
+  const std::string templateText = templateItem->Body();
+
+  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  mail->SetBodyFormat(test.mailFormat);
+  mail->SetSubject("Order");
+  mail->Recipients()->Add("ann.lee@example.com");
+  mail->Recipients()->ResolveAll();
+  mail->Display();
+  forms::SendKeys("Hello", true);
+  com::Connection showsEveryWindow;
+  if (test.anotherAddInShowsEveryWindow) {
+    showsEveryWindow = outlook.App()->Inspectors()->NewInspector().Connect(
+        [](const std::shared_ptr<outlook::Inspector>& window) { window->Display(); });
+  }
+
+  basGlobals::InsertTemplateAtCursor(templateItem, true, [] {});
+
+  if (!test.anotherAddInShowsEveryWindow) {
+    EXPECT_FALSE(WindowOpenOn(templateItem)) << "the template's window came up";
+  }
+  mail->Save();
+  if (test.anotherAddInShowsEveryWindow) {
+    EXPECT_EQ(mail->Body(), "Hello");
+    ASSERT_EQ(Recorded("msgbox").size(), 1u);
+    EXPECT_THAT(Recorded("msgbox")[0], HasSubstr("no longer in front"));
+  } else {
+    EXPECT_EQ(InFront(), mail);
+    EXPECT_THAT(mail->Body(), HasSubstr("Dear Ann"));
+    EXPECT_THAT(mail->Body(), HasSubstr("Hello"));
+    EXPECT_THAT(mail->Body(), Not(HasSubstr(kMarker)));
+    EXPECT_EQ(Recorded("msgbox"), Texts{});
+  }
+  // Whatever went into the template's window is stored when that window is closed saving, as
+  // a person answering Yes to "Do you want to save changes?" stores it.
+  templateItem->GetInspector()->Close(outlook::olSave);
+  EXPECT_EQ(templateItem->HTMLBody(), templateHtml);
+  EXPECT_EQ(templateItem->Body(), templateText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ConnectedWordInsertionTest,
+    ::testing::Values(WordInsertionCase{"HtmlMail", outlook::olFormatHTML, false},
+                      WordInsertionCase{"RichTextMail", outlook::olFormatRichText, false},
+                      WordInsertionCase{"HtmlMailTemplateWindowShown", outlook::olFormatHTML, true},
+                      WordInsertionCase{"RichTextMailTemplateWindowShown",
+                                        outlook::olFormatRichText, true}),
+    [](const ::testing::TestParamInfo<WordInsertionCase>& testCase) {
+      return testCase.param.name;
+    });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
+#include "connected_addin_fixture.h"
 #include "platform/outlook/attachment.h"
 #include "platform/outlook/mapi_property.h"
 #include "platform/outlook/memory/attachments.h"
@@ -165,5 +166,69 @@ TEST_F(NewMailTest, ACopyThatCannotBeMovedToDraftsIsDeletedAndTheFailureGoesToTh
   EXPECT_EQ(templates->Items()->Count(), 1) << "no second template left behind";
   EXPECT_EQ(drafts->Items()->Count(), 0);
 }
+
+// Word as the editor before Outlook 2007 with the add-in connected, as the host runs it: Outlook
+// 2000 reads the format of a template from its own window, which Outlook hands the add-in as a
+// new item window. The template stays as it was and out of sight; the new mail comes up in front.
+struct ConnectedWordNewMailCase {
+  const char* name;
+  const char* version;
+  enum Kind { kUnsentMail, kReceivedMail, kPost } kind;
+};
+
+class ConnectedWordNewMailTest : public addin_test::ConnectedAddinTest,
+                                 public ::testing::WithParamInterface<ConnectedWordNewMailCase> {};
+
+TEST_P(ConnectedWordNewMailTest, TheTemplateStaysAsItWasAndTheNewMailComesUpInFront) {
+  const ConnectedWordNewMailCase& test = GetParam();
+  ConnectOn(test.version, true);
+  const auto templates = outlook.AddFolder(mailbox->RootFolder(), "Templates");
+  std::shared_ptr<outlook::memory::Item> templateItem;
+  switch (test.kind) {
+    case ConnectedWordNewMailCase::kUnsentMail:
+      templateItem = outlook.AddMail(templates, "Offer");
+      break;
+    case ConnectedWordNewMailCase::kReceivedMail:
+      templateItem = outlook.AddReceivedMail(templates, outlook.SmtpUser("Cy", "cy@example.com"),
+                                             "Offer");
+      desktop->QueueAnswer("Yes");
+      break;
+    case ConnectedWordNewMailCase::kPost:
+      templateItem = outlook.AddItem(templates, outlook::olPost, "Offer");
+      break;
+  }
+  templateItem->SetHTMLBody("<html><body><p>Our offer</p></body></html>");
+  templateItem->Save();
+  const std::string templateHtml = templateItem->HTMLBody();
+
+  std::shared_ptr<outlook::Item> variable = templateItem;
+  basGlobals::oe_NewMail_UsingTempl(variable, true, false, "", "", true);
+
+  EXPECT_FALSE(WindowOpenOn(templateItem)) << "the template's window came up";
+  const auto newMail = InFront();
+  ASSERT_NE(newMail, nullptr);
+  EXPECT_NE(newMail, templateItem);
+  EXPECT_EQ(newMail->Subject(), "Offer");
+  EXPECT_EQ(newMail->Class(), outlook::olMail);
+  EXPECT_EQ(Recorded("error"), Texts{});
+  // Whatever went into the template's window is stored when that window is closed saving.
+  templateItem->GetInspector()->Close(outlook::olSave);
+  EXPECT_EQ(templateItem->HTMLBody(), templateHtml);
+  EXPECT_EQ(templates->Items()->Count(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Templates, ConnectedWordNewMailTest,
+    ::testing::Values(
+        ConnectedWordNewMailCase{"Outlook2000UnsentMail", "9.0.0.2416",
+                                 ConnectedWordNewMailCase::kUnsentMail},
+        ConnectedWordNewMailCase{"Outlook2000ReceivedMail", "9.0.0.2416",
+                                 ConnectedWordNewMailCase::kReceivedMail},
+        ConnectedWordNewMailCase{"Outlook2000Post", "9.0.0.2416", ConnectedWordNewMailCase::kPost},
+        ConnectedWordNewMailCase{"Outlook2003UnsentMail", "11.0.0.8312",
+                                 ConnectedWordNewMailCase::kUnsentMail},
+        ConnectedWordNewMailCase{"Outlook2003Post", "11.0.0.8312",
+                                 ConnectedWordNewMailCase::kPost}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "addin/registration.h"
 #include "addin_fixture.h"
+#include "connected_addin_fixture.h"
 #include "engine/reply_recipients.h"
 #include "platform/outlook/attachment.h"
 #include "platform/outlook/item_window.h"
@@ -440,6 +441,58 @@ INSTANTIATE_TEST_SUITE_P(
                                      html += "</body><body></html><!--";
                                      return html;
                                    }()}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
+
+// Word as the editor before Outlook 2007 with the add-in connected, as the host runs it: Outlook
+// 2000 reads the template's format from its own window, which Outlook hands the add-in as a new
+// item window. The template stays as it was and out of sight; the reply comes up in front.
+// Outlook 2000 merges no text when Word edits (its editor stands in for the format).
+struct ConnectedWordReplyCase {
+  const char* name;
+  const char* version;
+  bool withFormat;
+  bool textMerged;
+};
+
+class ConnectedWordReplyTest : public addin_test::ConnectedAddinTest,
+                               public ::testing::WithParamInterface<ConnectedWordReplyCase> {};
+
+TEST_P(ConnectedWordReplyTest, TheTemplateStaysAsItWasAndTheReplyComesUpInFront) {
+  const ConnectedWordReplyCase& test = GetParam();
+  ConnectOn(test.version, true);
+  const auto templates = outlook.AddFolder(mailbox->RootFolder(), "Templates");
+  const auto cy = outlook.SmtpUser("Cy Dunn", "cy@example.com");
+  const auto mail = outlook.AddReceivedMail(inbox, cy, "Question", "Can you help?");
+  const auto templateItem = outlook.AddMail(templates, "Answer");
+  templateItem->SetHTMLBody("<html><body><p>Dear <b>[FirstName]</b></p></body></html>");
+  templateItem->Recipients()->Add("Bob Stone")->SetType(outlook::olCC);
+  templateItem->Save();
+  const std::string templateHtml = templateItem->HTMLBody();
+
+  basGlobals::ReplyUsingTemplate(templateItem, mail, test.withFormat, kReplyAction, false, "", "");
+
+  EXPECT_FALSE(WindowOpenOn(templateItem)) << "the template's window came up";
+  const auto reply = InFront();
+  ASSERT_NE(reply, nullptr);
+  EXPECT_EQ(reply->Subject(), "RE: Question");
+  reply->Save();
+  EXPECT_EQ(reply->CC(), "Bob Stone");
+  EXPECT_EQ(reply->Body().find("Dear Cy") != std::string::npos, test.textMerged) << reply->Body();
+  EXPECT_EQ(Recorded("msgbox"), Texts{});
+  EXPECT_EQ(mail->Body(), "Can you help?");
+  // Whatever went into the template's window is stored when that window is closed saving.
+  templateItem->GetInspector()->Close(outlook::olSave);
+  EXPECT_EQ(templateItem->HTMLBody(), templateHtml);
+  EXPECT_EQ(templateItem->CC(), "Bob Stone");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ConnectedWordReplyTest,
+    ::testing::Values(
+        ConnectedWordReplyCase{"Outlook2000WithFormat", "9.0.0.2416", true, false},
+        ConnectedWordReplyCase{"Outlook2000WithoutFormat", "9.0.0.2416", false, false},
+        ConnectedWordReplyCase{"Outlook2003WithFormat", "11.0.0.8312", true, true},
+        ConnectedWordReplyCase{"Outlook2003WithoutFormat", "11.0.0.8312", false, true}),
     [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace

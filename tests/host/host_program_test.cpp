@@ -362,6 +362,41 @@ TEST(HostProgram, AScriptPrintsTheCalendarsAppointments) {
   }
 }
 
+// Outlook 2003 with Word as the e-mail editor: a template inserted with its format into a new
+// mail goes into that mail; the template's own window never comes up and the template stays as
+// it was.
+TEST(HostProgram, InsertingWithFormatThroughWordFillsTheMailAndLeavesTheTemplateAlone) {
+  auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  file["wordEditor"] = true;
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+
+  Result result = RunHostIn(
+      sandbox, "--addin Scribbet --outlook-version 11.0.0.8312 " +
+                   WriteScript("new-mail\n"
+                               "keys \"Hello\"\n"
+                               "show frmEmail modal\n"
+                               "  click imgClose\n"
+                               "  type txtSearch \"follow\"\n"
+                               "  wait 1000\n"
+                               "  select lstEmails 0\n"
+                               "  click cmdInsertWithFormat\n"
+                               "save\n"
+                               "print item\n"
+                               "expect \"<html><body>HelloDear [FirstName]<br><br>I am writing\"\n"
+                               "close\n"
+                               "go \"\\\\Mailbox - Jane Smith\\\\Corbell Settings\\\\Scribbet\"\n"
+                               "print item \"Follow Up to Phone Call (Sample)\"\n"
+                               "expect \"<html><body>Dear [FirstName]<br><br>I am writing with "
+                               "regard to our phone conversation on [Date].<br>\"\n"));
+  std::filesystem::remove_all(sandbox);
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(result.output.find("displayed mail \"Follow Up"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("msgbox:"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("TEMPLATE]Dear"), std::string::npos) << result.output;
+}
+
 TEST(HostProgram, StopsAtStartOnAMailboxItCannotHoldOrKeep) {
   auto sandbox = NewSandbox();
   std::filesystem::create_directories(sandbox);
