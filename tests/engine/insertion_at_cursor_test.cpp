@@ -8,7 +8,7 @@
 
 #include "addin/registration.h"
 #include "addin_fixture.h"
-#include "connected_addin_fixture.h"
+#include "addin_on_version_fixture.h"
 #include "engine/insertion_marker.h"
 #include "platform/outlook/memory/attachments.h"
 #include "platform/outlook/memory/item_window.h"
@@ -393,7 +393,7 @@ struct WordInsertionCase {
   bool anotherAddInShowsEveryWindow;
 };
 
-class ConnectedWordInsertionTest : public addin_test::ConnectedAddinTest,
+class ConnectedWordInsertionTest : public addin_test::AddinOnVersionTest,
                                    public ::testing::WithParamInterface<WordInsertionCase> {
  protected:
   ConnectedWordInsertionTest() {

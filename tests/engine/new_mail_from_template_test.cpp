@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
-#include "connected_addin_fixture.h"
+#include "addin_on_version_fixture.h"
 #include "platform/outlook/attachment.h"
 #include "platform/outlook/mapi_property.h"
 #include "platform/outlook/memory/attachments.h"
@@ -176,7 +176,7 @@ struct ConnectedWordNewMailCase {
   enum Kind { kUnsentMail, kReceivedMail, kPost } kind;
 };
 
-class ConnectedWordNewMailTest : public addin_test::ConnectedAddinTest,
+class ConnectedWordNewMailTest : public addin_test::AddinOnVersionTest,
                                  public ::testing::WithParamInterface<ConnectedWordNewMailCase> {};
 
 TEST_P(ConnectedWordNewMailTest, TheTemplateStaysAsItWasAndTheNewMailComesUpInFront) {

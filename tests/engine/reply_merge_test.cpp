@@ -6,7 +6,7 @@
 
 #include "addin/registration.h"
 #include "addin_fixture.h"
-#include "connected_addin_fixture.h"
+#include "addin_on_version_fixture.h"
 #include "engine/reply_recipients.h"
 #include "platform/outlook/attachment.h"
 #include "platform/outlook/item_window.h"
@@ -454,7 +454,7 @@ struct ConnectedWordReplyCase {
   bool textMerged;
 };
 
-class ConnectedWordReplyTest : public addin_test::ConnectedAddinTest,
+class ConnectedWordReplyTest : public addin_test::AddinOnVersionTest,
                                public ::testing::WithParamInterface<ConnectedWordReplyCase> {};
 
 TEST_P(ConnectedWordReplyTest, TheTemplateStaysAsItWasAndTheReplyComesUpInFront) {

@@ -23,14 +23,14 @@
 
 namespace addin_test {
 
-class ConnectedAddinTest : public AddinTest {
+class AddinOnVersionTest : public AddinTest {
  protected:
-  ConnectedAddinTest() {
+  AddinOnVersionTest() {
     registration::RegisterAddin();
     settings::Save(settings::DonotShowStartupWiz, "True");
     inbox = mailbox->DefaultFolder(outlook::olFolderInbox);
   }
-  ~ConnectedAddinTest() override {
+  ~AddinOnVersionTest() override {
     if (!connected_) return;
     office::CustomArguments custom;
     connect_.OnDisconnection(office::ext_dm_HostShutdown, custom);
