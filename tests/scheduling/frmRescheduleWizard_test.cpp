@@ -668,6 +668,30 @@ TEST_F(RescheduleWizardTest, AnEditedRowIsRewrittenRecolouredAndSortedIntoPlace)
                                     "been changed."));
 }
 
+// A start written through the named fields that does not read is told when the row is
+// rebuilt, and the row keeps what it showed: never a red row of 30 December 1899.
+TEST_F(RescheduleWizardTest, ARebuiltRowWhoseStartDoesNotReadIsToldAndKeepsItsTexts) {
+  Run("Visit", {[&](Wizard& dialog) {
+        Next(dialog, 2);
+        const std::vector<std::string> before = Rows(dialog);
+        const auto checkIn = dialog.lstViewEvents.ListItems().Item("A4");
+        const std::string sortText = checkIn->Text();
+        dialog.Set_arrAppointments_Values(4, "strStartTime", std::string("soon"));
+        driver.Then([](forms::Form& form) {
+          dynamic_cast<frmEditApptDetails&>(form).cmdCancel.UserClick();
+        });
+        transcript::Current().Clear();
+        dialog.lstViewEvents.UserDoubleClick(checkIn);
+        EXPECT_EQ(Recorded("msgbox"),
+                  (std::vector<std::string>{
+                      "[16] modProcess.GetDate - Scribbet: Error 13: Type mismatch"}));
+        EXPECT_EQ(Rows(dialog), before);
+        EXPECT_EQ(checkIn->Text(), sortText);
+        Press(dialog, Wizard::kCancel);
+      }});
+  EXPECT_EQ(When(Find("Check in")), "12/16/2026 10:00 - 12/16/2026 10:30");
+}
+
 TEST(RescheduleSummaryTest, SaysWhatFinishDid) {
   using scheduling::RescheduleOutcome;
   const std::string pd = "2 appointment item(s) has been deleted.";
