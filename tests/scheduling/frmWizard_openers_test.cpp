@@ -73,7 +73,8 @@ class WizardOpenersTest : public addin_test::AddinTest {
     ASSERT_NE(entry, nullptr) << caption;
     entry->Press();
   }
-  // Office calling a ribbon callback for a control on that window.
+  // Office calling a ribbon callback for a control on that window. No ribbon document shows
+  // the process entries, so they are called by name.
   void CallRibbon(const std::string& callback, const std::shared_ptr<com::Object>& window) {
     connect->InvokeRibbonCallback(callback, std::make_shared<WindowControl>(callback, window));
   }
