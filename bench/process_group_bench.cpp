@@ -97,8 +97,12 @@ void Collect(benchmark::State& state, const outlook::Folder& calendar) {
       break;
     }
     AppointmentRecords ordered(1, kRunLength);
-    const std::optional<vb::Long> open = modProcess::Appointmentsort(found, ordered, 7);
-    benchmark::DoNotOptimize(open);
+    const modProcess::AppointmentOrder order = modProcess::Appointmentsort(found, ordered, 7);
+    if (order.failed || !order.position) {
+      state.SkipWithError("the run could not be ordered");
+      break;
+    }
+    benchmark::DoNotOptimize(order.position);
   }
 }
 

@@ -89,9 +89,9 @@ void optShftAfterWeekEnd(AppointmentRecords& records, bool skipLast) {
   }
 }
 
-std::optional<vb::Long> Appointmentsort(const AppointmentRecords& source,
-                                        AppointmentRecords& destination, vb::Long eventNumber) {
-  std::optional<vb::Long> found;
+AppointmentOrder Appointmentsort(const AppointmentRecords& source,
+                                 AppointmentRecords& destination, vb::Long eventNumber) {
+  AppointmentOrder order;
   try {
     basError::TraceCall("Appointmentsort", 0);
     struct Row {
@@ -130,12 +130,13 @@ std::optional<vb::Long> Appointmentsort(const AppointmentRecords& source,
               .GetItemFromID(to.strApptEntryID, to.strApptStoreID);
       const std::string number =
           GetMileage(process_link_keys::kProcessEventNum, Required(appointment).Mileage());
-      if (vb::CLng(number) == eventNumber) found = j;
+      if (vb::CLng(number) == eventNumber) order.position = j;
     }
-    return found;
+    return order;
   } catch (...) {
     Report("Appointmentsort");
-    return found;
+    order.failed = true;
+    return order;
   }
 }
 

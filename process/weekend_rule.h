@@ -21,12 +21,20 @@ std::string IsWeekend(vb::Date date);
 void optShftBeforeWkEnd(AppointmentRecords& records, bool skipLast);
 void optShftAfterWeekEnd(AppointmentRecords& records, bool skipLast);
 
+// What the ordering found.
+struct AppointmentOrder {
+  // Where the record whose appointment carries the event number ended up: the last such in
+  // start order, nothing when none does (or none was found before a failure).
+  std::optional<vb::Long> position;
+  // A failure was reported. The destination is then not to be trusted: records after the
+  // failing one are not filled, and the failing one is copied without its number known.
+  bool failed = false;
+};
+
 // Fills destination(1..n) with the source records in the order of their start date and time
-// (records starting together keep their order), and answers where the record whose appointment
-// carries that event number ended up: the last such in start order, nothing when none does.
-// Only the dates, texts, appointment ids, deleted flag and old dates are copied. A failure is
-// reported and answers what was found so far.
-std::optional<vb::Long> Appointmentsort(const AppointmentRecords& source,
-                                        AppointmentRecords& destination, vb::Long eventNumber);
+// (records starting together keep their order), and finds the event number's record among
+// them. Only the dates, texts, appointment ids, deleted flag and old dates are copied.
+AppointmentOrder Appointmentsort(const AppointmentRecords& source,
+                                 AppointmentRecords& destination, vb::Long eventNumber);
 
 }  // namespace modProcess

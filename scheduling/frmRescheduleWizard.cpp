@@ -251,15 +251,15 @@ bool frmRescheduleWizard::CollectGroup() {
   }
 
   arrOriginalAppointments.ReDim(found.LBound(), found.UBound());
-  const vb::Long open =
-      modProcess::Appointmentsort(found, arrOriginalAppointments, *openEvent).value_or(0);
-  // A sort that failed has told the person and left records unfilled: no run to move.
-  for (vb::Long position = 1; position <= arrOriginalAppointments.UBound(); ++position) {
-    if (arrOriginalAppointments(position).strApptEntryID.empty()) {
-      arrOriginalAppointments = {};
-      return false;
-    }
+  const modProcess::AppointmentOrder order =
+      modProcess::Appointmentsort(found, arrOriginalAppointments, *openEvent);
+  // An ordering that failed has told the person. Its records are not the run in order (a
+  // damaged key may be on the last one, copied before it was read): no run to move.
+  if (order.failed) {
+    arrOriginalAppointments = {};
+    return false;
   }
+  const vb::Long open = order.position.value_or(0);
 
   cboEvents1.Clear();
   cboEvents2.Clear();

@@ -1,5 +1,6 @@
 // The reschedule wizard's result list: which rows Edit may act on, removing rows, and editing
 // one row in the appointment editor.
+#include <optional>
 #include <string>
 
 #include "platform/vb/error.h"
@@ -81,10 +82,13 @@ void frmRescheduleWizard::lstViewEvents_DblClick() {
   const vb::Long index = RecordIndex(*row);
   EditRecord(index);
 
-  // Saved or cancelled, the row shows the record as it now is, and goes to its place.
+  // Saved or cancelled, the row shows the record as it now is, and goes to its place. A start
+  // that does not read has been told to the person; the row stays as it was.
   const AppointmentRecord& record = arrAppointments(index);
-  scheduling::WriteRescheduleRow(*row, record);
-  const bool past = modProcess::CompareDateTime(scheduling::RecordStart(record), vb::Now());
+  const std::optional<vb::Date> start = scheduling::RecordStart(record);
+  if (!start) return;
+  scheduling::WriteRescheduleRow(*row, record, start);
+  const bool past = modProcess::CompareDateTime(*start, vb::Now());
   modListView::SetListItemColor(lstViewEvents, row->Index(),
                                 past ? scheduling::kPastColour : kBlack);
   lstViewEvents.SetSorted(true);

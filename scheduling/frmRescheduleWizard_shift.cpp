@@ -250,8 +250,10 @@ void frmRescheduleWizard::FillResultList() {
   const vb::Date now = vb::Now();
   for (vb::Long index = arrAppointments.LBound(); index <= arrAppointments.UBound(); ++index) {
     const AppointmentRecord& record = arrAppointments(index);
-    const auto row = scheduling::AddRescheduleRow(lstViewEvents, record, index);
-    if (modProcess::CompareDateTime(scheduling::RecordStart(record), now)) {
+    // Read once: a start that does not read is told once, and its row is not coloured.
+    const std::optional<vb::Date> start = scheduling::RecordStart(record);
+    const auto row = scheduling::AddRescheduleRow(lstViewEvents, record, index, start);
+    if (start && modProcess::CompareDateTime(*start, now)) {
       modListView::SetListItemColor(lstViewEvents, row->Index(), scheduling::kPastColour);
     }
   }

@@ -58,11 +58,13 @@ void frmWizard::Finish() {
   }
 
   // The e-mail test looks at the option the rows were laid out with, not at what page 2 shows
-  // now.
-  const bool makeEmail = firstCreated && laidOutWith_ == StartOption::Now &&
-                         arrAppointments(*firstCreated).blnEmail &&
-                         modProcess::CompareDateTime(
-                             scheduling::RecordStart(arrAppointments(*firstCreated)), vb::Now());
+  // now. A start that does not read has been told to the person and makes no e-mail.
+  bool makeEmail = firstCreated && laidOutWith_ == StartOption::Now &&
+                   arrAppointments(*firstCreated).blnEmail;
+  if (makeEmail) {
+    const std::optional<vb::Date> start = scheduling::RecordStart(arrAppointments(*firstCreated));
+    makeEmail = start && modProcess::CompareDateTime(*start, vb::Now());
+  }
   if (!makeEmail) {
     vb::MsgBox(std::to_string(count) + kCreatedText, vb::vbInformation,
                "Appointments created - " + shell::AppTitle());

@@ -1,5 +1,6 @@
 // The scheduling wizard's result list once it is filled: the Edit rule, Delete, and editing a
 // row in the appointment editor, after which the row is written afresh and sorted into place.
+#include <optional>
 #include <string>
 
 #include "platform/forms/constants.h"
@@ -98,7 +99,7 @@ void frmWizard::OpenEditorOn(vb::Long index) {
 
 void frmWizard::RebuildRow(forms::ListItem& row, vb::Long index) {
   const AppointmentRecord& record = arrAppointments(index);
-  const auto start = modProcess::GetDate(vb::DateValue(record.strStartDate), record.strStartTime);
+  const std::optional<vb::Date> start = scheduling::RecordStart(record);
   // A start that does not read has been told to the person; the row stays as it was.
   if (!start) return;
   scheduling::RebuildResultRow(lstViewEvents, row, record, *start);

@@ -3,7 +3,6 @@
 #include <string>
 
 #include "platform/vb/date_parse.h"
-#include "platform/vb/failure.h"
 #include "platform/vb/format.h"
 #include "platform/vb/numbers.h"
 #include "platform/vb/text.h"
@@ -32,19 +31,16 @@ std::string MarkerPrefix(const AppointmentRecord& record) {
 
 }  // namespace
 
-vb::Date RecordStart(const AppointmentRecord& record) {
-  vb::Date start;
-  vb::PassOver([&] {
-    start = vb::DateValue(record.strStartDate) + vb::TimeValue(record.strStartTime);
-  });
-  return start;
+std::optional<vb::Date> RecordStart(const AppointmentRecord& record) {
+  return modProcess::GetDate(vb::CDate(record.strStartDate), record.strStartTime);
 }
 
 std::shared_ptr<forms::ListItem> AddResultRow(forms::ListView& list,
                                               const AppointmentRecord& record, vb::Long index) {
-  const vb::Date start = RecordStart(record);
-  auto row = list.ListItems().Add(0, "A" + std::to_string(index), vb::Format(start, kSortableStart));
-  row->SetSubItems(1, StartText(start));
+  const std::optional<vb::Date> start = RecordStart(record);
+  auto row = list.ListItems().Add(0, "A" + std::to_string(index),
+                                  start ? vb::Format(*start, kSortableStart) : "");
+  row->SetSubItems(1, start ? StartText(*start) : "");
   row->SetSubItems(2, EndText(record));
   row->SetSubItems(3, MarkerPrefix(record) + record.strSubject + " (" + record.strID + ")");
   return row;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "platform/forms/list_view.h"
 #include "platform/vb/date.h"
@@ -15,11 +16,14 @@ namespace scheduling {
 inline constexpr long kPastColour = 255;
 inline constexpr long kPresentColour = 0;
 
-// The record's start: its start date at its start time (the date value 0 when either does not
-// read, which the passes never write).
-vb::Date RecordStart(const AppointmentRecord& record);
+// The record's start through modProcess::GetDate: its start date read as a date, at its start
+// time. A time that does not read has been reported by GetDate and gives nothing, never a start
+// in 1899; a date text that is no date raises the conversion error (13), as no writer of a
+// record leaves one.
+std::optional<vb::Date> RecordStart(const AppointmentRecord& record);
 
-// Adds the record's row; the sorted list puts it in its place by start.
+// Adds the record's row; the sorted list puts it in its place by start. A row whose start does
+// not read shows none (and sorts first), so that the person can still see and edit it.
 std::shared_ptr<forms::ListItem> AddResultRow(forms::ListView& list,
                                               const AppointmentRecord& record, vb::Long index);
 

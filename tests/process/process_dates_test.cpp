@@ -10,6 +10,7 @@
 
 #include "platform/transcript/transcript.h"
 #include "platform/vb/date.h"
+#include "platform/vb/format.h"
 #include "platform/vb/msgbox.h"
 #include "platform/vb/regional_settings.h"
 #include "process/process_fixture.h"
@@ -340,6 +341,80 @@ TEST_F(AproveEndDateTest, AnEndTooCloseAsksAndTheAnswerDecides) {
     EXPECT_EQ(estimated, WeekDay(kMonday, 7, 30));
     EXPECT_EQ(Messages(), (std::vector<std::string>{question}));
     EXPECT_EQ(process.AbsolutePosition(), "2");
+  }
+}
+
+// All-day events take the day before the base's midnight (an end at midnight leaves the day
+// before it); an exact-time event keeps its own start time unless that would be after the
+// base, when it ends there. Now is Monday 09:00.
+TEST_F(AproveEndDateTest, AllDayAndExactTimeEventsAreEstimatedBackFromTheEnd) {
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    int startAt;
+    vb::Date end;
+    vb::Date estimated;
+    bool asks;  // the estimate lies in the past: the question is asked and answered No
+  } cases[] = {
+      {"all-day events fill the days before the end's day",
+       {AllDay("Prep"), AllDay("Launch", 1)}, 1, WeekDay(kFriday, 17), WeekDay(kTuesday), false},
+      {"an end at midnight leaves the day before it",
+       {AllDay("Launch")}, 1, WeekDay(kSaturday), WeekDay(kFriday), false},
+      {"an all-day event before an exact-time one takes the day before its start",
+       {AllDay("Prep"), ExactTime("Visit", "09:00 AM", "10:00 AM")}, 1, WeekDay(kFriday, 17),
+       WeekDay(kThursday), false},
+      {"the last exact-time event ends at the end; an earlier one starts at its own time",
+       {ExactTime("Call", "09:00 AM", "10:00 AM"), ExactTime("Visit", "01:00 PM", "04:30 PM", 1)},
+       1, WeekDay(kFriday, 17), WeekDay(kThursday, 9), false},
+      {"an earlier exact-time event whose start time is after the base ends at the base",
+       {ExactTime("Call", "03:00 PM", "04:00 PM"), ExactTime("Visit", "09:00 AM", "10:00 AM")},
+       1, WeekDay(kFriday, 12), WeekDay(kFriday, 10), false},
+      {"before an all-day event the base is its midnight, so its start time is after it",
+       {ExactTime("Call", "09:00 AM", "10:00 AM"), AllDay("Launch", 1)}, 1,
+       WeekDay(kFriday, 17), WeekDay(kTuesday, 23), false},
+      {"events before the start-at event are left out",
+       {ExactTime("Skipped", "09:00 AM", "10:00 AM"), AllDay("Prep"),
+        ExactTime("Visit", "09:00 AM", "10:00 AM", 1)},
+       2, WeekDay(kFriday, 17), WeekDay(kWednesday), false},
+      {"an all-day event ending this evening had to start yesterday",
+       {AllDay("Launch")}, 1, WeekDay(kMonday, 17), WeekDay(kMonday) - 1.0, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transcript::Current().Clear();
+    MakeProcess(c.events);
+    process.SetAbsolutePosition(std::to_string(c.startAt));
+    if (c.asks) desktop->QueueAnswer(vb::vbNo);
+    vb::Date estimated;
+    EXPECT_EQ(modProcess::AproveEndDate(estimated, c.end, process), !c.asks);
+    EXPECT_EQ(estimated, c.estimated) << vb::Format(estimated, "General Date");
+    EXPECT_EQ(Messages().size(), c.asks ? 1u : 0u);
+    EXPECT_EQ(process.AbsolutePosition(), std::to_string(c.startAt));
+  }
+}
+
+TEST_F(AproveEndDateTest, AnExactTimeThatDoesNotReadIsReportedAndStopsTheRun) {
+  struct Case {
+    const char* name;
+    std::vector<Event> events;
+    std::string message;
+  } cases[] = {
+      {"an earlier event's start time, read by GetDate",
+       {ExactTime("Call", "soon", "10:00 AM"), ExactTime("Visit", "09:00 AM", "10:00 AM")},
+       "[16] modProcess.GetDate - Scribbet: Error 13: Type mismatch"},
+      {"the last event's end time, read for its length",
+       {ExactTime("Call", "09:00 AM", "10:00 AM"), ExactTime("Visit", "09:00 AM", "later")},
+       "[16] modProcess.AproveEndDate - Scribbet: Error 13: Type mismatch"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transcript::Current().Clear();
+    MakeProcess(c.events);
+    process.SetAbsolutePosition("1");
+    vb::Date estimated = WeekDay(kMonday);
+    EXPECT_FALSE(modProcess::AproveEndDate(estimated, WeekDay(kFriday, 17), process));
+    EXPECT_EQ(estimated, WeekDay(kMonday)) << "no estimate is written";
+    EXPECT_EQ(Messages(), (std::vector<std::string>{c.message}));
   }
 }
 

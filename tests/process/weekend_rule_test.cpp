@@ -210,8 +210,10 @@ TEST_F(AppointmentsortTest, FillsTheDestinationInStartOrderAndFindsTheEvent) {
   } cases[] = {{1, 3}, {2, 2}, {3, 1}, {4, std::nullopt}};
   for (const Case& c : cases) {
     AppointmentRecords destination(1, 3);
-    EXPECT_EQ(modProcess::Appointmentsort(source, destination, c.eventNumber), c.position)
-        << c.eventNumber;
+    const modProcess::AppointmentOrder order =
+        modProcess::Appointmentsort(source, destination, c.eventNumber);
+    EXPECT_EQ(order.position, c.position) << c.eventNumber;
+    EXPECT_FALSE(order.failed);
     EXPECT_EQ(destination(1).strSubject, "Monday morning");
     EXPECT_EQ(destination(2).strSubject, "Monday afternoon");
     EXPECT_EQ(destination(3).strSubject, "Tuesday");
@@ -228,7 +230,7 @@ TEST_F(AppointmentsortTest, RecordsStartingTogetherKeepTheirOrderAndTheLastMatch
   Add(WeekDay(kMonday, 9, 0), Numbered(5), "first");
   Add(WeekDay(kMonday, 9, 0), Numbered(5), "second");
   AppointmentRecords destination(1, 2);
-  EXPECT_EQ(modProcess::Appointmentsort(Source(), destination, 5), 2);
+  EXPECT_EQ(modProcess::Appointmentsort(Source(), destination, 5).position, 2);
   EXPECT_EQ(destination(1).strSubject, "first");
   EXPECT_EQ(destination(2).strSubject, "second");
 }
@@ -238,9 +240,26 @@ TEST_F(AppointmentsortTest, AnAppointmentWithoutItsNumberStopsTheOrderingThere) 
   Add(WeekDay(kTuesday, 9, 0), ",ZBProcessGroup=G,", "unnumbered");
   Add(WeekDay(kWednesday, 9, 0), Numbered(3), "after");
   AppointmentRecords destination(1, 3);
-  EXPECT_EQ(modProcess::Appointmentsort(Source(), destination, 1), 1);
+  const modProcess::AppointmentOrder order = modProcess::Appointmentsort(Source(), destination, 1);
+  EXPECT_EQ(order.position, 1);
+  EXPECT_TRUE(order.failed);
   EXPECT_EQ(destination(2).strSubject, "unnumbered");
   EXPECT_EQ(destination(3).strSubject, "");
+  EXPECT_EQ(Recorded("msgbox"),
+            (std::vector<std::string>{
+                "[16] modProcess.Appointmentsort - Scribbet: Error 13: Type mismatch"}));
+}
+
+// The last record is copied before its number is read: every destination record is filled,
+// and only the failure tells that the ordering did not complete.
+TEST_F(AppointmentsortTest, ADamagedNumberOnTheLastAppointmentIsAFailureToo) {
+  Add(WeekDay(kMonday, 9, 0), Numbered(1), "numbered");
+  Add(WeekDay(kTuesday, 9, 0), ",ZBProcessGroup=G,,ZBProcessEventNum=x,", "damaged");
+  AppointmentRecords destination(1, 2);
+  const modProcess::AppointmentOrder order = modProcess::Appointmentsort(Source(), destination, 1);
+  EXPECT_TRUE(order.failed);
+  EXPECT_EQ(order.position, 1);
+  EXPECT_EQ(destination(2).strSubject, "damaged");
   EXPECT_EQ(Recorded("msgbox"),
             (std::vector<std::string>{
                 "[16] modProcess.Appointmentsort - Scribbet: Error 13: Type mismatch"}));
@@ -252,7 +271,9 @@ TEST_F(AppointmentsortTest, AnAppointmentThatIsGoneIsReportedWithWhatWasFound) {
   AppointmentRecords source = Source();
   source(2).strApptEntryID = "00000000FFFF";
   AppointmentRecords destination(1, 2);
-  EXPECT_EQ(modProcess::Appointmentsort(source, destination, 1), 1);
+  const modProcess::AppointmentOrder order = modProcess::Appointmentsort(source, destination, 1);
+  EXPECT_EQ(order.position, 1);
+  EXPECT_TRUE(order.failed);
   ASSERT_EQ(Recorded("msgbox").size(), 1u);
   EXPECT_EQ(Recorded("msgbox")[0].rfind("[16] modProcess.Appointmentsort - Scribbet: Error ", 0),
             0u);

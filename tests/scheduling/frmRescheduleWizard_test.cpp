@@ -35,8 +35,10 @@
 
 namespace {
 
+using ::testing::Contains;
 using ::testing::ElementsAre;
 using ::testing::HasSubstr;
+using ::testing::Not;
 using Wizard = frmRescheduleWizard;
 using ItemPtr = std::shared_ptr<outlook::Item>;
 
@@ -475,26 +477,45 @@ TEST_F(RescheduleWizardTest, AnAppointmentWithoutARunIsRefused) {
 }
 
 // A run whose keys are damaged on one of its appointments cannot be ordered: the wizard says
-// so and closes, and the next opening starts afresh.
+// so and closes, and the next opening starts afresh. The last appointment in start order is
+// copied before its number is read, so only the ordering's failure tells.
 TEST_F(RescheduleWizardTest, ARunThatCannotBeOrderedIsRefusedAndTheNextOpeningStartsAfresh) {
-  const auto visit = Find("Visit");
-  const std::string keys = visit->Mileage();
-  visit->SetMileage(",ZBProcessGroup=" + group + ",");
-  visit->Save();
-  Run("Check in", {});
-  EXPECT_FALSE(wizard->IsLoaded());
-  if (const auto window = outlook.App()->ActiveInspector()) window->Close(outlook::olDiscard);
+  struct Case {
+    std::string damaged;
+    std::string damage;  // the keys it is left with, after its group
+    std::string opened;
+  } cases[] = {
+      {"Visit", "", "Check in"},
+      {"Check in", ",ZBProcessEventNum=4x,", "Visit"},
+      {"Check in", "", "Call the client"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damaged + " keeps" + c.damage);
+    transcript::Current().Clear();
+    const auto damaged = Find(c.damaged);
+    const std::string keys = damaged->Mileage();
+    damaged->SetMileage(",ZBProcessGroup=" + group + "," + c.damage);
+    damaged->Save();
+    Run(c.opened, {});
+    EXPECT_FALSE(wizard->IsLoaded());
+    EXPECT_THAT(Recorded("window"), Not(Contains(HasSubstr("Reschedule Wizard"))));
+    EXPECT_EQ(Messages(),
+              "[16] modProcess.Appointmentsort - Scribbet: Error 13: Type mismatch\n");
+    if (const auto window = outlook.App()->ActiveInspector()) window->Close(outlook::olDiscard);
 
-  visit->SetMileage(keys);
-  visit->Save();
-  int rows = 0;
-  Run("Check in", {[&](Wizard& dialog) {
-        EXPECT_EQ(dialog.cboEvents1.ListCount(), 4);
-        rows = dialog.cboEvents2.ListCount();
-        Press(dialog, Wizard::kCancel);
-      }});
-  EXPECT_EQ(rows, 4);
+    damaged->SetMileage(keys);
+    damaged->Save();
+    int rows = 0;
+    Run(c.opened, {[&](Wizard& dialog) {
+          EXPECT_EQ(dialog.cboEvents1.ListCount(), 4);
+          rows = dialog.cboEvents2.ListCount();
+          Press(dialog, Wizard::kCancel);
+        }});
+    EXPECT_EQ(rows, 4);
+    if (const auto window = outlook.App()->ActiveInspector()) window->Close(outlook::olDiscard);
+  }
   EXPECT_EQ(When(Find("Visit")), "12/14/2026 09:00 - 12/14/2026 10:00");
+  EXPECT_EQ(When(Find("Check in")), "12/16/2026 10:00 - 12/16/2026 10:30");
 }
 
 TEST_F(RescheduleWizardTest, ARangeOrCountThatCannotBeComputedKeepsThePage) {
@@ -645,6 +666,30 @@ TEST_F(RescheduleWizardTest, AnEditedRowIsRewrittenRecolouredAndSortedIntoPlace)
   EXPECT_EQ(When(Find("Visit")), "12/14/2026 09:00 - 12/14/2026 10:00");
   EXPECT_THAT(Messages(), HasSubstr("Reschedule Completed - Scribbet: 1 appointment item(s) has "
                                     "been changed."));
+}
+
+// A start written through the named fields that does not read is told when the row is
+// rebuilt, and the row keeps what it showed: never a red row of 30 December 1899.
+TEST_F(RescheduleWizardTest, ARebuiltRowWhoseStartDoesNotReadIsToldAndKeepsItsTexts) {
+  Run("Visit", {[&](Wizard& dialog) {
+        Next(dialog, 2);
+        const std::vector<std::string> before = Rows(dialog);
+        const auto checkIn = dialog.lstViewEvents.ListItems().Item("A4");
+        const std::string sortText = checkIn->Text();
+        dialog.Set_arrAppointments_Values(4, "strStartTime", std::string("soon"));
+        driver.Then([](forms::Form& form) {
+          dynamic_cast<frmEditApptDetails&>(form).cmdCancel.UserClick();
+        });
+        transcript::Current().Clear();
+        dialog.lstViewEvents.UserDoubleClick(checkIn);
+        EXPECT_EQ(Recorded("msgbox"),
+                  (std::vector<std::string>{
+                      "[16] modProcess.GetDate - Scribbet: Error 13: Type mismatch"}));
+        EXPECT_EQ(Rows(dialog), before);
+        EXPECT_EQ(checkIn->Text(), sortText);
+        Press(dialog, Wizard::kCancel);
+      }});
+  EXPECT_EQ(When(Find("Check in")), "12/16/2026 10:00 - 12/16/2026 10:30");
 }
 
 TEST(RescheduleSummaryTest, SaysWhatFinishDid) {

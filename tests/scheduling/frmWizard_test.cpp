@@ -545,6 +545,88 @@ TEST_F(WizardResultListTest, DeleteAsksEvenWithNoRowSelectedAndAnEmptiedListDisa
   EXPECT_THAT(EditorsShown(), ElementsAre());
 }
 
+TEST_F(WizardResultListTest, FinishOnAListEmptiedByDeletionsCreatesNothingAndSaysSo) {
+  OnResults([&](Wizard& dialog) {
+    for (const char* key : {"A1", "A2", "A3", "A4"}) {
+      dialog.lstViewEvents.UserClick(Row(dialog, key), forms::vbCtrlMask);
+    }
+    desktop->QueueAnswer("Yes");
+    dialog.cmdDelete.UserClick();
+    ASSERT_EQ(Keys(dialog).size(), 0u);
+    // Removing rows leaves Finish as the layout set it.
+    EXPECT_TRUE(dialog.cmdNav[Wizard::kFinish].Enabled());
+    transcript::Current().Clear();
+    Press(dialog, Wizard::kFinish);
+  });
+  EXPECT_EQ(Recorded("msgbox"),
+            (std::vector<std::string>{"[64] No Appointment Created - Scribbet: 0 Appointments "
+                                      "for this process have been created."}));
+  EXPECT_FALSE(wizard->IsLoaded());
+  EXPECT_THAT(CalendarSubjects(), ElementsAre());
+  EXPECT_FALSE(outlook.App()->ActiveInspector());
+}
+
+// A record whose appointment cannot be made is told and skipped: the next one made becomes the
+// first of the run, names its group and decides the e-mail.
+TEST_F(WizardResultListTest, AFailedCreationIsSkippedAndTheNextMadeLeadsTheRun) {
+  struct Case {
+    const char* name;
+    std::function<void(Wizard&)> breakOne;
+    std::string failure;
+    std::vector<std::string> made;
+    bool email;  // the first made is "Call the client", whose event has the e-mail
+  } cases[] = {
+      {"the first, refused by Outlook",
+       [&](Wizard&) {
+         outlook.App()->Faults().InjectOnce("CreateItem", -2147467259, "Unspecified error");
+       },
+       "[16] modProcess.CreateAppointmentItem - Scribbet: Error -2147467259: Unspecified error",
+       {"Send the pack (ACME)", "Visit (ACME)"},
+       false},
+      {"a later one, whose end time does not read",
+       [](Wizard& dialog) {
+         dialog.Set_arrAppointments_Values(3, "strEndTime", std::string("noon"));
+       },
+       "[16] modProcess.GetDate - Scribbet: Error 13: Type mismatch",
+       {"Call the client (ACME)", "Send the pack (ACME)"},
+       true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    transcript::Current().Clear();
+    const auto leftFromBefore = Calendar()->Contents();
+    for (const auto& item : leftFromBefore) item->Delete();
+    OnResults([&](Wizard& dialog) {
+      c.breakOne(dialog);
+      Press(dialog, Wizard::kFinish);
+    });
+    EXPECT_FALSE(wizard->IsLoaded());
+    EXPECT_EQ(CalendarSubjects(), c.made);
+    const std::string created = "[64] Appointments created - Scribbet: 2 Appointments for this "
+                                "process have been created.";
+    const auto messages = Recorded("msgbox");
+    ASSERT_EQ(messages.size(), 2u);
+    EXPECT_EQ(messages[0], c.failure);
+    EXPECT_EQ(messages[1].rfind(created, 0), 0u) << messages[1];
+    EXPECT_EQ(messages[1] != created, c.email) << "the e-mail sentence follows the count";
+
+    // Both appointments carry the first made one's entry id as their group.
+    const auto items = Calendar()->Items();
+    ASSERT_EQ(items->Count(), 2);
+    const std::string first = items->Item(1)->EntryID();
+    for (vb::Long index = 1; index <= 2; ++index) {
+      EXPECT_THAT(items->Item(index)->Mileage(),
+                  HasSubstr(std::string(",") + process_link_keys::kProcessGroup + first + ","));
+    }
+    const auto shown = outlook.App()->ActiveInspector();
+    EXPECT_EQ(shown != nullptr, c.email);
+    if (shown) {
+      EXPECT_EQ(UserProperty(shown->CurrentItem(), "ZBAppointmentEntryID"), first);
+      shown->Close(outlook::olDiscard);
+    }
+  }
+}
+
 TEST_F(WizardResultListTest, AnEditedRowIsRebuiltSortedIntoPlaceAndRecoloured) {
   OnResults(
       [&](Wizard& dialog) {
