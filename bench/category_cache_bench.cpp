@@ -188,8 +188,8 @@ int main(int argc, char** argv) {
                      bench::Ratio(reporter.Median(kCacheTextName), pugixml), 2);
   reporter.PrintFigure("cache file write and read / pugixml parse and save of " + categories,
                        bench::Ratio(reporter.Median(kCacheName), pugixml));
-  reporter.PrintGoal("saving a template with " + std::to_string(kManySaved) + " categories / with " +
-                         std::to_string(kFewSaved),
+  reporter.PrintGoal("saving a template with " + std::to_string(kManySaved) +
+                         " categories / with " + std::to_string(kFewSaved),
                      bench::Ratio(reporter.Median(kManySavedName), reporter.Median(kFewSavedName)),
                      12);
   return bench::Summary(reporter);

@@ -17,7 +17,7 @@ class NameIndex {
  public:
   // The names with their positions as indexes; nullopt when a name comes twice. Each name's
   // place is fetched a few names ahead of its turn, so that building a table far larger than
-  // the cache costs no more per name than building a small one.
+  // the cache costs about as much per name as building a small one.
   static std::optional<NameIndex> Of(std::span<const std::string_view> names);
 
   // Adds the name with its index; a name already there keeps its first index, and false.

@@ -29,9 +29,9 @@ struct Row {
 };
 
 struct RowStore {
-  std::vector<FieldDefinition> fields;
-  std::deque<Row> rows;       // in the order they were added
-  std::uint64_t version = 0;  // grows whenever a row is added or deleted
+  std::vector<FieldDefinition> fields;  // added through WithFields or AddField, which index them
+  std::deque<Row> rows;                 // in the order they were added
+  std::uint64_t version = 0;            // grows whenever a row is added or deleted
   // Rows never sent to a data source: built in memory, or read from a document that kept
   // them under rs:insert. A save writes them under rs:insert again.
   bool rowsAreInserts = true;

@@ -50,8 +50,8 @@ TEST_F(CategoryUpdatesTest, EachCategoryIsCheckedAgainstEveryRowTheListHeldAndEv
   for (const auto rows = list->Clone(); !rows->Eof(); rows->MoveNext()) {
     texts.push_back(Quillset::CategoryText(*rows));
   }
-  EXPECT_EQ(texts, (std::vector<std::string>{"Sales", "Support", "", "Quotes", "sales", "New",
-                                             "new"}));
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Sales", "Support", "", "Quotes", "sales", "New", "new"}));
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 

@@ -161,9 +161,8 @@ TEST(AdoRowsetXmlReader, EachOfManyColumnsIsFoundInAnyLetterCaseAndAFoldedDuplic
             ado::kItemNotFound);
 
   for (const char* duplicate : {"COL0", "col2999", "\u00E4rger"}) {
-    EXPECT_EQ(OpenError(Document(columns + "<s:AttributeType name='last' rs:name='" + duplicate +
-                                     "'/>",
-                                 "")),
+    EXPECT_EQ(OpenError(Document(
+                  columns + "<s:AttributeType name='last' rs:name='" + duplicate + "'/>", "")),
               ado::kInvalidSourceXml)
         << duplicate;
   }
