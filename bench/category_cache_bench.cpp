@@ -2,6 +2,9 @@
 // against pugixml parsing the same bytes and saving them again. Goal: the rowset work the caches
 // do in memory (save to a stream, ANSI text, stream, open) at most 2 times pugixml's. Shown for
 // reference: the whole round trip through the cache file, where the file system's costs count.
+// Also saving a template's categories into a list and its cache, 3,000 against 30,000 new ones.
+// Goal: a category costs the same however many the list holds, so 30,000 take at most 12 times
+// as long as 3,000.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -12,6 +15,7 @@
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
 #include "engine/category_cache_files.h"
+#include "engine/category_updates.h"
 #include "engine/storage_folders.h"
 #include "engine/template_lists.h"
 #include "platform/ado/recordset.h"
@@ -29,6 +33,10 @@ constexpr int kCategories = 1'000;
 constexpr char kCacheName[] = "WriteAndReadCache";
 constexpr char kCacheTextName[] = "WriteAndReadCacheText";
 constexpr char kPugixmlName[] = "PugixmlParseAndSave";
+constexpr int kFewSaved = 3'000;
+constexpr int kManySaved = 30'000;
+constexpr char kFewSavedName[] = "SaveTemplateCategories3k";
+constexpr char kManySavedName[] = "SaveTemplateCategories30k";
 
 // The machine, ADO and an add-in instance the cache routines run on, for one benchmark.
 struct Setting {
@@ -132,6 +140,42 @@ void PugixmlParseAndSave(benchmark::State& state) {
 }
 BENCHMARK(PugixmlParseAndSave)->Name(kPugixmlName)->Unit(benchmark::kMicrosecond);
 
+// A draft's categories text: distinct names, so every one is checked against the list and added.
+std::string CategoriesText(int count) {
+  std::string text;
+  for (int i = 0; i < count; ++i) {
+    if (i > 0) text += ", ";
+    text += "Category " + std::to_string(i);
+  }
+  return text;
+}
+
+// As the save-as-template window saves a template with categories to the private folder when no
+// cache could be read: the list is made, filled and written to the cache.
+void SaveTemplateCategories(benchmark::State& state, int count) {
+  Setting setting;
+  const std::string text = CategoriesText(count);
+  long rows = 0;
+  const bench::PageFaultCounter faults(state);
+  for (auto _ : state) {
+    std::shared_ptr<ado::Recordset> list;
+    Quillset::UpdateCategoryOnNew(text, list, true, false);
+    rows = list->RecordCount();
+  }
+  if (rows != count) state.SkipWithError("the categories were not all added");
+  state.counters["rows"] = static_cast<double>(rows);
+}
+
+void SaveTemplateCategories3k(benchmark::State& state) {
+  SaveTemplateCategories(state, kFewSaved);
+}
+BENCHMARK(SaveTemplateCategories3k)->Name(kFewSavedName)->Unit(benchmark::kMillisecond);
+
+void SaveTemplateCategories30k(benchmark::State& state) {
+  SaveTemplateCategories(state, kManySaved);
+}
+BENCHMARK(SaveTemplateCategories30k)->Name(kManySavedName)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -144,5 +188,9 @@ int main(int argc, char** argv) {
                      bench::Ratio(reporter.Median(kCacheTextName), pugixml), 2);
   reporter.PrintFigure("cache file write and read / pugixml parse and save of " + categories,
                        bench::Ratio(reporter.Median(kCacheName), pugixml));
+  reporter.PrintGoal("saving a template with " + std::to_string(kManySaved) +
+                         " categories / with " + std::to_string(kFewSaved),
+                     bench::Ratio(reporter.Median(kManySavedName), reporter.Median(kFewSavedName)),
+                     12);
   return bench::Summary(reporter);
 }

@@ -1,5 +1,8 @@
 #include "engine/category_updates.h"
 
+#include <string>
+#include <unordered_set>
+
 #include "engine/category_cache_files.h"
 #include "engine/category_text.h"
 #include "engine/template_lists.h"
@@ -11,13 +14,15 @@ namespace Quillset {
 
 namespace {
 
-// Unlike the scan, letter case counts here: the stored text must equal the category exactly.
-bool HoldsExactly(const ado::Recordset& list, const std::string& category) {
-  const auto rows = list.Clone();
-  for (; !rows->Eof(); rows->MoveNext()) {
-    if (CategoryText(*rows) == category) return true;
+// The categories the list holds, as stored: unlike the scan, letter case counts here, the stored
+// text must equal the category exactly. Read once, so that a draft with thousands of categories
+// is not checked against the whole list for each one.
+std::unordered_set<std::string> StoredCategories(const ado::Recordset& list) {
+  std::unordered_set<std::string> stored;
+  for (const auto rows = list.Clone(); !rows->Eof(); rows->MoveNext()) {
+    stored.insert(CategoryText(*rows));
   }
-  return false;
+  return stored;
 }
 
 void AddCategory(ado::Recordset& list, const std::string& category) {
@@ -32,14 +37,18 @@ void UpdateCategoryOnNew(const std::string& categories, std::shared_ptr<ado::Rec
   try {
     if (vb::Trim(categories).empty()) return;
 
+    std::unordered_set<std::string> stored;
+    if (list) stored = StoredCategories(*list);
     // A trailing comma gives an empty category, stored like any other.
     for (const std::string& item : vb::Split(categories, ",")) {
       const std::string category = vb::Trim(item);
       if (!list) {
         list = NewCategoryList();
         AddCategory(*list, category);
-      } else if (list->RecordCount() == 0 || !HoldsExactly(*list, category)) {
+        stored.insert(category);
+      } else if (list->RecordCount() == 0 || !stored.contains(category)) {
         AddCategory(*list, category);
+        stored.insert(category);
       }
     }
 

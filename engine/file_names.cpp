@@ -1,7 +1,9 @@
 #include "engine/file_names.h"
 
+#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 
 #include "platform/vb/error.h"
 #include "platform/vb/failure.h"
@@ -22,16 +24,22 @@ bool RefusedInName(char c) {
   return byte < 0x20 || std::string_view("\\/:*?\"<>|").find(c) != std::string_view::npos;
 }
 
-// Names Windows keeps for devices, with or without an extension ("CON", "nul.txt").
+// Names Windows keeps for devices, with or without an extension ("CON", "nul.txt"). COM and LPT
+// take any one digit, the superscripts ¹ ² ³ as well; names are held in UTF-8, where each of those
+// is two bytes.
 bool IsDeviceName(const std::string& name) {
   static constexpr std::array<std::string_view, 4> kDevices = {"CON", "PRN", "AUX", "NUL"};
   static constexpr std::array<std::string_view, 2> kNumberedDevices = {"COM", "LPT"};
+  static constexpr std::array<std::string_view, 13> kDeviceDigits = {
+      "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "\u00B9", "\u00B2", "\u00B3"};
   const std::string stem = vb::UCase(vb::RTrim(name.substr(0, name.find('.'))));
   for (std::string_view device : kDevices) {
     if (stem == device) return true;
   }
   for (std::string_view device : kNumberedDevices) {
-    if (stem.size() == 4 && stem.starts_with(device) && stem[3] >= '1' && stem[3] <= '9') {
+    if (!stem.starts_with(device)) continue;
+    const std::string_view digit = std::string_view(stem).substr(device.size());
+    if (std::find(kDeviceDigits.begin(), kDeviceDigits.end(), digit) != kDeviceDigits.end()) {
       return true;
     }
   }

@@ -39,7 +39,8 @@ void Recordset::Open(Stream& source) {
 void Recordset::Close() {
   CheckOpen();
   auto fresh = std::make_shared<RowStore>();
-  for (const FieldDefinition& field : store_->fields) fresh->AddField(field);
+  // The names are unique already, so each one is added.
+  for (const FieldDefinition& field : store_->fields) static_cast<void>(fresh->AddField(field));
   store_ = std::move(fresh);
   open_ = false;
   filterText_.clear();
@@ -59,9 +60,8 @@ void Recordset::Close() {
 
 void Recordset::AppendField(FieldDefinition field) {
   if (open_) Raise(kObjectOpen, kRecordsetSource);
-  if (store_->FindField(field.name)) Raise(kAlreadyInCollection, kRecordsetSource);
   field.number = vb::LongFromSize(store_->fields.size() + 1);
-  store_->AddField(std::move(field));
+  if (!store_->AddField(std::move(field))) Raise(kAlreadyInCollection, kRecordsetSource);
 }
 
 const FieldDefinition& Recordset::Definition(std::size_t index) const {

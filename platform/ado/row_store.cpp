@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
+#include <string_view>
 #include <utility>
 
 #include "platform/ado/text_compare.h"
@@ -19,25 +21,50 @@ constexpr std::size_t kLargestBlockValues = 1536;
 // Text blocks grow the same way; a text longer than a quarter of the largest gets its own.
 constexpr std::size_t kFirstTextBlock = 512;
 constexpr std::size_t kLargestTextBlock = 32 * 1024;
+// Up to this many fields, a name is looked for by comparing it with each.
+constexpr std::size_t kComparedFields = 16;
 
 }  // namespace
 
-void RowStore::AddField(FieldDefinition field) {
-  foldedNames.push_back(FoldCase(field.name));
+std::optional<RowStore> RowStore::WithFields(std::vector<FieldDefinition> definitions) {
+  std::vector<std::string> folded;
+  folded.reserve(definitions.size());
+  for (const FieldDefinition& field : definitions) folded.push_back(FoldCase(field.name));
+  std::optional<NameIndex> byFoldedName =
+      NameIndex::Of(std::vector<std::string_view>(folded.begin(), folded.end()));
+  if (!byFoldedName) return std::nullopt;
+  // Names differing in letter case were refused just now, so these are all unique too.
+  std::vector<std::string_view> names;
+  names.reserve(definitions.size());
+  for (const FieldDefinition& field : definitions) names.push_back(field.name);
+  std::optional<NameIndex> byName = NameIndex::Of(names);
+
+  RowStore store;
+  store.byName_ = std::move(*byName);
+  store.byFoldedName_ = std::move(*byFoldedName);
+  store.fields = std::move(definitions);
+  return store;
+}
+
+bool RowStore::AddField(FieldDefinition field) {
+  if (!byFoldedName_.Add(FoldCase(field.name), fields.size())) return false;
+  // Names differing in letter case were refused just now, so this one is new too.
+  byName_.Add(field.name, fields.size());
   fields.push_back(std::move(field));
+  return true;
 }
 
 std::optional<std::size_t> RowStore::FindField(std::string_view name) const {
   // Field names are looked up on every value read and written: the exact spelling, the usual
-  // case, needs no folding.
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    if (fields[i].name == name) return i;
+  // case, needs no folding, and in a list of a few fields comparing beats hashing.
+  if (fields.size() <= kComparedFields) {
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      if (fields[i].name == name) return i;
+    }
+  } else if (const auto exact = byName_.Find(name)) {
+    return exact;
   }
-  const std::string folded = FoldCase(name);
-  for (std::size_t i = 0; i < foldedNames.size(); ++i) {
-    if (foldedNames[i] == folded) return i;
-  }
-  return std::nullopt;
+  return byFoldedName_.Find(FoldCase(name));
 }
 
 Row& RowStore::AddRow() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "platform/ado/field_definition.h"
+#include "platform/ado/name_index.h"
 #include "platform/ado/stored_value.h"
 #include "platform/ado/variant.h"
 
@@ -28,15 +29,19 @@ struct Row {
 };
 
 struct RowStore {
-  std::vector<FieldDefinition> fields;
-  std::vector<std::string> foldedNames;  // field names with letter case folded
-  std::deque<Row> rows;                  // in the order they were added
-  std::uint64_t version = 0;             // grows whenever a row is added or deleted
+  std::vector<FieldDefinition> fields;  // added through WithFields or AddField, which index them
+  std::deque<Row> rows;                 // in the order they were added
+  std::uint64_t version = 0;            // grows whenever a row is added or deleted
   // Rows never sent to a data source: built in memory, or read from a document that kept
   // them under rs:insert. A save writes them under rs:insert again.
   bool rowsAreInserts = true;
 
-  void AddField(FieldDefinition field);
+  // A store of these fields and no rows; nullopt when two of them share a name (letter case
+  // ignored). Quicker than adding them one by one when they are many.
+  static std::optional<RowStore> WithFields(std::vector<FieldDefinition> definitions);
+
+  // False, and nothing added, when a field of that name is there (letter case ignored).
+  [[nodiscard]] bool AddField(FieldDefinition field);
   // Letter case ignored, as ADO finds fields.
   std::optional<std::size_t> FindField(std::string_view name) const;
 
@@ -49,6 +54,10 @@ struct RowStore {
   StoredValue KeepText(std::string_view text);
 
  private:
+  // Field indexes by the exact name and by the name with letter case folded.
+  NameIndex byName_;
+  NameIndex byFoldedName_;
+
   // The rows' values, many rows to a block: a list of thousands of rows is made and dropped
   // with a few dozen allocations rather than one per row.
   std::vector<std::unique_ptr<StoredValue[]>> valueBlocks_;

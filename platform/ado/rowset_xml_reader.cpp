@@ -4,16 +4,17 @@
 #include <charconv>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
+#include <iterator>
 #include <limits>
 #include <optional>
 #include <pugixml.hpp>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/errors.h"
+#include "platform/ado/name_index.h"
 #include "platform/ado/text_compare.h"
 #include "platform/vb/date.h"
 #include "platform/vb/numbers.h"
@@ -174,18 +175,35 @@ class Reader {
   void ReadSchema(pugi::xml_node schema) {
     const pugi::xml_node row = schema.child("s:ElementType");
     if (!row) RaiseInvalid();
-    for (const pugi::xml_node column : row.children("s:AttributeType")) ReadColumn(column);
+    // Counted first, so that thousands of columns are read without moving those read before.
+    const auto columns = row.children("s:AttributeType");
+    const auto count = static_cast<std::size_t>(std::distance(columns.begin(), columns.end()));
+    std::vector<FieldDefinition> fields;
+    fields.reserve(count);
+    xmlNames_.reserve(count);
+    for (const pugi::xml_node column : columns) {
+      const std::string_view xmlName = column.attribute("name").value();
+      fields.push_back(ReadColumn(column, xmlName, fields.size()));
+      xmlNames_.push_back(xmlName);
+    }
+    // Indexed all at once: no name twice, in the document or among the fields.
+    std::optional<NameIndex> byXmlName = NameIndex::Of(xmlNames_);
+    std::optional<RowStore> store = RowStore::WithFields(std::move(fields));
+    if (!byXmlName || !store) RaiseInvalid();
+    columns_ = std::move(*byXmlName);
+    store_ = std::move(*store);
   }
 
-  void ReadColumn(pugi::xml_node column) {
-    const std::string_view xmlName = column.attribute("name").value();
+  // The column's field; `before` columns came ahead of it.
+  static FieldDefinition ReadColumn(pugi::xml_node column, std::string_view xmlName,
+                                    std::size_t before) {
     if (xmlName.empty()) RaiseInvalid();
     FieldDefinition field;
     const pugi::xml_attribute realName = column.attribute("rs:name");
     field.name = realName ? realName.value() : xmlName;
     const pugi::xml_attribute number = column.attribute("rs:number");
     field.number = number ? ParseLong(number.value(), 0, std::numeric_limits<std::int32_t>::max())
-                          : vb::LongFromSize(store_.fields.size() + 1);
+                          : vb::LongFromSize(before + 1);
     field.nullable = column.attribute("rs:nullable").as_bool();
     field.mayDefer = column.attribute("rs:maydefer").as_bool();
     field.writable = column.attribute("rs:write").as_bool();
@@ -205,11 +223,7 @@ class Reader {
     }
     const pugi::xml_attribute mayBeNull = typed.attribute("rs:maybenull");
     field.mayBeNull = !mayBeNull || mayBeNull.as_bool();
-
-    if (store_.FindField(field.name) || columns_.contains(xmlName)) RaiseInvalid();
-    columns_.emplace(xmlName, store_.fields.size());
-    xmlNames_.emplace_back(xmlName);
-    store_.AddField(std::move(field));
+    return field;
   }
 
   void ReadData(pugi::xml_node data) {
@@ -262,27 +276,19 @@ class Reader {
       const char* name = attribute.name();
       std::size_t index = next;
       if (index >= xmlNames_.size() || !NameIs(name, xmlNames_[index])) {
-        const auto column = columns_.find(std::string_view(name));
-        if (column == columns_.end()) RaiseInvalid();
-        index = column->second;
+        const auto column = columns_.Find(name);
+        if (!column) RaiseInvalid();
+        index = *column;
       }
       ParseValue(store_.fields[index], attribute.value(), store_, row.values[index]);
       next = index + 1;
     }
   }
 
-  // Looked up by the attribute's name without making a string of it.
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-      return std::hash<std::string_view>()(name);
-    }
-  };
-
   RowStore store_;
-  // Attribute name to field index, and the names in field order.
-  std::unordered_map<std::string, std::size_t, NameHash, std::equal_to<>> columns_;
-  std::vector<std::string> xmlNames_;
+  // Attribute name to field index, and the names in field order (viewing the document).
+  NameIndex columns_;
+  std::vector<std::string_view> xmlNames_;
 };
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include "engine/category_cache_files.h"
 #include "engine/category_list_fixture.h"
+#include "engine/category_text.h"
 #include "engine/storage_folders.h"
 #include "engine/template_lists.h"
 #include "platform/ado/registration.h"
@@ -34,6 +35,23 @@ TEST_F(CategoryUpdatesTest, ASavedTemplatesCategoriesJoinTheListAndItsCache) {
   Quillset::UpdateCategoryOnNew("Team", list, false, true);
   ASSERT_TRUE(basGlobals::LoadRSFromFile(cached, SharedCache()));
   EXPECT_EQ(Categories(cached).back(), "Team");
+  EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+TEST_F(CategoryUpdatesTest, EachCategoryIsCheckedAgainstEveryRowTheListHeldAndEveryOneAdded) {
+  // A hand-edited cache may leave a row without its value: that row reads as the empty category.
+  std::shared_ptr<ado::Recordset> list = List({"Sales", "Support"});
+  list->AddNew();
+  list->Update();
+  list->AddNew({Quillset::kCategoryField}, {std::string("Quotes")});
+
+  Quillset::UpdateCategoryOnNew("Quotes,, sales ,Sales,Support,New,new,New,", list, false, false);
+  std::vector<std::string> texts;
+  for (const auto rows = list->Clone(); !rows->Eof(); rows->MoveNext()) {
+    texts.push_back(Quillset::CategoryText(*rows));
+  }
+  EXPECT_EQ(texts,
+            (std::vector<std::string>{"Sales", "Support", "", "Quotes", "sales", "New", "new"}));
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 

@@ -7,6 +7,7 @@
 #include "engine/storage_folders.h"
 #include "engine/temp_folder_fixture.h"
 #include "platform/vb/text.h"
+#include "platform/win/ansi.h"
 #include "platform/win/file_system.h"
 #include "platform/win/machine.h"
 
@@ -51,8 +52,15 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"CON", "_CON"}, NameCase{"con.txt", "_con.txt"},
         NameCase{"NUL.tar.gz", "_NUL.tar.gz"}, NameCase{"Aux .txt", "_Aux .txt"},
         NameCase{"COM1.log", "_COM1.log"}, NameCase{"lpt9", "_lpt9"}, NameCase{"prn", "_prn"},
-        NameCase{"COM0.txt", "COM0.txt"}, NameCase{"CONSOLE.txt", "CONSOLE.txt"},
-        NameCase{"LPT10", "LPT10"}));
+        NameCase{"COM0.txt", "_COM0.txt"}, NameCase{"lpt0", "_lpt0"},
+        // The superscript digits, held in UTF-8 like every name, count as digits here.
+        NameCase{"COM\u00B9", "_COM\u00B9"}, NameCase{"lpt\u00B2.log", "_lpt\u00B2.log"},
+        NameCase{"Com\u00B3 .txt", "_Com\u00B3 .txt"},
+        // The same name read from ANSI text: the codec gives the UTF-8 form the table holds.
+        NameCase{win::FromAnsi("LPT\xB9.txt"), "_LPT\u00B9.txt"},
+        NameCase{"CONSOLE.txt", "CONSOLE.txt"}, NameCase{"LPT10", "LPT10"},
+        NameCase{"COM\u2074.txt", "COM\u2074.txt"}, NameCase{"LPT\u00B9\u00B9", "LPT\u00B9\u00B9"},
+        NameCase{"COM\u00BD", "COM\u00BD"}, NameCase{"COM", "COM"}));
 
 TEST(PathLimit, APathPassesBelow260Characters) {
   EXPECT_TRUE(basWindowsFileRelated::VerifyWindowsPathLlimit(std::string(259, 'p')));

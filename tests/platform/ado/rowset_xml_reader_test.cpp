@@ -135,6 +135,39 @@ TEST(AdoRowsetXmlReader, HugeOrDeeplyNestedInputIsRefusedWithoutExhaustingMemory
   EXPECT_EQ(OpenError(Document(kTextColumn, nested)), ado::kInvalidSourceXml);
 }
 
+// Columns are found by a folded-name index: many of them, and names beyond ASCII, must still
+// be found in any letter case, each giving its own value, and a name that only differs in letter
+// case from one far before it must still be refused.
+TEST(AdoRowsetXmlReader, EachOfManyColumnsIsFoundInAnyLetterCaseAndAFoldedDuplicateRefused) {
+  constexpr int kColumns = 3000;
+  std::string columns = "<s:AttributeType name='u' rs:name='\u00C4rger'/>";
+  std::string values = " u='umlaut'";
+  for (int i = 0; i < kColumns; ++i) {
+    columns += "<s:AttributeType name='Col" + std::to_string(i) + "'/>";
+    values += " Col" + std::to_string(i) + "='v" + std::to_string(i) + "'";
+  }
+
+  ado::Recordset recordset;
+  ado_test::OpenFromText(recordset, Document(columns, "<z:row" + values + "/>"));
+  ASSERT_EQ(recordset.Fields().Count(), kColumns + 1);
+  for (int i = 0; i < kColumns; ++i) {
+    const std::string index = std::to_string(i);
+    ASSERT_EQ(recordset.Fields()("Col" + index).Value().ToText(), "v" + index) << index;
+    ASSERT_EQ(recordset.Fields()("cOL" + index).Value().ToText(), "v" + index) << index;
+  }
+  EXPECT_EQ(recordset.Fields()("\u00E4RGER").Value().ToText(), "umlaut");
+  EXPECT_EQ(recordset.Fields()("\u00C4rger").Name(), "\u00C4rger");
+  EXPECT_EQ(ErrorNumberOf([&] { recordset.Fields()("Col" + std::to_string(kColumns)); }),
+            ado::kItemNotFound);
+
+  for (const char* duplicate : {"COL0", "col2999", "\u00E4rger"}) {
+    EXPECT_EQ(OpenError(Document(
+                  columns + "<s:AttributeType name='last' rs:name='" + duplicate + "'/>", "")),
+              ado::kInvalidSourceXml)
+        << duplicate;
+  }
+}
+
 TEST(AdoRowsetXmlReader, AFailedOpenLeavesTheFieldsOfAClosedRecordsetForOpen) {
   ado::Recordset list;
   list.Fields().Append("strCategory", ado::adVarChar, 1000);
