@@ -2,8 +2,10 @@
 # Debian packages the build and the tests need, and any further packages named as arguments.
 # Skips apt when everything is present.
 set -euo pipefail
+# fp-utils brings chmcmd, which compiles the help files; libchm-dev the reader of the stand-in
+# HTML Help.
 packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
-          libpugixml-dev nlohmann-json3-dev "$@")
+          libpugixml-dev nlohmann-json3-dev fp-utils libchm-dev "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

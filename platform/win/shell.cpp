@@ -1,6 +1,9 @@
 #include "platform/win/shell.h"
 
+#include <optional>
+
 #include "platform/transcript/transcript.h"
+#include "platform/win/compiled_help.h"
 
 namespace win {
 
@@ -20,17 +23,6 @@ bool IsUrl(std::string_view target) {
   return true;
 }
 
-std::string CommandText(int command) {
-  switch (command) {
-    case kHelpDisplayTopic:
-      return "topic";
-    case kHelpDisplayContents:
-      return "contents";
-    default:
-      return "command " + std::to_string(command);
-  }
-}
-
 }  // namespace
 
 bool Shell::Exists(std::string_view path) const {
@@ -45,11 +37,25 @@ int Shell::ShellOpen(std::string_view target) {
 }
 
 long Shell::HtmlHelp(std::string_view helpFile, int command, std::string_view topic) {
-  if (!files_.FileExists(helpFile.substr(0, helpFile.find("::")))) return 0;
-  opened_.push_back(Opened{"help", std::string(helpFile), command, std::string(topic)});
-  std::string text = std::string(helpFile) + " (" + CommandText(command) + ")";
-  if (!topic.empty()) text += " " + std::string(topic);
-  transcript::Record("help", text);
+  const std::size_t separator = helpFile.find("::");
+  const std::string file(helpFile.substr(0, separator));
+  std::string page(topic);
+  if (page.empty() && separator != std::string_view::npos) page = helpFile.substr(separator + 2);
+  if (page.starts_with('/')) page.erase(0, 1);
+
+  std::optional<CompiledHelp> help;
+  if (files_.FileExists(file)) help = CompiledHelp::Open(files_.HostPath(file));
+  if (!help) {
+    transcript::Record("help", "missing " + file);
+    return 0;
+  }
+  if (page.empty()) page = help->StartPage();
+  if (!page.empty() && !help->HasPage(page)) {
+    transcript::Record("help", "missing " + file + "::/" + page);
+    return 0;
+  }
+  opened_.push_back(Opened{"help", std::string(helpFile), command, page});
+  transcript::Record("help", page.empty() ? file : file + "::/" + page);
   return 1;
 }
 

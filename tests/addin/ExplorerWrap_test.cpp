@@ -23,6 +23,7 @@
 #include "scheduling/frmOpenDeleteEvents.h"
 #include "scheduling/frmSelectEmail.h"
 #include "shell/settings_catalogue.h"
+#include "shipped_help_files.h"
 #include "test_build_configuration.h"
 #include "windows/frmEmail.h"
 
@@ -531,8 +532,7 @@ TEST_F(ExplorerWrapClickTest, SupportEntriesOpenTheSupportEmail) {
 
 TEST_F(ExplorerWrapClickTest, HelpAndTutorialEntriesOpenTheirHelpFiles) {
   const std::string appPath = machine->Profile().AppPath();
-  machine->Files().WriteAll(appPath + "\\Scribbet_manual.chm", "manual");
-  machine->Files().WriteAll(appPath + "\\Scribbet_tutorial.chm", "tutorial");
+  addin_test::InstallShippedHelpFiles(*machine);
 
   for (const Button* button : {&wrapper->CBB_Help, &wrapper->gmnuHelp, &wrapper->CBB_Tutorial,
                                &wrapper->gmnuTutorial}) {
@@ -562,7 +562,7 @@ TEST_F(ExplorerWrapTest, ClosingOneOfTwoWindowsLeavesTheOtherWrappedAndWorking) 
   EXPECT_EQ(secondWrapper->Explorer(), second);
 
   const std::string manual = machine->Profile().AppPath() + "\\Scribbet_manual.chm";
-  machine->Files().WriteAll(manual, "manual");
+  addin_test::InstallShippedHelpFiles(*machine);
   Press(secondWrapper->CBB_Help);
   ASSERT_EQ(machine->Shell().OpenedSoFar().size(), 1u);
   EXPECT_EQ(machine->Shell().OpenedSoFar()[0].target, manual);

@@ -24,6 +24,7 @@
 #include "scheduling/frmCreateEmail.h"
 #include "scheduling/frmOpenDeleteEvents.h"
 #include "shell/settings_catalogue.h"
+#include "shipped_help_files.h"
 #include "test_build_configuration.h"
 #include "windows/frmEmail.h"
 #include "windows/frmSaveTemplate.h"
@@ -597,7 +598,7 @@ TEST_F(InspWrapClickTest, CreateTemplateWithoutASelectionOpensANewEmptyEmail) {
 
 TEST_F(InspWrapClickTest, HelpOpensTheTutorialTopicOfTheManual) {
   const std::string appPath = machine->Profile().AppPath();
-  machine->Files().WriteAll(appPath + "\\Scribbet_manual.chm", "manual");
+  addin_test::InstallShippedHelpFiles(*machine);
   const auto wrapper = WrapperOf(Open(NewMail()));
 
   PressAndClose(wrapper->CBB_Insp_Help);

@@ -21,6 +21,7 @@
 #include "platform/outlook/memory/ribbons.h"
 #include "scheduling/frmCreateEmail.h"
 #include "scheduling/frmOpenDeleteEvents.h"
+#include "shipped_help_files.h"
 #include "test_build_configuration.h"
 
 namespace {
@@ -72,11 +73,7 @@ class RibbonTest : public addin_test::AddinTest {
     return std::make_shared<TestControl>(id, context);
   }
 
-  void WriteHelpFiles() {
-    const std::string appPath = machine->Profile().AppPath();
-    machine->Files().WriteAll(appPath + "\\Scribbet_manual.chm", "manual");
-    machine->Files().WriteAll(appPath + "\\Scribbet_tutorial.chm", "tutorial");
-  }
+  void WriteHelpFiles() { addin_test::InstallShippedHelpFiles(*machine); }
   std::vector<std::string> OpenedTargets() {
     std::vector<std::string> targets;
     for (const win::Opened& opened : machine->Shell().OpenedSoFar()) {

@@ -28,6 +28,7 @@
 #include "platform/forms/desktop.h"
 #include "platform/vb/format.h"
 #include "shell/settings_catalogue.h"
+#include "shipped_help_files.h"
 #include "deliverables/configurations.h"
 #include "test_build_configuration.h"
 
@@ -711,7 +712,7 @@ TEST_F(WizardResultListTest, EditWithRowsButNoneSelectedOpensNothing) {
 
 TEST_F(WizardResultListTest, F1ActsAsHelpAndOtherKeysDoNothing) {
   const std::string manual = machine->Profile().AppPath() + "\\Scribbet_manual.chm";
-  machine->Files().WriteAll(manual, "manual");
+  addin_test::InstallShippedHelpFiles(*machine);
   OnResults([&](Wizard& dialog) {
     dialog.lstViewEvents.SetFocus();
     forms::SendKeys("{F2}");
