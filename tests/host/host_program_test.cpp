@@ -118,9 +118,13 @@ TEST(HostProgram, AScriptsFirstLineChoosesTheOutlookAndTheDeliverable) {
                           "close\nprint bars \"Standard\"\nexpect \"Scri&bbet\"\n",
                           false));
   EXPECT_EQ(result.status, 0) << result.output;
-  Result wrong = RunHost(WriteScript("#!scribbet-outlook --sandbox elsewhere\n", false));
+  const std::string script = WriteScript("#!scribbet-outlook --sandbox elsewhere\n", false);
+  Result wrong = RunHost(script);
   EXPECT_EQ(wrong.status, 2) << wrong.output;
-  EXPECT_NE(wrong.output.find("names an option a script cannot set"), std::string::npos);
+  EXPECT_NE(wrong.output.find("the first line of " + script + ": --sandbox is an option a "
+                              "script cannot set"),
+            std::string::npos)
+      << wrong.output;
 }
 
 TEST(HostProgram, AScriptOpensAMailTypesIntoItsBodyAndPrintsIt) {
