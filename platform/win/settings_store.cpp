@@ -75,14 +75,16 @@ std::string Text(const Json& settings) {
 // `position` (the count of bytes read, the faulty one last), and what stands there.
 std::string FaultAt(const std::string& text, std::size_t position) {
   if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "it is empty";
-  const std::size_t at = std::min(position, text.size());
-  const std::size_t lineStart = at == 0 ? 0 : text.rfind('\n', at - 1) + 1;
-  const std::size_t line = 1 + static_cast<std::size_t>(std::count(text.begin(),
-                                                                    text.begin() + lineStart, '\n'));
+  // The faulty byte, from 1; past the end when the text stopped too soon.
+  const bool cutShort = position > text.size();
+  const std::size_t at = cutShort ? text.size() + 1 : std::max<std::size_t>(position, 1);
+  const std::size_t lineStart = at == 1 ? 0 : text.rfind('\n', at - 2) + 1;
+  const auto line =
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n');
   const std::string place =
       "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart);
-  if (position > text.size()) return "it ends at " + place + " before its JSON is complete";
-  const unsigned char c = static_cast<unsigned char>(text[at == 0 ? 0 : at - 1]);
+  if (cutShort) return "it ends at " + place + " before its JSON is complete";
+  const unsigned char c = static_cast<unsigned char>(text[at - 1]);
   std::string shown(1, static_cast<char>(c));
   if (c < 0x20 || c >= 0x7F) {
     static constexpr char kHex[] = "0123456789ABCDEF";
