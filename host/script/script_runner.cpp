@@ -141,6 +141,11 @@ bool ScriptRunner::RunLinesUntil(const std::function<bool()>& done) {
 
 void ScriptRunner::ExecuteLine(const std::vector<std::string>& words) {
   executing_ = Line{lineNumber_, currentLine_};
+  struct Running {
+    int& lines;
+    explicit Running(int& count) : lines(++count) {}
+    ~Running() { --lines; }
+  } running(linesRunning_);
   try {
     Execute(words);
   } catch (...) {
@@ -283,7 +288,8 @@ forms::Menu* ScriptRunner::PickFromPopup(forms::Form& /*form*/, forms::Menu& pop
 }
 
 void ScriptRunner::AnswerUnforeseenBox() {
-  if (!starting_) return;
+  // A box that a line of the script made appear takes only what was written before that line.
+  if (!starting_ || linesRunning_ > 0) return;
   // The box then finds no answer and fails as any unanswered one.
   RunLinesUntil([] { return forms::TheDesktop().PendingAnswers() > 0; });
 }

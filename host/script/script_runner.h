@@ -89,6 +89,8 @@ class ScriptRunner : public forms::ModalDriver {
   std::function<bool()> stopRequested_;
   bool stopped_ = false;
   bool starting_ = false;
+  // How many script lines are being carried out, nested in modal windows.
+  int linesRunning_ = 0;
   forms::ModalDriver* previousDriver_ = nullptr;
   // The popup a `choose` line answers, and the entry it chose.
   forms::Menu* openPopup_ = nullptr;

@@ -513,7 +513,14 @@ TEST_F(ScriptRunnerTest, TheFirstLinesActInWhatTheStartShows) {
             std::string::npos)
       << printed;
 
-  // After the start, a box still takes only what was written before it.
+  // A box that a line makes appear, at the start or after it, takes only what was written
+  // before that line.
+  EXPECT_EQ(runWithStart("  click cmdOpen\n    click cmdAsk\n    answer Yes\n",
+                         [] { host::ScriptForm("frmOuter")->Show(forms::vbModal); }),
+            1);
+  EXPECT_NE(printed.find("line 2:     click cmdAsk\n  Nothing answered"), std::string::npos)
+      << printed;
+  host::ReleaseScriptForms();
   EXPECT_EQ(runWithStart("show frmOuter\nclick cmdOpen\n  click cmdAsk\n  answer Yes\n", [] {}), 1);
   EXPECT_NE(printed.find("line 3:   click cmdAsk\n  Nothing answered"), std::string::npos)
       << printed;
