@@ -78,6 +78,8 @@ bool ScriptRunner::Reported(const std::function<void()>& body) {
     return true;
   } catch (const StopRequest&) {
     stopped_ = true;
+    // The prompt's line ends here, before what the end of the session prints.
+    if (interactive_) output_ << "\n" << std::flush;
   } catch (const std::exception& failure) {
     // A LineError names the line itself; anything else is what the line ran into.
     const auto* other = dynamic_cast<const LineError*>(&failure);

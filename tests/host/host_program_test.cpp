@@ -490,6 +490,8 @@ TEST(HostProgram, AMailboxOrSettingsFileThatIsNoRegularFileIsRefusedAtStart) {
   const auto linkToZero = base / "zero.json";
   std::filesystem::create_symlink("/dev/zero", linkToZero);
   const std::string script = WriteScript("# nothing to do\n");
+  // Nothing beside the device: a lock file there would be new.
+  const bool lockBesideTheDevice = std::filesystem::exists("/dev/zero.lock");
   const struct {
     const char* name;
     std::string arguments;
@@ -523,7 +525,7 @@ TEST(HostProgram, AMailboxOrSettingsFileThatIsNoRegularFileIsRefusedAtStart) {
                 std::string::npos)
           << result.output;
     }
-    EXPECT_FALSE(std::filesystem::exists("/dev/zero.lock"));
+    EXPECT_EQ(std::filesystem::exists("/dev/zero.lock"), lockBesideTheDevice);
     EXPECT_FALSE(std::filesystem::exists(fifo.string() + ".lock"));
     std::filesystem::remove_all(sandbox);
   }
