@@ -58,8 +58,9 @@ void Connect::CreateScribbetFolder() {
     if (Quillset::OpenLastTemplateFolder()) return;
     CreateMapiFolder();
   } catch (const vb::Error& error) {
-    // The same text whatever failed.
-    vb::MsgBox(std::to_string(error.Number()) + error.Description() + "Folder already exists",
+    // One sentence: what failed, whatever it was (a folder that could not be made, a setting
+    // that could not be saved), never a guess at the cause run into it.
+    vb::MsgBox("Error " + std::to_string(error.Number()) + ": " + error.Description(),
                vb::vbOKOnly, shell::AppTitle());
   }
 }

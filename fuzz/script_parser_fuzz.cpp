@@ -1,13 +1,19 @@
-// Feeds arbitrary text to the host's script language as a script file: the words are split,
-// the arguments read and each line carried out on a fresh stand-in desktop and the sample
-// mailbox, with no add-in and no forms, so nothing can wait on a person. No crash, no hang, the
-// runner answers 0 or 1, and a refused line is always reported with its number.
+// Feeds arbitrary text to the host's script language as a script file: its first line is read
+// for the options a script may set (and, split into words, as a command line), the words of
+// every line are split, the arguments read and each line carried out on a fresh stand-in
+// desktop and the sample mailbox, with no add-in and no forms, so nothing can wait on a person.
+// Half the inputs start with a question no line could have been written for, as the add-in may
+// ask while it connects: the script's first lines answer it. No crash, no hang, the runner
+// answers 0 or 1, and a refused line is always reported with its number (or, before any line,
+// as at start).
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "host/command_line.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/script/outlook_commands.h"
 #include "host/script/script_error.h"
@@ -18,6 +24,7 @@
 #include "platform/outlook/namespace.h"
 #include "platform/transcript/transcript.h"
 #include "platform/vb/clock.h"
+#include "platform/vb/msgbox.h"
 #include "platform/win/machine.h"
 
 namespace {
@@ -64,6 +71,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
   }
 
+  // The first line's options, and its words as a command line: taken, or refused in words.
+  const std::string firstLine = script.substr(0, script.find('\n'));
+  try {
+    host::Options options;
+    host::TakeScriptLineOptions(firstLine, options, "/program");
+  } catch (const host::CommandLineError&) {
+  }
+  try {
+    std::istringstream line(firstLine);
+    std::vector<std::string> arguments;
+    for (std::string word; line >> word;) arguments.push_back(word);
+    host::ParseCommandLine(arguments, "/program");
+  } catch (const host::CommandLineError&) {
+  }
+
   transcript::Current().Clear();
   vb::Clock().SetMilliseconds(0);
   forms::ScopedDesktop desktop;
@@ -76,12 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     runner.AddCommands(host::OutlookCommands(runner, outlook));
     outlook->ExplorerWindows()->Open(
         outlook->GetNamespace("MAPI")->GetDefaultFolder(outlook::olFolderInbox));
-    status = runner.Run();
+    const bool askAtStart = size % 2 == 1;
+    status = runner.Run([askAtStart] {
+      if (askAtStart) vb::MsgBox("Go to the download page?", vb::vbYesNo, "Wrong version");
+    });
   }
   Check(status == 0 || status == 1);
   if (status == 1) {
     const std::size_t reported = ReportedLine(output.str());
-    Check(reported >= 1 && reported <= lines);
+    const bool atStart =
+        output.str().find("at start, before the script's first line") != std::string::npos;
+    Check(atStart || (reported >= 1 && reported <= lines));
   }
   return 0;
 }

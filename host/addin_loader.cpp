@@ -74,8 +74,9 @@ void AddinLoader::ConnectAll(std::shared_ptr<outlook::Application> application) 
     std::string key = std::string(kOutlookAddinsKey) + "\\" + progId;
     auto loadBehavior = registry.GetValue(key, "LoadBehavior");
     if (!loadBehavior || loadBehavior->number != kLoadAtStartup) continue;
+    std::shared_ptr<office::IDTExtensibility2> addin;
     try {
-      auto addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(com::CreateObject(progId));
+      addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(com::CreateObject(progId));
       if (!addin) throw vb::Error(vb::kMemberNotSupported);
       office::CustomArguments custom;
       addin->OnConnection(application, office::ext_cm_Startup, std::make_shared<AddinEntry>(progId),
@@ -87,6 +88,14 @@ void AddinLoader::ConnectAll(std::shared_ptr<outlook::Application> application) 
       // Outlook reports an add-in that fails to load and goes on without it.
       transcript::Record("addin", "not loaded " + progId + ": error " +
                                       std::to_string(error.Number()) + ": " + error.Description());
+    } catch (...) {
+      // The person (a script) stopped in what the add-in showed as it connected: it is
+      // connected as far as it got, and lets go at the end as a connected one does.
+      if (addin) {
+        connected_.push_back(addin);
+        connectedProgIds_.push_back(progId);
+      }
+      throw;
     }
   }
 }

@@ -31,7 +31,9 @@ class AddinLoader {
   void Register(const std::filesystem::path& library);
 
   // Connects every add-in registered to load at start-up, handing it the application object.
-  // A failing connection entry is reported in the transcript; the others still connect.
+  // A failing connection entry is reported in the transcript; the others still connect. What
+  // is not the add-in's failure (a script stopping in a window the add-in shows as it connects)
+  // passes through, the add-in counted as connected so that DisconnectAll lets it go.
   void ConnectAll(std::shared_ptr<outlook::Application> application = nullptr);
   // Calls the disconnection entry of every connected add-in, last connected first.
   void DisconnectAll();

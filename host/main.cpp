@@ -12,13 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "host/addin_loader.h"
+#include "host/command_line.h"
+#include "host/file_lock.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_file_lock.h"
 #include "host/script/command_bar_commands.h"
@@ -26,6 +25,8 @@
 #include "host/script/outlook_commands.h"
 #include "host/script/ribbon_commands.h"
 #include "host/script/script_runner.h"
+#include "host/stale_temporary_files.h"
+#include "host/stop_signals.h"
 #include "platform/ado/registration.h"
 #include "platform/com/registry.h"
 #include "platform/forms/desktop.h"
@@ -34,22 +35,15 @@
 #include "platform/outlook/namespace.h"
 #include "platform/office/ribbon.h"
 #include "platform/redemption/memory/library.h"
+#include "platform/win/file_replacement.h"
 #include "platform/win/machine.h"
 
 namespace {
 
-struct Options {
-  std::filesystem::path sandbox = "scribbet-sandbox";
-  std::filesystem::path mailbox;  // empty: mailbox.json in the sandbox
-  std::vector<std::filesystem::path> addins;
-  bool noExplorer = false;
-  std::string outlookVersion;  // empty: the mailbox's
-  std::string script;          // empty: standard input
-};
-
 // Exit statuses (docs/host-script.md): 0 the script ran to its end, 1 a line failed or an
 // `expect` did not see its text, 2 the command line is wrong (an unknown option, a script that
-// cannot be read), 3 the stand-in Outlook could not start (sandbox, mailbox, add-in).
+// cannot be read), 3 the stand-in Outlook could not start (sandbox, mailbox, add-in) or the
+// mailbox could not be saved, 128 + N ended by signal N.
 constexpr int kWrongArguments = 2;
 constexpr int kCannotStart = 3;
 
@@ -64,80 +58,48 @@ void PrintUsage(std::ostream& out) {
          "The script language is described in docs/host-script.md.\n";
 }
 
-int Usage() {
+int WrongArguments(const std::string& what) {
+  std::cerr << "scribbet-outlook: " << what << "\n";
   PrintUsage(std::cerr);
   return kWrongArguments;
 }
 
-std::filesystem::path ProgramFolder(const char* program) {
-  return std::filesystem::absolute(program).parent_path();
+// Removes what a save killed in the middle left beside the file; says so, since the person may
+// wonder where those files went.
+void RemoveStaleTemporaries(const std::filesystem::path& file) {
+  for (const auto& removed : host::RemoveStaleTemporaryFiles(file)) {
+    std::cerr << "scribbet-outlook: removed " << removed.string()
+              << ", left by a save that did not finish\n";
+  }
 }
 
-// A bare deliverable name ("Scribbet", "Scribbet_2007") is the library of that name beside the
-// program; anything else is a path.
-std::filesystem::path AddinPath(const std::string& given, const char* program) {
-  const std::filesystem::path path = given;
-  if (!path.has_parent_path() && !path.has_extension()) {
-    return ProgramFolder(program) / (given + ".so");
+// The end of every run that got as far as the script: the add-in lets go of Outlook and the
+// windows go. What fails here is reported; the mailbox is still saved after it.
+int EndSession(host::AddinLoader& loader) {
+  try {
+    loader.DisconnectAll();
+    host::ReleaseScriptForms();
+    return 0;
+  } catch (const std::exception& failure) {
+    std::cout << "at the end, while the add-in was disconnected:\n  " << failure.what() << "\n"
+              << std::flush;
+    return 1;
   }
-  return path;
-}
-
-// One option of those a script may name too; false when `words[i]` is none of them (or lacks
-// its value).
-bool TakeScriptOption(const std::vector<std::string>& words, std::size_t& i, Options& options,
-                      const char* program) {
-  const std::string& word = words[i];
-  if (word == "--no-explorer") {
-    options.noExplorer = true;
-  } else if (word == "--addin" && i + 1 < words.size()) {
-    options.addins.push_back(AddinPath(words[++i], program));
-  } else if (word == "--outlook-version" && i + 1 < words.size()) {
-    options.outlookVersion = words[++i];
-  } else {
-    return false;
-  }
-  return true;
-}
-
-// The options on the script's "#!scribbet-outlook" line; false when one is not understood.
-bool TakeScriptLineOptions(std::istream& script, Options& options, const char* program) {
-  std::string first;
-  std::getline(script, first);
-  script.clear();
-  script.seekg(0);
-  constexpr std::string_view kMarker = "#!scribbet-outlook";
-  if (!first.starts_with(kMarker)) return true;
-  std::istringstream line(first.substr(kMarker.size()));
-  std::vector<std::string> words{std::istream_iterator<std::string>(line), {}};
-  for (std::size_t i = 0; i < words.size(); ++i) {
-    if (!TakeScriptOption(words, i, options, program)) return false;
-  }
-  return true;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  Options options;
-  const std::vector<std::string> arguments(argv + 1, argv + argc);
-  for (std::size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
-    if (argument == "--help" || argument == "-h") {
-      PrintUsage(std::cout);
-      return 0;
-    }
-    if (argument == "--sandbox" && i + 1 < arguments.size()) {
-      options.sandbox = arguments[++i];
-    } else if (argument == "--mailbox" && i + 1 < arguments.size()) {
-      options.mailbox = arguments[++i];
-    } else if (TakeScriptOption(arguments, i, options, argv[0])) {
-      continue;
-    } else if (!argument.starts_with("--") && options.script.empty()) {
-      options.script = argument;
-    } else {
-      return Usage();
-    }
+  const std::filesystem::path programFolder = host::ProgramFolder(argv[0]);
+  host::Options options;
+  try {
+    options = host::ParseCommandLine({argv + 1, argv + argc}, programFolder);
+  } catch (const host::CommandLineError& wrong) {
+    return WrongArguments(wrong.what());
+  }
+  if (options.help) {
+    PrintUsage(std::cout);
+    return 0;
   }
 
   std::ifstream file;
@@ -154,15 +116,23 @@ int main(int argc, char** argv) {
       std::cerr << "scribbet-outlook: cannot read the script " << options.script << "\n";
       return kWrongArguments;
     }
-    if (!TakeScriptLineOptions(file, options, argv[0])) {
-      std::cerr << "scribbet-outlook: the first line of " << options.script
-                << " names an option a script cannot set\n";
+    std::string firstLine;
+    std::getline(file, firstLine);
+    file.clear();
+    file.seekg(0);
+    try {
+      host::TakeScriptLineOptions(firstLine, options, programFolder);
+    } catch (const host::CommandLineError& wrong) {
+      std::cerr << "scribbet-outlook: the first line of " << options.script << ": "
+                << wrong.what() << "\n";
       return kWrongArguments;
     }
   }
   // The 2007 and later deliverable unless one was named.
-  if (options.addins.empty()) options.addins.push_back(AddinPath("Scribbet_2007", argv[0]));
+  if (options.addins.empty()) options.addins.push_back(programFolder / "Scribbet_2007.so");
   bool interactive = options.script.empty() && isatty(STDIN_FILENO) != 0;
+  // From here on a signal lets the session end as it would at the end of its script.
+  host::CatchStopSignals();
 
   try {
     win::Machine machine(options.sandbox);
@@ -172,6 +142,12 @@ int main(int argc, char** argv) {
     // the start instead of losing the run's changes at the end.
     host::CheckMailboxFileCanBeSaved(options.mailbox);
     const host::MailboxFileLock mailboxLock(options.mailbox);
+    RemoveStaleTemporaries(options.mailbox);
+    // The settings are shared by every host on the sandbox: their leftovers are removed only
+    // when no other host is running on it.
+    const std::filesystem::path settingsFile = machine.Settings().File();
+    const host::FileLock settingsLock(win::LinkTarget(settingsFile).string() + ".lock");
+    if (settingsLock.Held()) RemoveStaleTemporaries(settingsFile);
     // A mailbox file that does not exist yet starts as the sample mailbox.
     auto outlook = std::filesystem::exists(options.mailbox)
                        ? host::OpenMailboxFile(options.mailbox)
@@ -186,34 +162,43 @@ int main(int argc, char** argv) {
     ado::RegisterClasses();
 
     host::ScriptRunner runner(options.script.empty() ? std::cin : file, std::cout, interactive);
+    runner.StopWhen([] { return host::StopSignal() != 0; });
     runner.AddCommands(host::OutlookCommands(runner, outlook));
     runner.AddCommands(host::CommandBarCommands(runner, outlook));
-    // Outlook starts with its main window on the Inbox, unless started without one.
-    if (!options.noExplorer) {
-      outlook->ExplorerWindows()->Open(
-          outlook->GetNamespace("MAPI")->GetDefaultFolder(outlook::olFolderInbox));
-    }
     host::AddinLoader loader;
     for (const auto& addin : options.addins) loader.Register(addin);
-    loader.ConnectAll(outlook);
-    // Outlook asks the first connected add-in that has the ribbon interface for its ribbons.
-    std::shared_ptr<outlook::memory::OutlookRibbons> ribbons;
-    for (const auto& addin : loader.ConnectedAddins()) {
-      if (dynamic_cast<office::IRibbonExtensibility*>(addin.get()) == nullptr) continue;
-      ribbons = std::make_shared<outlook::memory::OutlookRibbons>(outlook, addin);
-      break;
-    }
-    runner.AddCommands(host::RibbonCommands(runner, ribbons));
-    outlook->Startup().Raise();
-    int status = runner.Run();
-    loader.DisconnectAll();
-    host::ReleaseScriptForms();
+    // Outlook starting: what the add-in shows as it connects is answered by the script's first
+    // lines, and a failure there is the script's, ending the run as a failing line does.
+    const auto startOutlook = [&] {
+      // Outlook starts with its main window on the Inbox, unless started without one.
+      if (!options.noExplorer) {
+        outlook->ExplorerWindows()->Open(
+            outlook->GetNamespace("MAPI")->GetDefaultFolder(outlook::olFolderInbox));
+      }
+      loader.ConnectAll(outlook);
+      // Outlook asks the first connected add-in that has the ribbon interface for its ribbons.
+      std::shared_ptr<outlook::memory::OutlookRibbons> ribbons;
+      for (const auto& addin : loader.ConnectedAddins()) {
+        if (dynamic_cast<office::IRibbonExtensibility*>(addin.get()) == nullptr) continue;
+        ribbons = std::make_shared<outlook::memory::OutlookRibbons>(outlook, addin);
+        break;
+      }
+      runner.AddCommands(host::RibbonCommands(runner, ribbons));
+      outlook->Startup().Raise();
+    };
+    int status = runner.Run(startOutlook);
+    if (EndSession(loader) != 0 && status == 0) status = 1;
     host::SaveMailboxFile(*outlook, options.mailbox);
     win::SetCurrentMachine(nullptr);
     // The add-in passes over a setting it could not save; the user still has to know.
     if (const std::string& failure = machine.Settings().SaveFailure(); !failure.empty()) {
       std::cerr << "scribbet-outlook: settings: " << failure << "\n";
       if (status == 0) status = 1;
+    }
+    if (const int signal = host::StopSignal(); signal != 0) {
+      std::cerr << "scribbet-outlook: stopped by " << host::StopSignalName(signal)
+                << ": the add-in was disconnected and the mailbox saved\n";
+      return 128 + signal;
     }
     return status;
   } catch (const std::exception& failure) {

@@ -69,9 +69,9 @@ void clsProcess::CreateScribbetFolder() {
     nameSpace_ = MapiNamespace();
     if (!GetDefaultFolder()) CreateProcessFolders();
   } catch (const vb::Error& error) {
-    vb::MsgBox(std::to_string(error.Number()) + error.Description() + "Folder already exists - " +
-                   shell::AppTitle(),
-               vb::vbOKOnly);
+    // One sentence: what failed, never a guess at the cause run into it.
+    vb::MsgBox("Error " + std::to_string(error.Number()) + ": " + error.Description(),
+               vb::vbOKOnly, shell::AppTitle());
   }
 }
 

@@ -11,7 +11,10 @@
 namespace host::mailbox {
 
 std::string DateText(vb::Date date);
-// Nothing for a text that is not exactly of that form or not a day of the calendar.
+// Nothing for a text that is not exactly of that form, not a day of the calendar, or outside
+// the years the runtime's dates hold (100 to 9999).
 std::optional<vb::Date> DateFromText(std::string_view text);
+// Why DateFromText took nothing from the text, in words for a message.
+std::string WhyNotADate(std::string_view text);
 
 }  // namespace host::mailbox

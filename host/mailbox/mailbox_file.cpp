@@ -36,6 +36,10 @@ std::string WhyNotReplaceable(const std::filesystem::path& file) {
   const auto status = StatusOf(file);
   if (!status) return {};  // a new file
   if (S_ISDIR(status->st_mode)) return "it is a folder";
+  // A device or a pipe would be read without end, or wait for ever.
+  if (const std::string kind = win::NotARegularFile(file); !kind.empty()) {
+    return "it is " + kind + ", not a regular file";
+  }
   if ((status->st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
     return "it is read-only";
   }
@@ -48,6 +52,10 @@ std::shared_ptr<outlook::memory::Application> OpenMailboxFile(const std::filesys
   if (path.empty()) return LoadMailbox(SampleMailboxJson());
   if (std::error_code ignored; std::filesystem::is_directory(path, ignored)) {
     throw std::runtime_error("cannot read the mailbox file " + path.string() + ": it is a folder");
+  }
+  if (const std::string kind = win::NotARegularFile(path); !kind.empty()) {
+    throw std::runtime_error("cannot read the mailbox file " + path.string() + ": it is " + kind +
+                             ", not a regular file");
   }
   std::ifstream file(path, std::ios::binary);
   if (!file) throw std::runtime_error("cannot read the mailbox file " + path.string());

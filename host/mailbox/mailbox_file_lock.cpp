@@ -1,10 +1,6 @@
 // Locking the mailbox file for the host's run.
 #include "host/mailbox/mailbox_file_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -14,28 +10,25 @@
 
 namespace host {
 
-MailboxFileLock::MailboxFileLock(const std::filesystem::path& mailbox) {
+namespace {
+
+std::filesystem::path LockFileOf(const std::filesystem::path& mailbox) {
   std::filesystem::path lockFile = MailboxFileTarget(mailbox);
   lockFile += ".lock";
-  descriptor_ = ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_CLOEXEC, 0666);
-  if (descriptor_ < 0) {
-    throw std::runtime_error("cannot lock the mailbox file " + mailbox.string() + ": " +
-                             std::strerror(errno));
-  }
-  if (::flock(descriptor_, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    ::close(descriptor_);
-    if (error == EWOULDBLOCK) {
-      throw std::runtime_error("the mailbox file " + mailbox.string() +
-                               " is in use by another scribbet-outlook");
-    }
-    throw std::runtime_error("cannot lock the mailbox file " + mailbox.string() + ": " +
-                             std::strerror(error));
-  }
+  return lockFile;
 }
 
-MailboxFileLock::~MailboxFileLock() {
-  ::close(descriptor_);
-}  // which ends the lock
+}  // namespace
+
+MailboxFileLock::MailboxFileLock(const std::filesystem::path& mailbox)
+    : lock_(LockFileOf(mailbox)) {
+  if (lock_.Held()) return;
+  if (lock_.Error() == EWOULDBLOCK) {
+    throw std::runtime_error("the mailbox file " + mailbox.string() +
+                             " is in use by another scribbet-outlook");
+  }
+  throw std::runtime_error("cannot lock the mailbox file " + mailbox.string() + ": " +
+                           std::strerror(lock_.Error()));
+}
 
 }  // namespace host

@@ -19,6 +19,7 @@
 #include "host/mailbox/mailbox_dates.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_names.h"
+#include "host/outlook_version.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_bodies.h"
@@ -212,7 +213,13 @@ std::shared_ptr<memory::Application> Reader::Read(const Node& file) {
   if (version.Value() != kFormatVersion) {
     version.Fail("this program reads format version " + std::to_string(kFormatVersion));
   }
-  auto application = memory::Application::Create(file.Required("outlookVersion").Text());
+  const Node outlookVersion = file.Required("outlookVersion");
+  const std::string versionText = outlookVersion.Text();
+  if (!IsOutlookVersion(versionText)) {
+    outlookVersion.Fail("not a version of four numbers such as \"" +
+                        std::string(kOutlookVersionExample) + "\": \"" + versionText + "\"");
+  }
+  auto application = memory::Application::Create(versionText);
   application->SetWordMail(FlagOr(file, "wordEditor"));
   session_ = application->Mailbox();
   if (const auto book = file.Member("addressBook")) ReadAddressBook(*book);
@@ -391,8 +398,9 @@ void Reader::ReadAppointment(const Node& node, memory::ItemContent& content) con
   auto dateOr = [&](const std::string& name, vb::Date fallback) {
     const auto member = node.Member(name);
     if (!member) return fallback;
-    const auto date = DateFromText(member->Text());
-    if (!date) member->Fail("not a date of the form \"2026-01-05T09:30:00\"");
+    const std::string text = member->Text();
+    const auto date = DateFromText(text);
+    if (!date) member->Fail(WhyNotADate(text));
     return *date;
   };
   content.start = dateOr("start", content.start);

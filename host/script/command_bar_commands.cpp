@@ -16,6 +16,9 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+// From Outlook 2010 (14) a main window has the ribbon, and the add-in hides its bar there.
+constexpr int kFirstRibbonMainWindow = 14;
+
 // The bars of the Outlook window in front: a main window or an item window.
 std::shared_ptr<office::memory::BarList> FrontBars() {
   auto* front = forms::TheDesktop().Foreground();
@@ -124,6 +127,13 @@ void CommandBarCommands::ClickBarEntry(const Words& words) {
     bar = bars->Item(words[1]);
   } catch (const vb::Error&) {
     throw ScriptError("the window in front has no bar \"" + words[1] + "\"");
+  }
+  if (!bar->Visible() && outlook_->MajorVersion() >= kFirstRibbonMainWindow) {
+    // The bar the docs of older Outlooks name: say where its entries went.
+    throw ScriptError("the bar \"" + words[1] + "\" is hidden: Outlook " + outlook_->Version() +
+                      " shows the add-in's entries on the ribbon (print ribbon lists them, "
+                      "ribbon CONTROL_ID clicks one); --outlook-version 12.0.0.6504 plays "
+                      "Outlook 2007, which shows the bar");
   }
   ClickPath(*bar, Words(words.begin() + 2, words.end()), words[1]);
 }

@@ -198,6 +198,15 @@ std::string DescribeFolder(outlook::Folder& folder) {
   return out;
 }
 
+// The folder and those beneath it, one a line, indented by depth: each with its path as `go`
+// and `print folder` take it, and how many items it holds.
+void DescribeFolderTree(outlook::Folder& folder, int depth, std::string& out) {
+  out += "\n" + std::string(2 * static_cast<std::size_t>(depth), ' ') + folder.FolderPath() + " (" +
+         std::to_string(folder.Items()->Count()) + " items)";
+  const auto folders = folder.Folders();
+  for (vb::Long i = 1; i <= folders->Count(); ++i) DescribeFolderTree(*folders->Item(i), depth + 1, out);
+}
+
 }  // namespace
 
 bool OutlookCommands::operator()(const Words& words) {
@@ -227,7 +236,8 @@ bool OutlookCommands::operator()(const Words& words) {
   } else if (verb == "close" && dynamic_cast<outlook::memory::Inspector*>(
                                     forms::TheDesktop().Foreground()) != nullptr) {
     Close(words);
-  } else if (verb == "print" && words.size() >= 2 && (words[1] == "item" || words[1] == "folder")) {
+  } else if (verb == "print" && words.size() >= 2 &&
+             (words[1] == "item" || words[1] == "folder" || words[1] == "folders")) {
     Print(words);
   } else {
     return false;
@@ -368,6 +378,18 @@ void OutlookCommands::Print(const Words& words) {
     } else {
       runner_.Print(DescribeItem(*FrontInspector().CurrentItem()));
     }
+    return;
+  }
+  if (words[1] == "folders") {
+    RequireWords(words, 2, 3, "print folders [\"\\\\Store\\\\Folder\"]");
+    std::string out = "folders";
+    if (words.size() == 3) {
+      DescribeFolderTree(*FolderByPath(*outlook_->GetNamespace("MAPI"), words[2]), 1, out);
+    } else {
+      const auto stores = outlook_->GetNamespace("MAPI")->Folders();
+      for (vb::Long i = 1; i <= stores->Count(); ++i) DescribeFolderTree(*stores->Item(i), 1, out);
+    }
+    runner_.Print(out);
     return;
   }
   RequireWords(words, 2, 3, "print folder [\"\\\\Store\\\\Folder\"]");

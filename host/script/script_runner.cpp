@@ -8,6 +8,7 @@
 #include "platform/forms/form.h"
 #include "platform/transcript/transcript.h"
 #include "platform/vb/error.h"
+#include "platform/win/machine.h"
 
 namespace host {
 
@@ -25,6 +26,12 @@ class LineError : public ScriptError {
  private:
   std::size_t number_;
   std::string line_;
+};
+
+// A stop asked for from outside (a signal): the run ends before its next line.
+class StopRequest : public ScriptError {
+ public:
+  StopRequest() : ScriptError("the run was asked to stop") {}
 };
 
 }  // namespace
@@ -46,26 +53,50 @@ void ScriptRunner::Print(const std::string& text) {
   printedSinceExpect_ += text + "\n";
 }
 
-int ScriptRunner::Run() {
-  for (;;) {
-    try {
-      RunLinesUntil([] { return false; });
-      ThrowNeverRunLine();
-      return 0;
-    } catch (const std::exception& failure) {
-      // A ScriptError names the line itself; anything else is what the line ran into.
-      const auto* other = dynamic_cast<const LineError*>(&failure);
-      output_ << "line " << (other ? other->Number() : lineNumber_) << ": "
-              << (other ? other->Line() : currentLine_) << "\n  " << failure.what()
-              << "\n  in front: " << WhatIsInFront() << "\n"
-              << std::flush;
-      if (!interactive_) {
-        // The script is over: what it queued must not run at a later DoEvents (at shutdown).
-        waitingLines_.clear();
-        return 1;
-      }
-    }
+int ScriptRunner::Run(const std::function<void()>& start) {
+  if (start) {
+    starting_ = true;
+    const bool started = Reported(start);
+    starting_ = false;
+    // The start cannot be played again: even a person's session ends here.
+    if (!started) return 1;
   }
+  for (;;) {
+    if (Reported([this] {
+          RunLinesUntil([] { return false; });
+          ThrowUnusedLine();
+        })) {
+      return 0;
+    }
+    if (!interactive_ || stopped_) return 1;
+  }
+}
+
+bool ScriptRunner::Reported(const std::function<void()>& body) {
+  try {
+    body();
+    return true;
+  } catch (const StopRequest&) {
+    stopped_ = true;
+    // The prompt's line ends here, before what the end of the session prints.
+    if (interactive_) output_ << "\n" << std::flush;
+  } catch (const std::exception& failure) {
+    // A LineError names the line itself; anything else is what the line ran into.
+    const auto* other = dynamic_cast<const LineError*>(&failure);
+    if (other != nullptr) {
+      output_ << "line " << other->Number() << ": " << other->Line();
+    } else if (lineNumber_ == 0) {
+      output_ << "at start, before the script's first line";
+    } else {
+      output_ << "line " << lineNumber_ << ": " << currentLine_;
+    }
+    output_ << "\n  " << failure.what() << "\n  in front: " << WhatIsInFront() << "\n"
+            << std::flush;
+    if (interactive_) return false;
+  }
+  // The script is over: what it queued must not run at a later DoEvents (at shutdown).
+  waitingLines_.clear();
+  return false;
 }
 
 bool ScriptRunner::ReadLine(std::string& line) {
@@ -81,14 +112,22 @@ bool ScriptRunner::ReadLine(std::string& line) {
 
 bool ScriptRunner::RunLinesUntil(const std::function<bool()>& done) {
   std::string line;
+  auto stopAsked = [this] { return stopRequested_ && stopRequested_(); };
   while (!done()) {
-    if (!ReadLine(line)) return false;
+    if (stopAsked()) throw StopRequest();
+    // A stop may have cut the read short.
+    if (!ReadLine(line)) {
+      if (stopAsked()) throw StopRequest();
+      return false;
+    }
     std::vector<std::string> words = SplitWords(line);
     if (words.empty() || words.front().starts_with("#")) continue;
     if (interactive_) {
       // A person's mistake should not end the session: report it and read on.
       try {
         ExecuteLine(words);
+      } catch (const StopRequest&) {
+        throw;
       } catch (const std::exception& failure) {
         const auto* other = dynamic_cast<const LineError*>(&failure);
         output_ << "line " << (other ? other->Number() : lineNumber_) << ": " << failure.what()
@@ -103,6 +142,12 @@ bool ScriptRunner::RunLinesUntil(const std::function<bool()>& done) {
 }
 
 void ScriptRunner::ExecuteLine(const std::vector<std::string>& words) {
+  executing_ = Line{lineNumber_, currentLine_};
+  struct Running {
+    int& lines;
+    explicit Running(int& count) : lines(++count) {}
+    ~Running() { --lines; }
+  } running(linesRunning_);
   try {
     Execute(words);
   } catch (...) {
@@ -130,9 +175,13 @@ void ScriptRunner::RunQueuedLine(int id, const std::vector<std::string>& command
   if (waiting == waitingLines_.end()) return;  // already reported as never run
   const Line queued = waiting->second;
   waitingLines_.erase(waiting);
+  const Line outer = executing_;
+  executing_ = queued;
   try {
     Execute(command);
+    executing_ = outer;
   } catch (const std::exception& failure) {
+    executing_ = outer;
     if (!queuedFailure_) {
       std::string message = failure.what();
       // A failure inside a nested line carries its own line already.
@@ -154,13 +203,33 @@ void ScriptRunner::ThrowQueuedFailure() {
   throw LineError(line.number, line.text, message);
 }
 
-void ScriptRunner::ThrowNeverRunLine() {
-  if (waitingLines_.empty()) return;
-  const Line first = waitingLines_.begin()->second;
+void ScriptRunner::ThrowUnusedLine() {
+  std::optional<std::pair<Line, std::string>> first;
+  auto consider = [&first](const Line& line, const char* why) {
+    if (!first || line.number < first->first.number) first.emplace(line, why);
+  };
+  if (!waitingLines_.empty()) {
+    consider(waitingLines_.begin()->second,
+             "the script ended before the program let input in (DoEvents) to run it");
+  }
+  // The answers still queued are the last ones the script wrote.
+  auto unused = [&](const std::vector<Line>& lines, std::size_t pending, const char* why) {
+    if (pending > 0 && pending <= lines.size()) consider(lines[lines.size() - pending], why);
+  };
+  unused(answerLines_, forms::TheDesktop().PendingAnswers(),
+         "no message box took this answer by the end of the script");
+  unused(fileDialogLines_, win::CurrentMachine().FileDialogs().PendingAnswers(),
+         "no file dialog took this answer by the end of the script");
   // Reported once: the commands stay on the desktop's queue but no longer run.
   waitingLines_.clear();
-  throw LineError(first.number, first.text,
-                  "the script ended before the program let input in (DoEvents) to run it");
+  answerLines_.clear();
+  fileDialogLines_.clear();
+  if (first) throw LineError(first->first.number, first->first.text, first->second);
+}
+
+void ScriptRunner::NoteAnswerLine(const std::vector<std::string>& words) {
+  if (words.front() == "answer") answerLines_.push_back(executing_);
+  if (words.front() == "file-dialog") fileDialogLines_.push_back(executing_);
 }
 
 void ScriptRunner::Execute(const std::vector<std::string>& words) {
@@ -190,7 +259,10 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
     for (const CommandHandler& handler : handlers_) {
       if (handler(words)) return;
     }
-    if (RunDesktopCommand(*this, words)) return;
+    if (RunDesktopCommand(*this, words)) {
+      NoteAnswerLine(words);
+      return;
+    }
   } catch (const vb::Error& error) {
     // The platform refused what the line asked: say so in the platform's own words.
     throw ScriptError("error " + std::to_string(error.Number()) + ": " + error.Description());
@@ -215,6 +287,13 @@ forms::Menu* ScriptRunner::PickFromPopup(forms::Form& /*form*/, forms::Menu& pop
   if (!answered) throw ScriptError("the script ended while a popup menu was open");
   popupAnswered_ = false;
   return chosenEntry_;
+}
+
+void ScriptRunner::AnswerUnforeseenBox() {
+  // A box that a line of the script made appear takes only what was written before that line.
+  if (!starting_ || linesRunning_ > 0) return;
+  // The box then finds no answer and fails as any unanswered one.
+  RunLinesUntil([] { return forms::TheDesktop().PendingAnswers() > 0; });
 }
 
 std::string ScriptRunner::WhatIsInFront() const {

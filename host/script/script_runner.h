@@ -38,8 +38,16 @@ class ScriptRunner : public forms::ModalDriver {
   // Runs the script to its end: 0 when every line was carried out, 1 when one could not be or
   // an `expect` failed (the runner then prints which line and what was in front). A `meanwhile`
   // line fails the script as any other line: when its command fails, or when the script ends
-  // before a DoEvents ran it.
-  int Run();
+  // before a DoEvents ran it; so does an `answer` or `file-dialog` line whose answer no box or
+  // dialog took by the end. `start`, when given, runs first (Outlook starting and connecting its
+  // add-ins): the script's first lines act in the windows and answer the boxes it shows, and its
+  // failures are reported as a line's. A stop asked for (StopWhen) ends the run before the next
+  // line, with 1 and Stopped() true.
+  int Run(const std::function<void()>& start = nullptr);
+
+  // Asked before each line is read: true stops the run there.
+  void StopWhen(std::function<bool()> requested) { stopRequested_ = std::move(requested); }
+  bool Stopped() const { return stopped_; }
 
   // Prints a text as part of the output (and of what the next `expect` looks at).
   void Print(const std::string& text);
@@ -47,20 +55,28 @@ class ScriptRunner : public forms::ModalDriver {
   // forms::ModalDriver
   void DriveModal(forms::Form& form) override;
   forms::Menu* PickFromPopup(forms::Form& form, forms::Menu& popup) override;
+  // While Outlook starts, a box comes before any line can answer it: the script's next lines
+  // are read until one queues an answer.
+  void AnswerUnforeseenBox() override;
 
  private:
   // Reads and carries out lines until `done` says so; false when the input ended first.
   bool RunLinesUntil(const std::function<bool()>& done);
   bool ReadLine(std::string& line);
+  // Runs `body`; false when it failed (reported) or was stopped.
+  bool Reported(const std::function<void()>& body);
   // Carries out one line; a `meanwhile` command that failed while it ran stops the script here.
   void ExecuteLine(const std::vector<std::string>& words);
   void Execute(const std::vector<std::string>& words);
+  // Notes the line of an answer for a box or a dialog, once the line queued it.
+  void NoteAnswerLine(const std::vector<std::string>& words);
   // `meanwhile COMMAND...`: queues the command as input for the program's next DoEvents.
   void Meanwhile(const std::vector<std::string>& words);
   void RunQueuedLine(int id, const std::vector<std::string>& command);
   void ThrowQueuedFailure();
-  // Fails the script at the first `meanwhile` line still waiting when the script ends.
-  void ThrowNeverRunLine();
+  // Fails the script at the first line whose promise the script's end left unkept: a
+  // `meanwhile` line still waiting, an answer no message box or file dialog took.
+  void ThrowUnusedLine();
   std::string WhatIsInFront() const;
 
   std::istream& input_;
@@ -70,6 +86,11 @@ class ScriptRunner : public forms::ModalDriver {
   std::string currentLine_;
   std::string printedSinceExpect_;
   std::vector<CommandHandler> handlers_;
+  std::function<bool()> stopRequested_;
+  bool stopped_ = false;
+  bool starting_ = false;
+  // How many script lines are being carried out, nested in modal windows.
+  int linesRunning_ = 0;
   forms::ModalDriver* previousDriver_ = nullptr;
   // The popup a `choose` line answers, and the entry it chose.
   forms::Menu* openPopup_ = nullptr;
@@ -81,6 +102,12 @@ class ScriptRunner : public forms::ModalDriver {
     std::size_t number = 0;
     std::string text;
   };
+  // The lines that queued answers for message boxes and for file dialogs, in their order: the
+  // queues are taken from the front, so the last ones are those still waiting.
+  std::vector<Line> answerLines_;
+  std::vector<Line> fileDialogLines_;
+  // The line being carried out: a script line, or a `meanwhile` line run at a DoEvents.
+  Line executing_;
   // The `meanwhile` lines queued and not yet run, by the order they were queued in.
   std::map<int, Line> waitingLines_;
   int lastQueuedId_ = 0;

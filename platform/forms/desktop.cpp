@@ -213,6 +213,7 @@ void Desktop::QueueAnswer(std::string_view button) {
 int Desktop::Show(const std::string& prompt, int buttons, const std::string& title) {
   transcript::Record("msgbox", "[" + std::to_string(buttons) + "] " + title + ": " + prompt);
   const std::vector<int> offered = MessageBoxButtons(buttons);
+  if (answers_.empty() && offered.size() > 1 && driver_ != nullptr) driver_->AnswerUnforeseenBox();
   int answer = vb::vbOK;
   if (!answers_.empty()) {
     answer = answers_.front();

@@ -36,6 +36,9 @@ class ModalDriver {
   virtual void DriveModal(Form& form) = 0;
   // The entry of the popup (at any depth) that the person chooses, or nullptr for none.
   virtual Menu* PickFromPopup(Form& /*form*/, Menu& /*popup*/) { return nullptr; }
+  // A message box that needs an answer found none queued: the driver may queue one now (a
+  // script reads its next lines for a box that came before any line could be written for it).
+  virtual void AnswerUnforeseenBox() {}
 };
 
 class Desktop : public vb::MessageBoxHost {

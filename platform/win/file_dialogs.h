@@ -3,6 +3,7 @@
 // given and how it ended are recorded in the transcript as "file-dialog" entries.
 #pragma once
 
+#include <cstddef>
 #include <deque>
 #include <optional>
 #include <string>
@@ -48,6 +49,8 @@ class FileDialogs {
   // The next dialog is cancelled.
   void QueueCancel();
   bool HasQueuedAnswer() const { return !answers_.empty(); }
+  // How many queued answers no dialog has taken yet.
+  std::size_t PendingAnswers() const { return answers_.size(); }
   // The structure the last dialog was handed, before it answered; for tests to look at.
   const std::optional<OPENFILENAME>& LastShown() const { return lastShown_; }
 

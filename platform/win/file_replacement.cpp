@@ -7,10 +7,15 @@
 #include <cerrno>
 #include <fstream>
 #include <string>
+#include <string_view>
 
 namespace win {
 
 namespace {
+
+// The temporary file's name: the file's own with this and six characters of mkostemp's.
+constexpr std::string_view kTemporarySuffix = ".tmp-";
+constexpr std::size_t kTemporaryLetters = 6;
 
 std::error_code LastError() {
   return {errno, std::generic_category()};
@@ -73,6 +78,43 @@ std::filesystem::path LinkTarget(const std::filesystem::path& path) {
   return file;
 }
 
+std::string NotARegularFile(const std::filesystem::path& path) {
+  struct stat status {};
+  if (::stat(path.c_str(), &status) != 0) {
+    return errno == ELOOP ? "a link that leads nowhere it can be followed" : "";
+  }
+  switch (status.st_mode & S_IFMT) {
+    case S_IFREG:
+      return "";
+    case S_IFDIR:
+      return "a folder";
+    case S_IFCHR:
+      return "a character device";
+    case S_IFBLK:
+      return "a block device";
+    case S_IFIFO:
+      return "a named pipe (FIFO)";
+    case S_IFSOCK:
+      return "a socket";
+    default:
+      return "not a regular file";
+  }
+}
+
+bool IsReplacementTemporary(const std::filesystem::path& file,
+                            const std::filesystem::path& candidate) {
+  if (candidate.parent_path() != file.parent_path()) return false;
+  const std::string prefix = file.filename().string() + std::string(kTemporarySuffix);
+  const std::string name = candidate.filename().string();
+  if (name.size() != prefix.size() + kTemporaryLetters || !name.starts_with(prefix)) return false;
+  for (std::size_t i = prefix.size(); i < name.size(); ++i) {
+    const char c = name[i];
+    const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+    if (!letter) return false;
+  }
+  return true;
+}
+
 std::error_code ReplaceFileContents(const std::filesystem::path& path, std::string_view text) {
   const std::filesystem::path file = LinkTarget(path);
   if (std::error_code ignored; std::filesystem::is_symlink(file, ignored)) {
@@ -80,7 +122,8 @@ std::error_code ReplaceFileContents(const std::filesystem::path& path, std::stri
   }
   // A name of its own beside the file, so that two writers, or a temporary file left by a
   // crash, never get in each other's way.
-  std::string temporary = file.string() + ".tmp-XXXXXX";
+  std::string temporary =
+      file.string() + std::string(kTemporarySuffix) + std::string(kTemporaryLetters, 'X');
   const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
   if (descriptor < 0) return LastError();
   std::error_code failed = TakeOverIdentity(descriptor, file);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 #include <system_error>
 
@@ -13,6 +14,17 @@ namespace win {
 
 // The file a path names once its symbolic links are followed (the path itself when it is none).
 std::filesystem::path LinkTarget(const std::filesystem::path& path);
+
+// What a path that is no regular file names, once its links are followed: "a folder", "a
+// character device", "a block device", "a named pipe (FIFO)", "a socket", "a link that leads
+// nowhere it can be followed" (a loop); empty for a regular file or nothing at all. Only a
+// regular file can be read as the user's data and replaced whole.
+std::string NotARegularFile(const std::filesystem::path& path);
+
+// True when `candidate` is a temporary file that ReplaceFileContents makes beside `file` (a kill
+// in the middle of a save leaves one behind); false for any other name.
+bool IsReplacementTemporary(const std::filesystem::path& file,
+                            const std::filesystem::path& candidate);
 
 // The error when the file could not be replaced (the old file is then untouched and no
 // temporary file is left behind); none when it was.

@@ -1,6 +1,8 @@
 #include "platform/win/settings_store.h"
 
+#include <algorithm>
 #include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -69,6 +71,30 @@ std::string Text(const Json& settings) {
   return settings.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
+// Where the JSON reader stopped, in the settings file's own terms: the line and column of
+// `position` (the count of bytes read, the faulty one last), and what stands there.
+std::string FaultAt(const std::string& text, std::size_t position) {
+  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "it is empty";
+  // The faulty byte, from 1; past the end when the text stopped too soon.
+  const bool cutShort = position > text.size();
+  const std::size_t at = cutShort ? text.size() + 1 : std::max<std::size_t>(position, 1);
+  const std::size_t lineStart = at == 1 ? 0 : text.rfind('\n', at - 2) + 1;
+  const auto line =
+      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n');
+  const std::string place =
+      "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart);
+  if (cutShort) return "it ends at " + place + " before its JSON is complete";
+  const unsigned char c = static_cast<unsigned char>(text[at - 1]);
+  std::string shown(1, static_cast<char>(c));
+  if (c < 0x20 || c >= 0x7F) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    shown = std::string("the byte 0x") + kHex[c >> 4] + kHex[c & 0xF];
+  } else {
+    shown = "\"" + shown + "\"";
+  }
+  return "JSON cannot have " + shown + " where it stands, at " + place;
+}
+
 }  // namespace
 
 struct SettingsStore::Settings {
@@ -84,10 +110,17 @@ SettingsStore::SettingsStore(std::filesystem::path file)
   if (status.type() == std::filesystem::file_type::directory) {
     throw std::runtime_error("the settings file " + file_.string() + " is a directory");
   }
+  // A device or a pipe would be read without end, or wait for ever.
+  if (const std::string kind = NotARegularFile(file_); !kind.empty()) {
+    throw std::runtime_error("the settings file " + file_.string() + " is " + kind +
+                             ", not a regular file");
+  }
   // A file that is there but cannot be read must not be taken for no settings: the first
   // save would then replace it.
-  std::ifstream in(file_);
+  std::ifstream in(file_, std::ios::binary);
   if (failed || !in) throw std::runtime_error("cannot read the settings file " + file_.string());
+  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  if (in.bad()) throw std::runtime_error("cannot read the settings file " + file_.string());
   const auto refuseDeepNesting = [this](int depth, Json::parse_event_t event, const Json&) {
     const bool opens =
         event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
@@ -99,10 +132,14 @@ SettingsStore::SettingsStore(std::filesystem::path file)
     return true;
   };
   try {
-    settings_->json = Json::parse(in, refuseDeepNesting);
-  } catch (const Json::exception& error) {
-    throw std::runtime_error("cannot read the settings file " + file_.string() + ": " +
-                             error.what());
+    settings_->json = Json::parse(text, refuseDeepNesting);
+  } catch (const Json::parse_error& error) {
+    throw std::runtime_error("the settings file " + file_.string() +
+                             " is not JSON: " + FaultAt(text, error.byte));
+  } catch (const Json::exception&) {
+    // What is left is a number too large to be held.
+    throw std::runtime_error("the settings file " + file_.string() +
+                             " holds a number too large to read");
   }
   if (!settings_->json.is_object()) {
     throw std::runtime_error("the settings file " + file_.string() + " holds no object");

@@ -121,7 +121,7 @@ TEST_F(ConnectionTest, FailingFolderCheckStillOpensTheRedemptionSession) {
 
   EXPECT_EQ(
       Recorded("msgbox"),
-      std::vector<std::string>{"[0] Scribbet: 440Cannot create the folder.Folder already exists"});
+      std::vector<std::string>{"[0] Scribbet: Error 440: Cannot create the folder."});
   EXPECT_NE(shell::Data().objRDOSession, nullptr);
 }
 

@@ -243,7 +243,7 @@ TEST_F(DefaultTemplatesFolderTest, FailureOnAFirstStartIsReportedAndTheNextStart
   Start();
 
   EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{
-                                    "[0] Scribbet: 429Redemption is missingFolder already exists"});
+                                    "[0] Scribbet: Error 429: Redemption is missing"});
   ASSERT_NE(DefaultFolder(), nullptr);
   EXPECT_TRUE(DefaultFolder()->Contents().empty());
   EXPECT_EQ(StoredFolder(), Stored{});
@@ -263,7 +263,7 @@ TEST_F(DefaultTemplatesFolderTest, FolderThatCannotBeMadeIsReported) {
 
   EXPECT_EQ(
       Recorded("msgbox"),
-      std::vector<std::string>{"[0] Scribbet: 440Cannot create the folder.Folder already exists"});
+      std::vector<std::string>{"[0] Scribbet: Error 440: Cannot create the folder."});
   EXPECT_EQ(SubFolder(Root(), "Corbell Settings"), nullptr);
   EXPECT_EQ(StoredFolder(), Stored{});
 }

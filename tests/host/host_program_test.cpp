@@ -8,9 +8,11 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,10 +31,9 @@ std::filesystem::path NewSandbox() {
          ("scribbet-host-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
 }
 
-// Runs the host on the sandbox, which it keeps.
-Result RunHostIn(const std::filesystem::path& sandbox, const std::string& arguments) {
-  std::string command = std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " + sandbox.string() +
-                        " " + arguments + " 2>&1";
+// Runs a shell command line, its error output with its output.
+Result RunCommand(const std::string& commandLine) {
+  const std::string command = commandLine + " 2>&1";
   Result result{0, {}};
   FILE* pipe = ::popen(command.c_str(), "r");
   std::array<char, 512> buffer{};
@@ -40,6 +41,12 @@ Result RunHostIn(const std::filesystem::path& sandbox, const std::string& argume
   int status = ::pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;
+}
+
+// Runs the host on the sandbox, which it keeps; never for longer than a minute.
+Result RunHostIn(const std::filesystem::path& sandbox, const std::string& arguments) {
+  return RunCommand("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
+                    sandbox.string() + " " + arguments);
 }
 
 // Runs the host on a fresh sandbox, removed afterwards.
@@ -58,8 +65,19 @@ std::string ReadFile(const std::filesystem::path& path) {
 // The script starts by closing the getting-started wizard, which the add-in shows in front of
 // Outlook at each start with a main window.
 std::string WriteScript(const std::string& text, bool wizardAtStart = true) {
-  auto path = std::filesystem::temp_directory_path() /
-              ("scribbet-script-" + std::to_string(::getpid()) + ".txt");
+  // One file a script, so that a test may hold several at once; all go when the tests end.
+  struct ScriptFolder {
+    std::filesystem::path path = std::filesystem::temp_directory_path() /
+                                 ("scribbet-scripts-" + std::to_string(::getpid()));
+    ScriptFolder() { std::filesystem::create_directories(path); }
+    ~ScriptFolder() {
+      std::error_code ignored;
+      std::filesystem::remove_all(path, ignored);
+    }
+  };
+  static const ScriptFolder folder;
+  static int scripts = 0;
+  auto path = folder.path / ("script-" + std::to_string(++scripts) + ".txt");
   std::ofstream(path) << (wizardAtStart ? "close\n" : "") << text;
   return path.string();
 }
@@ -118,9 +136,13 @@ TEST(HostProgram, AScriptsFirstLineChoosesTheOutlookAndTheDeliverable) {
                           "close\nprint bars \"Standard\"\nexpect \"Scri&bbet\"\n",
                           false));
   EXPECT_EQ(result.status, 0) << result.output;
-  Result wrong = RunHost(WriteScript("#!scribbet-outlook --sandbox elsewhere\n", false));
+  const std::string script = WriteScript("#!scribbet-outlook --sandbox elsewhere\n", false);
+  Result wrong = RunHost(script);
   EXPECT_EQ(wrong.status, 2) << wrong.output;
-  EXPECT_NE(wrong.output.find("names an option a script cannot set"), std::string::npos);
+  EXPECT_NE(wrong.output.find("the first line of " + script + ": --sandbox is an option a "
+                              "script cannot set"),
+            std::string::npos)
+      << wrong.output;
 }
 
 TEST(HostProgram, AScriptOpensAMailTypesIntoItsBodyAndPrintsIt) {
@@ -465,6 +487,251 @@ TEST(HostProgram, ScriptsClickBarEntriesAndOpenAndCloseMainWindows) {
   EXPECT_EQ(popupAtEnd.status, 1);
   EXPECT_NE(popupAtEnd.output.find("Menu Bar > &Tools is a popup"), std::string::npos)
       << popupAtEnd.output;
+}
+
+// Started through PATH or a symbolic link, from any folder, the program finds the add-ins
+// beside its own file.
+TEST(HostProgram, FindsTheAddinsBesideItsOwnFileWhereverItIsStartedFrom) {
+  const auto base = NewSandbox();
+  const auto links = base / "bin";
+  const auto elsewhere = base / "elsewhere";
+  std::filesystem::create_directories(links);
+  std::filesystem::create_directories(elsewhere);
+  std::filesystem::create_symlink(SCRIBBET_HOST_PROGRAM, links / "scribbet-outlook");
+  const std::string arguments =
+      " --sandbox " + (base / "sandbox").string() + " " + WriteScript("# nothing to do\n");
+  const std::string cd = "cd " + elsewhere.string() + " && ";
+  for (const std::string& command :
+       {cd + "PATH=" + links.string() + ":$PATH scribbet-outlook" + arguments,
+        cd + "../bin/scribbet-outlook" + arguments,
+        cd + "../bin/scribbet-outlook --addin Scribbet_2007" + arguments}) {
+    SCOPED_TRACE(command);
+    const Result result = RunCommand(command);
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_NE(result.output.find("addin: connected Scribbet.Connect"), std::string::npos)
+        << result.output;
+  }
+  std::filesystem::remove_all(base);
+}
+
+// Only a regular file (or a link to one) is a mailbox or a settings file: a device would be
+// read without end and a pipe would wait for ever. Refused at start, naming the path and what
+// it is, with nothing made beside it.
+TEST(HostProgram, AMailboxOrSettingsFileThatIsNoRegularFileIsRefusedAtStart) {
+  const auto base = NewSandbox();
+  std::filesystem::create_directories(base);
+  const auto fifo = base / "pipe.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const auto linkToZero = base / "zero.json";
+  std::filesystem::create_symlink("/dev/zero", linkToZero);
+  const std::string script = WriteScript("# nothing to do\n");
+  // Nothing beside the device: a lock file there would be new.
+  const bool lockBesideTheDevice = std::filesystem::exists("/dev/zero.lock");
+  const struct {
+    const char* name;
+    std::string arguments;
+    std::string settingsLinksTo;  // the sandbox's settings file: a link to this
+    std::string says;
+  } cases[] = {
+      {"a device", "--mailbox /dev/zero", "",
+       "cannot write the mailbox file /dev/zero: it is a character device, not a regular file"},
+      {"a pipe", "--mailbox " + fifo.string(), "",
+       "cannot write the mailbox file " + fifo.string() +
+           ": it is a named pipe (FIFO), not a regular file"},
+      {"a link to a device", "--mailbox " + linkToZero.string(), "",
+       "cannot write the mailbox file " + linkToZero.string() +
+           ": it is a character device, not a regular file"},
+      {"settings on a device", "", "/dev/zero",
+       "is a character device, not a regular file"},
+      {"settings on a pipe", "", fifo.string(), "is a named pipe (FIFO), not a regular file"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto sandbox = base / "sandbox";
+    std::filesystem::create_directories(sandbox);
+    if (!test.settingsLinksTo.empty()) {
+      std::filesystem::create_symlink(test.settingsLinksTo, sandbox / "settings.json");
+    }
+    const Result result = RunHostIn(sandbox, test.arguments + " " + script);
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_NE(result.output.find(test.says), std::string::npos) << result.output;
+    if (!test.settingsLinksTo.empty()) {
+      EXPECT_NE(result.output.find("the settings file " + (sandbox / "settings.json").string()),
+                std::string::npos)
+          << result.output;
+    }
+    EXPECT_EQ(std::filesystem::exists("/dev/zero.lock"), lockBesideTheDevice);
+    EXPECT_FALSE(std::filesystem::exists(fifo.string() + ".lock"));
+    std::filesystem::remove_all(sandbox);
+  }
+  std::filesystem::remove_all(base);
+}
+
+// A settings file that is not JSON stops the start, saying where in the file, in our words; the
+// file is left as it was.
+TEST(HostProgram, ASettingsFileThatIsNotJsonIsNamedWithThePlaceOfTheFault) {
+  const auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  const std::string text = "{\n  \"Ombrine\": {\n    \"0x951592256\": {\"Key\": 'x'}\n  }\n}\n";
+  std::ofstream(sandbox / "settings.json") << text;
+  const Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
+  EXPECT_EQ(result.status, 3) << result.output;
+  EXPECT_NE(result.output.find("scribbet-outlook: the settings file " +
+                               (sandbox / "settings.json").string() +
+                               " is not JSON: JSON cannot have \"'\" where it stands, at line 3, "
+                               "column 28"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("json.exception"), std::string::npos) << result.output;
+  EXPECT_EQ(ReadFile(sandbox / "settings.json"), text);
+  std::filesystem::remove_all(sandbox);
+}
+
+// A settings path that leads nowhere: the add-in's first start cannot save where its templates
+// folder is, and says so in one sentence; the host reports it at the end.
+TEST(HostProgram, ASettingThatCannotBeSavedIsToldInOneSentenceABox) {
+  const auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  std::filesystem::create_symlink(sandbox / "missing" / "settings.json", sandbox / "settings.json");
+  const Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("Scribbet: Error 5: could not be saved to " +
+                               (sandbox / "settings.json").string() +
+                               ": No such file or directory\n"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("Folder already exists"), std::string::npos) << result.output;
+  std::filesystem::remove_all(sandbox);
+}
+
+// What a save killed in the middle left beside the mailbox and the settings goes at the next
+// start, once the host holds the files; anything else stays.
+TEST(HostProgram, StaleTemporaryFilesOfItsOwnNamingAreRemovedAtStart) {
+  const auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox / "mailbox.json.tmp-Folder");
+  const std::vector<std::string> stale = {"mailbox.json.tmp-a1B2c3", "settings.json.tmp-XyZ789"};
+  const std::vector<std::string> kept = {"mailbox.json.tmp-abc",    "mailbox.json.tmp-abcdefg",
+                                         "mailbox.json.tmp-ab.c1d", "other.json.tmp-a1B2c3",
+                                         "mailbox.json.bak",        "mailbox.json.tmp-Folder"};
+  for (const std::string& name : stale) std::ofstream(sandbox / name) << "half a save";
+  for (const std::string& name : kept) {
+    if (!std::filesystem::exists(sandbox / name)) std::ofstream(sandbox / name) << "mine";
+  }
+  std::filesystem::create_symlink(sandbox / "mailbox.json.bak", sandbox / "mailbox.json.tmp-Link00");
+
+  // While another host holds the mailbox, nothing is touched.
+  {
+    const int held = ::open((sandbox / "mailbox.json.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const Result busy = RunHostIn(sandbox, WriteScript("# nothing\n"));
+    ::close(held);
+    EXPECT_EQ(busy.status, 3) << busy.output;
+    for (const std::string& name : stale) EXPECT_TRUE(std::filesystem::exists(sandbox / name));
+  }
+
+  const Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (const std::string& name : stale) {
+    EXPECT_FALSE(std::filesystem::exists(sandbox / name)) << name;
+    EXPECT_NE(result.output.find("removed " + (sandbox / name).string()), std::string::npos)
+        << result.output;
+  }
+  for (const std::string& name : kept) EXPECT_TRUE(std::filesystem::exists(sandbox / name)) << name;
+  EXPECT_TRUE(std::filesystem::is_symlink(sandbox / "mailbox.json.tmp-Link00"));
+  std::filesystem::remove_all(sandbox);
+}
+
+// The command line names the option that is wrong; so does a script's first line. The versions
+// Outlook reports have four numbers; a mailbox's too.
+TEST(HostProgram, CommandLineMessagesNameTheOptionOrValueThatIsWrong) {
+  const auto badVersion = std::filesystem::temp_directory_path() /
+                          ("scribbet-version-" + std::to_string(::getpid()) + ".json");
+  auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  mailbox["outlookVersion"] = "abc";
+  std::ofstream(badVersion) << mailbox.dump();
+  const std::string withoutValue = WriteScript("#!scribbet-outlook --addin\n", false);
+  const struct {
+    std::string arguments;
+    int status;
+    std::string says;
+  } cases[] = {
+      {"--bogus", 2, "scribbet-outlook: unknown option --bogus\nusage: scribbet-outlook"},
+      {"--mailbox", 2, "scribbet-outlook: --mailbox needs a value: --mailbox FILE"},
+      {"--outlook-version abc", 2,
+       "scribbet-outlook: --outlook-version takes four numbers such as 14.0.0.4760, not \"abc\""},
+      {withoutValue, 2,
+       "scribbet-outlook: the first line of " + withoutValue +
+           ": --addin needs a value: --addin LIBRARY"},
+      {"--mailbox " + badVersion.string() + " " + WriteScript("# nothing\n"), 3,
+       badVersion.string() +
+           ": outlookVersion: not a version of four numbers such as \"14.0.0.4760\": \"abc\""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.arguments);
+    const Result result = RunHost(test.arguments);
+    EXPECT_EQ(result.status, test.status) << result.output;
+    EXPECT_NE(result.output.find(test.says), std::string::npos) << result.output;
+  }
+  std::filesystem::remove(badVersion);
+}
+
+// A script proves what it says: an answer no box took fails it, naming its line.
+TEST(HostProgram, AnAnswerThatNoBoxTookFailsTheScript) {
+  const Result result = RunHost(WriteScript("answer Yes\nprint folder\n"));
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("line 2: answer Yes\n  no message box took this answer by the end "
+                               "of the script"),
+            std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("addin: disconnected"), std::string::npos) << result.output;
+}
+
+// `print folders` lists a store's folders, or every store's, with the paths `go` takes.
+TEST(HostProgram, PrintFoldersListsTheFoldersOfTheStores) {
+  const Result all = RunHost(WriteScript("print folders\n"));
+  EXPECT_EQ(all.status, 0) << all.output;
+  EXPECT_NE(all.output.find("folders\n  \\\\Mailbox - Jane Smith (0 items)\n"
+                            "    \\\\Mailbox - Jane Smith\\Deleted Items (0 items)\n"
+                            "    \\\\Mailbox - Jane Smith\\Inbox (3 items)\n"),
+            std::string::npos)
+      << all.output;
+  // The add-in's templates folder, made at its first start, beneath its settings folder.
+  EXPECT_NE(all.output.find("    \\\\Mailbox - Jane Smith\\Corbell Settings (0 items)\n"
+                            "      \\\\Mailbox - Jane Smith\\Corbell Settings\\Scribbet (3 items)"),
+            std::string::npos)
+      << all.output;
+
+  const Result one =
+      RunHost(WriteScript("print folders \"\\\\Mailbox - Jane Smith\\\\Corbell Settings\"\n"));
+  EXPECT_EQ(one.status, 0) << one.output;
+  EXPECT_NE(one.output.find("folders\n  \\\\Mailbox - Jane Smith\\Corbell Settings (0 items)\n"
+                            "    \\\\Mailbox - Jane Smith\\Corbell Settings\\Scribbet (3 items)\n"),
+            std::string::npos)
+      << one.output;
+  EXPECT_EQ(one.output.find("Inbox (3 items)"), std::string::npos) << one.output;
+
+  const Result wrong = RunHost(WriteScript("print folders \"\\\\Nowhere\"\nprint folders a b\n"));
+  EXPECT_EQ(wrong.status, 1) << wrong.output;
+  EXPECT_NE(wrong.output.find("line 2: print folders \"\\\\Nowhere\"\n  no store \"Nowhere\""),
+            std::string::npos)
+      << wrong.output;
+}
+
+// A bar the add-in hides on an Outlook with the ribbon says where its entries went.
+TEST(HostProgram, AHiddenBarSaysWhereTheEntriesAre) {
+  const Result hidden = RunHost(WriteScript("bar \"Standard\" \"Scribbet\" \"Reply using Template\"\n"));
+  EXPECT_EQ(hidden.status, 1) << hidden.output;
+  EXPECT_NE(hidden.output.find("the bar \"Standard\" is hidden: Outlook 14.0.0.4760 shows the "
+                               "add-in's entries on the ribbon (print ribbon lists them, ribbon "
+                               "CONTROL_ID clicks one); --outlook-version 12.0.0.6504 plays "
+                               "Outlook 2007, which shows the bar"),
+            std::string::npos)
+      << hidden.output;
+  // Which it does.
+  const Result shown = RunHost("--outlook-version 12.0.0.6504 " +
+                               WriteScript("bar \"Standard\" \"Scribbet\" \"Reply using Template\"\n"
+                                           "print window\n"));
+  EXPECT_EQ(shown.output.find("is hidden"), std::string::npos) << shown.output;
 }
 
 }  // namespace

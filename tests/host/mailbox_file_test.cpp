@@ -320,7 +320,7 @@ TEST(MailboxFile, NewIdsAfterLoadingCollideWithNone) {
 TEST(MailboxFile, NewStoresAndTheirItemsCollideWithNoLoadedId) {
   // The first store has the id a third store would be given; the second a short id.
   const auto outlook =
-      host::LoadMailbox(R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
+      host::LoadMailbox(R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760", "stores": [
       {"kind": "exchange", "storeId": "0000000038A1BB1005E5101AA1BB08002B2A56C2000000000003",
        "root": {"name": "Mailbox", "entryId": "01"}},
       {"kind": "pst", "storeId": "AB", "root": {"name": "Short", "entryId": "02"}}]})");
@@ -448,6 +448,24 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
          itemOf(file)["start"] = "2026-01-06T24:00:00";
        },
        item + ".start: not a date of the form \"2026-01-05T09:30:00\""},
+      {"a year before the runtime's dates",
+       [&](Json& file) {
+         itemOf(file)["kind"] = "appointment";
+         itemOf(file)["start"] = "0001-01-06T09:30:00";
+       },
+       item + ".start: the year 0001 is out of the range of dates, the years 0100 to 9999"},
+      {"the last year before the runtime's dates",
+       [&](Json& file) {
+         itemOf(file)["kind"] = "appointment";
+         itemOf(file)["end"] = "0099-12-31T23:59:59";
+       },
+       item + ".end: the year 0099 is out of the range of dates, the years 0100 to 9999"},
+      {"a version that is a word", [](Json& file) { file["outlookVersion"] = "abc"; },
+       "outlookVersion: not a version of four numbers such as \"14.0.0.4760\": \"abc\""},
+      {"a version of three numbers", [](Json& file) { file["outlookVersion"] = "14.0.4760"; },
+       "outlookVersion: not a version of four numbers such as \"14.0.0.4760\": \"14.0.4760\""},
+      {"a version with a blank", [](Json& file) { file["outlookVersion"] = "14.0.0.4760 "; },
+       "outlookVersion: not a version of four numbers such as \"14.0.0.4760\": \"14.0.0.4760 \""},
       {"reminder minutes as text",
        [&](Json& file) {
          itemOf(file)["kind"] = "appointment";
@@ -467,6 +485,11 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
   Json widest = good;
   itemOf(widest)["properties"] = {{"0x00370003", 2147483647}, {"0x00380003", -2147483648LL}};
   EXPECT_EQ(LoadFailure(widest.dump()), "");
+  // The runtime's dates start in the year 100.
+  Json earliest = good;
+  itemOf(earliest)["kind"] = "appointment";
+  itemOf(earliest)["start"] = "0100-01-01T00:00:00";
+  EXPECT_EQ(LoadFailure(earliest.dump()), "");
   EXPECT_THAT(LoadFailure("{\"formatVersion\": 1,"),
               StartsWith("the mailbox is not JSON: parse error at line 1, column 21"));
   EXPECT_EQ(LoadFailure(R"({"formatVersion": 1e999})"),
@@ -476,7 +499,7 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
 // A mailbox whose folders nest `depth` levels below the root, the deepest holding an item
 // with the deepest members an item has.
 std::string NestedFolders(int depth) {
-  std::string text = R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
+  std::string text = R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760", "stores": [
       {"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01")";
   for (int level = 1; level <= depth; ++level) {
     text += R"(, "folders": [{"name": "F", "entryId": ")" + std::to_string(1000 + level) + "\"";
@@ -521,13 +544,15 @@ TEST(MailboxFile, DeeplyNestedJsonIsRefusedBeforeItIsRead) {
               StartsWith("the mailbox nests deeper than 256 levels at line 2, column "));
   EXPECT_EQ(LoadFailure(std::string(20000, '[') + std::string(20000, ']')),
             "the mailbox nests deeper than 256 levels at line 1, column 257");
-  // Brackets inside texts, escaped quotes among them, are not nesting.
+  // Brackets inside texts, escaped quotes among them, are not nesting: the reader gets as far
+  // as the text itself.
   const std::string brackets = "\\\"" + std::string(300, '[');
-  EXPECT_EQ(LoadFailure(R"({"formatVersion": 1, "outlookVersion": ")" + brackets + "\"}"), "");
+  EXPECT_THAT(LoadFailure(R"({"formatVersion": 1, "outlookVersion": ")" + brackets + "\"}"),
+              StartsWith("outlookVersion: not a version of four numbers"));
 }
 
 TEST(MailboxFile, AMemberGivenTwiceHasItsLastValueAndPropertiesComeInAnyOrder) {
-  const auto outlook = host::LoadMailbox(R"({"formatVersion": 1, "outlookVersion": "14.0",
+  const auto outlook = host::LoadMailbox(R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760",
     "stores": [{"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01",
       "folders": [{"name": "Inbox", "entryId": "02", "role": "inbox", "items": [
         {"entryId": "03", "subject": "first", "subject": "last",
@@ -756,8 +781,8 @@ TEST_F(MailboxFileOnDisk, CheckingAtStartNamesTheFileAndWhatIsWrong) {
 }
 
 TEST_F(MailboxFileOnDisk, OpeningAMailboxWithoutAnInboxInItsFirstStoreNamesTheFile) {
-  for (const std::string text : {R"({"formatVersion": 1, "outlookVersion": "14.0"})",
-                                 R"({"formatVersion": 1, "outlookVersion": "14.0", "stores": [
+  for (const std::string text : {R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760"})",
+                                 R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760", "stores": [
                {"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01"}},
                {"kind": "pst", "storeId": "AB", "root": {"name": "Archive", "entryId": "02",
                 "folders": [{"name": "Inbox", "entryId": "03", "role": "inbox"}]}}]})"}) {

@@ -443,6 +443,108 @@ TEST_F(ScriptRunnerTest, AMeanwhileLineNeverRunFailsTheScript) {
   EXPECT_NE(printed.find("line 1: meanwhile\n  usage: meanwhile"), std::string::npos) << printed;
 }
 
+// An answer written for a box or a dialog that never came: the script cannot pass, since what
+// it says happened did not. The first such line is named; the answers taken are the first ones.
+TEST_F(ScriptRunnerTest, AnAnswerNoBoxOrDialogTookFailsTheScriptNamingItsLine) {
+  const struct {
+    const char* script;
+    const char* says;
+  } cases[] = {
+      {"show frmOuter\nanswer Yes\nprint window\n",
+       "line 2: answer Yes\n  no message box took this answer by the end of the script"},
+      {"show frmOuter\nclick cmdOpen\n  answer Yes\n  answer No\n  answer Yes\n  click cmdAsk\n"
+       "  press Escape\n",
+       "line 4:   answer No\n  no message box took this answer"},
+      {"show frmOuter\nfile-dialog answer \"C:\\\\list\"\n",
+       "line 2: file-dialog answer \"C:\\\\list\"\n  no file dialog took this answer"},
+      {"show frmOuter\nfile-dialog answer \"C:\\\\a\"\nfile-dialog cancel\nclick cmdSaveAs\n",
+       "line 3: file-dialog cancel\n  no file dialog took this answer"},
+      // Whichever comes first: an unused answer or a waiting `meanwhile`.
+      {"show frmBusy\nanswer OK\nmeanwhile type txtSearch \"x\"\n", "line 2: answer OK\n"},
+      {"show frmBusy\nmeanwhile type txtSearch \"x\"\nanswer OK\n",
+       "line 2: meanwhile type txtSearch"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.script);
+    // The answers one case leaves queued are not the next one's.
+    forms::ScopedDesktop desktop;
+    win::ScopedMachine machine;
+    EXPECT_EQ(Run(test.script), 1) << printed;
+    EXPECT_NE(printed.find(test.says), std::string::npos) << printed;
+    host::ReleaseScriptForms();
+  }
+}
+
+// What runs before the script (Outlook starting and connecting its add-ins) can show boxes and
+// windows no line could have been written before: the script's first lines answer them.
+TEST_F(ScriptRunnerTest, TheFirstLinesActInWhatTheStartShows) {
+  auto runWithStart = [this](const std::string& script, const std::function<void()>& start) {
+    std::istringstream input(script);
+    std::ostringstream output;
+    host::ScriptRunner runner(input, output);
+    const int status = runner.Run(start);
+    printed = output.str();
+    return status;
+  };
+  int answer = 0;
+  const auto askAtStart = [&] {
+    answer = vb::MsgBox("Download it?", vb::vbYesNo, "Wrong version");
+  };
+  EXPECT_EQ(runWithStart("# the question at start\nanswer No\nexpect \"answer: No\"\n", askAtStart),
+            0)
+      << printed;
+  EXPECT_EQ(answer, vb::vbNo);
+
+  // A modal window at start is acted in as after it.
+  EXPECT_EQ(runWithStart("  select lstColours 1\n  close\nprint clipboard\n",
+                         [] { host::ScriptForm("frmOuter")->Show(forms::vbModal); }),
+            0)
+      << printed;
+  EXPECT_NE(printed.find("clipboard text"), std::string::npos) << "the script went on after it";
+  EXPECT_FALSE(Outer().IsLoaded());
+
+  // Nothing answers: the run fails there, reported as the script's failure.
+  EXPECT_EQ(runWithStart("print clipboard\n", askAtStart), 1);
+  EXPECT_NE(printed.find("line 1: print clipboard\n  Nothing answered the message box"),
+            std::string::npos)
+      << printed;
+  EXPECT_EQ(runWithStart("", askAtStart), 1);
+  EXPECT_NE(printed.find("at start, before the script's first line\n  Nothing answered"),
+            std::string::npos)
+      << printed;
+
+  // A box that a line makes appear, at the start or after it, takes only what was written
+  // before that line.
+  EXPECT_EQ(runWithStart("  click cmdOpen\n    click cmdAsk\n    answer Yes\n",
+                         [] { host::ScriptForm("frmOuter")->Show(forms::vbModal); }),
+            1);
+  EXPECT_NE(printed.find("line 2:     click cmdAsk\n  Nothing answered"), std::string::npos)
+      << printed;
+  host::ReleaseScriptForms();
+  EXPECT_EQ(runWithStart("show frmOuter\nclick cmdOpen\n  click cmdAsk\n  answer Yes\n", [] {}), 1);
+  EXPECT_NE(printed.find("line 3:   click cmdAsk\n  Nothing answered"), std::string::npos)
+      << printed;
+}
+
+// A stop asked for from outside (a signal) lets the line being played finish and reads no other.
+TEST_F(ScriptRunnerTest, AStopEndsTheRunBeforeTheNextLine) {
+  std::ostringstream output;
+  bool stop = false;
+  host::RegisterScriptForm("frmStopper", [&stop] {
+    auto form = std::make_shared<frmOuter>();
+    form->lstColours.OnClick = [&stop] { stop = true; };
+    return form;
+  });
+  std::istringstream stopping("show frmStopper\nselect lstColours 1\nselect lstColours 0\n");
+  host::ScriptRunner stopped(stopping, output);
+  stopped.StopWhen([&] { return stop; });
+  EXPECT_EQ(stopped.Run(), 1);
+  EXPECT_TRUE(stopped.Stopped());
+  auto& form = static_cast<frmOuter&>(*host::ScriptForm("frmStopper"));
+  EXPECT_EQ(form.lstColours.ListIndex(), 1);  // the line that asked finished; the next never ran
+  EXPECT_EQ(output.str().find("line "), std::string::npos) << "a stop is no failure";
+}
+
 // The add-in's forms by name: its own object each time, which the host does not keep; a name
 // neither the catalog nor the add-in knows is still refused.
 TEST_F(ScriptRunnerTest, ShowOpensTheFormsTheAddinRegisteredByName) {

@@ -307,4 +307,14 @@ TEST_F(ProcessFolderCreationTest, WithoutTheFolderTheSampleLookupQuotesTheFolder
                                     "could not be found!"));
 }
 
+// A failure while the folders are made is told as one sentence with its number.
+TEST_F(ProcessFolderCreationTest, AFolderThatCannotBeMadeIsToldAsOneSentence) {
+  mailbox->RootFolder()->Faults().Inject("Folders.Add", 440, "Cannot create the folder.");
+  clsProcess creator;
+  creator.CreateScribbetFolder();
+  EXPECT_EQ(Recorded("msgbox"),
+            std::vector<std::string>{"[0] Scribbet: Error 440: Cannot create the folder."});
+  EXPECT_EQ(ProcessFolder(), nullptr);
+}
+
 }  // namespace

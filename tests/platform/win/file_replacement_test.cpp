@@ -9,6 +9,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -78,6 +79,42 @@ TEST_F(WinFileReplacement, ANewFileIsMadeAndAFailureLeavesNothingBehind) {
   // A folder that is not there: the error comes back, nothing is written.
   EXPECT_TRUE(win::ReplaceFileContents(folder / "missing" / "x.json", "text"));
   EXPECT_EQ(Entries(), 1u);
+}
+
+// What a path names when it is no regular file, links followed.
+TEST_F(WinFileReplacement, NamesWhatAPathIsWhenItIsNoRegularFile) {
+  Write(folder / "plain.json", "{}");
+  ASSERT_EQ(::mkfifo((folder / "pipe").c_str(), 0600), 0);
+  fs::create_symlink(folder / "loop-a", folder / "loop-b");
+  fs::create_symlink(folder / "loop-b", folder / "loop-a");
+  fs::create_symlink("/dev/null", folder / "null");
+  const std::pair<fs::path, std::string> cases[] = {
+      {folder / "plain.json", ""},
+      {folder / "missing.json", ""},
+      {folder, "a folder"},
+      {"/dev/zero", "a character device"},
+      {folder / "null", "a character device"},
+      {folder / "pipe", "a named pipe (FIFO)"},
+      {folder / "loop-a", "a link that leads nowhere it can be followed"},
+  };
+  for (const auto& [path, kind] : cases) EXPECT_EQ(win::NotARegularFile(path), kind) << path;
+}
+
+// The temporary files a replacement makes, and only those, are told apart by their names.
+TEST_F(WinFileReplacement, TellsItsOwnTemporaryFilesByTheirNames) {
+  const fs::path file = folder / "mailbox.json";
+  const std::pair<std::string, bool> cases[] = {
+      {"mailbox.json.tmp-a1B2c3", true},  {"mailbox.json.tmp-XXXXXX", true},
+      {"mailbox.json.tmp-a1B2c", false},  {"mailbox.json.tmp-a1B2c34", false},
+      {"mailbox.json.tmp-a1-2c3", false}, {"mailbox.json.tmp-", false},
+      {"other.json.tmp-a1B2c3", false},   {"mailbox.json", false},
+      {"xmailbox.json.tmp-a1B2c3", false}, {"mailbox.json.lock", false},
+  };
+  for (const auto& [name, ours] : cases) {
+    EXPECT_EQ(win::IsReplacementTemporary(file, folder / name), ours) << name;
+  }
+  // Beside the file only.
+  EXPECT_FALSE(win::IsReplacementTemporary(file, folder / "sub" / "mailbox.json.tmp-a1B2c3"));
 }
 
 }  // namespace

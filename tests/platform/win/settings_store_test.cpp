@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -265,6 +266,65 @@ TEST_F(WinSettingsStore, AFileNestedDeeperThan64LevelsIsRefusedNamingIt) {
     }
     std::ifstream in(file, std::ios::binary);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), test.text);
+  }
+}
+
+// A file that is not JSON is refused in the store's own words, saying where the fault is, and
+// left as it is; the JSON library's text stays out of the message.
+TEST_F(WinSettingsStore, AFileThatIsNotJsonIsRefusedSayingWhereTheFaultIs) {
+  const struct {
+    const char* name;
+    std::string text;
+    std::string says;
+  } cases[] = {
+      {"a word", "not json", "JSON cannot have \"o\" where it stands, at line 1, column 2"},
+      {"a comma too many", "{\n  \"Ombrine\": {},\n}\n",
+       "JSON cannot have \"}\" where it stands, at line 3, column 1"},
+      {"a control character in a text", "{\"Ombrine\": \"a\tb\"}",
+       "JSON cannot have the byte 0x09 where it stands, at line 1, column 15"},
+      {"cut short", "{\"Ombrine\": {\"0x951592256\": {",
+       "it ends at line 1, column 30 before its JSON is complete"},
+      {"cut short on a later line", "{\n\"Ombrine\": ",
+       "it ends at line 2, column 12 before its JSON is complete"},
+      {"empty", "", "it is empty"},
+      {"blanks only", " \n\t\n", "it is empty"},
+      {"a number too large", "{\"Ombrine\": 1e999}", "holds a number too large to read"},
+  };
+  const std::filesystem::path file = machine->Sandbox() / "broken.json";
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << test.text;
+    try {
+      win::SettingsStore store(file);
+      ADD_FAILURE() << "no error raised";
+    } catch (const std::runtime_error& error) {
+      const std::string what = error.what();
+      EXPECT_THAT(what, HasSubstr("the settings file " + file.string()));
+      EXPECT_THAT(what, HasSubstr(test.says));
+      EXPECT_EQ(what.find("json.exception"), std::string::npos) << what;
+    }
+    std::ifstream in(file, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), test.text);
+  }
+}
+
+// A device or a pipe would be read without end, or wait for ever: refused, naming what it is.
+TEST_F(WinSettingsStore, AFileThatIsNoRegularFileIsRefusedNamingWhatItIs) {
+  const std::filesystem::path fifo = machine->Sandbox() / "pipe.json";
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::filesystem::path link = machine->Sandbox() / "zero.json";
+  std::filesystem::create_symlink("/dev/zero", link);
+  const std::pair<std::filesystem::path, std::string> cases[] = {
+      {fifo, " is a named pipe (FIFO), not a regular file"},
+      {link, " is a character device, not a regular file"},
+  };
+  for (const auto& [file, says] : cases) {
+    try {
+      win::SettingsStore store(file);
+      ADD_FAILURE() << "no error raised for " << file;
+    } catch (const std::runtime_error& error) {
+      EXPECT_THAT(error.what(), HasSubstr(file.string() + says));
+    }
   }
 }
 

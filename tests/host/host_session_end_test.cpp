@@ -1,0 +1,248 @@
+// How a session of the program ends: at a signal, at a failure while Outlook starts, or with a
+// question the add-in asks as it connects. However it ends once the stand-in has started, the
+// add-in is disconnected and the mailbox saved.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+std::filesystem::path NewSandbox() {
+  static int runs = 0;
+  return std::filesystem::temp_directory_path() /
+         ("scribbet-session-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+}
+
+std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// The host on its own sandbox, its lines written to it through a pipe as a person's session,
+// everything it prints read back.
+class RunningHost {
+ public:
+  explicit RunningHost(const std::vector<std::string>& arguments) {
+    int input[2];
+    int output[2];
+    if (::pipe(input) != 0 || ::pipe(output) != 0) return;
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      ::dup2(input[0], STDIN_FILENO);
+      ::dup2(output[1], STDOUT_FILENO);
+      ::dup2(output[1], STDERR_FILENO);
+      for (int descriptor : {input[0], input[1], output[0], output[1]}) ::close(descriptor);
+      std::vector<char*> argv{const_cast<char*>(SCRIBBET_HOST_PROGRAM)};
+      for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+      argv.push_back(nullptr);
+      ::execv(SCRIBBET_HOST_PROGRAM, argv.data());
+      ::_exit(127);
+    }
+    ::close(input[0]);
+    ::close(output[1]);
+    input_ = input[1];
+    output_ = output[0];
+  }
+  ~RunningHost() {
+    if (input_ >= 0) ::close(input_);
+    if (output_ >= 0) ::close(output_);
+    if (pid_ > 0 && status_ == kRunning) {
+      ::kill(pid_, SIGKILL);
+      ::waitpid(pid_, nullptr, 0);
+    }
+  }
+  RunningHost(const RunningHost&) = delete;
+  RunningHost& operator=(const RunningHost&) = delete;
+
+  bool Started() const { return pid_ > 0; }
+  pid_t Pid() const { return pid_; }
+
+  void Write(const std::string& lines) {
+    ASSERT_EQ(::write(input_, lines.data(), lines.size()), static_cast<ssize_t>(lines.size()));
+  }
+
+  // The end of the session's input, as Ctrl-D at a terminal.
+  void CloseInput() {
+    ::close(input_);
+    input_ = -1;
+  }
+
+  // Reads what the host prints until the text appears, the output ends or half a minute passes;
+  // true when the text appeared.
+  bool ReadUntil(const std::string& text) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (printed_.find(text) == std::string::npos) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) return false;
+      pollfd ready{output_, POLLIN, 0};
+      if (::poll(&ready, 1, static_cast<int>(left.count())) <= 0) return false;
+      char buffer[4096];
+      const ssize_t got = ::read(output_, buffer, sizeof buffer);
+      if (got <= 0) return false;
+      printed_.append(buffer, static_cast<std::size_t>(got));
+    }
+    return true;
+  }
+
+  // The exit status once the host ended (reading what it printed on the way); -1 when it did
+  // not end within half a minute, or was killed by a signal.
+  int Wait() {
+    ReadUntil(std::string(1, '\0'));  // never printed: reads to the end of the output
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    int status = 0;
+    while (::waitpid(pid_, &status, WNOHANG) == 0) {
+      if (std::chrono::steady_clock::now() > deadline) return -1;
+      ::usleep(10'000);
+    }
+    status_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return status_;
+  }
+
+  const std::string& Printed() const { return printed_; }
+
+ private:
+  static constexpr int kRunning = -2;
+  pid_t pid_ = -1;
+  int input_ = -1;
+  int output_ = -1;
+  int status_ = kRunning;
+  std::string printed_;
+};
+
+// The add-in's first start makes its templates folder in the mailbox: a change that only the
+// save at the end keeps.
+const char* const kTemplatesFolder = "\\\\\\\\Mailbox - Jane Smith\\\\Corbell Settings\\\\Scribbet";
+const char* const kFirstStartMade = "Request for Quote (Sample)";
+
+TEST(HostSessionEnd, ASignalEndsTheSessionSavingTheMailbox) {
+  const struct {
+    int signal;
+    const char* name;
+    // The lines of the session so far: the last one prints the templates folder.
+    std::string lines;
+  } cases[] = {
+      {SIGTERM, "SIGTERM", std::string("close\nprint folder \"") + kTemplatesFolder + "\"\n"},
+      {SIGHUP, "SIGHUP", std::string("close\nprint folder \"") + kTemplatesFolder + "\"\n"},
+      // In the middle of a modal window: the template window is open, waiting for lines.
+      {SIGINT, "SIGINT",
+       std::string("close\nshow frmEmail modal\n  click imgClose\n  print folder \"") +
+           kTemplatesFolder + "\"\n"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto sandbox = NewSandbox();
+    RunningHost host({"--sandbox", sandbox.string()});
+    ASSERT_TRUE(host.Started());
+    host.Write(test.lines);
+    ASSERT_TRUE(host.ReadUntil(kFirstStartMade)) << host.Printed();
+    ASSERT_EQ(::kill(host.Pid(), test.signal), 0);
+
+    EXPECT_EQ(host.Wait(), 128 + test.signal) << host.Printed();
+    EXPECT_NE(host.Printed().find("addin: disconnected Scribbet.Connect"), std::string::npos)
+        << host.Printed();
+    EXPECT_NE(host.Printed().find(std::string("scribbet-outlook: stopped by ") + test.name +
+                                  ": the add-in was disconnected and the mailbox saved"),
+              std::string::npos)
+        << host.Printed();
+    EXPECT_NE(ReadFile(sandbox / "mailbox.json").find(kFirstStartMade), std::string::npos);
+    // The lock is free: the next session starts on the same mailbox, with what was saved.
+    RunningHost next({"--sandbox", sandbox.string()});
+    next.Write(std::string("close\nprint folder \"") + kTemplatesFolder + "\"\n");
+    next.CloseInput();
+    EXPECT_EQ(next.Wait(), 0) << next.Printed();
+    EXPECT_NE(next.Printed().find(kFirstStartMade), std::string::npos) << next.Printed();
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
+// Two signals: the second one ends the program at once, without the orderly end.
+TEST(HostSessionEnd, ASecondSignalEndsAtOnce) {
+  const auto sandbox = NewSandbox();
+  RunningHost host({"--sandbox", sandbox.string()});
+  ASSERT_TRUE(host.Started());
+  host.Write(std::string("close\nprint folder \"") + kTemplatesFolder + "\"\n");
+  ASSERT_TRUE(host.ReadUntil(kFirstStartMade)) << host.Printed();
+  // Held still, the program gets both signals as it goes on.
+  ASSERT_EQ(::kill(host.Pid(), SIGSTOP), 0);
+  ASSERT_EQ(::kill(host.Pid(), SIGINT), 0);
+  ASSERT_EQ(::kill(host.Pid(), SIGTERM), 0);
+  ASSERT_EQ(::kill(host.Pid(), SIGCONT), 0);
+  const int status = host.Wait();
+  EXPECT_TRUE(status == 128 + SIGINT || status == 128 + SIGTERM) << status << host.Printed();
+  EXPECT_EQ(host.Printed().find("addin: disconnected"), std::string::npos) << host.Printed();
+  EXPECT_FALSE(std::filesystem::exists(sandbox / "mailbox.json"));
+  std::filesystem::remove_all(sandbox);
+}
+
+// A script file played to its end, or to its failure.
+struct Played {
+  int status;
+  std::string printed;
+};
+Played PlayScript(const std::filesystem::path& sandbox, const std::string& script) {
+  std::filesystem::create_directories(sandbox);
+  const auto file = sandbox / "script.txt";
+  std::ofstream(file) << script;
+  RunningHost host({"--sandbox", sandbox.string(), file.string()});
+  host.CloseInput();
+  const int status = host.Wait();
+  return {status, host.Printed()};
+}
+
+// Once the stand-in has started, whatever ends the script ends it as a failing line does: with
+// status 1 naming the line or the window, the add-in disconnected, the mailbox saved and free.
+TEST(HostSessionEnd, AFailureWhileOutlookStartsIsTheScriptsAndTheSessionIsKept) {
+  const struct {
+    const char* name;
+    std::string script;
+    const char* says;
+  } cases[] = {
+      {"a failing line in the wizard at start", "expect \"never printed\"\n",
+       "line 1: expect \"never printed\"\n  expected \"never printed\""},
+      {"a script ending in the wizard at start", "# nothing\n",
+       "line 1: # nothing\n  the script ended while"},
+      {"the download question left unanswered",
+       "#!scribbet-outlook --addin Scribbet\n# no answer\n",
+       "line 2: # no answer\n  Nothing answered the message box \"Please Download Software for "
+       "Correct Version of Outlook!\""},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto sandbox = NewSandbox();
+    const Played played = PlayScript(sandbox, test.script);
+    EXPECT_EQ(played.status, 1) << played.printed;
+    EXPECT_NE(played.printed.find(test.says), std::string::npos) << played.printed;
+    EXPECT_NE(played.printed.find("addin: disconnected"), std::string::npos) << played.printed;
+    EXPECT_TRUE(std::filesystem::exists(sandbox / "mailbox.json")) << played.printed;
+    // Free for the next session.
+    const Played next = PlayScript(sandbox, "close\n");
+    EXPECT_EQ(next.status, 0) << next.printed;
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
+// The question the wrong deliverable asks as it connects is answered by the script's first line.
+TEST(HostSessionEnd, TheDownloadQuestionAtConnectionIsAnsweredByTheFirstLines) {
+  const auto sandbox = NewSandbox();
+  const Played played =
+      PlayScript(sandbox, "#!scribbet-outlook --addin Scribbet\nanswer No\nexpect \"answer: No\"\n");
+  EXPECT_EQ(played.status, 0) << played.printed;
+  EXPECT_NE(played.printed.find("msgbox: [68] Please Download Software for Correct Version of "
+                                "Outlook!"),
+            std::string::npos)
+      << played.printed;
+  EXPECT_EQ(played.printed.find("open: "), std::string::npos) << "No opens no page";
+  std::filesystem::remove_all(sandbox);
+}
+
+}  // namespace
