@@ -197,13 +197,10 @@ int main(int argc, char** argv) {
     for (const auto& addin : options.addins) loader.Register(addin);
     loader.ConnectAll(outlook);
     // Outlook asks the first connected add-in that has the ribbon interface for its ribbons.
-    std::shared_ptr<outlook::memory::OutlookRibbons> ribbons;
-    for (const auto& addin : loader.ConnectedAddins()) {
-      if (dynamic_cast<office::IRibbonExtensibility*>(addin.get()) == nullptr) continue;
-      ribbons = std::make_shared<outlook::memory::OutlookRibbons>(outlook, addin);
-      break;
-    }
-    runner.AddCommands(host::RibbonCommands(runner, ribbons));
+    const auto addins = std::make_shared<host::AddinSession>(loader, outlook);
+    addins->ServeRibbons();
+    runner.AddCommands(host::RibbonCommands(runner, addins));
+    runner.AddCommands(host::AddinCommands(addins));
     outlook->Startup().Raise();
     int status = runner.Run();
     loader.DisconnectAll();
