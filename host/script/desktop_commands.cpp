@@ -65,7 +65,10 @@ forms::Form& FrontForm() {
 std::string ControlsInSight(const forms::Form& form) {
   std::string names;
   for (const forms::Control* control : form.AllControls()) {
-    if (dynamic_cast<const forms::Menu*>(control) != nullptr || !control->IsInSight()) continue;
+    if (dynamic_cast<const forms::Menu*>(control) != nullptr || !control->IsInSight() ||
+        !IsDrawn(*control)) {
+      continue;
+    }
     names += (names.empty() ? "" : ", ") + control->Name();
   }
   return names.empty() ? "none" : names;

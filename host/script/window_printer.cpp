@@ -111,6 +111,10 @@ std::string DescribeControl(const forms::Control& control, bool withHidden) {
 
 }  // namespace
 
+bool IsDrawn(const forms::Control& control) {
+  return !DescribeControl(control, false).empty();
+}
+
 std::string SeenRowText(const forms::Control& list, const std::string& row) {
   std::string hidden;
   return SeenPartOfRow(list.Parent(), row, list.Width(), hidden);

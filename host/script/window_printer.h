@@ -16,6 +16,10 @@ namespace host {
 
 std::string DescribeWindow(const forms::Form& form, bool withHidden = false);
 
+// Whether the control is drawn on the window at all (a timer or an image list is not; nor is a
+// menu's entry until its menu opens).
+bool IsDrawn(const forms::Control& control);
+
 // What a person reads of a row of a list or combo box: the text before a padding that takes the
 // rest past the control's right edge.
 std::string SeenRowText(const forms::Control& list, const std::string& row);

@@ -148,7 +148,7 @@ bool Control::IsUsable() const {
 
 bool Control::IsInSight() const {
   if (!state_.visible) return false;
-  if (container_ != nullptr) return container_->IsInSight();
+  if (container_ != nullptr && !container_->IsInSight()) return false;
   return LiesInClientArea();
 }
 

@@ -311,7 +311,7 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
 }
 
 // Selecting a text in the body selects what the person sees, whatever the HTML around it, and
-// the add-in reads it as the selection: Create Template files that text.
+// the add-in reads it as the selection: Create Template files that text alone.
 TEST(HostProgram, SelectBodySelectsWhatTheBodyShows) {
   Result result = RunHost(WriteScript(
       "open \"Project meeting on Thursday\"\n"
@@ -323,7 +323,7 @@ TEST(HostProgram, SelectBodySelectsWhatTheBodyShows) {
       "go \"\\\\Mailbox - Jane Smith\\\\Corbell Settings\\\\Scribbet\"\n"
       "print item \"Meeting time\"\n"));
   ASSERT_EQ(result.status, 0) << result.output;
-  EXPECT_NE(result.output.find("<b>Thursday at 10:00</b> in room"), std::string::npos)
+  EXPECT_NE(result.output.find("<body>Thursday at 10:00 in room</body>"), std::string::npos)
       << result.output;
   EXPECT_EQ(result.output.find("Could we move"), std::string::npos) << result.output;
 }

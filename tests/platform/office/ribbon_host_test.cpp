@@ -11,6 +11,7 @@
 
 #include "platform/forms/desktop_fixture.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/send_keys.h"
 #include "platform/office/memory/ribbon_host.h"
 #include "platform/vb/error.h"
 
@@ -73,8 +74,11 @@ class TypingAddin : public com::Object, public office::IRibbonExtensibility {
   long caught = 0;
 
  private:
+  // Synthetic key strokes, as keybd_event makes them: they wait for the event to end.
   void Type(const std::string& name) {
-    forms::SendKeys(name + " ");
+    for (const forms::Key& key : forms::ParseSendKeys(name + " ")) {
+      forms::TheDesktop().PostKey(key);
+    }
     keysWaitingAtReturn[name] = forms::TheDesktop().PendingKeys();
   }
   frmNote& note_;
