@@ -56,7 +56,7 @@ forms::Form& FrontForm() {
   if (form == nullptr) {
     throw ScriptError(front == nullptr
                           ? "no window is in front"
-                          : "the window in front is not a form: \"" + front->Title() + "\"");
+                          : "the window in front is not a form: \"" + front->NameShown() + "\"");
   }
   return *form;
 }
