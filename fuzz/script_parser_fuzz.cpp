@@ -13,8 +13,10 @@
 #include <string>
 #include <vector>
 
+#include "host/addin_loader.h"
 #include "host/command_line.h"
 #include "host/mailbox/mailbox_file.h"
+#include "host/script/addin_commands.h"
 #include "host/script/outlook_commands.h"
 #include "host/script/script_error.h"
 #include "host/script/script_runner.h"
@@ -96,6 +98,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   {
     host::ScriptRunner runner(input, output);
     runner.AddCommands(host::OutlookCommands(runner, outlook));
+    // No add-in is registered: `addin` lines are refused, never left hanging.
+    host::AddinLoader loader;
+    runner.AddCommands(host::AddinCommands(std::make_shared<host::AddinSession>(loader, outlook)));
     outlook->ExplorerWindows()->Open(
         outlook->GetNamespace("MAPI")->GetDefaultFolder(outlook::olFolderInbox));
     const bool askAtStart = size % 2 == 1;

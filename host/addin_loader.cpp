@@ -18,6 +18,8 @@ namespace host {
 namespace {
 using RegisterServer = long (*)();
 constexpr std::uint32_t kLoadAtStartup = 3;
+// Unticked in the COM add-ins dialog: registered, not loaded.
+constexpr std::uint32_t kLoadOnDemand = 2;
 
 // What an installer puts beside the add-in in its folder: the files that ship with the library
 // (its help files, its introduction message, its Word template). They go into the machine's add-in folder, where
@@ -74,46 +76,80 @@ void AddinLoader::ConnectAll(std::shared_ptr<outlook::Application> application) 
     std::string key = std::string(kOutlookAddinsKey) + "\\" + progId;
     auto loadBehavior = registry.GetValue(key, "LoadBehavior");
     if (!loadBehavior || loadBehavior->number != kLoadAtStartup) continue;
-    std::shared_ptr<office::IDTExtensibility2> addin;
-    try {
-      addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(com::CreateObject(progId));
-      if (!addin) throw vb::Error(vb::kMemberNotSupported);
-      office::CustomArguments custom;
-      addin->OnConnection(application, office::ext_cm_Startup, std::make_shared<AddinEntry>(progId),
-                          custom);
-      connected_.push_back(addin);
-      connectedProgIds_.push_back(progId);
-      transcript::Record("addin", "connected " + progId);
-    } catch (const vb::Error& error) {
-      // Outlook reports an add-in that fails to load and goes on without it.
-      transcript::Record("addin", "not loaded " + progId + ": error " +
-                                      std::to_string(error.Number()) + ": " + error.Description());
-    } catch (...) {
-      // The person (a script) stopped in what the add-in showed as it connected: it is
-      // connected as far as it got, and lets go at the end as a connected one does.
-      if (addin) {
-        connected_.push_back(addin);
-        connectedProgIds_.push_back(progId);
-      }
-      throw;
-    }
+    Connect(progId, application, office::ext_cm_Startup);
   }
 }
 
-void AddinLoader::DisconnectAll() {
-  while (!connected_.empty()) {
-    auto addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(connected_.back());
+void AddinLoader::Connect(const std::string& progId,
+                          std::shared_ptr<outlook::Application> application, int connectMode) {
+  std::shared_ptr<office::IDTExtensibility2> addin;
+  try {
+    addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(com::CreateObject(progId));
+    if (!addin) throw vb::Error(vb::kMemberNotSupported);
     office::CustomArguments custom;
-    try {
-      addin->OnDisconnection(office::ext_dm_HostShutdown, custom);
-    } catch (const vb::Error& error) {
-      transcript::Record("addin", "disconnection of " + connectedProgIds_.back() +
-                                      " failed: error " + std::to_string(error.Number()));
+    addin->OnConnection(std::move(application), static_cast<office::ext_ConnectMode>(connectMode),
+                        std::make_shared<AddinEntry>(progId), custom);
+    connected_.push_back(addin);
+    connectedProgIds_.push_back(progId);
+    transcript::Record("addin", "connected " + progId);
+  } catch (const vb::Error& error) {
+    // Outlook reports an add-in that fails to load and goes on without it.
+    transcript::Record("addin", "not loaded " + progId + ": error " +
+                                    std::to_string(error.Number()) + ": " + error.Description());
+  } catch (...) {
+    // The person (a script) stopped in what the add-in showed as it connected: it is
+    // connected as far as it got, and lets go at the end as a connected one does.
+    if (addin) {
+      connected_.push_back(addin);
+      connectedProgIds_.push_back(progId);
     }
-    transcript::Record("addin", "disconnected " + connectedProgIds_.back());
-    connected_.pop_back();
-    connectedProgIds_.pop_back();
+    throw;
   }
+}
+
+void AddinLoader::Disconnect(std::size_t index, int removeMode) {
+  const auto addin = std::dynamic_pointer_cast<office::IDTExtensibility2>(connected_[index]);
+  const std::string progId = connectedProgIds_[index];
+  connected_.erase(connected_.begin() + static_cast<std::ptrdiff_t>(index));
+  connectedProgIds_.erase(connectedProgIds_.begin() + static_cast<std::ptrdiff_t>(index));
+  office::CustomArguments custom;
+  try {
+    addin->OnDisconnection(static_cast<office::ext_DisconnectMode>(removeMode), custom);
+  } catch (const vb::Error& error) {
+    transcript::Record("addin", "disconnection of " + progId + " failed: error " +
+                                    std::to_string(error.Number()));
+  }
+  transcript::Record("addin", "disconnected " + progId);
+}
+
+void AddinLoader::DisconnectAll() {
+  while (!connected_.empty()) Disconnect(connected_.size() - 1, office::ext_dm_HostShutdown);
+}
+
+void AddinLoader::SetLoadBehavior(const std::string& progId, std::uint32_t loadBehavior) {
+  win::Registry& registry = win::CurrentMachine().Registry();
+  registry.SetValue(std::string(kOutlookAddinsKey) + "\\" + progId, "LoadBehavior",
+                    win::RegistryValue::Number(loadBehavior));
+}
+
+bool AddinLoader::Untick(const std::string& progId) {
+  for (std::size_t i = 0; i < connectedProgIds_.size(); ++i) {
+    if (connectedProgIds_[i] != progId) continue;
+    SetLoadBehavior(progId, kLoadOnDemand);
+    Disconnect(i, office::ext_dm_UserClosed);
+    return true;
+  }
+  return false;
+}
+
+bool AddinLoader::Tick(const std::string& progId,
+                       std::shared_ptr<outlook::Application> application) {
+  for (const std::string& connected : connectedProgIds_) {
+    if (connected == progId) return false;
+  }
+  SetLoadBehavior(progId, kLoadAtStartup);
+  Connect(progId, std::move(application), office::ext_cm_AfterStartup);
+  return true;
 }
 
 }  // namespace host

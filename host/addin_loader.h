@@ -5,6 +5,7 @@
 // calls its connection entry.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -38,11 +39,22 @@ class AddinLoader {
   // Calls the disconnection entry of every connected add-in, last connected first.
   void DisconnectAll();
 
+  // The COM add-ins dialog: a person unticks a connected add-in, which is disconnected and no
+  // longer loads at start-up, or ticks one again, which connects after start-up and loads at
+  // start-up again. False when the add-in already was in that state.
+  bool Untick(const std::string& progId);
+  bool Tick(const std::string& progId, std::shared_ptr<outlook::Application> application);
+
   const std::vector<std::string>& Connected() const { return connectedProgIds_; }
   // The connected add-in objects, in the order they connected.
   const std::vector<std::shared_ptr<com::Object>>& ConnectedAddins() const { return connected_; }
 
  private:
+  void Connect(const std::string& progId, std::shared_ptr<outlook::Application> application,
+               int connectMode);
+  void Disconnect(std::size_t index, int removeMode);
+  void SetLoadBehavior(const std::string& progId, std::uint32_t loadBehavior);
+
   std::vector<void*> libraries_;
   std::vector<std::string> connectedProgIds_;
   std::vector<std::shared_ptr<com::Object>> connected_;

@@ -20,6 +20,7 @@
 #include "host/file_lock.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_file_lock.h"
+#include "host/script/addin_commands.h"
 #include "host/script/command_bar_commands.h"
 #include "host/script/form_catalog.h"
 #include "host/script/outlook_commands.h"
@@ -167,6 +168,11 @@ int main(int argc, char** argv) {
     runner.AddCommands(host::CommandBarCommands(runner, outlook));
     host::AddinLoader loader;
     for (const auto& addin : options.addins) loader.Register(addin);
+    // The add-ins as Outlook holds them: their ribbons are served once they have connected, and
+    // the script's `addin` commands untick and tick them.
+    const auto addins = std::make_shared<host::AddinSession>(loader, outlook);
+    runner.AddCommands(host::RibbonCommands(runner, addins));
+    runner.AddCommands(host::AddinCommands(addins));
     // Outlook starting: what the add-in shows as it connects is answered by the script's first
     // lines, and a failure there is the script's, ending the run as a failing line does.
     const auto startOutlook = [&] {
@@ -177,13 +183,7 @@ int main(int argc, char** argv) {
       }
       loader.ConnectAll(outlook);
       // Outlook asks the first connected add-in that has the ribbon interface for its ribbons.
-      std::shared_ptr<outlook::memory::OutlookRibbons> ribbons;
-      for (const auto& addin : loader.ConnectedAddins()) {
-        if (dynamic_cast<office::IRibbonExtensibility*>(addin.get()) == nullptr) continue;
-        ribbons = std::make_shared<outlook::memory::OutlookRibbons>(outlook, addin);
-        break;
-      }
-      runner.AddCommands(host::RibbonCommands(runner, ribbons));
+      addins->ServeRibbons();
       outlook->Startup().Raise();
     };
     int status = runner.Run(startOutlook);

@@ -1,6 +1,6 @@
 // The sample mailbox the host starts on when it is given no mailbox file: Jane Smith's
 // Exchange mailbox with a quote, an HTML mail about a meeting and an order confirmation with
-// its attachment in the Inbox, her reply in Sent Items and a draft. The text is as SaveMailbox
+// its attachment in the Inbox, her reply in Sent Items, a draft, and a post on the team's board. The text is as SaveMailbox
 // writes it, so that a saved sample reads the same.
 #include <string>
 
@@ -190,6 +190,19 @@ const std::string& SampleMailboxJson() {
             "name": "Tasks",
             "entryId": "00000000000000011A2B3C4D5E6F708192A3B4C50000000C",
             "role": "tasks"
+          },
+          {
+            "name": "Team Board",
+            "entryId": "00000000000000011A2B3C4D5E6F708192A3B4C50000000D",
+            "itemType": "post",
+            "items": [
+              {
+                "entryId": "00000000000000011A2B3C4D5E6F708192A3B4C500000401",
+                "sender": "Ana Lima",
+                "subject": "Parking during the move",
+                "body": "From Monday the car park behind the building is closed for the removal vans. Please park in the visitors' spaces at the front until the move is over.\r\n\r\nAna"
+              }
+            ]
           }
         ]
       }

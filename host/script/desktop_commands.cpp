@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
+#include <functional>
 #include <limits>
 #include <map>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "host/script/script_runner.h"
 #include "host/script/window_printer.h"
 #include "platform/forms/forms.h"
+#include "platform/forms/list_box_rows.h"
 #include "platform/vb/clock.h"
 #include "platform/vb/error.h"
 #include "platform/vb/text.h"
@@ -54,11 +56,25 @@ forms::Form& FrontForm() {
   if (form == nullptr) {
     throw ScriptError(front == nullptr
                           ? "no window is in front"
-                          : "the window in front is not a form: \"" + front->Title() + "\"");
+                          : "the window in front is not a form: \"" + front->NameShown() + "\"");
   }
   return *form;
 }
 
+// The names of the controls a person sees in the window, menus left out.
+std::string ControlsInSight(const forms::Form& form) {
+  std::string names;
+  for (const forms::Control* control : form.AllControls()) {
+    if (dynamic_cast<const forms::Menu*>(control) != nullptr || !control->IsInSight() ||
+        !IsDrawn(*control)) {
+      continue;
+    }
+    names += (names.empty() ? "" : ", ") + control->Name();
+  }
+  return names.empty() ? "none" : names;
+}
+
+// A control of the window in front that a person can see, of the kind the command acts on.
 template <class Kind>
 Kind& FrontControl(const std::string& name, const char* kind) {
   forms::Form& form = FrontForm();
@@ -66,11 +82,27 @@ Kind& FrontControl(const std::string& name, const char* kind) {
   try {
     control = &form.Controls(name);
   } catch (const vb::Error&) {
-    throw ScriptError("\"" + form.Caption() + "\" has no control \"" + name + "\"");
+    throw ScriptError("\"" + form.NameShown() + "\" has no control \"" + name +
+                      "\"; it shows " + ControlsInSight(form));
   }
   auto* typed = dynamic_cast<Kind*>(control);
   if (typed == nullptr) throw ScriptError("\"" + name + "\" is not a " + kind);
+  if (dynamic_cast<forms::Menu*>(control) == nullptr && !control->IsInSight()) {
+    throw ScriptError("\"" + name + "\" is out of sight (hidden, in a hidden frame or outside " +
+                      "the window); \"" + form.NameShown() + "\" shows " + ControlsInSight(form));
+  }
   return *typed;
+}
+
+// What a person reads in the rows, for a line that names a row that is not there.
+std::string RowsSeen(const forms::Control& list, int count,
+                     const std::function<std::string(int)>& rowText) {
+  std::string rows;
+  for (int i = 0; i < count && i < 20; ++i) {
+    rows += std::string(i == 0 ? "" : ", ") + "\"" + SeenRowText(list, rowText(i)) + "\"";
+  }
+  if (count > 20) rows += ", ...";
+  return count == 0 ? "no rows" : "the rows " + rows;
 }
 
 int RowOf(const forms::ListBox* list, const forms::ComboBox* combo, const std::string& row,
@@ -81,10 +113,17 @@ int RowOf(const forms::ListBox* list, const forms::ComboBox* combo, const std::s
                                            "a row number is from 0 to " +
                                                std::to_string(std::numeric_limits<int>::max())));
   }
+  const auto text = [&](int i) { return list ? list->List(i) : combo->List(i); };
+  const forms::Control& control = list ? static_cast<const forms::Control&>(*list) : *combo;
   for (int i = 0; i < count; ++i) {
-    if ((list ? list->List(i) : combo->List(i)) == row) return i;
+    if (text(i) == row) return i;
   }
-  throw ScriptError("no row reads \"" + row + "\"");
+  // A row that carries a hidden id is named by what shows of it.
+  for (int i = 0; i < count; ++i) {
+    if (SeenRowText(control, text(i)) == row && SeenRowText(control, text(i)) != text(i)) return i;
+  }
+  throw ScriptError("no row reads \"" + row + "\"; " + control.Name() + " has " +
+                    RowsSeen(control, count, text));
 }
 
 // A list view's row by its place (from 1, as ListItems counts) or by its text.
@@ -100,20 +139,136 @@ std::shared_ptr<forms::ListItem> ListViewRow(forms::ListView& view, const std::s
   for (int i = 1; i <= items.Count(); ++i) {
     if (items.Item(i)->Text() == row) return items.Item(i);
   }
-  throw ScriptError("no row reads \"" + row + "\"");
+  throw ScriptError("no row reads \"" + row + "\"; " + view.Name() + " has " +
+                    RowsSeen(view, items.Count(), [&](int i) { return items.Item(i + 1)->Text(); }));
+}
+
+// The captions of the nodes a person sees at one level of a tree.
+std::string NodeCaptions(std::shared_ptr<forms::Node> first) {
+  std::string captions;
+  for (auto node = std::move(first); node != nullptr; node = node->Next()) {
+    captions += (captions.empty() ? "\"" : ", \"") + node->Text() + "\"";
+  }
+  return captions.empty() ? "no nodes" : captions;
+}
+
+// Follows a path of captions joined by "\\" from the top of the tree, expanding each level on
+// the way as a click on its plus sign does (so that nodes loaded on demand appear). With
+// `expandLast` the node at the end is expanded too. Returns that node.
+std::shared_ptr<forms::Node> FollowTreePath(forms::TreeView& tree, const std::string& path,
+                                            bool expandLast) {
+  std::shared_ptr<forms::Node> level;  // the top level's first node
+  for (int i = 1; i <= tree.Nodes().Count(); ++i) {
+    const auto node = tree.Nodes().Item(i);
+    if (node->Parent() == nullptr && node->Previous() == nullptr) level = node;
+  }
+  std::shared_ptr<forms::Node> found;
+  std::string walked;
+  std::size_t start = 0;
+  for (;;) {
+    const std::size_t end = path.find('\\', start);
+    const std::string caption = path.substr(start, end == std::string::npos ? end : end - start);
+    const bool last = end == std::string::npos;
+    if (found != nullptr) {
+      // Open the node above before looking in it, as a person clicks its plus sign.
+      if (!found->Expanded()) {
+        if (found->Children() == 0) {
+          throw ScriptError("\"" + walked + "\" in " + tree.Name() + " has nothing beneath it");
+        }
+        tree.UserExpand(found);
+      }
+      level = found->Child();
+    }
+    found = nullptr;
+    for (auto node = level; node != nullptr; node = node->Next()) {
+      if (node->Text() == caption) {
+        found = node;
+        break;
+      }
+    }
+    if (found == nullptr) {
+      throw ScriptError(tree.Name() + " has no node \"" + caption + "\"" +
+                        (walked.empty() ? " at its top" : " in \"" + walked + "\"") + "; there are " +
+                        NodeCaptions(level));
+    }
+    walked += (walked.empty() ? "" : "\\") + caption;
+    if (last) break;
+    start = end + 1;
+  }
+  if (expandLast && !found->Expanded()) {
+    if (found->Children() == 0) {
+      throw ScriptError("\"" + walked + "\" in " + tree.Name() + " has nothing to expand");
+    }
+    tree.UserExpand(found);
+  }
+  return found;
+}
+
+// A tab of a tab strip by its caption ("&" marks left out).
+int TabNamed(const forms::TabStrip& tabs, const std::string& caption) {
+  std::string captions;
+  for (int tab = 1; tab <= tabs.TabCount(); ++tab) {
+    if (PlainCaption(tabs.TabCaption(tab)) == PlainCaption(caption)) return tab;
+    captions += (tab == 1 ? "\"" : ", \"") + PlainCaption(tabs.TabCaption(tab)) + "\"";
+  }
+  throw ScriptError(tabs.Name() + " has no tab \"" + caption + "\"; its tabs are " +
+                    (captions.empty() ? "none" : captions));
+}
+
+// A person presses and lets go of the right button over a row of a list box. The list scrolls
+// the row into view first, as a person would; the pointer then rests in the row's middle, where
+// the window's MouseDown finds the row from the pointer's place.
+void RightClickListRow(forms::ListBox& list, int row) {
+  const forms::Screen& screen = forms::TheDesktop().Screen();
+  const int rowsInView = list.Height() / screen.TwipsPerPixelY() / forms::kListRowHeightPixels;
+  if (row < list.TopIndex() || row >= list.TopIndex() + std::max(rowsInView, 1)) {
+    list.SetTopIndex(row);
+  }
+  const float x = static_cast<float>(list.Width()) / 2;
+  const float y = static_cast<float>(((row - list.TopIndex()) * forms::kListRowHeightPixels +
+                                      forms::kListRowHeightPixels / 2) *
+                                     screen.TwipsPerPixelY());
+  list.UserMouseDown(forms::vbRightButton, x, y);
+  list.UserMouseUp(forms::vbRightButton, x, y);
+}
+
+void RightClick(const Words& words) {
+  RequireWords(words, 3, "right-click <list> <row number or \"row text\">");
+  auto& control = FrontControl<forms::Control>(words[1], "list or list view");
+  if (auto* view = dynamic_cast<forms::ListView*>(&control)) {
+    view->UserRightClick(ListViewRow(*view, words[2], IsNumber(words[2])));
+  } else if (auto* list = dynamic_cast<forms::ListBox*>(&control)) {
+    const int row = RowOf(list, nullptr, words[2], IsNumber(words[2]));
+    if (row >= list->ListCount()) {
+      throw ScriptError("a row number of " + list->Name() + " is from 0 to " +
+                        std::to_string(list->ListCount() - 1));
+    }
+    RightClickListRow(*list, row);
+  } else {
+    throw ScriptError("\"" + words[1] + "\" is not a list or a list view");
+  }
+}
+
+void Expand(const Words& words) {
+  RequireWords(words, 3, "expand <tree> \"caption\\\\caption...\"");
+  FollowTreePath(FrontControl<forms::TreeView>(words[1], "tree view"), words[2], true);
 }
 
 void Select(const Words& words, bool byIndex) {
-  RequireWords(words, 3, "select <list or combo> <row number or \"row text\">");
+  RequireWords(words, 3, "select <list, combo, tree or tab strip> <row number or \"row text\">");
   forms::Control& control = FrontControl<forms::Control>(words[1], "control");
-  if (auto* view = dynamic_cast<forms::ListView*>(&control)) {
+  if (auto* tree = dynamic_cast<forms::TreeView*>(&control)) {
+    tree->UserClick(FollowTreePath(*tree, words[2], false));
+  } else if (auto* tabs = dynamic_cast<forms::TabStrip*>(&control)) {
+    tabs->UserSelectTab(TabNamed(*tabs, words[2]));
+  } else if (auto* view = dynamic_cast<forms::ListView*>(&control)) {
     view->UserClick(ListViewRow(*view, words[2], byIndex));
   } else if (auto* list = dynamic_cast<forms::ListBox*>(&control)) {
     list->UserSelect(RowOf(list, nullptr, words[2], byIndex));
   } else if (auto* combo = dynamic_cast<forms::ComboBox*>(&control)) {
     combo->UserSelect(RowOf(nullptr, combo, words[2], byIndex));
   } else {
-    throw ScriptError("\"" + words[1] + "\" is not a list or a combo box");
+    throw ScriptError("\"" + words[1] + "\" is not a list, combo box, tree view or tab strip");
   }
 }
 
@@ -304,6 +459,10 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
     FrontControl<forms::Control>(words[1], "control").UserClick();
   } else if (verb == "mouse-move" || verb == "mouse-down" || verb == "mouse-up") {
     Mouse(words);
+  } else if (verb == "right-click") {
+    RightClick(words);
+  } else if (verb == "expand") {
+    Expand(words);
   } else if (verb == "double-click") {
     RequireWords(words, 3, "double-click <list> <row number or \"row text\">");
     auto& control = FrontControl<forms::Control>(words[1], "list");
@@ -333,7 +492,7 @@ bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& wor
     forms::Form& form = FrontForm();
     forms::Menu* menu = FindMenu(form.AllControls(), words[1]);
     if (menu == nullptr)
-      throw ScriptError("\"" + form.Caption() + "\" has no menu \"" + words[1] + "\"");
+      throw ScriptError("\"" + form.NameShown() + "\" has no menu \"" + words[1] + "\"");
     menu->UserClick();
   } else if (verb == "press") {
     desktop.SendKeys(PressedKeys(words), true);

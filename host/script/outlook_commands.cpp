@@ -15,6 +15,7 @@
 #include "platform/outlook/errors.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/items.h"
+#include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/explorer.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
@@ -227,6 +228,8 @@ bool OutlookCommands::operator()(const Words& words) {
     Focus(words);
   } else if (verb == "caret") {
     Caret(words);
+  } else if (verb == "select-body") {
+    SelectInBody(words);
   } else if (verb == "save") {
     Save(words);
   } else if ((verb == "keys" || verb == "press") &&
@@ -345,6 +348,40 @@ void OutlookCommands::Caret(const Words& words) {
         NumberArgument(words[1], largest,
                        "caret takes a position from 0 to " + std::to_string(largest) + " or end")));
   }
+}
+
+void OutlookCommands::SelectInBody(const Words& words) {
+  RequireWords(words, 2, 2, "select-body \"text\"");
+  if (words[1].empty()) throw ScriptError("select-body takes the text to select, not \"\"");
+  auto& editor = FrontInspector().Editor();
+  // What the window shows, character by character: positions count what a person sees.
+  const std::vector<outlook::memory::VisibleCharacter> seen = outlook::memory::VisibleCharacters(
+      editor.Text(EditorField::Body), editor.IsHtml(EditorField::Body));
+  std::string shown;
+  std::vector<std::size_t> startOf;  // where each character starts in `shown`
+  for (const auto& character : seen) {
+    startOf.push_back(shown.size());
+    shown += character.text;
+  }
+  // A script writes a line break as one "\n"; the body shows CR LF.
+  std::string wanted;
+  for (const char c : words[1]) wanted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  std::size_t at = shown.find(wanted);
+  while (at != std::string::npos && !std::binary_search(startOf.begin(), startOf.end(), at)) {
+    at = shown.find(wanted, at + 1);
+  }
+  if (at == std::string::npos) {
+    constexpr std::size_t kShownAtMost = 200;
+    throw ScriptError("the body has no \"" + words[1] + "\"; it reads \"" +
+                      shown.substr(0, kShownAtMost) +
+                      (shown.size() > kShownAtMost ? "...\"" : "\""));
+  }
+  const auto first = std::lower_bound(startOf.begin(), startOf.end(), at) - startOf.begin();
+  const auto end = std::lower_bound(startOf.begin(), startOf.end(), at + wanted.size()) -
+                   startOf.begin();
+  // The person drags the mouse over the text in the body: the body takes the focus.
+  editor.Focus(EditorField::Body);
+  editor.Select(static_cast<long>(first), static_cast<long>(end - first));
 }
 
 void OutlookCommands::TypeKeys(const Words& words) {

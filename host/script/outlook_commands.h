@@ -35,6 +35,9 @@ class OutlookCommands {
   void CancelResponses(const std::vector<std::string>& words);
   void Focus(const std::vector<std::string>& words);
   void Caret(const std::vector<std::string>& words);
+  // `select-body "text"`: selects the first place the body shows the text, as a person drags
+  // the mouse over it.
+  void SelectInBody(const std::vector<std::string>& words);
   // `keys` and `press` into an item window, which handles fewer keys than a form.
   void TypeKeys(const std::vector<std::string>& words);
   void Save(const std::vector<std::string>& words);

@@ -33,15 +33,16 @@ bool RibbonCommands::operator()(const std::vector<std::string>& words) {
   if (click && words.size() != 2) throw ScriptError("usage: ribbon CONTROL_ID");
   if (print && words.size() != 2) throw ScriptError("usage: print ribbon");
   const auto window = FrontWindow();
-  if (!ribbons_ || !ribbons_->Host().Shows(*window)) {
+  const auto& ribbons = addins_->Ribbons();
+  if (!ribbons || !ribbons->Host().Shows(*window)) {
     throw ScriptError("the window in front shows no ribbon of the add-in");
   }
   if (print) {
-    runner_.Print(ribbons_->Host().Describe(*window));
+    runner_.Print(ribbons->Host().Describe(*window));
     return true;
   }
   try {
-    ribbons_->Host().Click(window, words[1]);
+    ribbons->Host().Click(window, words[1]);
   } catch (const std::invalid_argument& refused) {
     throw ScriptError(refused.what());
   }

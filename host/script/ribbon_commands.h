@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/outlook/memory/ribbons.h"
+#include "host/script/addin_commands.h"
 
 namespace host {
 
@@ -15,16 +15,16 @@ class ScriptRunner;
 
 class RibbonCommands {
  public:
-  // `ribbons` is empty when no connected add-in serves a ribbon.
-  RibbonCommands(ScriptRunner& runner, std::shared_ptr<outlook::memory::OutlookRibbons> ribbons)
-      : runner_(runner), ribbons_(std::move(ribbons)) {}
+  // The session's ribbons are empty while no connected add-in serves one.
+  RibbonCommands(ScriptRunner& runner, std::shared_ptr<AddinSession> addins)
+      : runner_(runner), addins_(std::move(addins)) {}
 
   // ScriptRunner::CommandHandler: true when the line was one of these commands.
   bool operator()(const std::vector<std::string>& words);
 
  private:
   ScriptRunner& runner_;
-  std::shared_ptr<outlook::memory::OutlookRibbons> ribbons_;
+  std::shared_ptr<AddinSession> addins_;
 };
 
 }  // namespace host

@@ -273,7 +273,7 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
 void ScriptRunner::DriveModal(forms::Form& form) {
   auto closed = [&form] { return !form.IsLoaded() || !form.Visible(); };
   if (!RunLinesUntil(closed)) {
-    throw ScriptError("the script ended while \"" + form.Caption() + "\" was still open");
+    throw ScriptError("the script ended while \"" + form.NameShown() + "\" was still open");
   }
 }
 
@@ -299,7 +299,7 @@ void ScriptRunner::AnswerUnforeseenBox() {
 std::string ScriptRunner::WhatIsInFront() const {
   forms::TopLevelWindow* front = forms::TheDesktop().Foreground();
   if (front == nullptr) return "no window";
-  return "\"" + front->Title() + "\"";
+  return "\"" + front->NameShown() + "\"";
 }
 
 }  // namespace host

@@ -1,5 +1,7 @@
 #include "platform/forms/control.h"
 
+#include <algorithm>
+
 #include "platform/forms/characters.h"
 #include "platform/forms/constants.h"
 #include "platform/forms/desktop_error.h"
@@ -144,6 +146,42 @@ bool Control::IsUsable() const {
   return container_ == nullptr || container_->IsUsable();
 }
 
+bool Control::IsInSight() const {
+  if (!state_.visible) return false;
+  if (container_ != nullptr && !container_->IsInSight()) return false;
+  return LiesInClientArea();
+}
+
+namespace {
+// Whether [start, start + length) meets [0, room); a control of no size counts as its corner.
+bool Meets(int start, int length, int room, bool bounded) {
+  const long long end = static_cast<long long>(start) + std::max(length, 1);
+  return end > 0 && (!bounded || start < room);
+}
+}  // namespace
+
+bool Control::LiesInClientArea() const {
+  // Places are in twips of the container, whose own place is in twips of the form.
+  int left = state_.left;
+  int top = state_.top;
+  int width = state_.width;
+  int height = state_.height;
+  for (const ContainerControl* around = container_; around != nullptr;
+       around = around->container_) {
+    // What lies outside its container is cut off by it.
+    // A container never sized (a picture box that only groups option buttons) cuts nothing.
+    const bool sized = around->state_.width != 0 || around->state_.height != 0;
+    if (!Meets(left, width, around->state_.width, sized) ||
+        !Meets(top, height, around->state_.height, sized)) {
+      return false;
+    }
+    left += around->state_.left;
+    top += around->state_.top;
+  }
+  return Meets(left, width, form_.ScaleWidth(), true) &&
+         Meets(top, height, form_.ScaleHeight(), true);
+}
+
 void Control::UserClick() {
   RequirePerson("click");
   TakeFocusFromPerson();
@@ -171,6 +209,10 @@ void Control::RequirePerson(std::string_view action) const {
   if (!IsUsable()) {
     throw DesktopError("Cannot " + std::string(action) + " " + form_.Name() + "." + name_ +
                        ": it is hidden or disabled");
+  }
+  if (!IsInSight()) {
+    throw DesktopError("Cannot " + std::string(action) + " " + form_.Name() + "." + name_ +
+                       ": it lies outside the window, out of sight");
   }
 }
 

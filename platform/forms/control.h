@@ -91,8 +91,15 @@ class Control {
   MouseHandler OnMouseUp;
 
   // True when the control and every frame, picture box or menu around it are visible and
-  // enabled (the form's own state is not part of it).
+  // enabled (the form's own state is not part of it). The keyboard reaches such a control
+  // wherever it lies; a person's mouse also needs it in sight.
   virtual bool IsUsable() const;
+  // True when a person sees the control on its form: it and every frame, picture box or menu
+  // around it are visible, and it lies in the window's client area.
+  virtual bool IsInSight() const;
+  // True when some of the control (and of each container around it) lies inside the client
+  // area of its form: a form moves a page out of sight by placing it far to the left.
+  virtual bool LiesInClientArea() const;
   // A person clicks the control: the focus moves to it when it can have it, then Click.
   virtual void UserClick();
   // A person's mouse at (x, y) twips of the control, no shift key held: it moves there with no

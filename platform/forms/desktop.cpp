@@ -284,7 +284,7 @@ void Desktop::SendKeys(std::string_view keys, bool /*wait*/) {
   const std::vector<Key> strokes = ParseSendKeys(keys);
   transcript::Record(
       "keys", std::string(keys) +
-                  (foreground_ != nullptr ? " to " + foreground_->Title() : " to no window"));
+                  (foreground_ != nullptr ? " to " + foreground_->NameShown() : " to no window"));
   for (const Key& key : strokes) {
     if (foreground_ == nullptr) break;
     OutsideInput keyboard;
@@ -310,7 +310,7 @@ void Desktop::DeliverPostedKeys() {
     postedKeys_.clear();
     transcript::Record(
         "keys", WriteSendKeys(batch) +
-                    (foreground_ != nullptr ? " to " + foreground_->Title() : " to no window"));
+                    (foreground_ != nullptr ? " to " + foreground_->NameShown() : " to no window"));
     for (const Key& key : batch) {
       if (foreground_ == nullptr) break;
       OutsideInput keyboard;

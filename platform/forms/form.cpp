@@ -86,7 +86,8 @@ void Form::Show(int modal) {
   }
   if (!visible_) {
     visible_ = true;
-    transcript::Record("window", (modal == vbModal ? "shown modal " : "shown ") + state_.caption);
+    shownSinceLoad_ = true;
+    transcript::Record("window", (modal == vbModal ? "shown modal " : "shown ") + NameShown());
   }
   if (modal == vbModal) {
     TheDesktop().ShowModal(*this);
@@ -99,7 +100,7 @@ void Form::Hide() {
   Touch();
   if (!visible_) return;
   visible_ = false;
-  transcript::Record("window", "hidden " + state_.caption);
+  transcript::Record("window", "hidden " + NameShown());
   TheDesktop().WindowHidden(*this);
 }
 
@@ -162,7 +163,9 @@ bool Form::Close(int unloadMode) {
   closing_ = false;
   if (cancel != 0 || !loaded_) return !loaded_;
 
-  if (visible_) transcript::Record("window", "unloaded " + state_.caption);
+  // A window hidden before it is unloaded (an OK that hides, then unloads) is gone all the same.
+  if (visible_ || shownSinceLoad_) transcript::Record("window", "unloaded " + NameShown());
+  shownSinceLoad_ = false;
   visible_ = false;
   loaded_ = false;
   activeControl_ = nullptr;
@@ -327,6 +330,19 @@ namespace {
 constexpr int kFramePixels = 4;
 constexpr int kTitleBarPixels = 22;
 }  // namespace
+
+int Form::ScaleWidth() const {
+  return std::max(0, Width() - 2 * kFramePixels * TheDesktop().Screen().TwipsPerPixelX());
+}
+
+int Form::ScaleHeight() const {
+  return std::max(0, Height() - (2 * kFramePixels + kTitleBarPixels) *
+                                    TheDesktop().Screen().TwipsPerPixelY());
+}
+
+std::string Form::NameShown() const {
+  return state_.caption.empty() ? Name() : state_.caption;
+}
 
 int Form::ClientLeftPixels() const {
   return Left() / TheDesktop().Screen().TwipsPerPixelX() + kFramePixels;

@@ -116,8 +116,14 @@ class Form : public TopLevelWindow {
   // and no modal window stands in front of it); brings it to the front, as acting in it would.
   void RequirePerson(std::string_view action);
 
+  // The width and height of the client area in twips: inside the frame, below the title bar.
+  int ScaleWidth() const;
+  int ScaleHeight() const;
+
   // TopLevelWindow
   std::string Title() const override { return state_.caption; }
+  // A window without a caption (a tip) is named by its form.
+  std::string NameShown() const override;
   void OnActivated() override;
   void DeliverKey(const Key& key) override;
 
@@ -175,6 +181,7 @@ class Form : public TopLevelWindow {
   int designing_ = 0;
   bool loaded_ = false;
   bool visible_ = false;
+  bool shownSinceLoad_ = false;  // shown at some time since it was loaded
   bool closing_ = false;
   Control* activeControl_ = nullptr;
 };

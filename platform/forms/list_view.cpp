@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/forms/constants.h"
+#include "platform/forms/desktop.h"
 #include "platform/forms/desktop_error.h"
 #include "platform/forms/form.h"
 #include "platform/vb/error.h"
@@ -354,6 +355,22 @@ void ListView::UserClick(const std::shared_ptr<ListItem>& item, int shift) {
 void ListView::UserDoubleClick(const std::shared_ptr<ListItem>& item) {
   UserClick(item);
   Fire("DblClick", OnDblClick);
+}
+
+void ListView::UserRightClick(const std::shared_ptr<ListItem>& item) {
+  RequireRow(item, "right-click a row of");
+  TakeFocusFromPerson();
+  Select(item, true);
+  // Rows of kRowPixels below a header of kHeaderPixels; the pointer in the row's middle.
+  constexpr int kHeaderPixels = 20;
+  constexpr int kRowPixels = 17;
+  const Screen& screen = TheDesktop().Screen();
+  const float x = static_cast<float>(Width()) / 2;
+  const float y = static_cast<float>((kHeaderPixels + (item->Index() - 1) * kRowPixels +
+                                      kRowPixels / 2) *
+                                     screen.TwipsPerPixelY());
+  Fire("MouseDown", OnMouseDown, std::int16_t{vbRightButton}, std::int16_t{0}, x, y);
+  Fire("MouseUp", OnMouseUp, std::int16_t{vbRightButton}, std::int16_t{0}, x, y);
 }
 
 void ListView::UserColumnClick(const std::shared_ptr<ColumnHeader>& column) {

@@ -221,6 +221,10 @@ class ListView : public Control {
   using Control::UserClick;
   void UserClick(const std::shared_ptr<ListItem>& item, int shift = 0);
   void UserDoubleClick(const std::shared_ptr<ListItem>& item);
+  // A person presses and lets go of the right button over a row: the list selects the row
+  // under the pointer itself, as Windows' list view does, then MouseDown and MouseUp run with
+  // the pointer's place. No Click and no ItemClick.
+  void UserRightClick(const std::shared_ptr<ListItem>& item);
   void UserColumnClick(const std::shared_ptr<ColumnHeader>& column);
 
   // What a person sees: the column headers, then one line per row with its cells joined by

@@ -23,6 +23,10 @@ void Menu::SetChecked(bool checked) {
   state_.checked = checked;
 }
 
+bool Menu::IsInSight() const {
+  return Visible() && (parent_ == nullptr || parent_->IsInSight());
+}
+
 bool Menu::IsUsable() const {
   return Control::IsUsable() && (parent_ == nullptr || parent_->IsUsable());
 }

@@ -27,6 +27,9 @@ class Menu : public Control {
 
   // The entry and every menu above it are visible and enabled.
   bool IsUsable() const override;
+  // A menu shows in the menu bar or a popup, never in the client area.
+  bool IsInSight() const override;
+  bool LiesInClientArea() const override { return true; }
   // A person chooses the entry from the form's menu bar.
   void UserClick() override;
 

@@ -22,6 +22,9 @@ class TopLevelWindow {
   std::int32_t Handle() const { return handle_; }
   // The text in the window's title bar.
   virtual std::string Title() const = 0;
+  // How the transcript names the window: its title, or something else that tells it apart
+  // when the title bar reads nothing.
+  virtual std::string NameShown() const { return Title(); }
 
   // The window has just become the foreground window.
   virtual void OnActivated() {}

@@ -309,4 +309,41 @@ TEST_F(RibbonCallbacksTest, EachFieldTypesItsTagAtTheCursor) {
   }
 }
 
+// --- Posts.
+
+// A post has no Sent, so its window is never asked: a stored post opens with the Post.Read
+// ribbon from Outlook 2007 on, a new one with Post.Compose, and on Outlook 2003 with none.
+TEST_F(RibbonCallbacksTest, PostsOpenOnEveryVersionWithTheirRibbons) {
+  struct Case {
+    std::string version;
+    bool stored;
+    std::string firstButton;  // "" for no ribbon
+  };
+  const auto posts = outlook.AddFolder(Inbox(), "Team board", outlook::olPostItem);
+  for (const Case& each : {Case{"11.0.0.8312", true, ""}, Case{"12.0.0.6504", true, "cmdSaveSelTextSB"},
+                           Case{"12.0.0.6504", false, "cmdScribbetSB"},
+                           Case{"14.0.0.4760", true, "cmdSaveSelTextSB"},
+                           Case{"14.0.0.4760", false, "cmdScribbetSB"}}) {
+    SCOPED_TRACE(each.version + (each.stored ? " stored" : " new"));
+    outlook.App()->SetVersion(each.version);
+    ribbons = std::make_unique<outlook::memory::OutlookRibbons>(outlook.App(), addin);
+    const ItemPtr post = each.stored ? outlook.AddItem(posts, outlook::olPost, "Parking from Monday")
+                                     : outlook.App()->CreateItem(outlook::olPostItem);
+    post->Display();
+    const auto window = WindowOf(post);
+    EXPECT_TRUE(Wrapped(post->GetInspector()));
+    const auto* controls = ribbons->Host().Controls(*window);
+    if (each.firstButton.empty()) {
+      EXPECT_EQ(controls, nullptr);
+    } else {
+      ASSERT_NE(controls, nullptr);
+      const auto first = std::find_if(controls->begin(), controls->end(),
+                                      [](const auto& control) { return control.element == "button"; });
+      ASSERT_NE(first, controls->end());
+      EXPECT_EQ(first->id, each.firstButton);
+    }
+    post->GetInspector()->Close(outlook::olDiscard);
+  }
+}
+
 }  // namespace

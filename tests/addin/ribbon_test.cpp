@@ -400,11 +400,17 @@ TEST_F(RibbonTest, EachKindOfItemWindowHasItsRibbonId) {
        {Case{outlook::olMail, "Microsoft.Outlook.Mail.Compose"},
         Case{outlook::olAppointment, "Microsoft.Outlook.Appointment"},
         Case{outlook::olTask, "Microsoft.Outlook.Task"},
-        Case{outlook::olContact, "Microsoft.Outlook.Contact"}, Case{outlook::olNote, ""}}) {
+        Case{outlook::olContact, "Microsoft.Outlook.Contact"}, Case{outlook::olNote, ""},
+        Case{outlook::olPost, "Microsoft.Outlook.Post.Read"}}) {
     SCOPED_TRACE(each.ribbonId);
     const auto item = outlook.AddItem(Inbox(), each.kind, "Hello");
     EXPECT_EQ(outlook::memory::OutlookRibbons::RibbonIdOf(*item), each.ribbonId);
   }
+  // A post has no Sent: one not posted yet is being written.
+  const auto post = outlook.App()->CreateItem(outlook::olPostItem);
+  EXPECT_EQ(outlook::memory::OutlookRibbons::RibbonIdOf(*post), "Microsoft.Outlook.Post.Compose");
+  post->Save();
+  EXPECT_EQ(outlook::memory::OutlookRibbons::RibbonIdOf(*post), "Microsoft.Outlook.Post.Read");
 }
 
 TEST_F(RibbonTest, TheProcessEntriesOfAnAppointmentWindowOpenTheirWindows) {

@@ -81,7 +81,8 @@ TEST_F(TemplateFolderStepTest, RescansBothFoldersBehindTheProgressWindowAndWrite
   EXPECT_EQ(Id(Quillset::Data().gTemplateFolder), privateFolder->EntryID());
   // The folders' path texts are verified and stored on the way.
   EXPECT_EQ(settings::Get(settings::LastFolderName), "\\Mailbox - Jane Smith\\Templates");
-  EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails"}));
+  EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails",
+                                         "unloaded Loading E-mails"}));
   EXPECT_EQ(Subjects(Data().rsPrivateTemplates), (Texts{"Quote", "Offer"}));
   EXPECT_EQ(Subjects(Data().rsSharedTemplates), Texts{"Team news"});
 

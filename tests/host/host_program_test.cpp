@@ -340,6 +340,20 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
       {"open \"Project meeting on Thursday\"\nanother-addin-cancels reply at-once\n",
        "usage: another-addin-cancels"},
       {"another-addin-cancels reply\n", "no item window is in front and no item is selected"},
+      // Selecting in a body: only what the body shows, in an item window.
+      {"select-body \"Hello\"\n", "line 2: select-body \"Hello\"\n  no item window is in front"},
+      {"open \"Project meeting on Thursday\"\nselect-body \"Friday\"\n",
+       "line 3: select-body \"Friday\"\n  the body has no \"Friday\"; it reads \"Hi Jane,"},
+      {"open \"Project meeting on Thursday\"\nselect-body \"<b>Thursday\"\n",
+       "the body has no \"<b>Thursday\""},
+      {"open \"Project meeting on Thursday\"\nselect-body \"\"\n", "select-body takes the text"},
+      {"open \"Project meeting on Thursday\"\nselect-body\n", "usage: select-body \"text\""},
+      // The COM add-ins dialog: what is unticked cannot be unticked again, nor a ticked one ticked.
+      {"addin connect\n", "line 2: addin connect\n  every add-in is connected already: "
+                          "Scribbet.Connect"},
+      {"addin disconnect\naddin disconnect\n",
+       "line 3: addin disconnect\n  no add-in is connected to untick; registered: Scribbet.Connect"},
+      {"addin remove\n", "usage: addin disconnect | addin connect"},
   };
   for (const Case& c : cases) {
     Result result = RunHost(WriteScript(c.script));
@@ -347,6 +361,50 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
     EXPECT_NE(result.output.find(c.says), std::string::npos) << c.script << "\n" << result.output;
     EXPECT_EQ(result.output.find("keys: ab"), std::string::npos) << "nothing was typed";
   }
+}
+
+// Selecting a text in the body selects what the person sees, whatever the HTML around it, and
+// the add-in reads it as the selection: Create Template files that text alone.
+TEST(HostProgram, SelectBodySelectsWhatTheBodyShows) {
+  Result result = RunHost(WriteScript(
+      "open \"Project meeting on Thursday\"\n"
+      "select-body \"Thursday at 10:00 in room\"\n"
+      "ribbon cmdSaveSelText\n"
+      "  type txtSubject \"Meeting time\"\n"
+      "  click cmdOK\n"
+      "close\n"
+      "go \"\\\\Mailbox - Jane Smith\\\\Corbell Settings\\\\Scribbet\"\n"
+      "print item \"Meeting time\"\n"));
+  ASSERT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("<body>Thursday at 10:00 in room</body>"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("Could we move"), std::string::npos) << result.output;
+}
+
+// Unticking the add-in disconnects it as Outlook does when a person asks (its menus, icon and
+// ribbon leave); ticking it connects it again, its getting-started wizard in front.
+TEST(HostProgram, TheAddinIsUntickedAndTickedAgain) {
+  Result result = RunHost(WriteScript("addin disconnect\n"
+                                      "print bars \"Menu Bar\"\n"
+                                      "expect \"Tools\"\n"
+                                      "addin connect\n"
+                                      "  close\n"
+                                      "print bars \"Menu Bar\"\n"
+                                      "print ribbon\n"));
+  ASSERT_EQ(result.status, 0) << result.output;
+  const std::string& out = result.output;
+  const std::size_t disconnected = out.find("addin: disconnected Scribbet.Connect\n");
+  ASSERT_NE(disconnected, std::string::npos) << out;
+  EXPECT_LT(out.find("tray: delete"), disconnected) << out;
+  const std::size_t reconnected = out.find("addin: connected Scribbet.Connect", disconnected);
+  ASSERT_NE(reconnected, std::string::npos) << out;
+  const std::string between = out.substr(disconnected, reconnected - disconnected);
+  EXPECT_EQ(between.find("Scri&bbet"), std::string::npos) << "the menus left: " << between;
+  EXPECT_NE(between.find("window: shown modal Getting Started"), std::string::npos) << between;
+  EXPECT_NE(between.find("tray: add"), std::string::npos) << between;
+  const std::string after = out.substr(reconnected);
+  EXPECT_NE(after.find("popup \"Scri&bbet\""), std::string::npos) << after;
+  EXPECT_NE(after.find("ribbon \"Microsoft.Outlook.Explorer\""), std::string::npos) << after;
 }
 
 // Appointments print with their times, categories, reminder and link keys.

@@ -410,12 +410,12 @@ TEST_F(ScriptRunnerTest, AFailingMeanwhileLineStopsTheScriptUnderItsOwnNumber) {
     const char* afterTheRefresh;  // what the refresh saw last
   } cases[] = {
       {"show frmBusy\nmeanwhile type txtNowhere \"x\"\nwait 1000\nprint window\n",
-       "line 2: meanwhile type txtNowhere \"x\"\n  \"Busy\" has no control \"txtNowhere\"\n"
+       "line 2: meanwhile type txtNowhere \"x\"\n  \"Busy\" has no control \"txtNowhere\"; it shows txtSearch, chkCarryOn\n"
        "  (it ran when the program let input in, during line 3: wait 1000)",
        "before \"\""},
       {"show frmBusy\ntick chkCarryOn\nmeanwhile type txtNowhere \"x\"\nwait 1000\n"
        "print window\n",
-       "line 3: meanwhile type txtNowhere \"x\"\n  \"Busy\" has no control \"txtNowhere\"\n"
+       "line 3: meanwhile type txtNowhere \"x\"\n  \"Busy\" has no control \"txtNowhere\"; it shows txtSearch, chkCarryOn\n"
        "  (it ran when the program let input in, during line 4: wait 1000)",
        "after \"\""},
   };

@@ -413,7 +413,8 @@ TEST_F(EditApptDetailsTest, TheBrowseButtonsPickADateFromThePicker) {
        }},
        true,
        {pickCell(17), [](forms::Form& form) { form.UserClose(); },
-        [](forms::Form& form) { dynamic_cast<frmCalendar&>(form).cmdEsc.UserClick(); },
+        // The picker's Cancel button lies out of sight: Escape presses it.
+        [](forms::Form&) { forms::SendKeys("{ESC}"); },
         pickCell(17)});
   EXPECT_EQ(Messages(), "");
   EXPECT_EQ(Record().strStartDate, " 12/9/2026");

@@ -616,6 +616,7 @@ TEST_F(PickFolderCommandTest, AFolderWithoutPermissionAsksAgainUntilAGoodOneIsPi
   Start();
   WillPick(locked);
   WillPick(replies);
+  window->lblChangeFolder.UserClick();  // the folder panel opens below the list
   window->cmdPickfolder.UserClick();
 
   EXPECT_EQ(driver.PendingActions(), 0u);
@@ -635,6 +636,7 @@ TEST_F(PickFolderCommandTest, AFolderWithoutPermissionAsksAgainUntilAGoodOneIsPi
 TEST_F(PickFolderCommandTest, ACancelledPickKeepsTheFolderAndTheList) {
   Start([](frmEmail& email) { email.blnNewMailUsingTempl = true; });
   WillPick(nullptr);
+  window->lblChangeFolder.UserClick();  // the folder panel opens below the list
   window->cmdPickfolder.UserClick();
   EXPECT_EQ(driver.PendingActions(), 0u);
   EXPECT_EQ(Boxes(), Texts{});

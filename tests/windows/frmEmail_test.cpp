@@ -391,6 +391,7 @@ TEST_F(TemplateWindowTest, TheFolderPanelLinkGrowsAndShrinksTheWindow) {
 
 TEST_F(TemplateWindowTest, LinksTurnOrangeUnderTheMouseAndBlueAgainAround) {
   frmEmail& email = Open();
+  email.lblChangeFolder.UserClick();  // the folder panel opens below the list, Label2 in it
   email.lblChangeFolder.UserMouseMove();
   email.lblShowTips.UserMouseMove();
   EXPECT_EQ(email.lblChangeFolder.ForeColor(), basGlobals::kLinkHoverColour);

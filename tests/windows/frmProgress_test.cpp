@@ -54,7 +54,8 @@ TEST_F(TemplateScanTest, TheWindowScansWhenItBecomesActiveAndClosesWhenDone) {
 
   ShowProgress(privateFolder, sharedFolder);
 
-  EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails"}));
+  EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails",
+                                         "unloaded Loading E-mails"}));
   EXPECT_TRUE(first.expired()) << "the next use makes a fresh window";
   EXPECT_TRUE(desktop->LoadedForms().empty());
   EXPECT_EQ(Data().rsPrivateTemplates->RecordCount(), 2);
@@ -65,7 +66,8 @@ TEST_F(TemplateScanTest, TheWindowScansWhenItBecomesActiveAndClosesWhenDone) {
 TEST_F(TemplateScanTest, WithNoFoldersTheWindowClosesAtOnce) {
   ShowProgress(nullptr, nullptr);
 
-  EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails"}));
+  EXPECT_EQ(Recorded("window"), (Texts{"shown modal Loading E-mails", "hidden Loading E-mails",
+                                         "unloaded Loading E-mails"}));
   EXPECT_EQ(Data().rsPrivateTemplates, nullptr);
   EXPECT_EQ(Data().rsSharedTemplates, nullptr);
 }

@@ -7,7 +7,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/forms/desktop.h"
+#include "platform/forms/desktop_error.h"
+#include "platform/forms/dispatch.h"
 #include "platform/transcript/transcript.h"
 #include "platform/vb/error.h"
 
@@ -143,7 +144,7 @@ RibbonHost::Loaded& RibbonHost::Load(const std::string& ribbonId) {
   transcript::Record("ribbon", "loaded " + ribbonId);
   if (const pugi::xml_attribute onLoad = kept.xml.document_element().attribute("onLoad")) {
     kept.ribbon = std::make_shared<RibbonUI>(this, ribbonId);
-    addin_->InvokeRibbonLoad(onLoad.value(), kept.ribbon);
+    RunCallback(onLoad.value(), [&] { addin_->InvokeRibbonLoad(onLoad.value(), kept.ribbon); });
   }
   return kept;
 }
@@ -193,11 +194,8 @@ void RibbonHost::Refresh(WindowRibbon& shown, const std::string& onlyId) {
     auto ask = [&](const char* attribute, auto&& take) {
       const pugi::xml_attribute callback = element.attribute(attribute);
       if (!callback) return;
-      try {
-        take(addin_->InvokeRibbonCallback(callback.value(), handle));
-      } catch (const std::exception& failure) {
-        transcript::Record("ribbon", std::string(callback.value()) + " failed: " + Failure(failure));
-      }
+      RunCallback(callback.value(),
+                  [&] { take(addin_->InvokeRibbonCallback(callback.value(), handle)); });
     };
     ask("getEnabled", [&](const RibbonCallbackResult& answer) {
       if (const bool* enabled = std::get_if<bool>(&answer)) control.enabled = *enabled;
@@ -206,6 +204,22 @@ void RibbonHost::Refresh(WindowRibbon& shown, const std::string& onlyId) {
       if (const std::string* text = std::get_if<std::string>(&answer)) control.supertip = *text;
     });
   }
+}
+
+// Office calls the add-in as a command bar's click does: through the one road of every event,
+// so that keys the callback sends arrive once it is over and events its own code fires hand
+// their failures back to it. A failure that leaves the callback is Office's to take: it shows
+// nothing, and the transcript tells.
+void RibbonHost::RunCallback(const std::string& name, const std::function<void()>& call) {
+  forms::Dispatch("Connect." + name, [&] {
+    try {
+      call();
+    } catch (const forms::DesktopError&) {
+      throw;
+    } catch (const std::exception& failure) {
+      transcript::Record("ribbon", name + " failed: " + Failure(failure));
+    }
+  });
 }
 
 void RibbonHost::Forget(const com::Object& window) {
@@ -254,15 +268,9 @@ void RibbonHost::Click(const std::shared_ptr<com::Object>& window, const std::st
       throw std::invalid_argument("the ribbon's " + Quoted(controlId) + " is disabled");
     }
     transcript::Record("ribbon", "clicked " + controlId);
-    try {
-      addin_->InvokeRibbonCallback(control.onAction,
-                                   std::make_shared<Control>(control.id, window, control.tag));
-    } catch (const vb::Error& error) {
-      // Office takes a failing callback's error and shows nothing; the transcript tells.
-      transcript::Record("ribbon", control.onAction + " failed: " + Failure(error));
-    }
-    // Keys the callback sent arrive once it is over, as after any click.
-    forms::TheDesktop().DeliverPostedKeys();
+    const auto handle = std::make_shared<Control>(control.id, window, control.tag);
+    const std::string onAction = control.onAction;  // the callback may invalidate the ribbon
+    RunCallback(onAction, [&] { addin_->InvokeRibbonCallback(onAction, handle); });
     return;
   }
   throw std::invalid_argument("the ribbon has no control " + Quoted(controlId));

@@ -1,13 +1,15 @@
 // The stand-in Office's side of the ribbon: it asks the add-in for the document of a kind of
 // window (once per ribbon id, as Office does), checks the document before it shows anything,
 // calls its onLoad, asks the getEnabled and getSupertip callbacks of each control when a window
-// first shows the ribbon, and calls onAction when a person clicks a control.
+// first shows the ribbon, and calls onAction when a person clicks a control. Every callback runs
+// through the forms' event dispatch, as a command bar's click does.
 //
 // A document that is not well-formed, is not in a custom-UI namespace, repeats an id, or names
 // a callback the add-in does not have (with what that callback takes and gives) is refused with
 // a RibbonDocumentError: on Windows the add-in's ribbon would silently not appear.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <stdexcept>
@@ -77,6 +79,7 @@ class RibbonHost {
 
   Loaded& Load(const std::string& ribbonId);
   void Refresh(WindowRibbon& shown, const std::string& onlyId);
+  void RunCallback(const std::string& name, const std::function<void()>& call);
 
   std::shared_ptr<com::Object> addinObject_;
   IRibbonExtensibility* addin_;

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/outlook/memory/explorer.h"
+#include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_window.h"
 
 namespace outlook::memory {
@@ -30,13 +31,18 @@ OutlookRibbons::OutlookRibbons(std::shared_ptr<Application> outlook,
 }
 
 std::string OutlookRibbons::RibbonIdOf(const outlook::Item& item) {
-  // Only mails, posts and meeting requests are sent; asking an appointment or a task fails.
+  // Only mails and meeting requests are sent; asking any other kind fails (error 438). A post
+  // is read once it has been posted into its folder.
   const auto sent = [&item] { return item.Sent(); };
+  const auto posted = [&item] {
+    const auto* stored = dynamic_cast<const Item*>(&item);
+    return stored == nullptr || !stored->IsNew();
+  };
   switch (item.Class()) {
     case olMail:
       return sent() ? "Microsoft.Outlook.Mail.Read" : "Microsoft.Outlook.Mail.Compose";
     case olPost:
-      return sent() ? "Microsoft.Outlook.Post.Read" : "Microsoft.Outlook.Post.Compose";
+      return posted() ? "Microsoft.Outlook.Post.Read" : "Microsoft.Outlook.Post.Compose";
     case olMeetingRequest:
       return sent() ? "Microsoft.Outlook.MeetingRequest.Read"
                   : "Microsoft.Outlook.MeetingRequest.Send";

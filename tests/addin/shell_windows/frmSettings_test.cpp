@@ -436,7 +436,9 @@ TEST_F(SettingsFolderTest, OkThatCannotWriteTheSettingsSaysWhyAndKeepsTheChoices
       file +
       ": the file is read-only\r\n\r\nYour choices are still in this window: click OK to try "
       "again once the file can be written, or Cancel.";
+  // The boxes are on the general page: the person goes back to it.
   Run({FolderPage(), ClickOn(&frmSettings::cmdChangeFolder), Pick(privateFolder),
+       In([](frmSettings& settings) { settings.tbsSettings.UserSelectTab(1); }),
        ClickOn(&frmSettings::chkShowTips), ClickOn(&frmSettings::chkShowInSysTray),
        In([&](frmSettings& settings) {
          SetSettingsFileWritable(false);

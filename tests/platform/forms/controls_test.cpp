@@ -382,4 +382,45 @@ TEST_F(ControlsTest, NothingCanBeUsedOnAHiddenForm) {
   EXPECT_TRUE(form.log.empty());
 }
 
+// A page moved out of the window (as a tab strip's handler does), a control beyond the window's
+// edge or cut off by its frame: a person does not see it, and the mouse cannot reach it; the
+// keyboard's focus still can, as on Windows.
+TEST_F(ControlsTest, APersonCannotReachWhatLiesOutsideTheWindow) {
+  form.Move(0, 0, 6000, 4000);  // a client area of 5880 by 3550 twips
+  struct Case {
+    const char* what;
+    std::function<void()> place;
+    forms::Control* control;
+    bool inSight;
+  };
+  const Case cases[] = {
+      {"inside", [&] { form.cmdGo.Move(120, 120, 1000, 375); }, &form.cmdGo, true},
+      {"page far to the left", [&] { form.picPanel.Move(-20000, 120, 3000, 2000); },
+       &form.cmdInPanel, false},
+      {"its frame back in sight", [&] { form.picPanel.Move(120, 120, 3000, 2000); },
+       &form.cmdInPanel, true},
+      {"partly out on the left", [&] { form.cmdGo.Move(-500, 120, 1000, 375); }, &form.cmdGo, true},
+      {"beyond the right edge", [&] { form.cmdGo.Move(5880, 120, 1000, 375); }, &form.cmdGo, false},
+      {"below the bottom", [&] { form.cmdGo.Move(120, 3550, 1000, 375); }, &form.cmdGo, false},
+      {"above the top", [&] { form.cmdGo.Move(120, -400, 1000, 375); }, &form.cmdGo, false},
+      {"cut off by its frame", [&] { form.cmdInPanel.Move(3000, 120, 500, 375); },
+       &form.cmdInPanel, false},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.what);
+    each.place();
+    EXPECT_EQ(each.control->IsInSight(), each.inSight);
+    if (each.inSight) {
+      EXPECT_NO_THROW(each.control->UserClick());
+    } else {
+      EXPECT_THROW(each.control->UserClick(), forms::DesktopError);
+      EXPECT_THROW(each.control->UserMouseDown(), forms::DesktopError);
+    }
+  }
+  form.TakeLog();
+  form.txtText.Move(-20000, 0, 1000, 300);
+  form.txtText.SetFocus();
+  EXPECT_EQ(form.ActiveControl(), &form.txtText);
+}
+
 }  // namespace

@@ -127,6 +127,21 @@ TEST_F(FormLifecycleTest, RecordsWhatAPersonSeesOfTheWindow) {
                                                           "shown Sample", "unloaded Renamed"}));
 }
 
+// A window hidden first and unloaded after (an OK that hides, then unloads) is gone all the same;
+// one without a caption goes by its form's name.
+TEST_F(FormLifecycleTest, NamesEveryWindowAndTellsItsUnloadAfterItWasHidden) {
+  frmSample form;
+  form.Show();
+  form.Hide();
+  form.Unload();
+  form.SetCaption("");
+  form.Show();
+  form.Unload();
+  EXPECT_EQ(Recorded("window"),
+            (std::vector<std::string>{"shown Sample", "hidden Sample", "unloaded Sample",
+                                      "shown frmSample", "unloaded frmSample"}));
+}
+
 TEST_F(FormLifecycleTest, FindsControlsByNameInAnyLetterCase) {
   frmSample form;
   EXPECT_EQ(&form.Controls("TXTNAME"), &form.txtName);

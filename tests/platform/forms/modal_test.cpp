@@ -85,8 +85,8 @@ TEST_F(ModalTest, ModalWindowsNestThreeDeepAndReactivateTheirOpeners) {
                  }));
   EXPECT_EQ(Recorded("window"),
             (std::vector<std::string>{"shown modal frmOuter", "shown modal frmMiddle",
-                                      "shown modal frmInner", "hidden frmInner", "hidden frmMiddle",
-                                      "hidden frmOuter"}));
+                                      "shown modal frmInner", "hidden frmInner", "unloaded frmInner",
+                                      "hidden frmMiddle", "unloaded frmMiddle", "hidden frmOuter"}));
   EXPECT_FALSE(inner.IsLoaded());
   EXPECT_FALSE(middle.IsLoaded());
   EXPECT_TRUE(outer.IsLoaded()) << "hidden, for its caller to unload";
