@@ -112,6 +112,7 @@ void Connect::OnConnection(std::shared_ptr<outlook::Application> application,
                            office::ext_ConnectMode /*connectMode*/,
                            std::shared_ptr<office::COMAddIn> addInInst,
                            office::CustomArguments& /*custom*/) {
+  connected_ = true;
   basError::TraceReset();
   basError::TraceReset();
   basError::TraceCall("STARTUP", 0);
@@ -159,6 +160,8 @@ void Connect::OnConnection(std::shared_ptr<outlook::Application> application,
 
 void Connect::OnDisconnection(office::ext_DisconnectMode /*removeMode*/,
                               office::CustomArguments& /*custom*/) {
+  if (!connected_) return;
+  connected_ = false;
   shell::Data().objRDOSession.reset();
 
   ReleaseAboutWindow();

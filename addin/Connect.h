@@ -24,7 +24,8 @@ class Connect : public office::IDTExtensibility2, public shell::ConnectAutomatio
                     office::CustomArguments& custom) override;
   // Releases the Redemption session and the windows, takes the add-in's popup out of the
   // main windows' Tools menus, unhooks and takes the icon away. A failure from the menus on
-  // goes back to Outlook.
+  // goes back to Outlook. Does nothing on an instance that was never connected (one made
+  // through Outlook's CreateObject).
   void OnDisconnection(office::ext_DisconnectMode removeMode,
                        office::CustomArguments& custom) override;
   // Of the connection interface only the two entries above do anything.
@@ -161,6 +162,9 @@ class Connect : public office::IDTExtensibility2, public shell::ConnectAutomatio
   // ======== End of the ribbon ========
 
  private:
+  // Set by the connection entry: only the instance Outlook connected may disconnect the
+  // add-in, whose state every instance shares.
+  bool connected_ = false;
   std::shared_ptr<office::IRibbonUI> itemWindowRibbon_;
   std::shared_ptr<office::IRibbonUI> mainWindowRibbon_;
 

@@ -5,9 +5,12 @@
 
 #include <exception>
 #include <string>
+#include <variant>
+#include <vector>
 
 #include "addin/shell_windows/frmMsgTmplsSave.h"
 #include "engine/quillset_state.h"
+#include "engine/sharing_switch.h"
 #include "engine/template_tags.h"
 #include "platform/forms/constants.h"
 #include "platform/outlook/item_window.h"
@@ -22,6 +25,7 @@
 #include "shell/basError.h"
 #include "shell/basWordMail.h"
 #include "shell/create_object.h"
+#include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 
 namespace {
@@ -39,6 +43,61 @@ std::shared_ptr<word::Document> AsWordDocument(const std::shared_ptr<com::Object
   const auto document = std::dynamic_pointer_cast<word::Document>(editor);
   if (!document) vb::Raise(vb::kMemberNotSupported);
   return document;
+}
+
+// A stored folder identity: its entry id and store id from the settings.
+struct StoredFolder {
+  std::string entryId;
+  std::string storeId;
+};
+
+bool Is(const outlook::Folder& folder, const StoredFolder& stored) {
+  return !stored.entryId.empty() && folder.EntryID() == stored.entryId &&
+         folder.StoreID() == stored.storeId;
+}
+
+// The templates folders as the settings name them: the private one, and the shared one while
+// sharing is on. The add-in's current folder is not asked: the Word side may replace it.
+std::vector<StoredFolder> TemplatesFolders() {
+  std::vector<StoredFolder> folders{
+      {settings::Get(settings::LastFolderEntryid), settings::Get(settings::LastFolderStoreid)}};
+  if (basGlobals::SharingEnabled()) {
+    folders.push_back(
+        {settings::Get(settings::SharedFolderEntryid), settings::Get(settings::SharedFolderStoreid)});
+  }
+  return folders;
+}
+
+// Only a template is copied: an item of a templates folder or of a folder below one. Anything
+// else in the mailbox stays out of reach of whoever creates the class.
+void RefuseAllButTemplates(const outlook::Item& item) {
+  const std::vector<StoredFolder> templatesFolders = TemplatesFolders();
+  std::shared_ptr<outlook::Folder> folder = item.Parent();
+  while (folder) {
+    for (const StoredFolder& stored : templatesFolders) {
+      if (Is(*folder, stored)) return;
+    }
+    const outlook::FolderParent above = folder->Parent();
+    const auto* parentFolder = std::get_if<std::shared_ptr<outlook::Folder>>(&above);
+    folder = parentFolder ? *parentFolder : nullptr;
+  }
+  vb::Raise(vb::kPermissionDenied);
+}
+
+// What WordEditorVariablesSet takes back: only what the Word side could have borrowed.
+bool SameStoreAsTheTemplates(const std::shared_ptr<outlook::Folder>& folder) {
+  if (!folder) return false;
+  const std::shared_ptr<outlook::Folder>& current = Quillset::Data().gTemplateFolder;
+  const std::string storeId =
+      current ? current->StoreID() : settings::Get(settings::LastFolderStoreid);
+  return !storeId.empty() && folder->StoreID() == storeId;
+}
+
+bool TheAddinsNamespace(const std::shared_ptr<outlook::Namespace>& ns) {
+  if (!ns) return false;
+  if (ns == Quillset::Data().gNameSpace) return true;
+  const std::shared_ptr<outlook::Application>& outlookApp = shell::Data().gOutlookApp;
+  return outlookApp && ns == outlookApp->GetNamespace("MAPI");
 }
 
 bool HasRecipients(const std::shared_ptr<redemption::SafeMailItem>& item) {
@@ -59,10 +118,17 @@ void Connect::WordEditorVariablesGet(std::shared_ptr<outlook::Folder>& NSFolder,
 
 void Connect::WordEditorVariablesSet(std::shared_ptr<outlook::Folder>& NSFolder,
                                      std::shared_ptr<outlook::Namespace>& ns,
-                                     std::shared_ptr<outlook::Application>& olApp) {
-  vb::PassOver([&] { Quillset::Data().gTemplateFolder = NSFolder; });
-  vb::PassOver([&] { Quillset::Data().gNameSpace = ns; });
-  vb::PassOver([&] { shell::Data().gOutlookApp = olApp; });
+                                     std::shared_ptr<outlook::Application>& /*olApp*/) {
+  // Whoever creates the class can call this: an empty or foreign object would leave the add-in
+  // without its folder or its Outlook until Outlook restarts, so those are not taken.
+  vb::PassOver([&] {
+    if (SameStoreAsTheTemplates(NSFolder)) Quillset::Data().gTemplateFolder = NSFolder;
+  });
+  vb::PassOver([&] {
+    if (TheAddinsNamespace(ns)) Quillset::Data().gNameSpace = ns;
+  });
+  // Outlook is taken back only as the very object the add-in holds, which needs no assignment:
+  // `olApp` never replaces or empties it.
 }
 
 void Connect::CopyRangeToClipBoard(const std::string& strEntryID, const std::string& strStoreID,
@@ -76,6 +142,8 @@ void Connect::CopyRangeToClipBoard(const std::string& strEntryID, const std::str
     MakeSureOfOutlookAndNamespace();
     const std::shared_ptr<outlook::Item> templateItem =
         Quillset::Data().gNameSpace->GetItemFromID(strEntryID, strStoreID);
+    if (!templateItem) vb::Raise(vb::kObjectNotSet);
+    RefuseAllButTemplates(*templateItem);
     const auto safeItem = shell::CreateObjectAs<redemption::SafeMailItem>(redemption::kSafeMailItem);
     safeItem->SetItem(templateItem);
     safeInspector = shell::CreateObjectAs<redemption::SafeInspector>(redemption::kSafeInspector);

@@ -30,14 +30,15 @@ class ConnectAutomation {
   virtual void WordEditorVariablesGet(std::shared_ptr<outlook::Folder>& NSFolder,
                                       std::shared_ptr<outlook::Namespace>& ns,
                                       std::shared_ptr<outlook::Application>& olApp) = 0;
-  // The add-in's templates folder, namespace and Outlook become the three (an empty one
-  // empties the add-in's). Never raises.
+  // Takes back what the Word side borrowed: a folder of the templates' store, the add-in's own
+  // namespace and Outlook. Anything empty or foreign is left out. Never raises.
   virtual void WordEditorVariablesSet(std::shared_ptr<outlook::Folder>& NSFolder,
                                       std::shared_ptr<outlook::Namespace>& ns,
                                       std::shared_ptr<outlook::Application>& olApp) = 0;
   // Copies the template's text to the clipboard through its own Word editor, its tags
-  // replaced for sSelItem when one is given; the template stays as it was. Reports its own
-  // failures.
+  // replaced for sSelItem when one is given; the template stays as it was. Only an item of
+  // the private or shared templates folder or a folder below them; anything else is reported
+  // as refused. Reports its own failures.
   virtual void CopyRangeToClipBoard(const std::string& strEntryID, const std::string& strStoreID,
                                     const std::shared_ptr<redemption::SafeMailItem>& sSelItem = nullptr,
                                     vb::Integer intAction = 0, const std::string& strRecipient = "",

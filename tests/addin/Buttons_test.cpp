@@ -9,14 +9,17 @@
 #include <vector>
 
 #include "addin/registration.h"
+#include "addin_on_version_fixture.h"
 #include "engine/quillset_state.h"
 #include "error_number.h"
+#include "platform/ado/registration.h"
 #include "platform/com/late_bound.h"
 #include "platform/office/memory/command_bars.h"
 #include "platform/outlook/memory/item_window.h"
 #include "shell/basWordMail.h"
 #include "shell/instance_state.h"
 #include "shell/shell_globals.h"
+#include "windows/frmEmail.h"
 #include "word_template_fixture.h"
 
 namespace {
@@ -202,6 +205,86 @@ TEST_F(ButtonsTest, AFailingMacroIsShownByWordAndNeverReachesTheClick) {
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].rfind("[16] Microsoft Visual Basic: Run-time error '13':", 0), 0u) << boxes[0];
   EXPECT_FALSE(WordSide().outlookApp);
+}
+
+// Outlook 2003 with Word as the e-mail editor and the add-in connected as Outlook connects it:
+// the buttons of the Word template's bar in a new mail's window reach Buttons, which borrows
+// and hands back the add-in's objects through Outlook's CreateObject.
+class ConnectedButtonsTest : public addin_test::AddinOnVersionTest {
+ protected:
+  ConnectedButtonsTest() {
+    // ADO comes with Windows; the template window reads its lists through it.
+    ado::RegisterClasses();
+    ConnectOn("11.0.0.8312", true);
+  }
+
+  // A new mail in front with the template bar Word loaded for it.
+  std::shared_ptr<office::memory::Button> BarButton(const std::string& popup,
+                                                    const std::string& caption) {
+    outlook.App()->CreateItem(outlook::olMailItem)->Display();
+    const auto window = outlook.App()->ActiveInspector();
+    auto controls =
+        std::dynamic_pointer_cast<word::Document>(window->WordEditor())
+            ->CommandBars()
+            ->Item(addin_test::kTemplateBar)
+            ->Controls();
+    if (!popup.empty()) controls = office::AsPopup(controls->Item(popup))->Controls();
+    return std::dynamic_pointer_cast<office::memory::Button>(controls->Item(caption));
+  }
+  static std::string WordSideFolder() {
+    shell::EnteredInstance wordSide(shell::CurrentInstance().WordSide());
+    const auto& folder = Quillset::Data().gTemplateFolder;
+    return folder ? folder->Name() : "";
+  }
+};
+
+TEST_F(ConnectedButtonsTest, TheWordTemplatesCommandsStillBorrowAndHandBack) {
+  const auto templates = Quillset::Data().gTemplateFolder;
+  ASSERT_NE(templates, nullptr) << "the connection made the templates folder";
+  const auto nameSpace = Quillset::Data().gNameSpace;
+  const struct {
+    std::string name;
+    std::string popup;
+    std::string caption;
+    std::string message;  // the start of the one message box, if any
+  } cases[] = {
+      {"insert", "Insert m-Field", "Scri&bbet", ""},
+      {"save without a subject", "", "Save Template", kNoSubjectOnWordSide},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    transcript::Current().Clear();
+    int listed = -1;
+    if (c.message.empty()) {
+      driver.Then([&](forms::Form& form) {
+        if (const auto window = dynamic_cast<frmEmail*>(&form)) {
+          listed = window->lstEmails.ListCount();
+        }
+        form.Unload();
+      });
+    }
+    // An item window that closed cleared the add-in's folder; the template window reopens it.
+    Quillset::Data().gTemplateFolder = templates;
+    const auto button = BarButton(c.popup, c.caption);
+    ASSERT_TRUE(button);
+
+    button->Press();
+
+    const std::vector<std::string> boxes = Recorded("msgbox");
+    if (c.message.empty()) {
+      EXPECT_EQ(boxes, std::vector<std::string>{});
+      EXPECT_GT(listed, 0) << "the template window listed the borrowed folder's templates";
+    } else {
+      ASSERT_EQ(boxes.size(), 1u);
+      EXPECT_EQ(boxes[0].rfind(c.message, 0), 0u) << boxes[0];
+    }
+    EXPECT_EQ(WordSideFolder(), templates->Name());
+    EXPECT_EQ(Quillset::Data().gTemplateFolder, templates);
+    EXPECT_EQ(Quillset::Data().gNameSpace, nameSpace);
+    EXPECT_EQ(shell::Data().gOutlookApp, outlook.App());
+    EXPECT_EQ(driver.PendingActions(), 0u);
+    outlook.App()->ActiveInspector()->Close(outlook::olDiscard);
+  }
 }
 
 }  // namespace

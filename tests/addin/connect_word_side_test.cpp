@@ -4,16 +4,20 @@
 
 #include <memory>
 #include <string>
+#include <functional>
+#include <tuple>
 #include <vector>
 
 #include "addin/Connect.h"
 #include "addin/registration.h"
+#include "connected_addin_fixture.h"
 #include "engine/quillset_state.h"
 #include "engine/recipient_names.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/outlook/recipient.h"
 #include "platform/vb/date.h"
 #include "platform/win/clipboard.h"
+#include "shell/settings_catalogue.h"
 #include "shell/shell_globals.h"
 #include "word_template_fixture.h"
 
@@ -23,7 +27,13 @@ constexpr char kTemplateBody[] = "Dear [FullName] on [Date]";
 
 class ConnectWordSideTest : public addin_test::WordMailTest {
  protected:
-  ConnectWordSideTest() { registration::RegisterAddin(); }
+  // The templates live in the private templates folder the settings name.
+  ConnectWordSideTest() {
+    registration::RegisterAddin();
+    templates = outlook.AddFolder(mailbox->RootFolder(), "Templates");
+    settings::Save(settings::LastFolderEntryid, templates->EntryID());
+    settings::Save(settings::LastFolderStoreid, templates->StoreID());
+  }
 
   std::shared_ptr<shell::ConnectAutomation> ConnectByProgId() const {
     return std::dynamic_pointer_cast<shell::ConnectAutomation>(
@@ -43,6 +53,8 @@ class ConnectWordSideTest : public addin_test::WordMailTest {
     mail->Save();
     return mail;
   }
+
+  std::shared_ptr<outlook::memory::Folder> templates;
 };
 
 // --- Borrowing and handing back the add-in's objects.
@@ -67,13 +79,13 @@ TEST_F(ConnectWordSideTest, GetFillsWhatTheCallerLacksAndKeepsAFolderItHolds) {
   EXPECT_EQ(folder, drafts);
 }
 
-TEST_F(ConnectWordSideTest, SetWithAnEmptyFolderEmptiesTheAddInsFolder) {
+TEST_F(ConnectWordSideTest, SetWithAnEmptyFolderLeavesTheAddInsFolder) {
   Quillset::Data().gTemplateFolder = mailbox->DefaultFolder(outlook::olFolderInbox);
   std::shared_ptr<outlook::Folder> folder;
   std::shared_ptr<outlook::Namespace> ns = outlook.App()->GetNamespace("MAPI");
   std::shared_ptr<outlook::Application> app = outlook.App();
   ConnectByProgId()->WordEditorVariablesSet(folder, ns, app);
-  EXPECT_EQ(Quillset::Data().gTemplateFolder, nullptr);
+  EXPECT_EQ(Quillset::Data().gTemplateFolder, mailbox->DefaultFolder(outlook::olFolderInbox));
   EXPECT_EQ(Quillset::Data().gNameSpace, ns);
 }
 
@@ -83,8 +95,7 @@ TEST_F(ConnectWordSideTest, CopyRangeToClipBoardReplacesTagsByModeAndLeavesTheTe
   const auto carl = outlook.SmtpUser("Carl Diaz", "carl.diaz@example.com");
   carl->SetProperty(basGlobals::PR_GIVEN_NAME, "Carl");
   carl->SetProperty(basGlobals::PR_SURNAME, "Diaz");
-  const auto templateItem = outlook.AddMail(mailbox->DefaultFolder(outlook::olFolderInbox),
-                                            "Quote", kTemplateBody);
+  const auto templateItem = outlook.AddMail(templates, "Quote", kTemplateBody);
   const auto toCarl = Safe(MailTo({"Carl Diaz"}));
   const auto toNobody = Safe(MailTo({}));
   const struct {
@@ -127,6 +138,138 @@ TEST_F(ConnectWordSideTest, CopyRangeToClipBoardReportsAnUnknownTemplateAndRetur
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].rfind("[16] CopyRangeToClipBoard - Scribbet: Error ", 0), 0u) << boxes[0];
   EXPECT_EQ(win::CurrentMachine().Clipboard().GetText(), "") << "cleared first";
+}
+
+// --- What any local program reaches: it has Outlook create the class by its ProgID while the
+// add-in runs as Outlook connected it.
+
+class StrangerInstanceTest : public addin_test::ConnectedAddinTest {
+ protected:
+  StrangerInstanceTest() {
+    // Outlook 2010 edits every item in Word.
+    outlook.App()->SetWordMail(true);
+    shared = outlook.AddFolder(mailbox->RootFolder(), "Shared Templates");
+    settings::Save(settings::SharedFolderEntryid, shared->EntryID());
+    settings::Save(settings::SharedFolderStoreid, shared->StoreID());
+    settings::Save(settings::SharedTemplates, "True");
+  }
+
+  // The instance Outlook's CreateObject makes for a caller: never connected.
+  std::shared_ptr<Connect> Stranger() const {
+    return std::dynamic_pointer_cast<Connect>(outlook.App()->CreateObject("Scribbet.Connect"));
+  }
+  // Copies the item through a fresh instance; what reached the clipboard.
+  std::string Copied(const ItemPtr& item) const {
+    win::CurrentMachine().Clipboard().SetText("before");
+    Stranger()->CopyRangeToClipBoard(item->EntryID(), item->Parent()->StoreID());
+    return win::CurrentMachine().Clipboard().GetText();
+  }
+
+  std::shared_ptr<outlook::memory::Folder> shared;
+};
+
+TEST_F(StrangerInstanceTest, CopiesOnlyItemsOfTheTemplatesFoldersAndTheirSubFolders) {
+  const auto privateSub = outlook.AddFolder(TemplatesFolder(), "Sales");
+  const auto sharedSub = outlook.AddFolder(shared, "Support");
+  const auto elsewhere = outlook.AddFolder(Inbox(), "Scribbet");
+  const struct {
+    std::string name;
+    std::shared_ptr<outlook::memory::Folder> folder;
+    bool sharing;
+    bool copied;
+  } cases[] = {
+      {"the private templates folder", TemplatesFolder(), true, true},
+      {"a sub-folder of the private one", privateSub, true, true},
+      {"the shared templates folder", shared, true, true},
+      {"a sub-folder of the shared one", sharedSub, true, true},
+      {"the Inbox", Inbox(), true, false},
+      {"the folder holding the private one", TemplatesFolder()->ParentFolder(), true, false},
+      {"a folder of the same name elsewhere", elsewhere, true, false},
+      {"the shared folder while sharing is off", shared, false, false},
+      {"a sub-folder of it while sharing is off", sharedSub, false, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    settings::Save(settings::SharedTemplates, c.sharing ? "True" : "False");
+    const auto item = outlook.AddMail(c.folder, "Private matter", "Account number 4711");
+    transcript::Current().Clear();
+
+    const std::string copied = Copied(item);
+
+    EXPECT_EQ(copied.find("Account number 4711") != std::string::npos, c.copied) << copied;
+    const Texts boxes = Recorded("msgbox");
+    if (c.copied) {
+      EXPECT_EQ(boxes, Texts{});
+    } else {
+      EXPECT_EQ(copied, "");
+      EXPECT_EQ(boxes, Texts{"[16] CopyRangeToClipBoard - Scribbet: Error 70: Permission denied"});
+    }
+    EXPECT_EQ(outlook.App()->Inspectors()->Count(), 0);
+    EXPECT_EQ(item->Body(), "Account number 4711");
+  }
+}
+
+// Each call is refused and leaves the running add-in whole: its folder, namespace and Outlook,
+// its hooks on new windows, its icon.
+TEST_F(StrangerInstanceTest, CannotEmptyReplaceOrUnhookTheRunningAddin) {
+  outlook::memory::Builder otherOutlook;
+  const auto otherStore = outlook.PersonalFolders("Archive", "C:\\archive.pst");
+  const auto mine = [&] {
+    return std::make_tuple(Quillset::Data().gTemplateFolder, Quillset::Data().gNameSpace,
+                           shell::Data().gOutlookApp);
+  };
+  ASSERT_EQ(Quillset::Data().gTemplateFolder, TemplatesFolder());
+  ASSERT_NE(Quillset::Data().gNameSpace, nullptr);
+  const auto before = mine();
+  using Folder = std::shared_ptr<outlook::Folder>;
+  using Namespace = std::shared_ptr<outlook::Namespace>;
+  using App = std::shared_ptr<outlook::Application>;
+  const auto set = [](Folder folder, Namespace ns, App app) {
+    return [=](Connect& stranger) mutable { stranger.WordEditorVariablesSet(folder, ns, app); };
+  };
+  const Namespace ns = std::get<1>(before);
+  const App app = outlook.App();
+  const struct {
+    std::string name;
+    std::function<void(Connect&)> call;
+  } cases[] = {
+      {"set nothing at all", set(nullptr, nullptr, nullptr)},
+      {"set a folder of another store", set(otherStore->RootFolder(), ns, app)},
+      {"set another Outlook's namespace and application",
+       set(TemplatesFolder(), otherOutlook.App()->GetNamespace("MAPI"), otherOutlook.App())},
+      {"disconnect",
+       [](Connect& stranger) {
+         office::CustomArguments custom;
+         stranger.OnDisconnection(office::ext_dm_UserClosed, custom);
+       }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.call(*Stranger());
+
+    EXPECT_EQ(mine(), before);
+    EXPECT_EQ(machine->NotificationArea().Icons().size(), 1u);
+    const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+    mail->Display();
+    EXPECT_TRUE(Wrapped(mail->GetInspector())) << "the hooks still wrap new windows";
+    mail->GetInspector()->Close(outlook::olDiscard);
+    // A closed item window clears the folder; each case starts from the add-in as it was.
+    std::tie(Quillset::Data().gTemplateFolder, Quillset::Data().gNameSpace,
+             shell::Data().gOutlookApp) = before;
+  }
+  EXPECT_EQ(Recorded("msgbox"), Texts{});
+}
+
+// What the Word side hands back is taken: another folder of the same store it chose, with the
+// add-in's own namespace and Outlook.
+TEST_F(StrangerInstanceTest, TakesBackAFolderOfTheSameStoreWithTheAddinsOwnObjects) {
+  std::shared_ptr<outlook::Folder> folder = shared;
+  std::shared_ptr<outlook::Namespace> ns = Quillset::Data().gNameSpace;
+  std::shared_ptr<outlook::Application> app = outlook.App();
+  Stranger()->WordEditorVariablesSet(folder, ns, app);
+  EXPECT_EQ(Quillset::Data().gTemplateFolder, shared);
+  EXPECT_EQ(Quillset::Data().gNameSpace, ns);
+  EXPECT_EQ(shell::Data().gOutlookApp, outlook.App());
 }
 
 }  // namespace

@@ -108,9 +108,12 @@ TEST_F(SystemTrayTest, UnloadingRemovesTheIconAndReloadingAddsItAgain) {
 }
 
 TEST_F(SystemTrayTest, DisconnectionUnloadsTheWindowAndTakesTheIconAway) {
-  tray->Load();
+  Connect connect;
   office::CustomArguments custom;
-  Connect().OnDisconnection(office::ext_dm_HostShutdown, custom);
+  connect.OnConnection(outlook.App(), office::ext_cm_Startup,
+                       std::make_shared<office::memory::COMAddIn>("Scribbet.Connect"), custom);
+  tray->Load();
+  connect.OnDisconnection(office::ext_dm_HostShutdown, custom);
   EXPECT_TRUE(Area().Icons().empty());
   EXPECT_FALSE(tray->IsLoaded());
   EXPECT_NE(SystemTrayWindow(), tray);  // the next use makes a fresh window
