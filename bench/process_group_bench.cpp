@@ -1,7 +1,9 @@
 // Gathering a running process for the reschedule wizard: the two passes over the calendar that
 // find the run's 20 appointments by their group key, and their ordering by start. Goals: in a
 // calendar of 10,000 appointments at most 3 times reading the Mileage of every item twice (the
-// two passes' floor), and 100,000 appointments at most 12 times 10,000 (the work is linear).
+// two passes' floor), and the gathering's growth from 10,000 to 100,000 appointments at most 1.3
+// times the floor's own growth over the same step (ten times the items no longer fit the
+// caches, which slows the bare reading as much as the gathering).
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +13,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
+#include "bench/stand_in_outlook.h"
 #include "platform/com/registry.h"
 #include "platform/forms/desktop.h"
 #include "platform/outlook/item.h"
@@ -37,21 +40,17 @@ constexpr char kGroup[] = "00GROUP42";
 
 // Two calendars of 10,000 and 100,000 appointments. Most belong to other runs, every seventh to
 // none; the run's 20 are spread through each calendar, latest first.
-struct World {
+struct World : bench::StandInOutlook {
   World() {
-    mailbox = outlook.ExchangeMailbox("Mailbox - Jane Smith");
-    com::Register("Outlook.Application", [app = outlook.App()] { return app; });
-    shell::Data().gOutlookApp = outlook.App();
-    shell::SetAppTitle("Scribbet");
     small = Fill("Calendar 10000", kSmall);
     large = Fill("Calendar 100000", kLarge);
   }
 
-  std::shared_ptr<outlook::memory::Folder> Fill(const std::string& name, int count) {
-    const auto folder = outlook.AddFolder(mailbox->RootFolder(), name);
+  Folder Fill(const std::string& name, int count) {
     const int spacing = count / kRunLength;
     int runEvent = kRunLength;
-    for (int i = 1; i <= count; ++i) {
+    return FolderOf(name, count, [&](const Folder& folder, int index) {
+      const int i = index + 1;
       const auto item =
           outlook.AddItem(folder, outlook::olAppointment, "Item " + std::to_string(i));
       const bool inRun = i % spacing == 0 && runEvent > 0;
@@ -68,18 +67,11 @@ struct World {
                          ",,ZBProcessEventNum=" + std::to_string(i % 30 + 1) + ",");
       }
       item->Save();
-    }
-    return folder;
+    });
   }
 
-  win::ScopedMachine machine;
-  forms::ScopedDesktop desktop;
-  com::ScopedRegistry registry;
-  shell::ScopedAddinInstance instance;
-  outlook::memory::Builder outlook;
-  std::shared_ptr<outlook::memory::Store> mailbox;
-  std::shared_ptr<outlook::memory::Folder> small;
-  std::shared_ptr<outlook::memory::Folder> large;
+  Folder small;
+  Folder large;
 };
 
 World& TheWorld() {
@@ -143,12 +135,14 @@ int main(int argc, char** argv) {
                      "twice",
                      bench::Ratio(reporter.Median(kCollectSmallName), reporter.Median(kFloorName)),
                      3);
-  reporter.PrintGoal("gathering from 100,000 appointments / from 10,000",
-                     bench::Ratio(reporter.Median(kCollectLargeName),
-                                  reporter.Median(kCollectSmallName)),
-                     12);
-  // How the stand-in's own reading grows from 10,000 to 100,000 items, for judging the second.
-  reporter.PrintFigure("reading every Mileage twice, 100,000 / 10,000",
-                       bench::Ratio(reporter.Median(kLargeFloorName), reporter.Median(kFloorName)));
+  const double collectGrowth =
+      bench::Ratio(reporter.Median(kCollectLargeName), reporter.Median(kCollectSmallName));
+  const double floorGrowth =
+      bench::Ratio(reporter.Median(kLargeFloorName), reporter.Median(kFloorName));
+  reporter.PrintGoal("gathering's growth / bare reading's growth from 10,000 to 100,000 "
+                     "appointments",
+                     bench::Ratio(collectGrowth, floorGrowth), 1.3);
+  reporter.PrintFigure("gathering from 100,000 appointments / from 10,000", collectGrowth);
+  reporter.PrintFigure("reading every Mileage twice, 100,000 / 10,000", floorGrowth);
   return bench::Summary(reporter);
 }

@@ -11,6 +11,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
+#include "bench/stand_in_outlook.h"
 #include "platform/ado/recordset.h"
 #include "platform/ado/registration.h"
 #include "platform/com/registry.h"
@@ -40,16 +41,8 @@ constexpr char kBareCreateName[] = "BareCreate1000";
 
 // A stand-in Outlook with two processes of 100 and 1,000 events of every timing kind, and the
 // 1,000 events laid out once for the creation benchmarks.
-struct World {
+struct World : bench::StandInOutlook {
   World() {
-    ado::RegisterClasses();
-    mailbox = outlook.ExchangeMailbox("Mailbox - Jane Smith");
-    com::Register("Outlook.Application", [app = outlook.App()] { return app; });
-    // Opening a process reads its e-mail through a safe item.
-    redemption = std::make_shared<redemption::memory::Library>(outlook.App());
-    redemption->Register();
-    shell::Data().gOutlookApp = outlook.App();
-    shell::SetAppTitle("Scribbet");
     folder = outlook.AddFolder(mailbox->RootFolder(), "Process");
     Fill(small, kSmall);
     Fill(large, kLarge);
@@ -107,14 +100,7 @@ struct World {
     return complete;
   }
 
-  win::ScopedMachine machine;
-  forms::ScopedDesktop desktop;
-  com::ScopedRegistry registry;
-  shell::ScopedAddinInstance instance;
-  outlook::memory::Builder outlook;
-  std::shared_ptr<outlook::memory::Store> mailbox;
-  std::shared_ptr<redemption::memory::Library> redemption;
-  std::shared_ptr<outlook::memory::Folder> folder;
+  Folder folder;
   clsProcess small;
   clsProcess large;
   vb::Array<AppointmentRecord> laidOut;

@@ -11,6 +11,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
+#include "bench/stand_in_outlook.h"
 #include "engine/quillset_state.h"
 #include "engine/rdo_session.h"
 #include "engine/template_lists.h"
@@ -40,41 +41,25 @@ constexpr char kLargeScanName[] = "Scan100k";
 constexpr char kLargeLoopName[] = "BareReads100k";
 
 // A stand-in Outlook with the Redemption session open and two template folders.
-struct World {
+struct World : bench::StandInOutlook {
   World() {
-    ado::RegisterClasses();
-    mailbox = outlook.ExchangeMailbox("Mailbox - Jane Smith");
-    com::Register("Outlook.Application", [app = outlook.App()] { return app; });
-    redemption = std::make_shared<redemption::memory::Library>(outlook.App());
-    redemption->Register();
-    shell::Data().gOutlookApp = outlook.App();
-    shell::SetAppTitle("Scribbet");
     basPickFolder::InitializeRDOSession();
-    small = Folder("Small", kSmall);
-    large = Folder("Large", kLarge);
+    small = Templates("Small", kSmall);
+    large = Templates("Large", kLarge);
   }
 
-  std::shared_ptr<outlook::memory::Folder> Folder(const std::string& name, int count) {
-    auto folder = outlook.AddFolder(mailbox->RootFolder(), name);
-    for (int i = 0; i < count; ++i) {
+  Folder Templates(const std::string& name, int count) {
+    return FolderOf(name, count, [this](const Folder& folder, int i) {
       const auto category = [i](int offset) {
         return "Category " + std::to_string((i + offset) % kDistinctCategories);
       };
       outlook.AddMail(folder, "Template " + std::to_string(i), "Body")
           ->SetCategories(category(0) + ", " + category(7) + ", " + category(19));
-    }
-    return folder;
+    });
   }
 
-  win::ScopedMachine machine;
-  forms::ScopedDesktop desktop;
-  com::ScopedRegistry registry;
-  shell::ScopedAddinInstance instance;
-  outlook::memory::Builder outlook;
-  std::shared_ptr<outlook::memory::Store> mailbox;
-  std::shared_ptr<redemption::memory::Library> redemption;
-  std::shared_ptr<outlook::memory::Folder> small;
-  std::shared_ptr<outlook::memory::Folder> large;
+  Folder small;
+  Folder large;
 };
 
 World& TheWorld() {

@@ -14,6 +14,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
+#include "bench/stand_in_outlook.h"
 #include "engine/quillset_state.h"
 #include "engine/rdo_session.h"
 #include "engine/template_scan.h"
@@ -49,22 +50,15 @@ constexpr char kOpenName[] = "OpenWindow";
 
 // A stand-in Outlook with the Redemption session open, a private folder of 10,000 templates, one
 // of 100,000 and a shared one of 1,000; the template lists of the first two scanned once.
-struct World {
+struct World : bench::StandInOutlook {
   World() {
-    ado::RegisterClasses();
-    mailbox = outlook.ExchangeMailbox("Mailbox - Jane Smith");
-    com::Register("Outlook.Application", [app = outlook.App()] { return app; });
-    redemption = std::make_shared<redemption::memory::Library>(outlook.App());
-    redemption->Register();
-    shell::Data().gOutlookApp = outlook.App();
-    shell::SetAppTitle("Scribbet");
     basPickFolder::InitializeRDOSession();
     // A person's mailbox with the window's folders; the big folder in a store of its own, so
     // that the 10,000 templates are looked up in a mailbox of their size.
-    small = Folder(mailbox->RootFolder(), "Small", kSmall);
-    shared = Folder(mailbox->RootFolder(), "Shared", kShared);
+    small = Templates("Small", kSmall);
+    shared = Templates("Shared", kShared);
     archive = outlook.PersonalFolders("Archive", R"(C:\Users\jsmith\archive.pst)");
-    large = Folder(archive->RootFolder(), "Large", kLarge);
+    large = Templates("Large", kLarge, archive->RootFolder());
     settings::Save(settings::LastFolderEntryid, small->EntryID());
     settings::Save(settings::LastFolderStoreid, small->StoreID());
     settings::Save(settings::SharedFolderEntryid, shared->EntryID());
@@ -78,28 +72,21 @@ struct World {
     smallList = Quillset::Data().rsPrivateTemplates;
   }
 
-  std::shared_ptr<outlook::memory::Folder> Folder(
-      const std::shared_ptr<outlook::memory::Folder>& parent, const std::string& name, int count) {
-    auto folder = outlook.AddFolder(parent, name);
-    for (int i = 0; i < count; ++i) {
-      const std::string kind = i % 10 == 0 ? "Quote" : "Letter";
-      outlook.AddMail(folder, kind + " " + std::to_string(count - i), "Body")
-          ->SetCategories("Category " + std::to_string(i % 50));
-    }
-    return folder;
+  Folder Templates(const std::string& name, int count, Folder parent = nullptr) {
+    return FolderOf(
+        name, count,
+        [this, count](const Folder& folder, int i) {
+          const std::string kind = i % 10 == 0 ? "Quote" : "Letter";
+          outlook.AddMail(folder, kind + " " + std::to_string(count - i), "Body")
+              ->SetCategories("Category " + std::to_string(i % 50));
+        },
+        std::move(parent));
   }
 
-  win::ScopedMachine machine;
-  forms::ScopedDesktop desktop;
-  com::ScopedRegistry registry;
-  shell::ScopedAddinInstance instance;
-  outlook::memory::Builder outlook;
-  std::shared_ptr<outlook::memory::Store> mailbox;
   std::shared_ptr<outlook::memory::Store> archive;
-  std::shared_ptr<redemption::memory::Library> redemption;
-  std::shared_ptr<outlook::memory::Folder> small;
-  std::shared_ptr<outlook::memory::Folder> large;
-  std::shared_ptr<outlook::memory::Folder> shared;
+  Folder small;
+  Folder large;
+  Folder shared;
   std::shared_ptr<ado::Recordset> smallList;
   std::shared_ptr<ado::Recordset> largeList;
 };

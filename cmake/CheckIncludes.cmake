@@ -1,10 +1,12 @@
 # Fails the build when a file includes a header from a layer it may not use.
 #
 # The layers, bottom up: platform <- resources <- shell <- engine, windows, process, scheduling
-# (one layer) <- addin <- deliverables, host. A folder may include its own headers and those of
-# the folders listed for it below. The in-memory stand-ins (platform/*/memory/) are the host's
-# and the tests' business: only they, the benchmarks, the fuzz programs and the stand-ins
-# themselves may include them. Quoted includes are checked; none may climb out with "..".
+# (one layer) <- addin <- deliverables, host. Within the middle layer the template windows use
+# the engine but none of the process features: these open the windows, never the other way.
+# A folder may include its own headers and those of the folders listed for it below. The
+# in-memory stand-ins (platform/*/memory/) are the host's and the tests' business: only they,
+# the benchmarks, the fuzz programs and the stand-ins themselves may include them. Quoted
+# includes are checked; none may climb out with "..".
 #
 #   cmake -DROOT=<source dir> -P CheckIncludes.cmake
 
@@ -15,7 +17,7 @@ set(allowed_platform     platform)
 set(allowed_resources    platform resources)
 set(allowed_shell        platform resources shell)
 set(allowed_engine       platform resources shell ${middle_layer})
-set(allowed_windows      ${allowed_engine})
+set(allowed_windows      platform resources shell engine windows)
 set(allowed_process      ${allowed_engine})
 set(allowed_scheduling   ${allowed_engine})
 set(allowed_addin        ${allowed_engine} addin)

@@ -210,12 +210,18 @@ void frmProcEvent::cmdBrowseTemplate_Click() {
   templates->Load();
   templates->cmdInsert.SetCaption("&Ok");
   templates->blnProcTemplate = true;
+  templates->pickedTemplateReceiver = this;
   Hide();
   templates->Show(forms::vbModal);
   if (!strTemplateEntryId.empty() && !strTemplateStoreId.empty()) {
     modProcess::TakePickedTemplate(*this);
   }
   Show(forms::vbModal);
+}
+
+void frmProcEvent::ReceivePickedTemplate(const std::string& entryId, const std::string& storeId) {
+  strTemplateEntryId = entryId;
+  strTemplateStoreId = storeId;
 }
 
 void frmProcEvent::lblShowTemplatePath_Click() {

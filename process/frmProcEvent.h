@@ -20,14 +20,15 @@
 #include "platform/forms/text_box.h"
 #include "platform/vb/integer_types.h"
 #include "process/process_event_values.h"
+#include "windows/picked_template_receiver.h"
 
-class frmProcEvent : public forms::Form {
+class frmProcEvent : public forms::Form, public PickedTemplateReceiver {
  public:
   frmProcEvent();
 
   // "Add" or "Edit", set by the process editor before the window is shown.
   std::string strActionTaken;
-  // The picked template: its ids (the template window writes them in its picking mode), its
+  // The picked template: its ids (the template window hands them over in its picking mode), its
   // folder path with "\" and subject, and its subject. Kept between openings.
   std::string strTemplateEntryId;
   std::string strTemplateStoreId;
@@ -81,6 +82,9 @@ class frmProcEvent : public forms::Form {
   // Shows and enables the panel of the timing kind (1 all day, 2 exact time, 3 days, hours and
   // minutes; any other number all day), hiding and disabling the other two.
   void ShowTimingPanel(vb::Integer kind);
+
+  // The template window's picking mode: keeps the ids for Browse to read.
+  void ReceivePickedTemplate(const std::string& entryId, const std::string& storeId) override;
 
  private:
   void Form_Load() override;

@@ -30,7 +30,9 @@ namespace {
 struct State {
   std::shared_ptr<frmRescheduleWizard> instance;
 };
-State& Data() { return shell::ModuleState<State>(); }
+State& Data() {
+  return shell::ModuleState<State>();
+}
 
 constexpr int kShownLeft = 0;
 constexpr int kHiddenLeft = -10000;
@@ -48,7 +50,9 @@ std::shared_ptr<frmRescheduleWizard> RescheduleWizardWindow() {
   return instance;
 }
 
-void ReleaseRescheduleWizardWindow() { Data().instance.reset(); }
+void ReleaseRescheduleWizardWindow() {
+  Data().instance.reset();
+}
 
 void ShowRescheduleWizard() {
   const auto wizard = RescheduleWizardWindow();
@@ -72,50 +76,51 @@ frmRescheduleWizard::frmRescheduleWizard() {
   SetKeyPreview(true);
   SetCaption("Reschedule Wizard");
 
-  const std::array<const char*, kPageCount> headings = {
-      "Select Reshedule Criteria", "Appointment falls in Weekend",
-      "List of appointments to be resheduled"};
+  const std::array<const char*, kPageCount> headings = {"Select Reshedule Criteria",
+                                                        "Appointment falls in Weekend",
+                                                        "List of appointments to be resheduled"};
   const std::array<const char*, kPageCount> introductions = {
       "Choose appropriate settings to reschedule existing appointments.",
       "Choose what action needs to be taken if your appointment falls in weekend.", ""};
   for (int page = 0; page < kPageCount; ++page) {
     fraStep[page].Move(kShownLeft, 0, 8295, 5295);
     fraStep[page].SetEnabled(false);
-    MakeLabel(fraStep[page], "lblTitle(" + std::to_string(page) + ")", headings[page], 240, 240,
-              7800, 300);
+    labels_.MakeLabel(fraStep[page], "lblTitle(" + std::to_string(page) + ")", headings[page], 240,
+                      240, 7800, 300);
     if (*introductions[page] != '\0') {
-      MakeLabel(fraStep[page], "lblIntro(" + std::to_string(page) + ")", introductions[page],
-                240, 540, 7800, 255);
+      labels_.MakeLabel(fraStep[page], "lblIntro(" + std::to_string(page) + ")",
+                        introductions[page], 240, 540, 7800, 255);
     }
   }
 
-  MakeLabel(fraStep[0], "lblHow", "How do you want to reschedule your Appointments?", 240, 960,
-            7800, 255);
-  MakeLabel(fraStep[0], "lblFrom", "Schedule from", 240, 1320, 1200, 255);
+  labels_.MakeLabel(fraStep[0], "lblHow", "How do you want to reschedule your Appointments?", 240,
+                    960, 7800, 255);
+  labels_.MakeLabel(fraStep[0], "lblFrom", "Schedule from", 240, 1320, 1200, 255);
   cboEvents1.SetStyle(forms::vbComboDropdownList);
   cboEvents1.Move(1440, 1320, 2900, 315);
-  MakeLabel(fraStep[0], "lblTo", "to", 4440, 1320, 300, 255);
+  labels_.MakeLabel(fraStep[0], "lblTo", "to", 4440, 1320, 300, 255);
   cboEvents2.SetStyle(forms::vbComboDropdownList);
   cboEvents2.Move(4800, 1320, 3240, 315);
 
   optSchXdays.SetCaption("Shift existing appointments forward by");
   optSchXdays.Move(240, 1920, 3600, 255);
   txtReschDays.Move(3960, 1920, 800, 315);
-  MakeLabel(fraStep[0], "lblForwardDays", "day(s).", 4860, 1920, 800, 255);
+  labels_.MakeLabel(fraStep[0], "lblForwardDays", "day(s).", 4860, 1920, 800, 255);
   optShiftBackwardByDays.SetCaption("Shift existing appointments backward by");
   optShiftBackwardByDays.Move(240, 2400, 3600, 255);
   txtBackwardDays.Move(3960, 2400, 800, 315);
-  MakeLabel(fraStep[0], "lblBackwardDays", "day(s).", 4860, 2400, 800, 255);
+  labels_.MakeLabel(fraStep[0], "lblBackwardDays", "day(s).", 4860, 2400, 800, 255);
   optReSchEndDate.SetCaption("Shift end date of last appointment to");
   optReSchEndDate.Move(240, 2880, 3600, 255);
   txtNewEndDate.Move(3960, 2880, 1800, 315);
   cmdCalendar.SetCaption("...");
   cmdCalendar.Move(5790, 2880, 375, 315);
 
-  MakeLabel(fraStep[0], "lblCurrentEnd", "Current end date of the last appointment:", 240, 3600,
-            3600, 255);
+  labels_.MakeLabel(fraStep[0], "lblCurrentEnd", "Current end date of the last appointment:", 240,
+                    3600, 3600, 255);
   txtRescheduleCurrentDate.Move(3960, 3600, 4080, 255);
-  MakeLabel(fraStep[0], "lblAfterEnd", "End date after rescheduling: ", 240, 3960, 3600, 255);
+  labels_.MakeLabel(fraStep[0], "lblAfterEnd", "End date after rescheduling: ", 240, 3960, 3600,
+                    255);
   lblRescheduleEndDate.Move(3960, 3960, 4080, 255);
 
   optSchXdays.OnClick = [this] { optSchXdays_Click(); };
@@ -126,15 +131,15 @@ frmRescheduleWizard::frmRescheduleWizard() {
   txtNewEndDate.OnLostFocus = [this] { txtNewEndDate_LostFocus(); };
   cmdCalendar.OnClick = [this] { cmdCalendar_Click(); };
 
-  MakeLabel(fraStep[1], "lblWeekend", "If an appointment occurs in the weekend:", 240, 960,
-            7800, 255);
+  labels_.MakeLabel(fraStep[1], "lblWeekend", "If an appointment occurs in the weekend:", 240, 960,
+                    7800, 255);
   optShftAftWkEnd.SetCaption("Shift after the weekend");
   optShftAftWkEnd.Move(480, 1320, 3600, 255);
   optShftB4WkEnd.SetCaption("Shift before the weekend");
   optShftB4WkEnd.Move(480, 1680, 3600, 255);
   optLeaveInWkEnd.SetCaption("Leave in the weekend");
   optLeaveInWkEnd.Move(480, 2040, 3600, 255);
-  MakeLabel(fraStep[1], "lblNotes", "Notes:", 240, 2520, 1000, 255);
+  labels_.MakeLabel(fraStep[1], "lblNotes", "Notes:", 240, 2520, 1000, 255);
   txtNotes.SetMultiLine(true);
   txtNotes.Move(240, 2820, 7800, 2200);
 
@@ -175,15 +180,6 @@ frmRescheduleWizard::frmRescheduleWizard() {
   txtBackwardDays.SetText("0");
 }
 
-void frmRescheduleWizard::MakeLabel(forms::ContainerControl& container, const std::string& name,
-                                    const std::string& caption, int left, int top, int width,
-                                    int height) {
-  auto label = std::make_unique<forms::Label>(container, name);
-  label->SetCaption(caption);
-  label->Move(left, top, width, height);
-  labels_.push_back(std::move(label));
-}
-
 void frmRescheduleWizard::Form_Load() {
   foundGroup_ = false;
   blnCanFinish = false;
@@ -202,8 +198,7 @@ void frmRescheduleWizard::Form_Load() {
   foundGroup_ = CollectGroup();
   if (!foundGroup_) return;
 
-  const std::string currentEnd =
-      scheduling::WeekdayDateText(vb::CDate(strCurrentEndDate));
+  const std::string currentEnd = scheduling::WeekdayDateText(vb::CDate(strCurrentEndDate));
   txtRescheduleCurrentDate.SetCaption(currentEnd);
   txtNewEndDate.SetText(currentEnd);
   lblRescheduleEndDate.SetCaption(currentEnd + " (Shift by 0 Day(s))");
@@ -241,12 +236,11 @@ bool frmRescheduleWizard::CollectGroup() {
     return false;
   }
 
-  const auto calendar = shell::Data().gOutlookApp->GetNamespace("MAPI")->GetDefaultFolder(
-      outlook::olFolderCalendar);
+  const auto calendar =
+      shell::Data().gOutlookApp->GetNamespace("MAPI")->GetDefaultFolder(outlook::olFolderCalendar);
   const AppointmentRecords found = scheduling::CollectProcessGroup(*calendar, strProcessGroup);
   if (!found.IsDimensioned()) {
-    TellNoRun("No appointment of this process was found in the calendar.",
-              "No Appointments Found");
+    TellNoRun("No appointment of this process was found in the calendar.", "No Appointments Found");
     return false;
   }
 

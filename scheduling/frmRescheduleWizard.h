@@ -26,6 +26,7 @@
 #include "platform/vb/integer_types.h"
 #include "process/appointment_record.h"
 #include "scheduling/named_record_fields.h"
+#include "scheduling/wizard_labels.h"
 
 class frmRescheduleWizard : public forms::Form {
  public:
@@ -82,8 +83,6 @@ class frmRescheduleWizard : public forms::Form {
  private:
   void Form_Load() override;
   void Form_KeyDown(int& keyCode, int shift) override;
-  void MakeLabel(forms::ContainerControl& container, const std::string& name,
-                 const std::string& caption, int left, int top, int width, int height);
 
   // Loading: the run of the open appointment, in start order.
   bool CollectGroup();
@@ -131,7 +130,7 @@ class frmRescheduleWizard : public forms::Form {
   vb::Integer intCurrentStep = 0;
   bool blnCanFinish = false;
   bool foundGroup_ = false;
-  std::vector<std::unique_ptr<forms::Label>> labels_;
+  WizardLabels labels_;
 };
 
 // The one shared instance, made on first use and kept by the add-in instance.

@@ -23,7 +23,9 @@ namespace {
 struct State {
   std::shared_ptr<frmWizard> instance;
 };
-State& Data() { return shell::ModuleState<State>(); }
+State& Data() {
+  return shell::ModuleState<State>();
+}
 
 constexpr int kShownLeft = 0;
 constexpr int kHiddenLeft = -10000;
@@ -41,7 +43,9 @@ std::shared_ptr<frmWizard> WizardWindow() {
   return instance;
 }
 
-void ReleaseWizardWindow() { Data().instance.reset(); }
+void ReleaseWizardWindow() {
+  Data().instance.reset();
+}
 
 void ShowSchedulingWizard(vb::Integer startMode) {
   const auto wizard = WizardWindow();
@@ -69,27 +73,28 @@ frmWizard::frmWizard() {
     fraStep[page].SetCaption(frameCaptions[page]);
     fraStep[page].Move(kShownLeft, 0, 8295, 5295);
     fraStep[page].SetEnabled(false);
-    MakeLabel(fraStep[page], "lblHeading(" + std::to_string(page) + ")", headings[page], 240, 240,
-              7800, 300);
+    labels_.MakeLabel(fraStep[page], "lblHeading(" + std::to_string(page) + ")", headings[page],
+                      240, 240, 7800, 300);
   }
 
-  MakeLabel(fraStep[0], "lblProcess", "Select the process that you want to use:", 240, 720,
-            7800, 255);
+  labels_.MakeLabel(fraStep[0], "lblProcess", "Select the process that you want to use:", 240, 720,
+                    7800, 255);
   lstProcTemplateList.Move(240, 1000, 7800, 2700);
   lstProcTemplateList.OnClick = [this] { lstProcTemplateList_Click(); };
-  MakeLabel(fraStep[0], "lblStartAt", "Start at Item", 240, 3840, 7800, 255);
+  labels_.MakeLabel(fraStep[0], "lblStartAt", "Start at Item", 240, 3840, 7800, 255);
   cboEvents.SetStyle(forms::vbComboDropdownList);
   cboEvents.Move(240, 4120, 7800, 315);
 
-  MakeLabel(fraStep[1], "lblName", "Name:", 240, 720, 1000, 255);
+  labels_.MakeLabel(fraStep[1], "lblName", "Name:", 240, 720, 1000, 255);
   txtProcName.Move(1320, 720, 6720, 315);
-  MakeLabel(fraStep[1], "lblIDNote",
-            "The ID will be added on the Subject line of all appointments created. Choose a "
-            "shorter form of the name or leave blank if you wish to use the Name as the ID.",
-            240, 1200, 7800, 480);
-  MakeLabel(fraStep[1], "lblID", "ID:", 240, 1800, 1000, 255);
+  labels_.MakeLabel(
+      fraStep[1], "lblIDNote",
+      "The ID will be added on the Subject line of all appointments created. Choose a "
+      "shorter form of the name or leave blank if you wish to use the Name as the ID.",
+      240, 1200, 7800, 480);
+  labels_.MakeLabel(fraStep[1], "lblID", "ID:", 240, 1800, 1000, 255);
   txtID.Move(1320, 1800, 6720, 315);
-  MakeLabel(fraStep[1], "lblNotes", "Notes:", 240, 2280, 1000, 255);
+  labels_.MakeLabel(fraStep[1], "lblNotes", "Notes:", 240, 2280, 1000, 255);
   txtNotes.SetMultiLine(true);
   txtNotes.Move(1320, 2280, 6720, 2600);
 
@@ -160,10 +165,11 @@ frmWizard::frmWizard() {
   cmdEdit.Move(240, 4440, 1095, 375);
   cmdDelete.SetCaption("&Delete");
   cmdDelete.Move(1440, 4440, 1095, 375);
-  MakeLabel(fraStep[3], "lblNoEmail",
-            "No email will be displayed because event date is not now or the current item does "
-            "not have an email associated to it.",
-            2640, 4440, 5400, 480);
+  labels_.MakeLabel(
+      fraStep[3], "lblNoEmail",
+      "No email will be displayed because event date is not now or the current item does "
+      "not have an email associated to it.",
+      2640, 4440, 5400, 480);
 
   const std::array<const char*, 5> captions = {"Help", "Cancel", "< &Back", "&Next >", "&Finish"};
   for (int index = 0; index < static_cast<int>(cmdNav.size()); ++index) {
@@ -185,14 +191,6 @@ frmWizard::frmWizard() {
     chkAllDayEvent[index].SetEnabled(false);
     chkAllDayEvent[index].SetValue(forms::vbUnchecked);
   }
-}
-
-void frmWizard::MakeLabel(forms::ContainerControl& container, const std::string& name,
-                          const std::string& caption, int left, int top, int width, int height) {
-  auto label = std::make_unique<forms::Label>(container, name);
-  label->SetCaption(caption);
-  label->Move(left, top, width, height);
-  labels_.push_back(std::move(label));
 }
 
 void frmWizard::Form_Load() {
@@ -230,7 +228,9 @@ void frmWizard::Form_Unload(int& /*cancel*/) {
   arrAppointments = {};
 }
 
-void frmWizard::SetWizardCaption() { SetCaption("Use Process Wizard"); }
+void frmWizard::SetWizardCaption() {
+  SetCaption("Use Process Wizard");
+}
 
 void frmWizard::SetNavButtons(int page) {
   intCurrentStep = static_cast<vb::Integer>(page);
@@ -304,8 +304,7 @@ bool frmWizard::NextChecksPass() {
   if (cboEvents.ListCount() == 0) {
     basWordMail::MessageBox4Word(
         std::string("The selected process does not have any events defined in it.") + kCrLf +
-            kCrLf +
-            "Please select a different process or complete this process before applying.",
+            kCrLf + "Please select a different process or complete this process before applying.",
         vb::vbInformation, "Empty Process - " + shell::AppTitle());
     return false;
   }
@@ -405,7 +404,9 @@ frmWizard::StartOption frmWizard::ChosenStartOption() const {
   return StartOption::Now;
 }
 
-void frmWizard::ResetAppointments() { arrAppointments.ReDim(0, 0); }
+void frmWizard::ResetAppointments() {
+  arrAppointments.ReDim(0, 0);
+}
 
 void frmWizard::Set_arrAppointments_Values(vb::Long lngIndex, std::string_view vField,
                                            const scheduling::FieldValue& vData) {

@@ -28,6 +28,7 @@
 #include "process/appointment_record.h"
 #include "process/clsProcess.h"
 #include "scheduling/named_record_fields.h"
+#include "scheduling/wizard_labels.h"
 
 class frmWizard : public forms::Form {
  public:
@@ -112,8 +113,6 @@ class frmWizard : public forms::Form {
   void Form_Load() override;
   void Form_KeyDown(int& keyCode, int shift) override;
   void Form_Unload(int& cancel) override;
-  void MakeLabel(forms::ContainerControl& container, const std::string& name,
-                 const std::string& caption, int left, int top, int width, int height);
 
   // Navigation.
   void cmdNav_Click(int index);
@@ -161,7 +160,7 @@ class frmWizard : public forms::Form {
   std::unique_ptr<clsProcess> objProcess;
   vb::Array<std::string> arrProcKeys;
   AppointmentRecords arrAppointments;
-  std::vector<std::unique_ptr<forms::Label>> labels_;
+  WizardLabels labels_;
 };
 
 // The one shared instance, made on first use and kept by the add-in instance.

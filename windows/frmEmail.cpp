@@ -672,6 +672,7 @@ void frmEmail::Form_Unload(int& /*cancel*/) {
   blnInsp = false;
   blnStopRefresh = false;
   blnProcTemplate = false;
+  pickedTemplateReceiver = nullptr;
   blnWithFormat = false;
   intAction = 0;
   oMail = nullptr;

@@ -34,6 +34,7 @@
 #include "platform/outlook/namespace.h"
 #include "platform/vb/integer_types.h"
 #include "windows/clsToolTip.h"
+#include "windows/picked_template_receiver.h"
 
 class frmEmail : public forms::Form {
  public:
@@ -53,8 +54,10 @@ class frmEmail : public forms::Form {
   std::shared_ptr<outlook::Item> oMail;
   // The request came from an open item window.
   bool blnInsp = false;
-  // Picking a template for a process event: the insert button reads "&Ok".
+  // Picking a template for a process event: the insert button reads "&Ok", and Insert hands
+  // the chosen template to pickedTemplateReceiver, which the picking caller sets to itself.
   bool blnProcTemplate = false;
+  PickedTemplateReceiver* pickedTemplateReceiver = nullptr;
 
   // --- The window's own state; only its code writes it.
   // The rows behind the visible list, rebuilt by every refresh; entries carry their row's

@@ -33,7 +33,6 @@
 #include "platform/vb/text.h"
 #include "platform/win/clipboard.h"
 #include "platform/win/machine.h"
-#include "process/frmProcEvent.h"
 #include "shell/basOutlook.h"
 #include "shell/basWordMail.h"
 #include "shell/build_configuration.h"
@@ -141,9 +140,10 @@ void frmEmail::InsertSelectedTemplate() {
   std::shared_ptr<outlook::Item> templateItem = SelectedTemplate(Quillset::Data().gNameSpace);
 
   if (build::CurrentBuild().processSwitch && blnProcTemplate) {
-    const auto eventEditor = ProcEventWindow();
-    eventEditor->strTemplateEntryId = RowEntryId();
-    eventEditor->strTemplateStoreId = Quillset::Data().gTemplateFolder->StoreID();
+    if (pickedTemplateReceiver) {
+      pickedTemplateReceiver->ReceivePickedTemplate(RowEntryId(),
+                                                    Quillset::Data().gTemplateFolder->StoreID());
+    }
     Unload();
     return;
   }

@@ -15,59 +15,10 @@
 #include "platform/vb/integer_types.h"
 #include "process/appointment_record.h"
 #include "process/clsProcess.h"
+#include "process/process_event_table.h"
 #include "process/process_seeds.h"
 
 namespace process_test {
-
-// One event of a process, as the event editor saves it. Kinds: 1 all day, 2 exact time, 3
-// days, hours and minutes after the previous event.
-struct Event {
-  std::string subject = "Event";
-  vb::Integer kind = 3;
-  vb::Long days = 0;
-  vb::Long hours = 0;
-  vb::Long minutes = 0;
-  std::string startTime;
-  std::string endTime;
-  std::string notes;
-  bool reminder = false;
-  vb::Long reminderDays = 0;
-  vb::Long reminderHours = 0;
-  vb::Long reminderMinutes = 0;
-  bool email = false;
-  std::string templateEntryId;
-  std::string templateStoreId;
-  bool marker = false;
-};
-
-inline Event AllDay(std::string subject, vb::Long days = 0) {
-  Event event;
-  event.subject = std::move(subject);
-  event.kind = 1;
-  event.days = days;
-  return event;
-}
-
-inline Event ExactTime(std::string subject, std::string start, std::string end,
-                       vb::Long days = 0) {
-  Event event;
-  event.subject = std::move(subject);
-  event.kind = 2;
-  event.days = days;
-  event.startTime = std::move(start);
-  event.endTime = std::move(end);
-  return event;
-}
-
-inline Event After(std::string subject, vb::Long days, vb::Long hours, vb::Long minutes) {
-  Event event;
-  event.subject = std::move(subject);
-  event.kind = 3;
-  event.days = days;
-  event.hours = hours;
-  event.minutes = minutes;
-  return event;
-}
 
 // The week of Monday 2 March 2026: day 0 is that Monday, 5 the Saturday, 6 the Sunday.
 inline vb::Date WeekDay(int day, int hour = 0, int minute = 0) {
@@ -100,28 +51,7 @@ class ProcessDatesTest : public addin_test::AddinTest {
     process.BindProcessEmail(
         outlook.AddMail(processFolder, name, process_seeds::NewProcess("Process notes")));
     ASSERT_TRUE(process.ProcessMailOpen());
-    process.AddNew();
-    vb::Long number = 0;
-    for (const Event& event : events) {
-      process.lngEventNum = ++number;
-      process.strSubject = event.subject;
-      process.intTime = event.kind;
-      process.lngDays = event.days;
-      process.lngHrs = event.hours;
-      process.lngMin = event.minutes;
-      process.strStartTime = event.startTime;
-      process.strEndTime = event.endTime;
-      process.strENotes = event.notes;
-      process.blnReminder = event.reminder;
-      process.SetReminderDays(event.reminderDays);
-      process.SetReminderHours(event.reminderHours);
-      process.SetReminderMinutes(event.reminderMinutes);
-      process.blnEmail = event.email;
-      process.strTemplateEntryId = event.templateEntryId;
-      process.strTemplateStoreId = event.templateStoreId;
-      process.blnMarkerEvent = event.marker;
-      ASSERT_TRUE(process.Update()) << process.ErrorReport;
-    }
+    ASSERT_TRUE(AddEvents(process, events));
     ASSERT_EQ(process.Count(), static_cast<vb::Long>(events.size()));
   }
 

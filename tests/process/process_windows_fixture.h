@@ -24,42 +24,15 @@
 #include "process/frmProcTemplate.h"
 #include "process/frmProcTemplateList.h"
 #include "process/frmWarnAlterEvents.h"
+#include "process/process_event_table.h"
 #include "test_build_configuration.h"
 
 namespace process_windows_test {
 
-// One event as the tests describe it.
-struct Event {
-  std::string subject;
-  vb::Integer kind = 1;  // 1 all day, 2 exact time, 3 days, hours and minutes
-  vb::Long days = 0;
-  vb::Long hours = 0;
-  vb::Long minutes = 0;
-  bool marker = false;
-  bool email = false;
-  std::string templateEntryId;
-  std::string templateStoreId;
-};
-
-inline Event AllDay(std::string subject, vb::Long days = 0) {
-  Event event;
-  event.subject = std::move(subject);
-  event.days = days;
-  return event;
-}
-inline Event Marker(std::string subject, vb::Long days) {
-  Event event = AllDay(std::move(subject), days);
-  event.marker = true;
-  return event;
-}
-inline Event Mailing(std::string subject, vb::Long days, std::string entryId = {},
-                     std::string storeId = {}) {
-  Event event = AllDay(std::move(subject), days);
-  event.email = true;
-  event.templateEntryId = std::move(entryId);
-  event.templateStoreId = std::move(storeId);
-  return event;
-}
+using process_test::AllDay;
+using process_test::Event;
+using process_test::Mailing;
+using process_test::Marker;
 
 // Over the add-in's test base, or over one that prepares more (the template window's).
 template <class Base>
@@ -86,28 +59,7 @@ class ProcessWindowsTestOn : public Base {
     std::shared_ptr<outlook::Item> mail = process.ProcessNewMailMake(processFolder, name, notes);
     process.BindProcessEmail(mail);
     EXPECT_TRUE(process.ProcessMailOpen());
-    vb::Long number = 0;
-    for (const Event& event : events) {
-      process.lngEventNum = ++number;
-      process.strSubject = event.subject;
-      process.intTime = event.kind;
-      process.lngDays = event.days;
-      process.lngHrs = event.hours;
-      process.lngMin = event.minutes;
-      process.strStartTime = event.kind == 2 ? "08:00 AM" : "0";
-      process.strEndTime = event.kind == 2 ? "08:30 AM" : "0";
-      process.blnReminder = false;
-      process.SetReminderDays(0);
-      process.SetReminderHours(0);
-      process.SetReminderMinutes(0);
-      process.strENotes = "";
-      process.blnMarkerEvent = event.marker;
-      process.blnEmail = event.email;
-      process.strTemplateEntryId = event.templateEntryId;
-      process.strTemplateStoreId = event.templateStoreId;
-      process.AddNew();
-      EXPECT_TRUE(process.Update());
-    }
+    EXPECT_TRUE(AddEvents(process, events));
     return mail;
   }
 

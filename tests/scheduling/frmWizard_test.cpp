@@ -23,6 +23,7 @@
 #include "platform/vb/date.h"
 #include "platform/vb/msgbox.h"
 #include "process/clsProcess.h"
+#include "process/process_event_table.h"
 #include "process/process_link_keys.h"
 #include "scheduling/frmEditApptDetails.h"
 #include "platform/forms/desktop.h"
@@ -39,16 +40,9 @@ using ::testing::HasSubstr;
 using Wizard = frmWizard;
 using FolderPtr = std::shared_ptr<outlook::memory::Folder>;
 
-struct Event {
-  std::string subject;
-  vb::Integer time;
-  vb::Long days = 0;
-  vb::Long hours = 0;
-  std::string start;
-  std::string end;
-  bool marker = false;
-  bool email = false;
-};
+using process_test::AllDay;
+using process_test::Event;
+using process_test::ExactTime;
 
 class WizardTest : public addin_test::AddinTest {
  protected:
@@ -60,10 +54,12 @@ class WizardTest : public addin_test::AddinTest {
     FolderPtr templates = outlook.AddFolder(mailbox->RootFolder(), "Templates");
     welcomeTemplate = outlook.AddMail(templates, "Welcome", "Dear [FirstName], welcome.");
 
-    AddProcess("Onboarding", {{"Call the client", 3, 0, 0, "0", "0", false, true},
-                              {"Send the pack", 1, 1, 0, "", ""},
-                              {"Visit", 2, 1, 0, "09:00 AM", "10:00 AM"},
-                              {"Check in", 3, 2, 0, "0", "0", true}});
+    AddProcess(
+        "Onboarding",
+        {{.subject = "Call the client", .startTime = "0", .endTime = "0", .email = true},
+         AllDay("Send the pack", 1),
+         ExactTime("Visit", "09:00 AM", "10:00 AM", 1),
+         {.subject = "Check in", .days = 2, .startTime = "0", .endTime = "0", .marker = true}});
     // Not a process: skipped, but it keeps its place in the folder's numbering.
     outlook.AddItem(processFolder, outlook::olTask, "A task");
     AddProcess("   ", {});
@@ -72,29 +68,17 @@ class WizardTest : public addin_test::AddinTest {
     if (wizard && wizard->IsLoaded()) wizard->Unload();
   }
 
-  void AddProcess(const std::string& name, const std::vector<Event>& events) {
+  // A process of those events; an e-mail event creates its message from the Welcome template.
+  void AddProcess(const std::string& name, std::vector<Event> events) {
     clsProcess process;
     process.BindProcessEmail(process.ProcessNewMailMake(processFolder, name, "Notes of " + name));
     ASSERT_TRUE(process.ProcessMailOpen());
-    for (const Event& event : events) {
-      process.lngEventNum = process.Count() + 1;
-      process.strSubject = event.subject;
-      process.intTime = event.time;
-      process.lngDays = event.days;
-      process.lngHrs = event.hours;
-      process.lngMin = 0;
-      process.strStartTime = event.start;
-      process.strEndTime = event.end;
-      process.SetReminderMinutes(0);
-      process.SetReminderHours(0);
-      process.SetReminderDays(0);
-      process.blnMarkerEvent = event.marker;
-      process.blnEmail = event.email;
-      process.strTemplateEntryId = event.email ? welcomeTemplate->EntryID() : "";
-      process.strTemplateStoreId = event.email ? welcomeTemplate->Parent()->StoreID() : "";
-      process.AddNew();
-      ASSERT_TRUE(process.Update());
+    for (Event& event : events) {
+      if (!event.email) continue;
+      event.templateEntryId = welcomeTemplate->EntryID();
+      event.templateStoreId = welcomeTemplate->Parent()->StoreID();
     }
+    ASSERT_TRUE(AddEvents(process, events));
   }
 
   // Opens the wizard in that start mode; the person's acts follow in turn.

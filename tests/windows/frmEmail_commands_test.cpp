@@ -262,9 +262,10 @@ TEST_F(TemplateCommandsTest, PickingForAProcessEventHandsTheIdsBackOnlyWithTheSw
     const auto eventEditor = ProcEventWindow();
     eventEditor->strTemplateEntryId.clear();
     eventEditor->strTemplateStoreId.clear();
-    Start([](frmEmail& email) {
+    Start([&](frmEmail& email) {
       email.blnNewMailUsingTempl = true;
       email.blnProcTemplate = true;
+      email.pickedTemplateReceiver = eventEditor.get();
     });
     Select("Welcome");
     window->cmdInsert.UserClick();

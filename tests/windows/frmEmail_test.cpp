@@ -311,6 +311,9 @@ TEST_F(TemplateWindowTest, TheQuickStartTipPointsAtTheSearchBoxUnlessSwitchedOff
 }
 
 TEST_F(TemplateWindowTest, UnloadingResetsTheModeAndKeepsOnlyTheSharedAndCategoryLists) {
+  struct : PickedTemplateReceiver {
+    void ReceivePickedTemplate(const std::string&, const std::string&) override {}
+  } receiver;
   AddTemplates(privateFolder, 1, "Private");
   AddTemplates(sharedFolder, 1, "Shared");
   settings::Save(settings::LoadTemplateDefault, "0");
@@ -321,6 +324,7 @@ TEST_F(TemplateWindowTest, UnloadingResetsTheModeAndKeepsOnlyTheSharedAndCategor
     w.oMail = mail;
     w.blnInsp = true;
     w.blnProcTemplate = true;
+    w.pickedTemplateReceiver = &receiver;
   });
   email.blnWithFormat = true;
   ASSERT_NE(email.rsTemplateList, nullptr);
@@ -336,6 +340,7 @@ TEST_F(TemplateWindowTest, UnloadingResetsTheModeAndKeepsOnlyTheSharedAndCategor
   EXPECT_TRUE(email.blnFormLoading);
   EXPECT_EQ(email.intAction, 0);
   EXPECT_EQ(email.oMail, nullptr);
+  EXPECT_EQ(email.pickedTemplateReceiver, nullptr);
   EXPECT_EQ(email.objPrivateFolder, nullptr);
   EXPECT_EQ(email.objCurrentFolder, nullptr);
   EXPECT_EQ(email.objSharedFolder, nullptr);
