@@ -1,7 +1,7 @@
-// Keys typed into the HTML body of a mail's window one by one, as a person or the add-in's
-// SendKeys types them: letters, blanks and now and then Enter, 2,000 keys against 20,000. Goal:
-// a key costs the same whatever the body's length, so 20,000 keys take at most 12 times as long
-// as 2,000.
+// Keys typed one by one, as a person or the add-in's SendKeys types them: letters, blanks and
+// now and then Enter, 2,000 keys against 20,000. Goal: a key costs the same whatever the length
+// of the text it goes into, so 20,000 keys take at most 12 times as long as 2,000, wherever they
+// go: the HTML body of a mail's window, a form's text box and a form's combo box.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -10,8 +10,12 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
+#include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
+#include "platform/forms/desktop.h"
+#include "platform/forms/form.h"
 #include "platform/forms/keys.h"
+#include "platform/forms/text_box.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/item_window.h"
 
@@ -21,15 +25,16 @@ constexpr int kFewKeys = 2'000;
 constexpr int kManyKeys = 20'000;
 constexpr char kEmptyBody[] = "<html><body></body></html>";
 
-// Words of a letter with a blank after each and Enter after every eighth word.
-std::vector<forms::Key> LetterKeys(int count) {
+// Words of a letter with a blank after each and Enter after every eighth word (a blank in its
+// place with lineBreaks false).
+std::vector<forms::Key> LetterKeys(int count, bool lineBreaks = true) {
   static const char* const kWords[] = {"Dear",   "Anna,", "thanks", "for",  "the",
                                        "quote;", "we",    "accept", "it",   "&",
                                        "order",  "<two>", "more",   "soon."};
   std::vector<forms::Key> keys;
   for (int word = 0; static_cast<int>(keys.size()) < count; ++word) {
     for (const char* c = kWords[word % 14]; *c != '\0'; ++c) keys.push_back({0, 0, {*c}});
-    if (word % 8 == 7) {
+    if (word % 8 == 7 && lineBreaks) {
       keys.push_back({forms::vbKeyReturn, 0, ""});
     } else {
       keys.push_back({forms::vbKeySpace, 0, " "});
@@ -61,8 +66,58 @@ void TypeKeys(benchmark::State& state) {
 }
 BENCHMARK(TypeKeys)->Arg(kFewKeys)->Arg(kManyKeys)->Unit(benchmark::kMillisecond);
 
-std::string Name(int keys) {
-  return "TypeKeys/" + std::to_string(keys);
+// A window with a text box of many lines and a combo box that can be typed into, each of which
+// counts its Change events as a form's handler would.
+class frmNotes : public forms::Form {
+ public:
+  frmNotes() {
+    forms::Designing design(*this);
+    SetCaption("Notes");
+    txtNotes.SetMultiLine(true);
+    txtNotes.OnChange = [this] { ++changes; };
+    cmbName.OnChange = [this] { ++changes; };
+  }
+  forms::TextBox txtNotes{*this, "txtNotes"};
+  forms::ComboBox cmbName{*this, "cmbName"};
+  long changes = 0;
+};
+
+// The keys as the desktop hands them to the form in front, whose focus is on the control.
+template <class Box>
+void TypeIntoForm(benchmark::State& state, Box frmNotes::*box, bool lineBreaks) {
+  const std::vector<forms::Key> keys = LetterKeys(static_cast<int>(state.range(0)), lineBreaks);
+  forms::ScopedDesktop desktop;
+  frmNotes form;
+  form.Show();
+  Box& control = form.*box;
+  std::size_t typed = 0;
+  const bench::PageFaultCounter faults(state);
+  for (auto _ : state) {
+    control.SetText("");  // drops what the last round typed
+    control.SetFocus();
+    form.changes = 0;
+    for (const forms::Key& key : keys) form.DeliverKey(key);
+    typed = control.Text().size();
+    benchmark::DoNotOptimize(typed);
+  }
+  state.counters["bytes"] = static_cast<double>(typed);
+  state.counters["changes"] = static_cast<double>(form.changes);
+}
+
+void TypeIntoTextBox(benchmark::State& state) {
+  TypeIntoForm(state, &frmNotes::txtNotes, true);
+}
+BENCHMARK(TypeIntoTextBox)->Arg(kFewKeys)->Arg(kManyKeys)->Unit(benchmark::kMillisecond);
+
+// A combo box's edit field has one line: blanks where the text box has line breaks.
+void TypeIntoComboBox(benchmark::State& state) {
+  TypeIntoForm(state, &frmNotes::cmbName, false);
+}
+BENCHMARK(TypeIntoComboBox)->Arg(kFewKeys)->Arg(kManyKeys)->Unit(benchmark::kMillisecond);
+
+double Growth(const bench::RatioReporter& reporter, const std::string& benchmark) {
+  return bench::Ratio(reporter.Median(benchmark + "/" + std::to_string(kManyKeys)),
+                      reporter.Median(benchmark + "/" + std::to_string(kFewKeys)));
 }
 
 }  // namespace
@@ -71,8 +126,11 @@ int main(int argc, char** argv) {
   bench::SteadyMachine();
   bench::RatioReporter reporter;
   if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
-  reporter.PrintGoal(
-      "20,000 keys / 2,000 keys typed into an HTML body",
-      bench::Ratio(reporter.Median(Name(kManyKeys)), reporter.Median(Name(kFewKeys))), 12);
+  reporter.PrintGoal("20,000 keys / 2,000 keys typed into an HTML body",
+                     Growth(reporter, "TypeKeys"), 12);
+  reporter.PrintGoal("20,000 keys / 2,000 keys typed into a form's text box",
+                     Growth(reporter, "TypeIntoTextBox"), 12);
+  reporter.PrintGoal("20,000 keys / 2,000 keys typed into a form's combo box",
+                     Growth(reporter, "TypeIntoComboBox"), 12);
   return bench::Summary(reporter);
 }

@@ -87,8 +87,7 @@ void TextBox::TypeCharacter(char32_t character) {
   std::string typed = character == vbKeyReturn ? std::string("\r\n") : FromCodePoint(character);
   if (character == vbKeyReturn && !state_.multiLine) return;
   if (state_.maxLength > 0 &&
-      edit_.Length() - edit_.SelLength() + static_cast<int>(SplitCharacters(typed).size()) >
-          state_.maxLength) {
+      edit_.Length() - edit_.SelLength() + CountCharacters(typed) > state_.maxLength) {
     return;
   }
   ChangeText([&typed](EditableText& edit) { edit.ReplaceSelection(typed); });

@@ -33,9 +33,9 @@ class TextEditingControl : public Control {
   // Applies an edit to the text; when the text changed, TextEdited runs, then Change fires.
   template <class Edit>
   void ChangeText(Edit edit) {
-    const std::string before = edit_.Text();
+    const auto before = edit_.Changes();
     edit(edit_);
-    if (edit_.Text() == before) return;
+    if (edit_.Changes() == before) return;
     TextEdited();
     Fire("Change", OnChange);
   }
