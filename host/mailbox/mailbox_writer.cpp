@@ -14,10 +14,9 @@
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_names.h"
 #include "platform/outlook/memory/folder.h"
-#include "platform/outlook/memory/html_text.h"
 #include "platform/outlook/memory/item.h"
+#include "platform/outlook/memory/item_bodies.h"
 #include "platform/outlook/memory/item_kinds.h"
-#include "platform/outlook/memory/rtf_text.h"
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
 
@@ -237,19 +236,13 @@ Json Writer::Item(const memory::Item& item, outlook::OlItemType folderType) cons
 // The HTML and RTF bodies are left out when they are what the plain body gives, and the plain
 // body when it is what they give; the format when it is the richest body written.
 void Writer::PutBodies(const memory::ItemContent& content, Json& item) const {
-  const bool putHtml = content.html != memory::HtmlFromText(content.body);
-  const bool putRtf = content.rtf != memory::RtfFromText(content.body);
-  const std::string impliedBody = putHtml  ? memory::TextFromHtml(content.html)
-                                  : putRtf ? memory::TextFromRtf(content.rtf)
-                                           : std::string();
-  const auto impliedFormat = putHtml  ? outlook::olFormatHTML
-                             : putRtf ? outlook::olFormatRichText
-                                      : outlook::olFormatPlain;
-  if (content.format != impliedFormat) item["bodyFormat"] = NameOf(content.format);
-  if (content.body != impliedBody) item["body"] = content.body;
-  if (putHtml) item["htmlBody"] = content.html;
-  if (putRtf && IsJsonText(content.rtf)) item["rtfBody"] = content.rtf;
-  if (putRtf && !IsJsonText(content.rtf)) item["rtfBodyBase64"] = Base64Encode(content.rtf);
+  const memory::Bodies& bodies = content.bodies;
+  const memory::Bodies::Essential put = bodies.EssentialBodies();
+  if (content.format != put.impliedFormat) item["bodyFormat"] = NameOf(content.format);
+  if (put.plain) item["body"] = bodies.Plain();
+  if (put.html) item["htmlBody"] = bodies.Html();
+  if (put.rtf && IsJsonText(bodies.Rtf())) item["rtfBody"] = bodies.Rtf();
+  if (put.rtf && !IsJsonText(bodies.Rtf())) item["rtfBodyBase64"] = Base64Encode(bodies.Rtf());
 }
 
 Json Writer::Recipient(const memory::Recipient& recipient) const {

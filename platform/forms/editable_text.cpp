@@ -64,8 +64,8 @@ void EditableText::ReplaceSelection(std::string_view text) {
   selLength_ = 0;
   if (text_.compare(from, to - from, text) == 0) return;
 
-  // Whether a byte starts a character rests on the three bytes on either side, so the length
-  // changes by what changes from two bytes before the edit to three after it.
+  // Whether a byte starts a character rests on the three bytes before it and the two after, so
+  // only the bytes from two before the edit to three after it can change the count.
   const std::size_t zone = from - std::min<std::size_t>(from, 2);
   const auto startsBefore = [&](std::size_t until) {
     return CountCharacterStarts(text_, zone, std::min(until, text_.size()));

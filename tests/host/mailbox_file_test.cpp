@@ -275,8 +275,8 @@ TEST(MailboxFile, OutlookMadeMailboxReadsBackExactly) {
       ForEachFolder(store->RootFolder(), [&](memory::Folder& folder) {
         for (const auto& item : folder.Contents()) {
           const auto& content = item->Content();
-          all.push_back(content.body + "|" + content.html + "|" + content.rtf + "|" +
-                        std::to_string(content.format));
+          all.push_back(content.bodies.Plain() + "|" + content.bodies.Html() + "|" +
+                        content.bodies.Rtf() + "|" + std::to_string(content.format));
         }
       });
     }
@@ -419,7 +419,9 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
       {"Word's choice not a flag", [](Json& file) { file["wordEditor"] = "yes"; },
        "wordEditor: not true or false"},
       {"an attachment's position not a number",
-       [&](Json& file) { itemOf(file)["attachments"] = {{{"fileName", "a.txt"}, {"position", "1"}}}; },
+       [&](Json& file) {
+         itemOf(file)["attachments"] = {{{"fileName", "a.txt"}, {"position", "1"}}};
+       },
        item + ".attachments[0].position: not a whole number"},
       {"an attachment's position past a Long",
        [&](Json& file) {

@@ -7,9 +7,7 @@
 #include "platform/outlook/memory/application.h"
 #include "platform/outlook/memory/editor.h"
 #include "platform/outlook/memory/folder.h"
-#include "platform/outlook/memory/html_text.h"
 #include "platform/outlook/memory/item_kinds.h"
-#include "platform/outlook/memory/rtf_text.h"
 #include "platform/outlook/memory/session.h"
 #include "platform/vb/error.h"
 #include "platform/vb/numbers.h"
@@ -31,8 +29,6 @@ Item::Item(OlObjectClass kind, OlBodyFormat format, std::weak_ptr<Session> sessi
   content_.kind = kind;
   content_.messageClass = MessageClassOf(kind);
   content_.format = format;
-  content_.html = HtmlFromText("");
-  content_.rtf = RtfFromText("");
   if (kind == olAppointment) StartAsNewAppointment();
 }
 
@@ -84,41 +80,35 @@ void Item::SetSubject(const std::string& subject) {
 
 std::string Item::Body() const {
   Guard("Body");
-  return content_.body;
+  return content_.bodies.Plain();
 }
 
 void Item::SetBody(const std::string& body) {
   Guard("Body");
-  content_.body = body;
-  content_.html = HtmlFromText(body);
-  content_.rtf = RtfFromText(body);
+  content_.bodies = Bodies(body, std::nullopt, std::nullopt);
   DiscardTyped(EditorField::Body);
 }
 
 std::string Item::HTMLBody() const {
   Guard("HTMLBody");
-  return content_.html;
+  return content_.bodies.Html();
 }
 
 void Item::SetHTMLBody(const std::string& html) {
   Guard("HTMLBody");
-  content_.html = html;
+  content_.bodies = Bodies(std::nullopt, html, std::nullopt);
   content_.format = olFormatHTML;
-  content_.body = TextFromHtml(html);
-  content_.rtf = RtfFromText(content_.body);
   DiscardTyped(EditorField::Body);
 }
 
 std::string Item::RTFBody() const {
   Guard("RTFBody");
-  return content_.rtf;
+  return content_.bodies.Rtf();
 }
 
 void Item::SetRTFBody(const std::string& rtf) {
   Guard("RTFBody");
-  content_.rtf = rtf;
-  content_.body = TextFromRtf(rtf);
-  content_.html = HtmlFromText(content_.body);
+  content_.bodies = Bodies(std::nullopt, std::nullopt, rtf);
   content_.format = olFormatRichText;
   DiscardTyped(EditorField::Body);
 }
@@ -140,10 +130,7 @@ void Item::SetBodyFormat(OlBodyFormat format) {
   if (format != olFormatPlain && format != olFormatHTML && format != olFormatRichText) {
     vb::Raise(vb::kInvalidProcedureCall);
   }
-  if (format == olFormatPlain) {  // the formatting is lost
-    content_.html = HtmlFromText(content_.body);
-    content_.rtf = RtfFromText(content_.body);
-  }
+  if (format == olFormatPlain) content_.bodies.DropFormatting();
   content_.format = format;
   DiscardTyped(EditorField::Body);
 }
@@ -179,8 +166,9 @@ vb::Long Item::Size() const {
   Guard("Size");
   if (reportedSize_) return *reportedSize_;
   if (isNew_) return 0;  // Outlook works the size out when the item is stored
-  std::size_t size = 1024 + content_.subject.size() + content_.body.size() + content_.html.size() +
-                     content_.rtf.size();
+  const Bodies& bodies = content_.bodies;
+  std::size_t size = 1024 + content_.subject.size() + bodies.Plain().size() + bodies.Html().size() +
+                     bodies.Rtf().size();
   for (const auto& attachment : content_.attachments) size += attachment->Bytes().size();
   return vb::LongFromSize(size);
 }

@@ -16,6 +16,7 @@
 #include "platform/outlook/memory/address_book.h"
 #include "platform/outlook/memory/attachments.h"
 #include "platform/outlook/memory/fault_table.h"
+#include "platform/outlook/memory/item_bodies.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/outlook/memory/recipients.h"
 #include "platform/outlook/memory/user_properties.h"
@@ -44,9 +45,7 @@ struct ItemContent {
   bool allDayEvent = false;
   bool reminderSet = false;
   vb::Long reminderMinutesBeforeStart = 0;
-  std::string body;
-  std::string html;
-  std::string rtf;
+  Bodies bodies;
   OlBodyFormat format = olFormatHTML;
   bool sent = false;
   bool unread = false;

@@ -79,25 +79,24 @@ std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
 
   const bool hasFormat = KindHasMember(content_.kind, "BodyFormat");
   mail.format = hasFormat ? content_.format : olFormatPlain;
+  // A rich-text original keeps its own formatting below the header block.
+  const std::size_t rtfStart =
+      mail.format == olFormatRichText ? RtfTextStart(content_.bodies.Rtf()) : std::string::npos;
   if (mail.format == olFormatHTML) {
     std::string block = "<br><br><hr>";
     for (const std::string& line : header) block += EscapeHtml(line) + "<br>";
-    mail.html = content_.html;
-    mail.html.insert(BodyContent(mail.html).begin, block + "<br>");
-    mail.body = TextFromHtml(mail.html);
+    std::string html = content_.bodies.Html();
+    html.insert(BodyContent(html).begin, block + "<br>");
+    mail.bodies = Bodies(std::nullopt, std::move(html), std::nullopt);
+  } else if (rtfStart != std::string::npos) {
+    std::string rtf = content_.bodies.Rtf();
+    rtf.insert(rtfStart,
+               "{\\pard\\par\\par " + RtfEscaped(vb::Join(header, "\r\n")) + "\\par\\par}");
+    mail.bodies = Bodies(std::nullopt, std::nullopt, std::move(rtf));
   } else {
-    mail.body = "\r\n\r\n" + vb::Join(header, "\r\n") + "\r\n\r\n" + content_.body;
-    mail.html = HtmlFromText(mail.body);
-  }
-  mail.rtf = RtfFromText(mail.body);
-  // A rich-text original keeps its own formatting below the header block.
-  if (const std::size_t start = RtfTextStart(content_.rtf);
-      mail.format == olFormatRichText && start != std::string::npos) {
-    mail.rtf = content_.rtf;
-    mail.rtf.insert(start,
-                    "{\\pard\\par\\par " + RtfEscaped(vb::Join(header, "\r\n")) + "\\par\\par}");
-    mail.body = TextFromRtf(mail.rtf);
-    mail.html = HtmlFromText(mail.body);
+    std::string body = "\r\n\r\n" + vb::Join(header, "\r\n") + "\r\n\r\n";
+    body += content_.bodies.Plain();
+    mail.bodies = Bodies(std::move(body), std::nullopt, std::nullopt);
   }
 
   if (response != Response::Forward && content_.sender) {

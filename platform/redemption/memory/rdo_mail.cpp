@@ -24,9 +24,9 @@ void RDOMail::CopyTo(const std::shared_ptr<redemption::RDOMail>& target) const {
   to->SetSubject(from.subject);
   to->SetCategories(from.categories);
   if (from.format == outlook::olFormatHTML) {
-    to->SetHTMLBody(from.html);
+    to->SetHTMLBody(from.bodies.Html());
   } else {
-    to->SetBody(from.body);
+    to->SetBody(from.bodies.Plain());
     to->SetBodyFormat(from.format);
   }
 }

@@ -98,7 +98,7 @@ TEST(ShippedMessageFiles, TheIntroductionMessageIsAReadableMessageFile) {
   const std::string text{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
   const outlook::memory::ItemContent content = outlook::memory::ReadMessageFile(text);
   EXPECT_FALSE(content.subject.empty());
-  EXPECT_FALSE(content.body.empty());
+  EXPECT_FALSE(content.bodies.Plain().empty());
 }
 
 }  // namespace
