@@ -34,7 +34,10 @@ TEST_F(ContextMenuActionsTest, EachEntryAnswersTheSelectedMailWithItsAction) {
       {"Reply To All using Template", kReplyToAll},
       {"Forward using Template", kForward},
   };
-  for (const auto& [caption, action] : entries) {
+  for (const auto& entry : entries) {
+    // Named apart rather than bound: a lambda cannot capture a structured binding everywhere.
+    const std::string& caption = entry.first;
+    const vb::Integer action = entry.second;
     SCOPED_TRACE(caption);
     const ItemPtr selected = SelectedReceivedMail();
     ExpectAnswered(action, selected, false, [&] { Choose(caption); });

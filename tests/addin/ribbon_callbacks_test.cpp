@@ -109,7 +109,10 @@ TEST_F(RibbonCallbacksTest, MainWindowRepliesAnswerTheSelectedMailWithTheirActio
       {"cbbEReplyALLUsingTempl", kReplyToAll},
       {"cbbEForwardUsingTempl", kForward},
   };
-  for (const auto& [controlId, action] : entries) {
+  for (const auto& entry : entries) {
+    // Named apart rather than bound: a lambda cannot capture a structured binding everywhere.
+    const auto& controlId = entry.first;
+    const auto action = entry.second;
     SCOPED_TRACE(controlId);
     const ItemPtr selected = SelectedReceivedMail();
     ExpectAnswered(action, selected, false, [&] { Click(MainWindow(), controlId); });
@@ -209,7 +212,10 @@ TEST_F(RibbonCallbacksTest, TheRespondMenuAnswersTheOpenMailWithItsAction) {
       {"cmdReplyToAllUsingTempl", kReplyToAll},
       {"cmdForwardUsingTempl", kForward},
   };
-  for (const auto& [controlId, action] : entries) {
+  for (const auto& entry : entries) {
+    // Named apart rather than bound: a lambda cannot capture a structured binding everywhere.
+    const auto& controlId = entry.first;
+    const auto action = entry.second;
     SCOPED_TRACE(controlId);
     const ItemPtr mail = SelectedReceivedMail();
     mail->Display();
