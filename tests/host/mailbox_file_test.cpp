@@ -822,4 +822,27 @@ TEST_F(MailboxFileOnDisk, OneHolderOfTheMailboxAtATime) {
   EXPECT_NO_THROW(host::MailboxFileLock{file});  // free again once the first holder ends
 }
 
+// A hard link reaches the same file by another path: the file itself is held as well as its
+// path. A mailbox file not made yet is held by its path alone, and not made by the lock.
+TEST_F(MailboxFileOnDisk, AHardLinkToTheMailboxIsTheSameMailbox) {
+  {
+    const host::MailboxFileLock first(file);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(SaveFailure(file), "");
+  }
+  const auto linked = folder / "linked.json";
+  std::filesystem::create_hard_link(file, linked);
+  for (const auto& [held, other] : {std::pair{file, linked}, std::pair{linked, file}}) {
+    const host::MailboxFileLock first(held);
+    try {
+      const host::MailboxFileLock second(other);
+      ADD_FAILURE() << "locked " << held << " and " << other << " at once";
+    } catch (const std::runtime_error& failure) {
+      EXPECT_EQ(std::string(failure.what()),
+                "the mailbox file " + other.string() + " is in use by another scribbet-outlook");
+    }
+  }
+  EXPECT_NO_THROW(host::MailboxFileLock{linked});  // free again once the holder ends
+}
+
 }  // namespace
