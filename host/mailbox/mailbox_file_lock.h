@@ -8,17 +8,25 @@
 
 namespace host {
 
-// An exclusive lock on FILE.lock beside the mailbox file (beside a link's target). The lock is
-// on a file of its own because saving renames a new file over the mailbox: a lock on the
-// mailbox itself would stay with the replaced file.
+// An exclusive lock on FILE.lock beside the mailbox file (beside a link's target), and one on
+// the mailbox file itself, which a hard link reaches by another path.
+//
+// Saving renames a new file over the mailbox, so the lock on the file stays with the replaced
+// one: it guards the run until its save, which is the run's end. FILE.lock guards the path
+// throughout. A mailbox file not made yet is held by its path alone: no link to it can exist
+// before the save that makes it.
 class MailboxFileLock {
  public:
   // Raises std::runtime_error naming the mailbox file when another holder has it, or when the
-  // lock file cannot be made.
+  // lock file cannot be made or the mailbox file opened.
   explicit MailboxFileLock(const std::filesystem::path& mailbox);
+  ~MailboxFileLock();
+  MailboxFileLock(const MailboxFileLock&) = delete;
+  MailboxFileLock& operator=(const MailboxFileLock&) = delete;
 
  private:
   FileLock lock_;
+  int mailboxDescriptor_ = -1;  // the mailbox file, open and locked; -1 for none
 };
 
 }  // namespace host

@@ -28,6 +28,7 @@
 #include "platform/outlook/memory/store.h"
 #include "platform/vb/integer_types.h"
 #include "platform/vb/text.h"
+#include "platform/win/json_fault.h"
 
 namespace host {
 
@@ -501,10 +502,17 @@ Json Parse(const std::string& jsonText) {
   RefuseDeepNesting(jsonText);
   try {
     return Json::parse(jsonText);
-  } catch (const Json::exception& failure) {  // a syntax error, or a number out of range
-    // Without the library's "[json.exception.parse_error.101] " in front.
+  } catch (const Json::parse_error& failure) {
+    // The library's message quotes the last value read, however long: the place says enough.
+    throw std::runtime_error("the mailbox is not JSON: " +
+                             win::JsonFaultAt(jsonText, failure.byte));
+  } catch (const Json::exception& failure) {  // a number out of range
+    // Without the library's "[json.exception.out_of_range.406] " in front, and with only the
+    // start of a number that may run for pages.
+    constexpr std::size_t kLongest = 80;
     std::string what = failure.what();
     what.erase(0, what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);
+    if (what.size() > kLongest) what = what.substr(0, kLongest - 4) + "...'";
     throw std::runtime_error("the mailbox is not JSON: " + what);
   }
 }

@@ -304,6 +304,46 @@ TEST(HostProgram, StartUpFailuresAnswerTwoOrThreeWithAMessage) {
   std::filesystem::remove(mailbox);
 }
 
+// A profile folder reached through a link that leads out of the sandbox stops the start, naming
+// the folder, the link (as Windows and the sandbox see it) and why; nothing is made outside.
+TEST(HostProgram, AProfileFolderBehindALinkLeadingOutIsNamedAtStart) {
+  const auto base = NewSandbox();
+  const auto outside = base / "outside";
+  const struct {
+    const char* name;
+    std::string link;    // within the sandbox
+    std::string target;  // where it leads
+    std::string folder;  // the profile folder refused
+    std::string linkInWindows;
+    std::string why;
+  } cases[] = {
+      {"AppData to a folder outside", "C/Users/jsmith/AppData", outside.string(),
+       "C:\\Users\\jsmith\\AppData\\Roaming", "C:\\Users\\jsmith\\AppData",
+       "is a link that leads out of the sandbox"},
+      {"Documents, relative, up and out", "C/Users/jsmith/Documents", "../../../../outside",
+       "C:\\Users\\jsmith\\Documents", "C:\\Users\\jsmith\\Documents",
+       "is a link that leads out of the sandbox"},
+      {"the add-in's folder to nowhere", "C/Program Files", (base / "nowhere").string(),
+       "C:\\Program Files\\Scribbet", "C:\\Program Files", "is a link that leads nowhere"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const auto sandbox = base / "sandbox";
+    std::filesystem::create_directories(outside);
+    std::filesystem::create_directories((sandbox / test.link).parent_path());
+    std::filesystem::create_directory_symlink(test.target, sandbox / test.link);
+    const Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_NE(result.output.find("scribbet-outlook: the profile folder " + test.folder +
+                                 " is refused: " + test.linkInWindows + " (" +
+                                 (sandbox / test.link).string() + ") " + test.why),
+              std::string::npos)
+        << result.output;
+    EXPECT_TRUE(std::filesystem::is_empty(outside));
+    std::filesystem::remove_all(base);
+  }
+}
+
 // The Outlook commands refuse what they cannot read in the script's words, naming the line.
 TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
   struct Case {

@@ -245,4 +245,36 @@ TEST(HostSessionEnd, TheDownloadQuestionAtConnectionIsAnsweredByTheFirstLines) {
   std::filesystem::remove_all(sandbox);
 }
 
+// Two hosts on one mailbox file, the second through a hard link of its own name: the second
+// stops at start and the first's session goes on to its end. Once the first has saved, the
+// link keeps the file as it was, a file of its own that a host may open.
+TEST(HostSessionEnd, ASecondHostOnAHardLinkToTheMailboxStopsAtStart) {
+  const auto sandbox = NewSandbox();
+  ASSERT_EQ(PlayScript(sandbox, "close\n").status, 0);
+  const auto mailbox = sandbox / "mailbox.json";
+  const auto linked = sandbox / "linked.json";
+  std::filesystem::create_hard_link(mailbox, linked);
+
+  RunningHost first({"--sandbox", sandbox.string()});
+  ASSERT_TRUE(first.ReadUntil("window: shown modal Getting Started")) << first.Printed();
+  RunningHost second({"--sandbox", sandbox.string(), "--mailbox", linked.string()});
+  second.Write("close\nprint folder\n");
+  second.CloseInput();
+  EXPECT_EQ(second.Wait(), 3) << second.Printed();
+  EXPECT_NE(second.Printed().find("scribbet-outlook: the mailbox file " + linked.string() +
+                                  " is in use by another scribbet-outlook"),
+            std::string::npos)
+      << second.Printed();
+  EXPECT_EQ(second.Printed().find("window: shown"), std::string::npos) << second.Printed();
+
+  first.Write(std::string("close\nprint folder \"") + kTemplatesFolder + "\"\n");
+  first.CloseInput();
+  EXPECT_EQ(first.Wait(), 0) << first.Printed();
+  RunningHost after({"--sandbox", sandbox.string(), "--mailbox", linked.string()});
+  after.Write("close\n");
+  after.CloseInput();
+  EXPECT_EQ(after.Wait(), 0) << after.Printed();
+  std::filesystem::remove_all(sandbox);
+}
+
 }  // namespace

@@ -492,10 +492,53 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
   itemOf(earliest)["kind"] = "appointment";
   itemOf(earliest)["start"] = "0100-01-01T00:00:00";
   EXPECT_EQ(LoadFailure(earliest.dump()), "");
-  EXPECT_THAT(LoadFailure("{\"formatVersion\": 1,"),
-              StartsWith("the mailbox is not JSON: parse error at line 1, column 21"));
+  EXPECT_EQ(LoadFailure("{\"formatVersion\": 1,"),
+            "the mailbox is not JSON: it ends at line 1, column 21 before its JSON is complete");
   EXPECT_EQ(LoadFailure(R"({"formatVersion": 1e999})"),
             "the mailbox is not JSON: number overflow parsing '1e999'");
+}
+
+// A file that is not JSON is refused naming the place of the fault and the byte that stands
+// there: never the value read before it (here a mail's body of 6.7 KB), nor raw bytes.
+TEST(MailboxFile, AFileThatIsNotJsonIsToldShortlyWithThePlace) {
+  std::string body;
+  while (body.size() < 6'700) body += "Lorem ipsum dolor sit amet. ";
+  const std::string lines12 = R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760",
+  "stores": [{"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01",
+)";
+  const std::string line3 = R"(    "folders": [{"name": "Inbox", "entryId": "02", "role": "inbox", "items": [{"entryId": "03", "body": ")" + body;
+  const std::string end = R"("}]}]}}]})";
+  ASSERT_EQ(LoadFailure(lines12 + line3 + end + "\n"), "");
+  const std::string bodyEnds = std::to_string(line3.size() + 1);  // the column after the body
+  const struct {
+    const char* name;
+    std::string text;
+    std::string message;
+  } cases[] = {
+      {"garbage after the file", lines12 + line3 + end + "\ngarbage\n",
+       "JSON cannot have \"g\" where it stands, at line 4, column 1"},
+      {"garbage after the body", lines12 + line3 + "\"garbage" + end,
+       "JSON cannot have \"g\" where it stands, at line 3, column " +
+           std::to_string(line3.size() + 2)},
+      {"a control byte in the body", lines12 + line3 + "\x01" + end,
+       "JSON cannot have the byte 0x01 where it stands, at line 3, column " + bodyEnds},
+      {"a byte that is not UTF-8 in the body", lines12 + line3 + "\xFF" + end,
+       "JSON cannot have the byte 0xFF where it stands, at line 3, column " + bodyEnds},
+      {"a line break in the body", lines12 + line3 + "\n" + end,
+       "JSON cannot have the byte 0x0A where it stands, at line 3, column " + bodyEnds},
+      {"the body cut short", lines12 + line3,
+       "it ends at line 3, column " + bodyEnds + " before its JSON is complete"},
+      {"nothing", " \n", "it is empty"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    EXPECT_EQ(LoadFailure(test.text), "the mailbox is not JSON: " + test.message);
+  }
+  // A number too large to hold is quoted only by its start.
+  const std::string longNumber = "1" + std::string(7'000, '0');
+  const std::string tooLarge = LoadFailure(R"({"formatVersion": )" + longNumber + "}");
+  EXPECT_THAT(tooLarge, StartsWith("the mailbox is not JSON: number overflow parsing '1000"));
+  EXPECT_LE(tooLarge.size(), 120U) << tooLarge;
 }
 
 // A mailbox whose folders nest `depth` levels below the root, the deepest holding an item
@@ -820,6 +863,29 @@ TEST_F(MailboxFileOnDisk, OneHolderOfTheMailboxAtATime) {
     EXPECT_THROW(host::MailboxFileLock{file}, std::runtime_error);
   }
   EXPECT_NO_THROW(host::MailboxFileLock{file});  // free again once the first holder ends
+}
+
+// A hard link reaches the same file by another path: the file itself is held as well as its
+// path. A mailbox file not made yet is held by its path alone, and not made by the lock.
+TEST_F(MailboxFileOnDisk, AHardLinkToTheMailboxIsTheSameMailbox) {
+  {
+    const host::MailboxFileLock first(file);
+    EXPECT_FALSE(std::filesystem::exists(file));
+    ASSERT_EQ(SaveFailure(file), "");
+  }
+  const auto linked = folder / "linked.json";
+  std::filesystem::create_hard_link(file, linked);
+  for (const auto& [held, other] : {std::pair{file, linked}, std::pair{linked, file}}) {
+    const host::MailboxFileLock first(held);
+    try {
+      const host::MailboxFileLock second(other);
+      ADD_FAILURE() << "locked " << held << " and " << other << " at once";
+    } catch (const std::runtime_error& failure) {
+      EXPECT_EQ(std::string(failure.what()),
+                "the mailbox file " + other.string() + " is in use by another scribbet-outlook");
+    }
+  }
+  EXPECT_NO_THROW(host::MailboxFileLock{linked});  // free again once the holder ends
 }
 
 }  // namespace
