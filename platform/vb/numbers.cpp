@@ -1,7 +1,9 @@
 #include "platform/vb/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <system_error>
 
@@ -72,6 +74,26 @@ RadixDigits ReadRadixDigits(std::string_view digits, int bits) {
   return read;
 }
 
+// Whether the number is at least 1, told from where its first significant digit stands and
+// its exponent (whose digits are read only as far as they can matter).
+bool AtLeastOne(const std::string& number) {
+  const std::size_t mark = std::min(number.find('e'), number.size());
+  const std::size_t point = std::min(number.find('.'), mark);
+  const std::size_t first = number.find_first_of("123456789");
+  if (first >= mark) return false;  // zero
+  const auto power = first < point ? static_cast<std::int64_t>(point - first - 1)
+                                   : -static_cast<std::int64_t>(first - point);
+  constexpr std::int64_t kBeyondAnyPower = std::int64_t{1} << 48;
+  std::int64_t exponent = 0;
+  for (std::size_t at = mark + 1; at < number.size(); ++at) {
+    if (IsDigit(number[at]) && exponent < kBeyondAnyPower) {
+      exponent = exponent * 10 + (number[at] - '0');
+    }
+  }
+  if (mark + 1 < number.size() && number[mark + 1] == '-') exponent = -exponent;
+  return power + exponent >= 0;
+}
+
 // `number` holds only what from_chars reads: digits, ".", "e" and the exponent's sign.
 Parsed ToDouble(const std::string& number, bool negative) {
   double value = 0;
@@ -79,7 +101,7 @@ Parsed ToDouble(const std::string& number, bool negative) {
   const auto [stop, error] = std::from_chars(number.data(), end, value);
   if (error == std::errc::result_out_of_range) {
     // Too small rounds to zero; too large is an overflow.
-    if (number.find("e-") == std::string::npos) return {Outcome::kOverflow};
+    if (AtLeastOne(number)) return {Outcome::kOverflow};
     value = 0;
   } else if (error != std::errc() || stop != end) {
     return {Outcome::kNotNumeric};

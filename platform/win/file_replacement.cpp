@@ -4,7 +4,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <fstream>
 #include <string>
 #include <string_view>
@@ -26,8 +28,12 @@ std::error_code LastError() {
 mode_t CurrentUmask() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
-    if (line.starts_with("Umask:"))
-      return static_cast<mode_t>(std::stoul(line.substr(6), nullptr, 8));
+    if (!line.starts_with("Umask:")) continue;
+    const std::size_t digits = std::min(line.find_first_not_of(" \t", 6), line.size());
+    unsigned mask = 0;
+    const auto read = std::from_chars(line.data() + digits, line.data() + line.size(), mask, 8);
+    if (read.ec == std::errc() && mask <= 0777) return static_cast<mode_t>(mask);
+    break;
   }
   return 022;  // the usual mask, where the system does not tell
 }

@@ -517,6 +517,55 @@ TEST(HostProgram, InsertingWithFormatThroughWordFillsTheMailAndLeavesTheTemplate
   EXPECT_EQ(result.output.find("TEMPLATE]Dear"), std::string::npos) << result.output;
 }
 
+// A rich-text body whose "\u" number is beyond any integer: a session over it ends saving the
+// mailbox, and a template of that body is inserted as the person reads it.
+TEST(HostProgram, ARichTextNumberBeyondAnyIntegerLoadsInsertsAndSaves) {
+  const std::string rtf = "{\\rtf1 Hello \\u12345678901234567890?}";
+  auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  auto& folders = file["stores"][0]["root"]["folders"];
+  for (auto& folder : folders) {
+    if (folder["name"] != "Inbox") continue;
+    folder["items"][0].erase("body");
+    folder["items"][0]["rtfBody"] = rtf;
+  }
+  auto templates = nlohmann::ordered_json::parse(R"json(
+      {"name": "Corbell Settings", "entryId": "00D1", "folders": [
+        {"name": "Scribbet", "entryId": "00D2", "items": [
+          {"entryId": "00D3", "subject": "Rich greeting"}]}]})json");
+  templates["folders"][0]["items"][0]["rtfBody"] = rtf;
+  folders.push_back(templates);
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+
+  Result closed = RunHostIn(sandbox, WriteScript(""));
+  EXPECT_EQ(closed.status, 0) << closed.output;
+  const auto saved = nlohmann::ordered_json::parse(ReadFile(sandbox / "mailbox.json"), nullptr,
+                                                   /*allow_exceptions=*/false);
+  ASSERT_FALSE(saved.is_discarded());
+  for (const auto& folder : saved["stores"][0]["root"]["folders"]) {
+    if (folder["name"] == "Inbox") {
+      EXPECT_EQ(folder["items"][0]["rtfBody"], rtf);
+    }
+  }
+
+  Result inserted = RunHostIn(sandbox, WriteScript("new-mail\n"
+                                                   "keys \"Hi \"\n"
+                                                   "show frmEmail modal\n"
+                                                   "  click imgClose\n"
+                                                   "  type txtSearch \"Rich\"\n"
+                                                   "  wait 1000\n"
+                                                   "  select lstEmails 0\n"
+                                                   "  click cmdInsert\n"
+                                                   "save\n"
+                                                   "print item\n"
+                                                   "expect \"Hi Hello ?\"\n"));
+  EXPECT_EQ(inserted.status, 0) << inserted.output;
+  EXPECT_EQ(inserted.output.find("error:"), std::string::npos) << inserted.output;
+  EXPECT_NE(ReadFile(sandbox / "mailbox.json").find("Hi Hello ?"), std::string::npos);
+  std::filesystem::remove_all(sandbox);
+}
+
 TEST(HostProgram, StopsAtStartOnAMailboxItCannotHoldOrKeep) {
   auto sandbox = NewSandbox();
   std::filesystem::create_directories(sandbox);

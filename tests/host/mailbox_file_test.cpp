@@ -608,6 +608,17 @@ TEST(MailboxFile, AMemberGivenTwiceHasItsLastValueAndPropertiesComeInAnyOrder) {
   EXPECT_EQ(item["properties"].dump(), R"({"0x0040001E":"a","0x3A00001E":"b"})");
 }
 
+// A rich-text body whose "\u" number is beyond any integer loads, reads and saves unchanged.
+TEST(MailboxFile, ARichTextNumberBeyondAnyIntegerLoadsAndSavesUnchanged) {
+  const std::string text = R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760",
+    "stores": [{"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01",
+      "folders": [{"name": "Inbox", "entryId": "02", "role": "inbox", "items": [
+        {"entryId": "03", "rtfBody": "{\\rtf1 Hello \\u12345678901234567890?}"}]}]}}]})";
+  const auto outlook = host::LoadMailbox(text);
+  EXPECT_EQ(outlook->GetNamespace("MAPI")->GetItemFromID("03")->Body(), "Hello ?");
+  EXPECT_EQ(SavedAfterLoading(text), Json::parse(text).dump(2) + "\n");
+}
+
 TEST(Base64, EncodesAndRefusesWhatIsNotBase64) {
   const std::vector<std::pair<std::string, std::string>> pairs = {
       {"", ""},        {"f", "Zg=="},        {"fo", "Zm8="},

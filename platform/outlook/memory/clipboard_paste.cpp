@@ -7,18 +7,21 @@ namespace outlook::memory {
 
 namespace {
 
-// The number after `label` in the header of HTML clipboard data; -1 when missing.
+// The number after `label` in the header of HTML clipboard data; -1 when missing or beyond
+// the data, however many digits it has.
 long HeaderNumber(const std::string& data, const std::string& label) {
   std::size_t at = data.find(label);
   if (at == std::string::npos) return -1;
   at += label.size();
+  const auto largest = static_cast<long>(data.size());
   long number = 0;
   bool any = false;
   while (at < data.size() && data[at] >= '0' && data[at] <= '9') {
-    number = number * 10 + (data[at++] - '0');
+    if (number <= largest) number = number * 10 + (data[at] - '0');
+    ++at;
     any = true;
   }
-  return any ? number : -1;
+  return any && number <= largest ? number : -1;
 }
 
 }  // namespace

@@ -112,11 +112,40 @@ std::string TagName(std::string_view html, std::size_t offset) {
   return name;
 }
 
+// A numeric reference ("&#65;", "&#x41;") from offset: its length and its character, its
+// digits all read however many there are; a length of 0 when it is none. A number that names
+// no character (zero, a surrogate, beyond U+10FFFF) reads as U+FFFD, as browsers read it.
+std::size_t NumericReferenceLength(std::string_view html, std::size_t offset, std::string& text) {
+  std::size_t at = offset + 2;  // past "&#"
+  const bool hex = at < html.size() && (html[at] == 'x' || html[at] == 'X');
+  if (hex) ++at;
+  const std::size_t digitsFrom = at;
+  char32_t codePoint = 0;
+  for (; at < html.size(); ++at) {
+    const auto c = static_cast<unsigned char>(html[at]);
+    if (!(hex ? std::isxdigit(c) : std::isdigit(c))) break;
+    const char32_t digit = std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10;
+    if (codePoint <= 0x10FFFF) codePoint = codePoint * (hex ? 16 : 10) + digit;
+  }
+  if (at == digitsFrom || at >= html.size() || html[at] != ';') return 0;
+  if (codePoint == 0 || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
+    codePoint = 0xFFFD;
+  }
+  text.clear();
+  vb::AppendUtf8(text, codePoint);
+  return at - offset + 1;
+}
+
 std::size_t EntityLength(std::string_view html, std::size_t offset, std::string& text) {
-  const std::size_t semicolon = html.find(';', offset);
-  if (semicolon == std::string_view::npos || semicolon - offset > 10) return 0;
-  const std::string name = LowerCase(html.substr(offset + 1, semicolon - offset - 1));
-  if (name.empty()) return 0;
+  if (offset + 1 < html.size() && html[offset + 1] == '#') {
+    return NumericReferenceLength(html, offset, text);
+  }
+  // A named entity is short: its ";" is looked for only that far, so that a text of many "&"
+  // is read in one pass.
+  constexpr std::size_t kLongestName = 9;
+  const std::size_t semicolon = html.substr(offset, kLongestName + 2).find(';');
+  if (semicolon == std::string_view::npos) return 0;
+  const std::string name = LowerCase(html.substr(offset + 1, semicolon - 1));
   char32_t codePoint = 0;
   if (name == "amp")
     codePoint = '&';
@@ -130,23 +159,11 @@ std::size_t EntityLength(std::string_view html, std::size_t offset, std::string&
     codePoint = '\'';
   else if (name == "nbsp")
     codePoint = 0xA0;
-  else if (name[0] == '#') {
-    const bool hex = name.size() > 1 && name[1] == 'x';
-    const std::string digits = name.substr(hex ? 2 : 1);
-    if (digits.empty()) return 0;
-    for (char c : digits) {
-      if (!(hex ? std::isxdigit(static_cast<unsigned char>(c))
-                : std::isdigit(static_cast<unsigned char>(c))))
-        return 0;
-    }
-    codePoint = static_cast<char32_t>(std::stoul(digits, nullptr, hex ? 16 : 10));
-    if (codePoint == 0 || codePoint > 0x10FFFF) return 0;
-  } else {
+  else
     return 0;
-  }
   text.clear();
   vb::AppendUtf8(text, codePoint);
-  return semicolon - offset + 1;
+  return semicolon + 1;
 }
 
 std::string TextFromHtml(std::string_view html) {

@@ -28,7 +28,8 @@ std::size_t TagEnd(std::string_view html, std::size_t offset);
 // The tag's name in lower case, with "/" in front for a closing tag ("br", "/p").
 std::string TagName(std::string_view html, std::size_t offset);
 // The entity that starts at offset with "&": its length and its text; a length of 0 when it is
-// no entity the stand-in knows (the "&" is then a character of its own).
+// no entity the stand-in knows (the "&" is then a character of its own). A numeric reference
+// whose number names no character reads as U+FFFD.
 std::size_t EntityLength(std::string_view html, std::size_t offset, std::string& text);
 
 }  // namespace outlook::memory

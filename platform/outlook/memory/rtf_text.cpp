@@ -2,6 +2,8 @@
 
 #include <cctype>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,19 @@ namespace {
 bool IsSkippedDestination(std::string_view word) {
   return word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" ||
          word == "pict" || word == "header" || word == "footer";
+}
+
+// What "\u" can name: a signed 16-bit unit, or a character written whole.
+constexpr std::int64_t kLowestUnit = -32768;
+constexpr std::int64_t kHighestCharacter = 0x10FFFF;
+// No control word takes a number beyond 32 bits.
+constexpr std::int64_t kLargestParameter = 0xFFFFFFFF;
+
+int HexValue(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
 }
 
 // Just past the group that opens at offset; the end of the text when it never closes.
@@ -76,11 +91,11 @@ class RtfReader {
       return;
     }
     if (c == '\'') {
-      const std::string hex(rtf_.substr(i_ + 1, 2));
+      const int high = i_ + 1 < rtf_.size() ? HexValue(rtf_[i_ + 1]) : -1;
+      const int low = i_ + 2 < rtf_.size() ? HexValue(rtf_[i_ + 2]) : -1;
       i_ += 3;
-      if (!skipping && hex.size() == 2 && std::isxdigit(static_cast<unsigned char>(hex[0])) &&
-          std::isxdigit(static_cast<unsigned char>(hex[1]))) {
-        text_ += win::FromAnsi(std::string(1, static_cast<char>(std::stoi(hex, nullptr, 16))));
+      if (!skipping && high >= 0 && low >= 0) {
+        text_ += win::FromAnsi(std::string(1, static_cast<char>(high * 16 + low)));
       }
       return;
     }
@@ -91,31 +106,45 @@ class RtfReader {
     std::string word;
     while (i_ < rtf_.size() && std::isalpha(static_cast<unsigned char>(rtf_[i_])))
       word += rtf_[i_++];
-    std::string number;
-    if (i_ < rtf_.size() && rtf_[i_] == '-') number += rtf_[i_++];
-    while (i_ < rtf_.size() && std::isdigit(static_cast<unsigned char>(rtf_[i_])))
-      number += rtf_[i_++];
+    const std::optional<std::int64_t> number = Parameter();
     if (i_ < rtf_.size() && rtf_[i_] == ' ') ++i_;
     if (IsSkippedDestination(word)) skipping = true;
     if (skipping) return;
     if (word == "par" || word == "line") text_ += "\r\n";
     if (word == "tab") text_ += '\t';
-    if (word == "u" && !number.empty() && number != "-") {
-      long value = std::stol(number);
-      if (value < 0) value += 65536;
-      AppendUtf16(static_cast<char32_t>(value));
+    // A "\u" that names no character is a word this reader does not know: it is ignored, and
+    // the stand-in character after it shows, as in a reader that knows no "\u".
+    if (word == "u" && number && *number >= kLowestUnit && *number <= kHighestCharacter) {
+      AppendUtf16(static_cast<char32_t>(*number < 0 ? *number + 65536 : *number));
       if (i_ < rtf_.size() && rtf_[i_] == '?') ++i_;  // the stand-in character for old readers
     }
   }
 
-  // "\u" counts UTF-16 units: a character beyond them comes as a surrogate pair.
+  // The control word's number, its digits all read however many there are; nothing when it
+  // has none or is beyond 32 bits.
+  std::optional<std::int64_t> Parameter() {
+    const bool negative = i_ < rtf_.size() && rtf_[i_] == '-';
+    if (negative) ++i_;
+    bool anyDigit = false;
+    std::int64_t value = 0;
+    for (; i_ < rtf_.size() && std::isdigit(static_cast<unsigned char>(rtf_[i_])); ++i_) {
+      anyDigit = true;
+      if (value <= kLargestParameter) value = value * 10 + (rtf_[i_] - '0');
+    }
+    if (!anyDigit || value > kLargestParameter) return std::nullopt;
+    return negative ? -value : value;
+  }
+
+  // "\u" counts UTF-16 units: a character beyond them comes as a surrogate pair. A second half
+  // without its first is no character: U+FFFD.
   void AppendUtf16(char32_t unit) {
     if (unit >= 0xD800 && unit <= 0xDBFF) {
       highSurrogate_ = unit;
       return;
     }
-    if (unit >= 0xDC00 && unit <= 0xDFFF && highSurrogate_ != 0) {
-      unit = 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00);
+    if (unit >= 0xDC00 && unit <= 0xDFFF) {
+      unit = highSurrogate_ != 0 ? 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00)
+                                 : 0xFFFD;
     }
     highSurrogate_ = 0;
     vb::AppendUtf8(text_, unit);

@@ -50,6 +50,59 @@ TEST(OutlookBodyText, RtfDropsItsTablesAndReadsEscapes) {
   EXPECT_EQ(TextFromRtf(rtf), "Gr\u00fc\u00dfe\r\nZeile\tzwei\r\n\u20ac5 {x}");
 }
 
+// A control word's number of any length reads without failing: one out of the range of a
+// character is ignored as a word the reader does not know, so the fallback after it shows.
+TEST(OutlookBodyText, RtfNumbersOutOfRangeAreIgnoredAndTheBodyReads) {
+  const std::string longDigits(1000, '7');
+  struct Case {
+    const char* name;
+    std::string rtf;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"beyond 64 bits", "{\\rtf1 Hello \\u12345678901234567890?}", "Hello ?"},
+      {"far below", "{\\rtf1 a\\u-12345678901234567890?b}", "a?b"},
+      {"a long run of digits", "{\\rtf1 a\\u" + longDigits + "?b}", "a?b"},
+      {"beyond the last character", "{\\rtf1 a\\u1114112?b}", "a?b"},
+      {"below a 16-bit unit", "{\\rtf1 a\\u-32769?b}", "a?b"},
+      {"a lone second half of a pair", "{\\rtf1 a\\u-9216?b}", "a\uFFFDb"},
+      {"lowest unit", "{\\rtf1 \\u-32768?}", "\u8000"},
+      {"highest unit, written negative", "{\\rtf1 \\u-1?}", "\uFFFF"},
+      {"a character written whole", "{\\rtf1 \\u128512?}", "\U0001F600"},
+      {"font beyond 64 bits", "{\\rtf1 \\f99999999999999999999 x}", "x"},
+      {"fallback count beyond 64 bits", "{\\rtf1 \\uc99999999999999999999 \\u8364?5}", "\u20ac5"},
+      {"size of a long run", "{\\rtf1 \\fs" + longDigits + " y}", "y"},
+      {"escape without hex digits", "{\\rtf1 a\\'zzb}", "ab"},
+      {"escape cut short", "{\\rtf1 a\\'f", "a"},
+      {"escape of three hex digits", "{\\rtf1 \\'e9f}", "\u00e9f"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(TextFromRtf(each.rtf), each.text) << each.name;
+  }
+}
+
+// A numeric character reference that names no character reads as U+FFFD, however many digits
+// it has; the others as before.
+TEST(OutlookBodyText, HtmlNumbersOutOfRangeReadAsTheReplacementCharacter) {
+  struct Case {
+    std::string html;
+    std::string text;
+  };
+  const Case cases[] = {
+      {"a&#1234567890123456789012345;b", "a\uFFFDb"},
+      {"a&#x110000;b", "a\uFFFDb"},
+      {"a&#xFFFFFFFFFFFFFFFFFFFF;b", "a\uFFFDb"},
+      {"a&#0;b", "a\uFFFDb"},
+      {"a&#xD800;b", "a\uFFFDb"},
+      {"a&#" + std::string(1000, '9') + ";b", "a\uFFFDb"},
+      {"&#x10FFFF;&#65;&#X42;&#0000000067;", "\U0010FFFFABC"},
+      {"&#; &#x; &#12a; &#65", "&#; &#x; &#12a; &#65"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(TextFromHtml(each.html), each.text) << each.html.substr(0, 40);
+  }
+}
+
 }  // namespace
 
 // Where a reply puts its header block into a rich-text original: after the document's opening

@@ -97,6 +97,15 @@ TEST(VbNumbers, ConversionErrorsAreTypeMismatchOrOverflow) {
   };
   for (const Case& c : cases) EXPECT_EQ(ErrorNumberOf(c.call), c.error) << c.what;
   EXPECT_EQ(vb::CInt(-32768.5), -32768);
+  // Out of a Double's range, the size of the number decides, whatever the exponent's sign.
+  const std::string zeros(400, '0');
+  EXPECT_EQ(ErrorNumberOf([&] { vb::CDbl("1" + zeros + "E-5"); }), vb::kOverflow);
+  EXPECT_EQ(ErrorNumberOf([&] { vb::Val("1" + zeros + "E-5"); }), vb::kOverflow);
+  EXPECT_EQ(ErrorNumberOf([] { vb::CDbl("1E99999999999999999999"); }), vb::kOverflow);
+  EXPECT_EQ(vb::CDbl("0." + zeros + "1E5"), 0);
+  EXPECT_EQ(vb::Val("0." + zeros + "1E5"), 0);
+  EXPECT_EQ(vb::CDbl("1E-99999999999999999999"), 0);
+  EXPECT_EQ(vb::CDbl("1" + zeros + "E-100"), 1E300);
   EXPECT_EQ(vb::CInt(32767.4), 32767);
   EXPECT_EQ(vb::CLng(-2147483648.0), std::numeric_limits<vb::Long>::min());
 }
