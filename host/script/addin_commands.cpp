@@ -49,6 +49,12 @@ std::vector<std::string> AddinSession::Connect() {
   return ticked;
 }
 
+const CommandReaches& AddinCommands::Reaches() {
+  // Outlook's COM add-ins dialog, opened from its main window.
+  static const CommandReaches reaches = {{"addin", Reach::kPastTheFront}};
+  return reaches;
+}
+
 bool AddinCommands::operator()(const std::vector<std::string>& words) {
   if (words.front() != "addin") return false;
   if (words.size() != 2 || (words[1] != "disconnect" && words[1] != "connect")) {

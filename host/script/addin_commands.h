@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/script/command_reach.h"
 #include "host/addin_loader.h"
 #include "platform/outlook/memory/application.h"
 #include "platform/outlook/memory/ribbons.h"
@@ -43,6 +44,8 @@ class AddinCommands {
 
   // ScriptRunner::CommandHandler: true when the line was one of these commands.
   bool operator()(const std::vector<std::string>& words);
+  // What each of these commands reaches.
+  static const CommandReaches& Reaches();
 
  private:
   std::shared_ptr<AddinSession> session_;

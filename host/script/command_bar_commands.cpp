@@ -99,6 +99,18 @@ std::string DescribeBar(office::memory::Bar& bar) {
 
 }  // namespace
 
+const CommandReaches& CommandBarCommands::Reaches() {
+  static const CommandReaches reaches = {
+      {"bar", Reach::kOutlookWindowInFront},
+      // The items selected in Outlook's main window.
+      {"context-menu", Reach::kPastTheFront},
+      {"print", Reach::kNothing},
+      {"new-explorer", Reach::kPastTheFront},
+      {"close", Reach::kWindowInFront},
+  };
+  return reaches;
+}
+
 bool CommandBarCommands::operator()(const Words& words) {
   const std::string& verb = words.front();
   if (verb == "bar") {

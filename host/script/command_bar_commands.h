@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "host/script/command_reach.h"
 #include "platform/outlook/memory/application.h"
 
 namespace host {
@@ -22,6 +23,8 @@ class CommandBarCommands {
 
   // ScriptRunner::CommandHandler: true when the line was one of these commands.
   bool operator()(const std::vector<std::string>& words);
+  // What each of these commands reaches.
+  static const CommandReaches& Reaches();
 
  private:
   void ClickBarEntry(const std::vector<std::string>& words);

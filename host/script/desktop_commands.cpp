@@ -435,6 +435,40 @@ const std::string& PressedKeys(const std::vector<std::string>& words) {
   return key->second;
 }
 
+const CommandReaches& DesktopCommandReaches() {
+  static const CommandReaches reaches = {
+      // A person opens the add-in's windows from Outlook's, behind whatever is in front.
+      {"show", Reach::kPastTheFront},
+      {"type", Reach::kWindowInFront},
+      {"clear", Reach::kWindowInFront},
+      {"select", Reach::kWindowInFront},
+      {"select-text", Reach::kWindowInFront},
+      {"click", Reach::kWindowInFront},
+      {"mouse-move", Reach::kWindowInFront},
+      {"mouse-down", Reach::kWindowInFront},
+      {"mouse-up", Reach::kWindowInFront},
+      {"right-click", Reach::kWindowInFront},
+      {"expand", Reach::kWindowInFront},
+      {"double-click", Reach::kWindowInFront},
+      {"spin-up", Reach::kWindowInFront},
+      {"spin-down", Reach::kWindowInFront},
+      {"drop-down", Reach::kWindowInFront},
+      {"tick", Reach::kWindowInFront},
+      {"untick", Reach::kWindowInFront},
+      {"menu", Reach::kWindowInFront},
+      {"press", Reach::kWindowInFront},
+      {"keys", Reach::kWindowInFront},
+      {"close", Reach::kWindowInFront},
+      // Written before the box or dialog they answer comes.
+      {"answer", Reach::kNothing},
+      {"file-dialog", Reach::kNothing},
+      {"wait", Reach::kNothing},
+      {"tray", Reach::kPastTheFront},
+      {"print", Reach::kNothing},
+  };
+  return reaches;
+}
+
 bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& words) {
   const std::string& verb = words.front();
   forms::Desktop& desktop = forms::TheDesktop();

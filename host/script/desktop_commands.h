@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "host/script/command_reach.h"
 #include "platform/forms/menu.h"
 
 namespace host {
@@ -14,6 +15,8 @@ class ScriptRunner;
 // Carries out the line when its first word is a desktop command and returns true; false
 // otherwise. Raises ScriptError (or vb::Error) when it cannot be carried out.
 bool RunDesktopCommand(ScriptRunner& runner, const std::vector<std::string>& words);
+// What each of those commands reaches.
+const CommandReaches& DesktopCommandReaches();
 
 // The keys of a `press KEY` line, as SendKeys writes them ("{ENTER}" for `press Enter`).
 const std::string& PressedKeys(const std::vector<std::string>& words);

@@ -210,6 +210,31 @@ void DescribeFolderTree(outlook::Folder& folder, int depth, std::string& out) {
 
 }  // namespace
 
+const CommandReaches& OutlookCommands::Reaches() {
+  static const CommandReaches reaches = {
+      // Outlook's main window, behind whatever is in front of it.
+      {"go", Reach::kPastTheFront},
+      {"select-items", Reach::kPastTheFront},
+      {"open", Reach::kPastTheFront},
+      {"new-mail", Reach::kPastTheFront},
+      // The item window in front.
+      {"reply", Reach::kOutlookWindowInFront},
+      {"reply-all", Reach::kOutlookWindowInFront},
+      {"forward", Reach::kOutlookWindowInFront},
+      {"focus", Reach::kOutlookWindowInFront},
+      {"caret", Reach::kOutlookWindowInFront},
+      {"select-body", Reach::kOutlookWindowInFront},
+      {"save", Reach::kOutlookWindowInFront},
+      // What another add-in will do: no person's act.
+      {"another-addin-cancels", Reach::kNothing},
+      {"keys", Reach::kWindowInFront},
+      {"press", Reach::kWindowInFront},
+      {"close", Reach::kWindowInFront},
+      {"print", Reach::kNothing},
+  };
+  return reaches;
+}
+
 bool OutlookCommands::operator()(const Words& words) {
   const std::string& verb = words.front();
   if (verb == "go") {

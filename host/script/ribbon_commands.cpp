@@ -26,6 +26,12 @@ std::shared_ptr<com::Object> FrontWindow() {
 
 }  // namespace
 
+const CommandReaches& RibbonCommands::Reaches() {
+  static const CommandReaches reaches = {{"ribbon", Reach::kOutlookWindowInFront},
+                                         {"print", Reach::kNothing}};
+  return reaches;
+}
+
 bool RibbonCommands::operator()(const std::vector<std::string>& words) {
   const bool click = words.front() == "ribbon";
   const bool print = words.front() == "print" && words.size() >= 2 && words[1] == "ribbon";

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "host/script/command_reach.h"
 #include "host/script/addin_commands.h"
 
 namespace host {
@@ -21,6 +22,8 @@ class RibbonCommands {
 
   // ScriptRunner::CommandHandler: true when the line was one of these commands.
   bool operator()(const std::vector<std::string>& words);
+  // What each of these commands reaches.
+  static const CommandReaches& Reaches();
 
  private:
   ScriptRunner& runner_;

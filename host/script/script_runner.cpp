@@ -1,6 +1,7 @@
 #include "host/script/script_runner.h"
 
 #include <iostream>
+#include <stdexcept>
 
 #include "host/script/desktop_commands.h"
 #include "host/script/script_error.h"
@@ -34,10 +35,19 @@ class StopRequest : public ScriptError {
   StopRequest() : ScriptError("the run was asked to stop") {}
 };
 
+// The runner's own commands: a `meanwhile` line only queues its command, which is weighed when
+// it runs; a popup menu is in front of the window that opened it.
+const CommandReaches kRunnerReaches = {{"meanwhile", Reach::kNothing},
+                                       {"expect", Reach::kNothing},
+                                       {"choose", Reach::kWindowInFront},
+                                       {"dismiss", Reach::kWindowInFront}};
+
 }  // namespace
 
 ScriptRunner::ScriptRunner(std::istream& input, std::ostream& output, bool interactive)
     : input_(input), output_(output), interactive_(interactive) {
+  DeclareReaches(kRunnerReaches);
+  DeclareReaches(DesktopCommandReaches());
   previousDriver_ = forms::TheDesktop().SetModalDriver(this);
   transcript::Current().SetListener(
       [this](const transcript::Entry& entry) { Print(entry.Line()); });
@@ -46,6 +56,16 @@ ScriptRunner::ScriptRunner(std::istream& input, std::ostream& output, bool inter
 ScriptRunner::~ScriptRunner() {
   transcript::Current().SetListener(nullptr);
   forms::TheDesktop().SetModalDriver(previousDriver_);
+}
+
+void ScriptRunner::DeclareReaches(const CommandReaches& reaches) {
+  for (const CommandReach& command : reaches) {
+    const auto [declared, added] = reaches_.emplace(command.verb, command.reach);
+    if (!added && declared->second != command.reach) {
+      throw std::logic_error("the command \"" + command.verb + "\" is declared twice, reaching " +
+                             "differently");
+    }
+  }
 }
 
 void ScriptRunner::Print(const std::string& text) {
@@ -234,6 +254,10 @@ void ScriptRunner::NoteAnswerLine(const std::vector<std::string>& words) {
 
 void ScriptRunner::Execute(const std::vector<std::string>& words) {
   const std::string& verb = words.front();
+  const auto reach = reaches_.find(verb);
+  if (reach != reaches_.end()) {
+    RequireWithinReach(verb, reach->second, messageBoxInFront_ ? &*messageBoxInFront_ : nullptr);
+  }
   if (verb == "meanwhile") {
     Meanwhile(words);
     return;
@@ -254,6 +278,10 @@ void ScriptRunner::Execute(const std::vector<std::string>& words) {
     chosenEntry_ = verb == "choose" ? &FindPopupEntry(*openPopup_, words) : nullptr;
     popupAnswered_ = true;
     return;
+  }
+  // A command that declares no reach could act behind a modal window unchecked.
+  if (reach == reaches_.end()) {
+    throw ScriptError("unknown command \"" + verb + "\" (see docs/host-script.md)");
   }
   try {
     for (const CommandHandler& handler : handlers_) {
@@ -289,11 +317,19 @@ forms::Menu* ScriptRunner::PickFromPopup(forms::Form& /*form*/, forms::Menu& pop
   return chosenEntry_;
 }
 
-void ScriptRunner::AnswerUnforeseenBox() {
+void ScriptRunner::AnswerUnforeseenBox(const std::string& title) {
   // A box that a line of the script made appear takes only what was written before that line.
   if (!starting_ || linesRunning_ > 0) return;
-  // The box then finds no answer and fails as any unanswered one.
-  RunLinesUntil([] { return forms::TheDesktop().PendingAnswers() > 0; });
+  // The box stays in front of every window until it is answered.
+  messageBoxInFront_ = title;
+  try {
+    // The box then finds no answer and fails as any unanswered one.
+    RunLinesUntil([] { return forms::TheDesktop().PendingAnswers() > 0; });
+  } catch (...) {
+    messageBoxInFront_.reset();
+    throw;
+  }
+  messageBoxInFront_.reset();
 }
 
 std::string ScriptRunner::WhatIsInFront() const {

@@ -3,7 +3,8 @@
 // grows. When the add-in shows a window modally, the lines that follow act inside that window
 // until it closes, so a script reads top to bottom as the person's session. A `meanwhile` line
 // holds its command back until the program next lets input in (DoEvents), as a person acting
-// while the add-in is busy.
+// while the add-in is busy. While a modal window or a message box is open, a line that acts on
+// a window behind it is refused (command_reach.h).
 #pragma once
 
 #include <cstddef>
@@ -16,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "host/script/command_reach.h"
 #include "platform/forms/desktop.h"
 
 namespace host {
@@ -33,7 +35,14 @@ class ScriptRunner : public forms::ModalDriver {
   ScriptRunner(const ScriptRunner&) = delete;
   ScriptRunner& operator=(const ScriptRunner&) = delete;
 
-  void AddCommands(CommandHandler handler) { handlers_.push_back(std::move(handler)); }
+  // Adds a group of commands: a CommandHandler whose static Reaches() declares what each of its
+  // verbs reaches (a verb no group declares is an unknown command). A verb that several groups
+  // share must reach alike in each.
+  template <class Commands>
+  void AddCommands(Commands commands) {
+    DeclareReaches(Commands::Reaches());
+    handlers_.push_back(CommandHandler(std::move(commands)));
+  }
 
   // Runs the script to its end: 0 when every line was carried out, 1 when one could not be or
   // an `expect` failed (the runner then prints which line and what was in front). A `meanwhile`
@@ -57,9 +66,11 @@ class ScriptRunner : public forms::ModalDriver {
   forms::Menu* PickFromPopup(forms::Form& form, forms::Menu& popup) override;
   // While Outlook starts, a box comes before any line can answer it: the script's next lines
   // are read until one queues an answer.
-  void AnswerUnforeseenBox() override;
+  void AnswerUnforeseenBox(const std::string& title) override;
 
  private:
+  // Notes what each verb reaches; a verb declared again must reach alike (std::logic_error).
+  void DeclareReaches(const CommandReaches& reaches);
   // Reads and carries out lines until `done` says so; false when the input ended first.
   bool RunLinesUntil(const std::function<bool()>& done);
   bool ReadLine(std::string& line);
@@ -86,6 +97,10 @@ class ScriptRunner : public forms::ModalDriver {
   std::string currentLine_;
   std::string printedSinceExpect_;
   std::vector<CommandHandler> handlers_;
+  // What each verb reaches, as the groups of commands declare it.
+  std::map<std::string, Reach, std::less<>> reaches_;
+  // The title of the message box whose answer the lines being read are to give.
+  std::optional<std::string> messageBoxInFront_;
   std::function<bool()> stopRequested_;
   bool stopped_ = false;
   bool starting_ = false;

@@ -182,14 +182,18 @@ void Desktop::ShowModal(Form& form) {
 }
 
 const TopLevelWindow* Desktop::ModalWindowInFrontOf(const TopLevelWindow& window) const {
+  const TopLevelWindow* top = TopModalWindow();
+  if (top == nullptr || top == &window) return nullptr;
   auto place = [this](const TopLevelWindow* each) {
     return std::find(windows_.begin(), windows_.end(), each) - windows_.begin();
   };
+  return place(&window) > place(top) ? nullptr : top;
+}
+
+const TopLevelWindow* Desktop::TopModalWindow() const {
   for (auto modal = modalForms_.rbegin(); modal != modalForms_.rend(); ++modal) {
     const TopLevelWindow* shown = *modal;
-    if (!Holds(windows_, shown)) continue;  // hidden, its show about to return
-    if (shown == &window || place(&window) > place(shown)) return nullptr;
-    return shown;
+    if (Holds(windows_, shown)) return shown;  // else hidden, its show about to return
   }
   return nullptr;
 }
@@ -213,7 +217,9 @@ void Desktop::QueueAnswer(std::string_view button) {
 int Desktop::Show(const std::string& prompt, int buttons, const std::string& title) {
   transcript::Record("msgbox", "[" + std::to_string(buttons) + "] " + title + ": " + prompt);
   const std::vector<int> offered = MessageBoxButtons(buttons);
-  if (answers_.empty() && offered.size() > 1 && driver_ != nullptr) driver_->AnswerUnforeseenBox();
+  if (answers_.empty() && offered.size() > 1 && driver_ != nullptr) {
+    driver_->AnswerUnforeseenBox(title);
+  }
   int answer = vb::vbOK;
   if (!answers_.empty()) {
     answer = answers_.front();

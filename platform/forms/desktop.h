@@ -38,7 +38,8 @@ class ModalDriver {
   virtual Menu* PickFromPopup(Form& /*form*/, Menu& /*popup*/) { return nullptr; }
   // A message box that needs an answer found none queued: the driver may queue one now (a
   // script reads its next lines for a box that came before any line could be written for it).
-  virtual void AnswerUnforeseenBox() {}
+  // The box, with that title, stays in front of every window meanwhile.
+  virtual void AnswerUnforeseenBox(const std::string& /*title*/) {}
 };
 
 class Desktop : public vb::MessageBoxHost {
@@ -83,6 +84,9 @@ class Desktop : public vb::MessageBoxHost {
   // The modal window in front of this window, which keeps a person from using it; nullptr
   // when none is.
   const TopLevelWindow* ModalWindowInFrontOf(const TopLevelWindow& window) const;
+  // The modal window on top: the innermost modal show whose window is on the screen. Only it,
+  // and what it opened in front of it, can be reached. nullptr when no modal window is shown.
+  const TopLevelWindow* TopModalWindow() const;
 
   // --- Message boxes. Each answer is a vbOK, vbYes, ... result, or a button's name ("Yes",
   // "No", "OK", "Cancel", "Abort", "Retry", "Ignore"; letter case ignored).

@@ -196,6 +196,31 @@ TEST(HostProgram, AScriptOpensTheTemplateWindowByItsName) {
   EXPECT_NE(result.output.find("window: shown modal Scribbet"), std::string::npos) << result.output;
 }
 
+// While the getting-started wizard is in front, the add-in has not finished connecting and a
+// person cannot reach Outlook's windows behind it: a script that starts a mail and opens the
+// template window there is refused at its first line, naming the wizard.
+TEST(HostProgram, NothingBehindTheWizardAtStartIsReached) {
+  Result result = RunHost(WriteScript("new-mail\nkeys \"Hello\"\nshow frmEmail modal\n", false));
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("line 1: new-mail\n  \"new-mail\" is out of reach (it acts behind "
+                               "the modal window); \"Getting Started with Scribbet\" is in front"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("item: displayed"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("keys: Hello"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("Object variable"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("window: shown modal Scribbet"), std::string::npos)
+      << result.output;
+
+  // Closed, the wizard lets the same lines through.
+  Result after = RunHost(WriteScript("new-mail\nkeys \"Hello\"\nshow frmEmail modal\n"
+                                     "  click imgClose\n  close\n"));
+  EXPECT_EQ(after.status, 0) << after.output;
+  EXPECT_NE(after.output.find("keys: Hello to Untitled - Mail"), std::string::npos)
+      << after.output;
+  EXPECT_EQ(after.output.find("Object variable"), std::string::npos) << after.output;
+}
+
 TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   Result failing = RunHost(WriteScript("expect \"connected\"\nexpect \"never printed\"\n"));
   EXPECT_EQ(failing.status, 1);
