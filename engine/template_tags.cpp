@@ -129,14 +129,6 @@ void TakeNameValues(TagValues& values, outlook::Recipients& recipients,
   }
 }
 
-// True when the text just before a tag at `at` holds an open bracket: with a short value put
-// in, the two could make another tag ("[Da[FullName]te]" with no full name).
-bool OpenBracketBefore(std::string_view text, std::size_t at) {
-  const std::size_t from = at > kLongestTag ? at - kLongestTag : 0;
-  const std::size_t bracket = text.substr(from, at - from).find_last_of("[]");
-  return bracket != std::string_view::npos && text[from + bracket] == '[';
-}
-
 }  // namespace
 
 const std::string& ReplaceTemplateTag(std::string& text,
@@ -190,12 +182,6 @@ TagReplacement::TagReplacement(std::string_view text, TagValues values, bool rep
     }
     Scan(false);
   }
-  if (oneByOne_) {
-    sequential_ = text_;
-    for (const Replacement& replacement : replacements_)
-      ReplaceTag(sequential_, replacement.tag, replacement.value);
-    size_ = sequential_.size();
-  }
 }
 
 // Every tag begins with "[" and holds no other bracket, so no two can overlap and one scan from
@@ -207,20 +193,12 @@ const TagReplacement::Replacement* TagReplacement::TagAt(std::size_t at) const {
   return nullptr;
 }
 
-// Finds the size of the result, and whether replacing in one pass gives what replacing one tag
-// after another gives: it does unless a value put in early could make, with the text around
-// it, a tag that a later replacement would then take. Stops early, returning true, at the
-// opening of a split tag when asked to watch for one.
+// Finds the size of the result. Stops early, returning true, at the opening of a split tag when
+// asked to watch for one.
 bool TagReplacement::Scan(bool watchForSplitTags) {
-  const Replacement* last = &replacements_.back();
-  for (const Replacement& replacement : replacements_) {
-    if (&replacement != last && replacement.value.find_first_of("[]") != std::string_view::npos)
-      oneByOne_ = true;
-  }
   size_ = text_.size();
   for (std::size_t at = text_.find('['); at != std::string_view::npos;) {
-    if (watchForSplitTags && WordAt(text_, at, kSplitTagOpening))
-      return true;
+    if (watchForSplitTags && WordAt(text_, at, kSplitTagOpening)) return true;
     const Replacement* replacement = TagAt(at);
     if (!replacement) {
       at = text_.find('[', at + 1);
@@ -228,17 +206,13 @@ bool TagReplacement::Scan(bool watchForSplitTags) {
     }
     changes_ = true;
     size_ = size_ - replacement->tag.size() + replacement->value.size();
-    if (replacement != last && OpenBracketBefore(text_, at)) oneByOne_ = true;
     at = text_.find('[', at + replacement->tag.size());
   }
   return false;
 }
 
+// The values go into the output only: what they hold is never searched for tags.
 void TagReplacement::AppendTo(std::string& out) const {
-  if (oneByOne_) {
-    out += sequential_;
-    return;
-  }
   std::size_t copied = 0;
   for (std::size_t at = text_.find('['); at != std::string_view::npos;) {
     const Replacement* replacement = TagAt(at);

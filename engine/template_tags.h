@@ -1,6 +1,7 @@
 // The tags of a template body, "[FullName]", "[FirstName]" and "[Date]", and their replacement
 // by a recipient's names and today's date. Tags match ignoring letter case and every
-// occurrence is replaced. Item failures go to the caller.
+// occurrence is replaced. Only the text's own tags are replaced: a value put in is taken as it
+// is, so a name that holds a tag stays that name. Item failures go to the caller.
 #pragma once
 
 #include <memory>
@@ -47,10 +48,11 @@ TagValues TemplateTagValues(const std::shared_ptr<redemption::SafeMailItem>& nam
                             const std::shared_ptr<redemption::SafeMailItem>& replyItem = nullptr,
                             TextKind kind = TextKind::kPlain);
 
-// The tags of a text replaced by the values, as one ReplaceTag per tag in turn would replace
-// them (after the split-tag repair, when asked for). One scan finds the tags and the size of
-// the result, so that a caller can write a body of many megabytes into one buffer reserved
-// once. Keeps a view of the text: the text must outlive it.
+// The tags of a text replaced by the values in one pass over the text (after the split-tag
+// repair, when asked for): what a value puts in is never searched for tags, nor joined with the
+// text around it into one. One scan finds the tags and the size of the result, so that a caller
+// can write a body of many megabytes into one buffer reserved once. Keeps a view of the text:
+// the text must outlive it.
 class TagReplacement {
  public:
   TagReplacement(std::string_view text, TagValues values, bool repairSplitTags);
@@ -71,17 +73,16 @@ class TagReplacement {
   bool Scan(bool watchForSplitTags);
 
   TagValues values_;
-  std::vector<Replacement> replacements_;  // in the order ReplaceTag would take them
+  std::vector<Replacement> replacements_;  // the tags that have a value
   std::string repaired_;                   // the text with its split tags repaired, if it had any
   std::string_view text_;                  // the text, or the repaired one
-  std::string sequential_;                 // the result, when the tags had to go one by one
-  bool oneByOne_ = false;
   bool changes_ = false;
   std::size_t size_ = 0;
 };
 
 // Every occurrence of the tag (letter case ignored) in `text` becomes the value; returns
-// `text`.
+// `text`. One tag alone: replacing the tags one after another this way would search the values
+// put in for the later tags.
 const std::string& ReplaceTag(std::string& text, std::string_view tag, std::string_view value);
 
 // Puts back together tags that the editor's proofing mark-up split: a stretch from `opening`

@@ -1,5 +1,6 @@
-// The tags replaced in one pass must come out as replacing one tag after another does, also
-// where a value put in completes another tag, and on the clipboard's path through HTML.
+// The tags are replaced in one pass over the template's own text: a value put in is never
+// searched for tags, so a name holding tags is put in once and as it is, on the plain path and
+// on the clipboard's path through HTML alike.
 #include <string>
 #include <vector>
 
@@ -33,7 +34,7 @@ class TagReplacementTest : public addin_test::AddinTest {
   int people_ = 0;
 };
 
-TEST_F(TagReplacementTest, AValueThatCompletesATagIsReplacedAgain) {
+TEST_F(TagReplacementTest, OnlyTheTemplatesOwnTagsAreReplaced) {
   struct Case {
     std::string name;
     std::string given;
@@ -42,12 +43,12 @@ TEST_F(TagReplacementTest, AValueThatCompletesATagIsReplacedAgain) {
     std::string expected;
   };
   const std::vector<Case> cases = {
-      {"no names: the brackets around a name tag close on a date tag", "", "", "[Da[FullName]te]",
-       "05-Mar-2024"},
+      {"no names: brackets around a name tag make no date tag", "", "", "[Da[FullName]te]",
+       "[Date]"},
       {"no names: two name tags leave the first name tag", "", "",
        "[Fir[FullName]st[FirstName]Name]", "[FirstName]"},
-      {"a first name that is itself a tag", "[Date]", "Lee", "Hi [FirstName]!", "Hi 05-Mar-2024!"},
-      {"a first name that ends a tag", "te]", "", "[Da[FirstName]", "05-Mar-2024"},
+      {"a first name that is itself a tag", "[Date]", "Lee", "Hi [FirstName]!", "Hi [Date]!"},
+      {"a first name that ends a tag", "te]", "", "[Da[FirstName]", "[Date]"},
       {"an open bracket with a closing one between stays", "", "", "[Da]x[FullName]te]",
        "[Da]xte]"},
       {"ordinary names", "Ann", "Lee", "[FULLNAME], [firstname] [Date]",
@@ -65,6 +66,60 @@ TEST_F(TagReplacementTest, AValueThatCompletesATagIsReplacedAgain) {
                                              forward),
               each.expected);
   }
+}
+
+// A full name holding a tag is put in once, verbatim (escaped in HTML); the other tags of the
+// template are replaced as ever.
+TEST_F(TagReplacementTest, ANameHoldingATagIsPutInOnceAsItIs) {
+  struct Case {
+    std::string name;
+    std::string surname;  // the full name is "Ann " and this
+    std::string html;     // the full name as the HTML gets it
+  };
+  const std::vector<Case> cases = {
+      {"the first name tag", "[FirstName]", "Ann [FirstName]"},
+      {"the date tag", "[Date]", "Ann [Date]"},
+      {"the full name tag", "[FullName]", "Ann [FullName]"},
+      {"a tag in other letter case", "[fullname][DATE][firstNAME]",
+       "Ann [fullname][DATE][firstNAME]"},
+      {"a split tag", "[<span class=SpellE>Date</span>]",
+       "Ann [&lt;span class=SpellE&gt;Date&lt;/span&gt;]"},
+      {"tags among stray brackets", "[Da [FirstName][Date]te] [", "Ann [Da [FirstName][Date]te] ["},
+  };
+  const std::string text = "Hello [FullName], [FirstName] on [Date]";
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const std::string fullName = "Ann " + each.surname;
+    std::string plain = text;
+    basGlobals::ReplaceTemplateTag(plain, MailTo("Ann", each.surname), "Recipient", false);
+    EXPECT_EQ(plain, "Hello " + fullName + ", Ann on 05-Mar-2024");
+
+    std::string html = "<body>" + text + "</body>";
+    bool forward = false;
+    EXPECT_EQ(
+        html_clip::CopyHTMLToClipBoard(html, MailTo("Ann", each.surname), "Recipient", forward),
+        "Hello " + each.html + ", Ann on 05-Mar-2024");
+  }
+}
+
+// A name of 4,000 first name tags (44 KB) once made each of them the whole name again: 176 MB.
+TEST_F(TagReplacementTest, ANameOfManyTagsAddsItsOwnSizeOnce) {
+  std::string name;
+  for (int tag = 0; tag < 4000; ++tag) name += "[FirstName]";
+  const std::string text = "Hello [FullName]";
+  const std::size_t expectedSize = text.size() - std::string("[FullName]").size() + name.size();
+
+  std::string plain = text;
+  basGlobals::ReplaceTemplateTag(plain, MailTo(name, ""), "Recipient", false);
+  EXPECT_EQ(plain.size(), expectedSize);
+  EXPECT_TRUE(plain == "Hello " + name);  // not printed: 176 MB when it fails
+
+  std::string html = "<body>" + text + "</body>";
+  bool forward = false;
+  const std::string fragment =
+      html_clip::CopyHTMLToClipBoard(html, MailTo(name, ""), "Recipient", forward);
+  EXPECT_EQ(fragment.size(), expectedSize);
+  EXPECT_TRUE(fragment == "Hello " + name);
 }
 
 TEST_F(TagReplacementTest, ALongBodyGetsEveryTag) {
