@@ -1,5 +1,7 @@
 #include "engine/template_log.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -231,10 +233,11 @@ TEST_F(TemplateLogTest, OnAFullDeviceTheUseShowsTheAccessMessageAndTheLogKeepsIt
   const std::string before = LogBytes();
   device.Fill();
   // The log's last block filled to its end, so that the next line needs one more.
+  const auto block = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
   std::ofstream(Files().HostPath(kLogPath), std::ios::binary | std::ios::app)
-      << std::string(4096 - before.size() % 4096, ' ');
+      << std::string(block - before.size() % block, ' ');
   const std::string full = LogBytes();
-  ASSERT_EQ(full.size() % 4096, 0u);
+  ASSERT_EQ(full.size() % block, 0u);
   transcript::Current().Clear();
   EXPECT_NO_THROW(Use(priceList));
   EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{kAccessDenied});
