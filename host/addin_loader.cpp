@@ -3,6 +3,8 @@
 #include <dlfcn.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -22,18 +24,29 @@ constexpr std::uint32_t kLoadAtStartup = 3;
 constexpr std::uint32_t kLoadOnDemand = 2;
 
 // What an installer puts beside the add-in in its folder: the files that ship with the library
-// (its help files, its introduction message, its Word template). They go into the machine's add-in folder, where
-// the add-in looks for them; files already there are replaced by the shipped ones.
+// (its help files, its introduction message, its Word template). They go into the machine's
+// add-in folder, where the add-in looks for them; files already there are replaced by the
+// shipped ones. They are written as the add-in's own files are, so a link there that leads out
+// of the sandbox is refused, and a file that cannot be written stops the start naming it.
 void InstallShippedFiles(const std::filesystem::path& library) {
   win::Machine& machine = win::CurrentMachine();
-  const std::filesystem::path addinFolder = machine.Files().HostPath(machine.Profile().AppPath());
+  const std::string addinFolder = machine.Profile().AppPath();
   std::error_code error;
-  std::filesystem::create_directories(addinFolder, error);
   for (const auto& entry : std::filesystem::directory_iterator(library.parent_path(), error)) {
     const std::string extension = entry.path().extension().string();
     if (!entry.is_regular_file() || (extension != ".msg" && extension != ".chm" && extension != ".dot")) continue;
-    std::filesystem::copy_file(entry.path(), addinFolder / entry.path().filename(),
-                               std::filesystem::copy_options::overwrite_existing, error);
+    const std::string file = addinFolder + "\\" + entry.path().filename().string();
+    std::ifstream shipped(entry.path(), std::ios::binary);
+    if (!shipped) throw std::runtime_error("cannot read the add-in's file " + entry.path().string());
+    const std::string bytes{std::istreambuf_iterator<char>(shipped), {}};
+    try {
+      // A file already as shipped is left alone: a start writes nothing it need not.
+      if (machine.Files().FileExists(file) && machine.Files().ReadAllBytes(file) == bytes) continue;
+      machine.Files().InstallFile(file, bytes);
+    } catch (const vb::Error& failure) {
+      throw std::runtime_error("cannot install the add-in's file " + file + ": error " +
+                               std::to_string(failure.Number()) + ": " + failure.Description());
+    }
   }
 }
 

@@ -9,7 +9,8 @@ namespace host {
 
 class FileLock {
  public:
-  // Tries to take the lock, without waiting.
+  // Tries to take the lock, without waiting. A symbolic link at the lock file's place is not
+  // followed: it raises std::runtime_error naming the lock file (give a link's target instead).
   explicit FileLock(const std::filesystem::path& lockFile);
   ~FileLock();
   FileLock(const FileLock&) = delete;

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <fstream>
+#include <random>
 #include <string>
 #include <string_view>
 
@@ -15,7 +16,7 @@ namespace win {
 
 namespace {
 
-// The temporary file's name: the file's own with this and six characters of mkostemp's.
+// The temporary file's name: the file's own with this and six random letters or digits.
 constexpr std::string_view kTemporarySuffix = ".tmp-";
 constexpr std::size_t kTemporaryLetters = 6;
 
@@ -38,11 +39,12 @@ mode_t CurrentUmask() {
   return 022;  // the usual mask, where the system does not tell
 }
 
-// The new file takes the old one's permissions and owner; a file made anew takes what any new
-// file gets.
-std::error_code TakeOverIdentity(int descriptor, const std::filesystem::path& file) {
+// The new file takes the old one's permissions and owner; a file made anew (or a link replaced)
+// takes what any new file gets.
+std::error_code TakeOverIdentity(int descriptor, int folder, const std::string& name) {
   struct stat status {};
-  if (::stat(file.c_str(), &status) != 0) {
+  if (::fstatat(folder, name.c_str(), &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+      S_ISLNK(status.st_mode)) {
     if (::fchmod(descriptor, 0666 & ~CurrentUmask()) != 0) return LastError();
     return {};
   }
@@ -53,8 +55,8 @@ std::error_code TakeOverIdentity(int descriptor, const std::filesystem::path& fi
   return {};
 }
 
-// The whole text, on the disk and not only in the system's buffers.
-std::error_code WriteDurably(int descriptor, std::string_view text) {
+// The whole text, in the system's buffers and, when asked, on the disk.
+std::error_code WriteWhole(int descriptor, std::string_view text, Flush flush) {
   while (!text.empty()) {
     const ssize_t written = ::write(descriptor, text.data(), text.size());
     if (written < 0) {
@@ -64,8 +66,25 @@ std::error_code WriteDurably(int descriptor, std::string_view text) {
     if (written == 0) return std::make_error_code(std::errc::io_error);
     text.remove_prefix(static_cast<std::size_t>(written));
   }
-  if (::fsync(descriptor) != 0) return LastError();
+  if (flush == Flush::ToTheDisk && ::fsync(descriptor) != 0) return LastError();
   return {};
+}
+
+// A new file of a name of its own beside the entry (mkostemp's way, in a folder held open):
+// two writers, or a temporary file left by a crash, never get in each other's way.
+int MakeTemporary(int folder, const std::string& name, std::string& temporary) {
+  static constexpr std::string_view kLetters =
+      "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+  std::random_device random;
+  std::uniform_int_distribution<std::size_t> pick(0, kLetters.size() - 1);
+  for (int tries = 0; tries < 100; ++tries) {
+    temporary = name + std::string(kTemporarySuffix);
+    for (std::size_t i = 0; i < kTemporaryLetters; ++i) temporary += kLetters[pick(random)];
+    const int descriptor = ::openat(folder, temporary.c_str(),
+                                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (descriptor >= 0 || errno != EEXIST) return descriptor;
+  }
+  return -1;
 }
 
 }  // namespace
@@ -126,17 +145,27 @@ std::error_code ReplaceFileContents(const std::filesystem::path& path, std::stri
   if (std::error_code ignored; std::filesystem::is_symlink(file, ignored)) {
     return std::make_error_code(std::errc::too_many_symbolic_link_levels);
   }
-  // A name of its own beside the file, so that two writers, or a temporary file left by a
-  // crash, never get in each other's way.
-  std::string temporary =
-      file.string() + std::string(kTemporarySuffix) + std::string(kTemporaryLetters, 'X');
-  const int descriptor = ::mkostemp(temporary.data(), O_CLOEXEC);
+  const std::filesystem::path folderPath = file.has_parent_path() ? file.parent_path() : ".";
+  const int folder = ::open(folderPath.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  if (folder < 0) return LastError();
+  const std::error_code failed =
+      ReplaceFileContentsAt(folder, file.filename().string(), text, Flush::ToTheDisk);
+  ::close(folder);
+  return failed;
+}
+
+std::error_code ReplaceFileContentsAt(int folder, const std::string& name, std::string_view text,
+                                      Flush flush) {
+  std::string temporary;
+  const int descriptor = MakeTemporary(folder, name, temporary);
   if (descriptor < 0) return LastError();
-  std::error_code failed = TakeOverIdentity(descriptor, file);
-  if (!failed) failed = WriteDurably(descriptor, text);
+  std::error_code failed = TakeOverIdentity(descriptor, folder, name);
+  if (!failed) failed = WriteWhole(descriptor, text, flush);
   if (::close(descriptor) != 0 && !failed) failed = LastError();
-  if (!failed && ::rename(temporary.c_str(), file.c_str()) != 0) failed = LastError();
-  if (failed) ::unlink(temporary.c_str());
+  if (!failed && ::renameat(folder, temporary.c_str(), folder, name.c_str()) != 0) {
+    failed = LastError();
+  }
+  if (failed) ::unlinkat(folder, temporary.c_str(), 0);
   return failed;
 }
 

@@ -30,4 +30,15 @@ bool IsReplacementTemporary(const std::filesystem::path& file,
 // temporary file is left behind); none when it was.
 std::error_code ReplaceFileContents(const std::filesystem::path& file, std::string_view text);
 
+// How far the new contents go before they are renamed over the old: to the disk (the host's own
+// files, which a power cut must not leave empty), or to the system and closed without error, as
+// a Windows program's Close leaves the files it writes.
+enum class Flush { ToTheDisk, ToTheSystem };
+
+// The same for the entry `name` of a folder held open by its descriptor: the temporary file is
+// made in that folder and renamed over the entry, and no link is followed on the last step (a
+// link there is replaced, not written through).
+std::error_code ReplaceFileContentsAt(int folder, const std::string& name, std::string_view text,
+                                      Flush flush);
+
 }  // namespace win

@@ -1,7 +1,11 @@
 #include "platform/win/file_system.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
-#include <fstream>
+#include <cerrno>
 #include <iterator>
 #include <optional>
 #include <system_error>
@@ -10,6 +14,8 @@
 #include "platform/transcript/transcript.h"
 #include "platform/vb/error.h"
 #include "platform/win/ansi.h"
+#include "platform/win/file_error_numbers.h"
+#include "platform/win/file_replacement.h"
 #include "platform/win/name_match.h"
 
 namespace win {
@@ -59,24 +65,92 @@ std::string FaultKey(std::string text) {
   return text;
 }
 
-void WriteFile(const fs::path& host, std::string_view bytes, std::ios::openmode mode) {
-  std::ofstream out(host, std::ios::binary | mode);
-  if (out) out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  if (!out) vb::Raise(vb::kPathFileAccessError);
+// The whole file, read from the entry held open; a link swapped in is not followed.
+std::string ReadFile(const PlacedEntry& entry) {
+  UniqueDescriptor file(OpenPlaced(entry, O_RDONLY));
+  if (!file) RaiseFileError(errno);
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
+  if (!S_ISREG(status.st_mode)) vb::Raise(vb::kPathFileAccessError);
+  // One read of the whole file: reading it piece by piece costs more than the rest of what the
+  // add-in does with a small file.
+  std::string bytes(static_cast<std::size_t>(status.st_size), '\0');
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t got = ::read(file.Get(), bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) RaiseFileError(errno);
+    if (got == 0) break;  // shorter than it was a moment ago
+    done += static_cast<std::size_t>(got);
+  }
+  bytes.resize(done);
+  return bytes;
 }
 
-std::string ReadFile(const fs::path& host) {
-  std::ifstream in(host, std::ios::binary | std::ios::ate);
-  if (!in) vb::Raise(vb::kPathFileAccessError);
-  // One read of the whole file: reading it character by character costs more than the rest of
-  // what the add-in does with a small file.
-  const std::streamoff size = in.tellg();
-  std::string bytes(size > 0 ? static_cast<std::size_t>(size) : 0, '\0');
-  in.seekg(0);
-  if (!bytes.empty() && !in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()))) {
-    vb::Raise(vb::kPathFileAccessError);
+// A file Windows marks read-only cannot be opened for writing, though its folder could take
+// a new one.
+void RefuseReadOnlyFile(const PlacedEntry& entry) {
+  if (::faccessat(entry.folder.Get(), entry.name.c_str(), W_OK,
+                  AT_EACCESS | AT_SYMLINK_NOFOLLOW) != 0 &&
+      errno != ENOENT) {
+    RaiseFileError(errno);
   }
-  return bytes;
+}
+
+// The whole file replaced: a new file written, closed and renamed over the old one, so that a
+// full disk leaves the old contents as they were.
+void ReplaceFile(const PlacedEntry& entry, std::string_view bytes) {
+  RefuseReadOnlyFile(entry);
+  const std::error_code failed =
+      ReplaceFileContentsAt(entry.folder.Get(), entry.name, bytes, Flush::ToTheSystem);
+  if (failed) RaiseFileError(failed.value());
+}
+
+bool WriteEvery(int descriptor, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
+    if (written < 0 && errno == EINTR) continue;
+    if (written < 0) return false;
+    if (written == 0) {
+      errno = EIO;
+      return false;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(written));
+  }
+  return true;
+}
+
+void CutBack(int descriptor, off_t size) {
+  if (::ftruncate(descriptor, size) != 0) {
+    // The write's own failure is the one to report.
+  }
+}
+
+// The bytes added at the end. When they cannot all be written and closed, the file is cut back
+// to what it held (or removed when this made it), so that no part of a line stays behind.
+void AppendFile(const PlacedEntry& entry, std::string_view bytes) {
+  bool made = false;
+  UniqueDescriptor file(OpenPlaced(entry, O_WRONLY | O_APPEND));
+  if (!file && errno == ENOENT) {
+    file = UniqueDescriptor(OpenPlaced(entry, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666));
+    made = true;
+  }
+  if (!file) RaiseFileError(errno);
+  struct stat status {};
+  if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
+  if (!S_ISREG(status.st_mode)) vb::Raise(vb::kPathFileAccessError);
+  int failed = WriteEvery(file.Get(), bytes) ? 0 : errno;
+  if (failed != 0 && !made) CutBack(file.Get(), status.st_size);
+  if (const int closing = file.Close(); closing != 0 && failed == 0) {
+    failed = closing;
+    if (!made) {
+      UniqueDescriptor again(OpenPlaced(entry, O_WRONLY));
+      if (again) CutBack(again.Get(), status.st_size);
+    }
+  }
+  if (failed == 0) return;
+  if (made) ::unlinkat(entry.folder.Get(), entry.name.c_str(), 0);
+  RaiseFileError(failed);
 }
 
 // Where the host path really leads, every link followed; nothing when it goes through a link
@@ -115,7 +189,7 @@ FileSystem::FileSystem(fs::path sandbox) : sandbox_(std::move(sandbox)) {}
 
 fs::path FileSystem::Resolve(const WindowsPath& path) const {
   // A drive's folder, or the one that holds the shares.
-  const fs::path root = sandbox_ / (path.drive.empty() ? "UNC" : path.drive.substr(0, 1));
+  const fs::path root = Root(path);
   fs::path host = root;
   if (path.drive.empty()) {
     host /= ExistingName(host, path.server);
@@ -135,16 +209,32 @@ void FileSystem::CheckFaults(const WindowsPath& path, Access access) const {
       if (!MatchesWildcard(key, failure.pattern)) continue;
       switch (failure.fault) {
         case FileFault::ReadOnly:
-          if (access == Access::Write) vb::Raise(vb::kPathFileAccessError);
+          if (access != Access::Read) vb::Raise(vb::kPathFileAccessError);
           break;
         case FileFault::Locked:
           vb::Raise(vb::kPermissionDenied);
         case FileFault::AccessDenied:
           vb::Raise(vb::kPathFileAccessError);
+        case FileFault::DiskFull:
+          if (access == Access::Write) vb::Raise(vb::kDiskFull);
+          break;
+        case FileFault::DeviceError:
+          vb::Raise(vb::kDeviceIOError);
       }
     }
     if (current.names.empty()) return;
   }
+}
+
+PlacedEntry FileSystem::Place(const WindowsPath& path, LastLink last) const {
+  std::vector<std::string> names;
+  if (path.drive.empty()) names = {path.server, path.share};
+  names.insert(names.end(), path.names.begin(), path.names.end());
+  return PlaceBeneath(Root(path), names, last);
+}
+
+fs::path FileSystem::Root(const WindowsPath& path) const {
+  return sandbox_ / (path.drive.empty() ? "UNC" : path.drive.substr(0, 1));
 }
 
 fs::path FileSystem::ResolveForWrite(const WindowsPath& path) const {
@@ -203,19 +293,20 @@ void FileSystem::MkDir(std::string_view path) {
   const fs::path host = Resolve(parsed);
   if (parsed.names.empty() || Exists(host)) vb::Raise(vb::kPathFileAccessError);
   if (!IsFolder(host.parent_path())) vb::Raise(vb::kPathNotFound);
-  std::error_code error;
-  if (!fs::create_directory(host, error)) vb::Raise(vb::kPathFileAccessError);
+  const PlacedEntry entry = Place(parsed, LastLink::Keep);
+  if (::mkdirat(entry.folder.Get(), entry.name.c_str(), 0777) != 0) RaiseFileError(errno);
   transcript::Record("file", "made folder " + parsed.Text());
 }
 
 void FileSystem::RmDir(std::string_view path) {
   const WindowsPath parsed = ParseWindowsPath(path);
-  CheckFaults(parsed, Access::Write);
+  CheckFaults(parsed, Access::Remove);
   const fs::path host = Resolve(parsed);
   if (!IsFolder(host)) vb::Raise(vb::kPathNotFound);
   std::error_code error;
   if (parsed.names.empty() || !fs::is_empty(host, error)) vb::Raise(vb::kPathFileAccessError);
-  if (!fs::remove(host, error)) vb::Raise(vb::kPathFileAccessError);
+  const PlacedEntry entry = Place(parsed, LastLink::Keep);
+  if (::unlinkat(entry.folder.Get(), entry.name.c_str(), AT_REMOVEDIR) != 0) RaiseFileError(errno);
   transcript::Record("file", "removed folder " + parsed.Text());
 }
 
@@ -230,9 +321,10 @@ void FileSystem::Kill(std::string_view pattern) {
   for (const std::string& name : names) {
     WindowsPath file = folder;
     file.names.push_back(name);
-    CheckFaults(file, Access::Write);
-    std::error_code error;
-    if (!fs::remove(Resolve(file), error)) vb::Raise(vb::kPathFileAccessError);
+    CheckFaults(file, Access::Remove);
+    Resolve(file);  // a link out of the drive is refused, not removed
+    const PlacedEntry entry = Place(file, LastLink::Keep);
+    if (::unlinkat(entry.folder.Get(), entry.name.c_str(), 0) != 0) RaiseFileError(errno);
     transcript::Record("file", "deleted " + file.Text());
   }
 }
@@ -244,7 +336,7 @@ std::string FileSystem::ReadAllBytes(std::string_view path) const {
   if (IsFolder(host)) vb::Raise(vb::kPathFileAccessError);
   if (!IsFolder(host.parent_path())) vb::Raise(vb::kPathNotFound);
   if (!IsFile(host)) vb::Raise(vb::kFileNotFound);
-  return ReadFile(host);
+  return ReadFile(Place(parsed, LastLink::Follow));
 }
 
 std::string FileSystem::ReadAllText(std::string_view path) const {
@@ -253,15 +345,25 @@ std::string FileSystem::ReadAllText(std::string_view path) const {
 
 void FileSystem::WriteAll(std::string_view path, std::string_view bytes) {
   const WindowsPath parsed = ParseWindowsPath(path);
-  CheckFaults(parsed, Access::Write);
-  WriteFile(ResolveForWrite(parsed), bytes, std::ios::trunc);
+  WriteWhole(parsed, bytes);
   transcript::Record("file", "written " + parsed.Text() + " " + ByteCount(bytes.size()));
+}
+
+void FileSystem::InstallFile(std::string_view path, std::string_view bytes) {
+  WriteWhole(ParseWindowsPath(path), bytes);
+}
+
+void FileSystem::WriteWhole(const WindowsPath& path, std::string_view bytes) {
+  CheckFaults(path, Access::Write);
+  ResolveForWrite(path);
+  ReplaceFile(Place(path, LastLink::Follow), bytes);
 }
 
 void FileSystem::Append(std::string_view path, std::string_view bytes) {
   const WindowsPath parsed = ParseWindowsPath(path);
   CheckFaults(parsed, Access::Write);
-  WriteFile(ResolveForWrite(parsed), bytes, std::ios::app);
+  ResolveForWrite(parsed);
+  AppendFile(Place(parsed, LastLink::Follow), bytes);
   transcript::Record("file", "appended " + parsed.Text() + " " + ByteCount(bytes.size()));
 }
 
@@ -271,11 +373,12 @@ void FileSystem::WriteBinaryAt(std::string_view path, std::int64_t position,
   const WindowsPath parsed = ParseWindowsPath(path);
   CheckFaults(parsed, Access::Write);
   const fs::path host = ResolveForWrite(parsed);
-  std::string content = IsFile(host) ? ReadFile(host) : std::string();
+  const PlacedEntry entry = Place(parsed, LastLink::Follow);
+  std::string content = IsFile(host) ? ReadFile(entry) : std::string();
   const auto offset = static_cast<std::size_t>(position - 1);
   if (content.size() < offset + bytes.size()) content.resize(offset + bytes.size(), '\0');
   content.replace(offset, bytes.size(), bytes);
-  WriteFile(host, content, std::ios::trunc);
+  ReplaceFile(entry, content);
   transcript::Record("file", "written " + parsed.Text() + " at " + std::to_string(position) + " " +
                                  ByteCount(bytes.size()));
 }
@@ -296,17 +399,17 @@ void FileSystem::FileCopy(std::string_view source, std::string_view destination)
   const fs::path fromHost = Resolve(from);
   if (IsFolder(fromHost)) vb::Raise(vb::kPathFileAccessError);
   if (!IsFile(fromHost)) vb::Raise(vb::kFileNotFound);
-  std::error_code error;
-  fs::copy_file(fromHost, ResolveForWrite(to), fs::copy_options::overwrite_existing, error);
-  if (error) vb::Raise(vb::kPathFileAccessError);
+  ResolveForWrite(to);
+  const std::string bytes = ReadFile(Place(from, LastLink::Follow));
+  ReplaceFile(Place(to, LastLink::Follow), bytes);
   transcript::Record("file", "copied " + from.Text() + " to " + to.Text());
 }
 
 void FileSystem::Name(std::string_view oldPath, std::string_view newPath) {
   const WindowsPath from = ParseWindowsPath(oldPath);
   const WindowsPath to = ParseWindowsPath(newPath);
-  CheckFaults(from, Access::Write);
-  CheckFaults(to, Access::Write);
+  CheckFaults(from, Access::Remove);
+  CheckFaults(to, Access::Remove);
   const fs::path fromHost = Resolve(from);
   if (from.names.empty() || !Exists(fromHost)) vb::Raise(vb::kFileNotFound);
   if (to.names.empty()) vb::Raise(vb::kPathFileAccessError);
@@ -315,9 +418,13 @@ void FileSystem::Name(std::string_view oldPath, std::string_view newPath) {
   if (Exists(existing) && existing != fromHost) vb::Raise(vb::kFileAlreadyExists);
   const fs::path toFolder = Resolve(to.Parent());
   if (!IsFolder(toFolder)) vb::Raise(vb::kPathNotFound);
-  std::error_code error;
-  fs::rename(fromHost, toFolder / to.names.back(), error);
-  if (error) vb::Raise(vb::kPathFileAccessError);
+  const PlacedEntry fromEntry = Place(from, LastLink::Keep);
+  PlacedEntry toEntry = Place(to, LastLink::Keep);
+  toEntry.name = to.names.back();  // the new name as given, also when only its case changes
+  if (::renameat(fromEntry.folder.Get(), fromEntry.name.c_str(), toEntry.folder.Get(),
+                 toEntry.name.c_str()) != 0) {
+    RaiseFileError(errno);
+  }
   transcript::Record("file", "renamed " + from.Text() + " to " + to.Text());
 }
 

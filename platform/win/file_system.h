@@ -5,10 +5,21 @@
 // letter case and keep the case they were made with. Failures raise Visual Basic's error numbers;
 // every change is recorded in the transcript as a "file" entry.
 //
+// A write counts once its bytes are written and the file closed without error: a file written
+// whole goes to a new file beside it that is then renamed over it, so that a write that fails
+// (61 on a full disk, 57 on a failing device) leaves the old file as it was; an append that
+// fails cuts the file back to what it held. Nothing that failed is recorded.
+//
+// The checks go by name; the operation itself then walks the checked path from the drive's
+// folder by descriptors and opens, makes, renames or removes the last entry without following
+// a link there (platform/win/sandboxed_open.h), so a link swapped in meanwhile leads nowhere.
+//
 // Injected faults apply to every path the pattern matches and to everything below it:
 //   ReadOnly      writes, appends, deletes, renames and new entries raise 75;
 //   Locked        (open in another program) every read and change raises 70;
-//   AccessDenied  every read and change raises 75.
+//   AccessDenied  every read and change raises 75;
+//   DiskFull      (the device is full) writes, appends, copies and new entries raise 61;
+//   DeviceError   (the device fails) every read and change raises 57.
 // Existence tests, Dir and FileLen read only the folder entry and are never refused.
 #pragma once
 
@@ -18,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win/sandboxed_open.h"
 #include "platform/win/windows_path.h"
 
 namespace win {
@@ -28,7 +40,7 @@ enum DirAttributes : int {
   vbDirectory = 16,  // files and folders
 };
 
-enum class FileFault { ReadOnly, Locked, AccessDenied };
+enum class FileFault { ReadOnly, Locked, AccessDenied, DiskFull, DeviceError };
 
 class FileSystem {
  public:
@@ -57,6 +69,9 @@ class FileSystem {
   std::string ReadAllText(std::string_view path) const;
   // Creates or replaces the file; 76 when its folder is missing, 75 for a folder.
   void WriteAll(std::string_view path, std::string_view bytes);
+  // WriteAll as an installer writes the files it ships, before any add-in runs: checked and
+  // refused alike, but not recorded in the transcript.
+  void InstallFile(std::string_view path, std::string_view bytes);
   void Append(std::string_view path, std::string_view bytes);
   // Put: writes at a 1-based byte position, creating the file and filling a gap with zero
   // bytes; a position below 1 raises 63.
@@ -73,17 +88,23 @@ class FileSystem {
   void ClearFailures() { failures_.clear(); }
 
  private:
-  enum class Access { Read, Write };
+  // Remove: deleting and renaming, which need no room on the device.
+  enum class Access { Read, Write, Remove };
   struct Failure {
     std::string pattern;
     FileFault fault;
   };
 
+  // The drive's folder, or the one that holds the shares.
+  std::filesystem::path Root(const WindowsPath& path) const;
   std::filesystem::path Resolve(const WindowsPath& path) const;
+  // The entry the path names, its folder held open (see sandboxed_open.h).
+  PlacedEntry Place(const WindowsPath& path, LastLink last) const;
   void CheckFaults(const WindowsPath& path, Access access) const;
   // Resolves a path that names a file to write: raises 75 for a folder, 76 when the folder
   // it goes into is missing.
   std::filesystem::path ResolveForWrite(const WindowsPath& path) const;
+  void WriteWhole(const WindowsPath& path, std::string_view bytes);
 
   std::filesystem::path sandbox_;
   std::vector<Failure> failures_;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "addin_fixture.h"
+#include "full_device.h"
 #include "engine/attachment_names.h"
 #include "engine/storage_folders.h"
 #include "platform/outlook/memory/attachments.h"
@@ -284,6 +285,33 @@ TEST_F(AttachmentCopyingTest, AStagingFolderThatCannotBeWrittenEndsTheCopy) {
   EXPECT_EQ(Copy(html), "");
   ASSERT_EQ(Recorded("msgbox").size(), 1u);
   EXPECT_TRUE(Recorded("msgbox")[0].starts_with("[64] Copy Attachments - Scribbet: Error: 75 "));
+  EXPECT_TRUE(TargetNames().empty());
+}
+
+// The staging folder on a full device: the copy of the 7-byte attachment is reported, and the
+// draft gets no empty attachment.
+TEST_F(AttachmentCopyingTest, OnAFullDeviceTheCopyIsReportedAndTheDraftGetsNoEmptyAttachment) {
+  AttachToTemplate({{"report.txt", ""}});
+  ASSERT_TRUE(basWindowsFileRelated::CreateStorageFolders());
+  const test_support::FullDevice device(machine->Files().HostPath(staging));
+  if (!device.Mounted()) GTEST_SKIP() << "mounting a memory file system is not permitted here";
+  device.Fill();
+  std::string html;
+  EXPECT_EQ(Copy(html), "");
+  EXPECT_EQ(Recorded("msgbox"),
+            std::vector<std::string>{"[64] Copy Attachments - Scribbet: Error: 61 Disk full"});
+  EXPECT_FALSE(transcript::Current().Contains("file", "written"));
+  EXPECT_TRUE(TargetNames().empty());
+}
+
+TEST_F(AttachmentCopyingTest, AnInjectedFullDiskIsReportedLikeAnyFailedCopy) {
+  AttachToTemplate({{"report.txt", ""}});
+  ASSERT_TRUE(basWindowsFileRelated::CreateStorageFolders());
+  machine->Files().InjectFailure(staging, win::FileFault::DiskFull);
+  std::string html;
+  EXPECT_EQ(Copy(html), "");
+  EXPECT_EQ(Recorded("msgbox"),
+            std::vector<std::string>{"[64] Copy Attachments - Scribbet: Error: 61 Disk full"});
   EXPECT_TRUE(TargetNames().empty());
 }
 

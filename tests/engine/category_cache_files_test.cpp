@@ -11,6 +11,7 @@
 #include "engine/category_list_fixture.h"
 #include "engine/storage_folders.h"
 #include "engine/template_lists.h"
+#include "full_device.h"
 #include "platform/ado/registration.h"
 #include "platform/vb/error.h"
 #include "platform/vb/text.h"
@@ -174,6 +175,34 @@ TEST_F(CategoryCacheFilesTest, AFailedSaveIsReportedAndLeavesTheOldFile) {
             "allowed when the object is closed.");
   EXPECT_EQ(reports[2].substr(0, 49), "[16] basGlobals.SaveRSToFile - Scribbet: Error 75");
   EXPECT_EQ(reports[3].substr(0, 49), "[16] basGlobals.SaveRSToFile - Scribbet: Error 76");
+}
+
+// The cache's folder on a full device: the save is reported and the old cache stays whole,
+// where it used to be left with no bytes at all.
+TEST_F(CategoryCacheFilesTest, OnAFullDeviceAFailedSaveIsReportedAndLeavesTheOldFile) {
+  const test_support::FullDevice device(Files().HostPath(basGlobals::StorageFolder()), "128k");
+  if (!device.Mounted()) GTEST_SKIP() << "mounting a memory file system is not permitted here";
+  Files().WriteAll(PrivateCache(), GoldenBytes());
+  device.Fill();
+  std::vector<std::string> many;
+  for (int i = 0; i < 2000; ++i) many.push_back("Category " + std::to_string(i));
+  transcript::Current().Clear();
+  basGlobals::SaveRSToFile(List(many), PrivateCache());
+  EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{
+                                    "[16] basGlobals.SaveRSToFile - Scribbet: Error 61: Disk full"});
+  EXPECT_TRUE(Recorded("file").empty());
+  EXPECT_EQ(Files().ReadAllBytes(PrivateCache()), GoldenBytes());
+}
+
+TEST_F(CategoryCacheFilesTest, AnInjectedFullDiskIsReportedAndLeavesTheOldFile) {
+  Files().WriteAll(PrivateCache(), GoldenBytes());
+  Files().InjectFailure(basGlobals::StorageFolder(), win::FileFault::DiskFull);
+  transcript::Current().Clear();
+  basGlobals::SaveRSToFile(List({"Sales"}), PrivateCache());
+  EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{
+                                    "[16] basGlobals.SaveRSToFile - Scribbet: Error 61: Disk full"});
+  Files().ClearFailures();
+  EXPECT_EQ(Files().ReadAllBytes(PrivateCache()), GoldenBytes());
 }
 
 TEST_F(CategoryCacheFilesTest, NoPathIsBuiltWithoutAnApplicationDataFolder) {

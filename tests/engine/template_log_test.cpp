@@ -1,5 +1,7 @@
 #include "engine/template_log.h"
 
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -8,6 +10,7 @@
 
 #include "addin_fixture.h"
 #include "engine/log_files.h"
+#include "full_device.h"
 #include "platform/vb/date.h"
 #include "platform/vb/error.h"
 #include "platform/vb/regional_settings.h"
@@ -217,6 +220,42 @@ TEST_F(TemplateLogTest, AnUnwritableLogShowsTheAccessMessageAtEachUseAndTheCalle
   EXPECT_NO_THROW(Use(priceList));
   EXPECT_NO_THROW(Use(priceList));
   EXPECT_EQ(Recorded("msgbox"), (std::vector<std::string>{kAccessDenied, kAccessDenied}));
+  EXPECT_EQ(LogBytes(), before);
+}
+
+// The log's folder on a full device: the use shows the access message, nothing says the line
+// was appended, and the log keeps its lines whole.
+TEST_F(TemplateLogTest, OnAFullDeviceTheUseShowsTheAccessMessageAndTheLogKeepsItsLines) {
+  const test_support::FullDevice device(Files().HostPath(kLogFolder));
+  if (!device.Mounted()) GTEST_SKIP() << "mounting a memory file system is not permitted here";
+  TurnOn();
+  Use(priceList);
+  const std::string before = LogBytes();
+  device.Fill();
+  // The log's last block filled to its end, so that the next line needs one more.
+  const auto block = static_cast<std::size_t>(::sysconf(_SC_PAGESIZE));
+  std::ofstream(Files().HostPath(kLogPath), std::ios::binary | std::ios::app)
+      << std::string(block - before.size() % block, ' ');
+  const std::string full = LogBytes();
+  ASSERT_EQ(full.size() % block, 0u);
+  transcript::Current().Clear();
+  EXPECT_NO_THROW(Use(priceList));
+  EXPECT_EQ(Recorded("msgbox"), std::vector<std::string>{kAccessDenied});
+  EXPECT_FALSE(transcript::Current().Contains("file", "appended"));
+  EXPECT_EQ(LogBytes(), full);
+}
+
+TEST_F(TemplateLogTest, AnInjectedFullDiskShowsTheAccessMessageAtEachUse) {
+  TurnOn();
+  Use(priceList);
+  const std::string before = LogBytes();
+  Files().InjectFailure(kLogFolder, win::FileFault::DiskFull);
+  transcript::Current().Clear();
+  EXPECT_NO_THROW(Use(priceList));
+  EXPECT_FALSE(basGlobals::CreateLogFile("C:\\Logs\\other.csv", "test"));
+  EXPECT_EQ(Recorded("msgbox"), (std::vector<std::string>{
+                                    kAccessDenied, vb::Replace(kAccessDenied, "use.csv", "other.csv")}));
+  EXPECT_FALSE(transcript::Current().Contains("file", "appended"));
   EXPECT_EQ(LogBytes(), before);
 }
 

@@ -1,0 +1,90 @@
+// Full devices for the tests of writes that fail. FullDevice mounts a small memory file system
+// of its own on a folder and fills it, so that a write there fails as on a full disk; where
+// mounting is not permitted it is not mounted and the test skips. InChildWithFileSizeLimit
+// needs no right at all: a child process whose files may not grow past a limit (SIGXFSZ
+// ignored) sees every write beyond it fail with EFBIG, as a full disk's fails.
+#pragma once
+
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <csignal>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace test_support {
+
+class FullDevice {
+ public:
+  explicit FullDevice(std::filesystem::path folder, const char* size = "64k")
+      : folder_(std::move(folder)) {
+    std::filesystem::create_directories(folder_);
+    const std::string options = std::string("size=") + size;
+    mounted_ = ::mount("tmpfs", folder_.c_str(), "tmpfs", 0, options.c_str()) == 0;
+  }
+  ~FullDevice() {
+    if (mounted_) ::umount2(folder_.c_str(), MNT_DETACH);
+  }
+  FullDevice(const FullDevice&) = delete;
+  FullDevice& operator=(const FullDevice&) = delete;
+
+  bool Mounted() const { return mounted_; }
+
+  // Takes every free block with a file of its own at the top of the device.
+  void Fill() const {
+    const int filler = ::open((folder_ / ".filler").c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0600);
+    if (filler < 0) return;
+    const std::string block(4096, 'f');
+    while (::write(filler, block.data(), block.size()) > 0) {
+    }
+    ::close(filler);
+  }
+
+ private:
+  std::filesystem::path folder_;
+  bool mounted_ = false;
+};
+
+// Runs the call in a child process that may not grow a file past `limit` bytes, and returns
+// what the call returned there (a report of what it saw), or "child failed" when it did not
+// end normally.
+inline std::string InChildWithFileSizeLimit(rlim_t limit,
+                                            const std::function<std::string()>& call) {
+  int channel[2];
+  if (::pipe(channel) != 0) return "no pipe";
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit size{limit, limit};
+    std::string report = ::setrlimit(RLIMIT_FSIZE, &size) == 0 ? call() : "no limit";
+    const char* at = report.data();
+    std::size_t left = report.size();
+    while (left > 0) {
+      const ssize_t written = ::write(channel[1], at, left);
+      if (written <= 0) break;
+      at += written;
+      left -= static_cast<std::size_t>(written);
+    }
+    ::_exit(0);
+  }
+  ::close(channel[1]);
+  std::string report;
+  char buffer[512];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    report.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "child failed";
+}
+
+}  // namespace test_support
