@@ -190,6 +190,8 @@ FileSystem::FileSystem(fs::path sandbox) : sandbox_(std::move(sandbox)) {}
 fs::path FileSystem::Resolve(const WindowsPath& path) const {
   // A drive's folder, or the one that holds the shares.
   const fs::path root = Root(path);
+  // The drive's folder is the sandbox's own: a link in its place must not take every path out.
+  if (!LiesWithin(root, sandbox_)) vb::Raise(vb::kPathNotFound);
   fs::path host = root;
   if (path.drive.empty()) {
     host /= ExistingName(host, path.server);

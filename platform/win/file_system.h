@@ -48,6 +48,8 @@ class FileSystem {
 
   // Where a Windows path text lives in the sandbox, for tests to look inside.
   std::filesystem::path HostPath(std::string_view path) const;
+  // The sandbox's folder of the path's drive, or the one that holds the shares.
+  std::filesystem::path Root(const WindowsPath& path) const;
 
   // False also for a path text that Windows would refuse.
   bool FileExists(std::string_view path) const;
@@ -95,8 +97,6 @@ class FileSystem {
     FileFault fault;
   };
 
-  // The drive's folder, or the one that holds the shares.
-  std::filesystem::path Root(const WindowsPath& path) const;
   std::filesystem::path Resolve(const WindowsPath& path) const;
   // The entry the path names, its folder held open (see sandboxed_open.h).
   PlacedEntry Place(const WindowsPath& path, LastLink last) const;

@@ -43,6 +43,15 @@ std::filesystem::path EntryNamed(const std::filesystem::path& folder, const std:
   return folder / name;
 }
 
+// The entry, named as Windows and the sandbox see it, when it is a link: it leads out of the
+// sandbox or nowhere; empty when it is no link.
+std::string LinkBlamed(const WindowsPath& reached, const std::filesystem::path& entry) {
+  std::error_code ignored;
+  if (!std::filesystem::is_symlink(entry, ignored)) return {};
+  return reached.Text() + " (" + entry.string() + ") is a link that leads " +
+         (std::filesystem::exists(entry, ignored) ? "out of the sandbox" : "nowhere");
+}
+
 // Why the sandbox finds no path to a Windows folder: the link on its way that leads out of
 // the sandbox or nowhere, named as Windows and the sandbox see it; empty when no link is to
 // blame.
@@ -51,7 +60,13 @@ std::string LinkOnTheWay(const FileSystem& files, const std::string& folder) {
     WindowsPath reached = ParseWindowsPath(folder);
     const std::vector<std::string> names = std::move(reached.names);
     reached.names.clear();
-    std::filesystem::path host = files.HostPath(reached.Text());
+    std::filesystem::path host;
+    try {
+      host = files.HostPath(reached.Text());
+    } catch (const vb::Error&) {
+      // The drive's own folder in the sandbox may be the link.
+      return LinkBlamed(reached, files.Root(reached));
+    }
     for (const std::string& name : names) {
       reached.names.push_back(name);
       try {
@@ -59,11 +74,7 @@ std::string LinkOnTheWay(const FileSystem& files, const std::string& folder) {
         continue;
       } catch (const vb::Error&) {
       }
-      const std::filesystem::path entry = EntryNamed(host, name);
-      std::error_code ignored;
-      if (!std::filesystem::is_symlink(entry, ignored)) return {};
-      return reached.Text() + " (" + entry.string() + ") is a link that leads " +
-             (std::filesystem::exists(entry, ignored) ? "out of the sandbox" : "nowhere");
+      return LinkBlamed(reached, EntryNamed(host, name));
     }
   } catch (const vb::Error&) {
   }

@@ -350,6 +350,8 @@ TEST(HostProgram, AProfileFolderBehindALinkLeadingOutIsNamedAtStart) {
        "is a link that leads out of the sandbox"},
       {"the add-in's folder to nowhere", "C/Program Files", (base / "nowhere").string(),
        "C:\\Program Files\\Scribbet", "C:\\Program Files", "is a link that leads nowhere"},
+      {"the drive's own folder to a folder outside", "C", outside.string(),
+       "C:\\Users\\jsmith\\AppData\\Roaming", "C:\\", "is a link that leads out of the sandbox"},
   };
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
