@@ -1,0 +1,149 @@
+// A JSON document whose objects keep their members in the order they were read or added, as
+// the library's own ordered type does, and find a member by a hash of its name once they have
+// more than a few: reading or building an object of n members takes time in n, not n squared.
+// A name read twice keeps its first place and its last value, as with the library's type.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+namespace json {
+
+template <class Key, class T, class IgnoredLess = std::less<Key>,
+          class Allocator = std::allocator<std::pair<const Key, T>>>
+class IndexedOrderedMap : public nlohmann::ordered_map<Key, T, IgnoredLess, Allocator> {
+  static_assert(std::is_same_v<Key, std::string>, "members are named by std::string");
+  using Base = nlohmann::ordered_map<Key, T, IgnoredLess, Allocator>;
+
+ public:
+  using typename Base::const_iterator;
+  using typename Base::iterator;
+  using typename Base::key_type;
+  using typename Base::mapped_type;
+  using typename Base::size_type;
+  using typename Base::value_type;
+
+  IndexedOrderedMap() = default;
+  explicit IndexedOrderedMap(const Allocator& alloc) : Base(alloc) {}
+  template <class It>
+  IndexedOrderedMap(It first, It last, const Allocator& alloc = Allocator()) : Base(alloc) {
+    insert(first, last);
+  }
+  IndexedOrderedMap(std::initializer_list<value_type> init, const Allocator& alloc = Allocator())
+      : Base(alloc) {
+    insert(init.begin(), init.end());
+  }
+
+  std::pair<iterator, bool> emplace(std::string_view key, T&& value) {
+    if (const auto found = Find(key); found != this->end()) return {found, false};
+    Base::emplace_back(Key(key), std::forward<T>(value));
+    Added();
+    return {std::prev(this->end()), true};
+  }
+
+  T& operator[](std::string_view key) { return emplace(key, T{}).first->second; }
+  const T& operator[](std::string_view key) const { return at(key); }
+
+  T& at(std::string_view key) {
+    const auto found = Find(key);
+    if (found == this->end()) throw std::out_of_range("key not found");
+    return found->second;
+  }
+  const T& at(std::string_view key) const {
+    const auto found = Find(key);
+    if (found == this->end()) throw std::out_of_range("key not found");
+    return found->second;
+  }
+
+  iterator find(std::string_view key) { return Find(key); }
+  const_iterator find(std::string_view key) const { return Find(key); }
+  size_type count(std::string_view key) const { return Find(key) == this->end() ? 0 : 1; }
+
+  size_type erase(std::string_view key) {
+    const auto found = Find(key);
+    if (found == this->end()) return 0;
+    erase(found);
+    return 1;
+  }
+  iterator erase(iterator position) { return erase(position, std::next(position)); }
+  iterator erase(iterator first, iterator last) {
+    const auto erased = Base::erase(first, last);
+    Reindex();
+    return erased;
+  }
+
+  std::pair<iterator, bool> insert(value_type&& member) {
+    return emplace(member.first, std::move(member.second));
+  }
+  std::pair<iterator, bool> insert(const value_type& member) {
+    return emplace(member.first, T(member.second));
+  }
+  template <class InputIt>
+  void insert(InputIt first, InputIt last) {
+    for (; first != last; ++first) insert(*first);
+  }
+
+  void clear() noexcept {
+    Base::clear();
+    index_.clear();
+  }
+
+ private:
+  // Below this many members a search is quicker than a hash, and costs no memory.
+  static constexpr size_type kIndexedFrom = 16;
+
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const {
+      return std::hash<std::string_view>{}(name);
+    }
+  };
+
+  template <class Self>
+  static auto FindIn(Self& self, std::string_view key) {
+    if (self.index_.empty()) {
+      auto it = self.begin();
+      while (it != self.end() && std::string_view(it->first) != key) ++it;
+      return it;
+    }
+    const auto found = self.index_.find(key);
+    return found == self.index_.end() ? self.end()
+                                      : self.begin() + static_cast<std::ptrdiff_t>(found->second);
+  }
+  iterator Find(std::string_view key) { return FindIn(*this, key); }
+  const_iterator Find(std::string_view key) const { return FindIn(*this, key); }
+
+  // After a member was put at the end.
+  void Added() {
+    if (!index_.empty()) {
+      index_.emplace(this->back().first, this->size() - 1);
+    } else if (this->size() >= kIndexedFrom) {
+      Reindex();
+    }
+  }
+  void Reindex() {
+    index_.clear();
+    if (this->size() < kIndexedFrom) return;
+    index_.reserve(this->size());
+    size_type place = 0;
+    for (const auto& member : *this) index_.emplace(member.first, place++);
+  }
+
+  // Each member's place by its name; empty while the object is small.
+  std::unordered_map<std::string, size_type, NameHash, std::equal_to<>> index_;
+};
+
+// The document type for files whose members' order is kept: the mailbox and the settings.
+using OrderedJson = nlohmann::basic_json<IndexedOrderedMap>;
+
+}  // namespace json
