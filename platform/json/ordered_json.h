@@ -1,6 +1,7 @@
 // A JSON document whose objects keep their members in the order they were read or added, as
-// the library's own ordered type does, and find a member by a hash of its name once they have
-// more than a few: reading or building an object of n members takes time in n, not n squared.
+// the library's own ordered type does, and find a member through a table of its name's hash once
+// they have more than a few: reading or building an object of n members takes time in n, not n
+// squared.
 // A name read twice keeps its first place and its last value, as with the library's type.
 #pragma once
 
@@ -12,10 +13,11 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <unordered_map>
 #include <utility>
 
 #include <nlohmann/json.hpp>
+
+#include "platform/json/place_table.h"
 
 namespace json {
 
@@ -95,52 +97,57 @@ class IndexedOrderedMap : public nlohmann::ordered_map<Key, T, IgnoredLess, Allo
 
   void clear() noexcept {
     Base::clear();
-    index_.clear();
+    table_.Clear();
   }
 
  private:
   // Below this many members a search is quicker than a hash, and costs no memory.
   static constexpr size_type kIndexedFrom = 16;
 
-  struct NameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const {
-      return std::hash<std::string_view>{}(name);
-    }
-  };
-
-  template <class Self>
-  static auto FindIn(Self& self, std::string_view key) {
-    if (self.index_.empty()) {
-      auto it = self.begin();
-      while (it != self.end() && std::string_view(it->first) != key) ++it;
-      return it;
-    }
-    const auto found = self.index_.find(key);
-    return found == self.index_.end() ? self.end()
-                                      : self.begin() + static_cast<std::ptrdiff_t>(found->second);
+  static std::size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+  std::string_view NameAt(size_type place) const {
+    return (this->begin() + static_cast<std::ptrdiff_t>(place))->first;
   }
-  iterator Find(std::string_view key) { return FindIn(*this, key); }
-  const_iterator Find(std::string_view key) const { return FindIn(*this, key); }
+
+  size_type PlaceOf(std::string_view key) const {
+    if (table_.Empty()) {
+      for (size_type place = 0; place < this->size(); ++place) {
+        if (NameAt(place) == key) return place;
+      }
+      return PlaceTable::kNowhere;
+    }
+    return table_.Find(HashOf(key), [&](size_type place) { return NameAt(place) == key; });
+  }
+  iterator Find(std::string_view key) {
+    const size_type place = PlaceOf(key);
+    return place == PlaceTable::kNowhere ? this->end()
+                                         : this->begin() + static_cast<std::ptrdiff_t>(place);
+  }
+  const_iterator Find(std::string_view key) const {
+    const size_type place = PlaceOf(key);
+    return place == PlaceTable::kNowhere ? this->end()
+                                         : this->begin() + static_cast<std::ptrdiff_t>(place);
+  }
 
   // After a member was put at the end.
   void Added() {
-    if (!index_.empty()) {
-      index_.emplace(this->back().first, this->size() - 1);
-    } else if (this->size() >= kIndexedFrom) {
+    if (table_.Empty() ? this->size() >= kIndexedFrom : !table_.HasRoom()) {
       Reindex();
+    } else if (!table_.Empty()) {
+      table_.Put(this->size() - 1, HashOf(NameAt(this->size() - 1)));
     }
   }
   void Reindex() {
-    index_.clear();
+    table_.Clear();
     if (this->size() < kIndexedFrom) return;
-    index_.reserve(this->size());
-    size_type place = 0;
-    for (const auto& member : *this) index_.emplace(member.first, place++);
+    table_.MakeRoomFor(this->size());
+    for (size_type place = 0; place < this->size(); ++place) {
+      table_.Put(place, HashOf(NameAt(place)));
+    }
   }
 
-  // Each member's place by its name; empty while the object is small.
-  std::unordered_map<std::string, size_type, NameHash, std::equal_to<>> index_;
+  // Empty while the object is small.
+  PlaceTable table_;
 };
 
 // The document type for files whose members' order is kept: the mailbox and the settings.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -13,6 +14,7 @@
 #include <unordered_map>
 
 #include "platform/json/ordered_json.h"
+#include "platform/json/place_table.h"
 #include "platform/vb/error.h"
 #include "platform/win/file_replacement.h"
 #include "platform/win/name_match.h"
@@ -141,6 +143,17 @@ Json ReadSettingsFile(const std::filesystem::path& file) {
   return settings;
 }
 
+// A hash of the name that letter case does not change (FNV-1a over the ASCII letters folded),
+// computed without a folded copy.
+std::size_t FoldedHash(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    hash *= 1099511628211ULL;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
 // A read-only file is refused as Windows refuses it, though renaming over it would work here;
 // the mode is what counts, since the superuser may write any file.
 bool IsReadOnly(const std::filesystem::path& file) {
@@ -199,7 +212,16 @@ struct SettingsStore::Settings {
   // a search would: made when first read after a change, so that a read costs no walk.
   struct Section {
     const Json* values = nullptr;  // none when the entry is not an object, which holds no key
-    std::unordered_map<std::string, const Json*> byName;
+    std::vector<std::pair<std::string_view, const Json*>> members;
+    json::PlaceTable table;
+
+    const Json* Find(std::string_view name) const {
+      const auto named = [&](std::size_t at) {
+        return EqualsIgnoringCase(members[at].first, name);
+      };
+      const std::size_t place = table.Find(FoldedHash(name), named);
+      return place == json::PlaceTable::kNowhere ? nullptr : members[place].second;
+    }
   };
   using Sections = std::unordered_map<std::string, Section>;
   mutable std::optional<std::unordered_map<std::string, Sections>> index;
@@ -220,10 +242,13 @@ struct SettingsStore::Settings {
       for (const auto& [sectionName, values] : application.items()) {
         const auto [section, newSection] = sections->second.try_emplace(AsciiLower(sectionName));
         if (!newSection || !values.is_object()) continue;
-        section->second.values = &values;
-        section->second.byName.reserve(values.size());
+        Section& indexed = section->second;
+        indexed.values = &values;
+        indexed.table.MakeRoomFor(values.size());
         for (const auto& [keyName, value] : values.items()) {
-          section->second.byName.try_emplace(AsciiLower(keyName), &value);
+          if (indexed.Find(keyName) != nullptr) continue;
+          indexed.members.emplace_back(keyName, &value);
+          indexed.table.Put(indexed.members.size() - 1, FoldedHash(keyName));
         }
       }
     }
@@ -265,12 +290,9 @@ void SettingsStore::CheckCanBeSaved() const {
 std::string SettingsStore::GetSetting(std::string_view app, std::string_view section,
                                       std::string_view key, std::string_view defaultValue) const {
   const Settings::Section* values = settings_->FindSection(app, section);
-  if (values == nullptr) return std::string(defaultValue);
-  const auto value = values->byName.find(AsciiLower(key));
-  if (value == values->byName.end() || !value->second->is_string()) {
-    return std::string(defaultValue);
-  }
-  return value->second->get<std::string>();
+  const Json* value = values == nullptr ? nullptr : values->Find(key);
+  if (value == nullptr || !value->is_string()) return std::string(defaultValue);
+  return value->get<std::string>();
 }
 
 void SettingsStore::SaveSetting(std::string_view app, std::string_view section,
@@ -287,7 +309,7 @@ void SettingsStore::DeleteSetting(std::string_view app, std::string_view section
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section,
                                   std::string_view key) {
   const Settings::Section* values = settings_->FindSection(app, section);
-  if (values == nullptr || !values->byName.contains(AsciiLower(key))) {
+  if (values == nullptr || values->Find(key) == nullptr) {
     vb::Raise(vb::kInvalidProcedureCall);
   }
   Record({std::string(app), std::string(section), std::string(key), std::nullopt});
