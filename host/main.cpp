@@ -142,6 +142,8 @@ int main(int argc, char** argv) {
     // Before the script runs: a mailbox that cannot be kept, or that another host holds, stops
     // the start instead of losing the run's changes at the end.
     host::CheckMailboxFileCanBeSaved(options.mailbox);
+    // Likewise the settings: the add-in's settings are never refused during the session.
+    machine.Settings().CheckCanBeSaved();
     const host::MailboxFileLock mailboxLock(options.mailbox);
     RemoveStaleTemporaries(options.mailbox);
     // The settings are shared by every host on the sandbox: their leftovers are removed only
@@ -190,8 +192,8 @@ int main(int argc, char** argv) {
     if (EndSession(loader) != 0 && status == 0) status = 1;
     host::SaveMailboxFile(*outlook, options.mailbox);
     win::SetCurrentMachine(nullptr);
-    // The add-in passes over a setting it could not save; the user still has to know.
-    if (const std::string& failure = machine.Settings().SaveFailure(); !failure.empty()) {
+    // A setting the file did not take counted for the session; the user still has to know.
+    if (const std::string failure = machine.Settings().SaveFailure(); !failure.empty()) {
       std::cerr << "scribbet-outlook: settings: " << failure << "\n";
       if (status == 0) status = 1;
     }

@@ -119,8 +119,9 @@ class frmSettings : public forms::Form {
   bool LogFileNameAccepted();
   // Sharing is on and, with an Exchange store, may be set here: its folder and scopes with it.
   bool SharingEditable() const;
-  // Writes the settings; false, after telling the person which file failed and why, when they
-  // cannot be written. The window's choices stay for another OK.
+  // Writes the settings; false, after telling the person what failed and why, when a step of it
+  // raises an error (the settings store itself takes every value, as the per-user store does).
+  // The window's choices stay for another OK.
   bool SettingsWritten();
   void WriteSettings();
 

@@ -7,7 +7,6 @@
 #include <initializer_list>
 #include <limits>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -20,6 +19,7 @@
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_names.h"
 #include "host/outlook_version.h"
+#include "platform/json/ordered_json.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_bodies.h"
@@ -34,7 +34,7 @@ namespace host {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = json::OrderedJson;
 using namespace host::mailbox;
 using outlook::PropertyTag;
 using outlook::PropertyValue;

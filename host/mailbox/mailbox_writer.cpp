@@ -2,7 +2,6 @@
 // and a body that follows from the others is left out too, so files stay small and readable.
 #include <array>
 #include <map>
-#include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -13,6 +12,7 @@
 #include "host/mailbox/mailbox_dates.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_names.h"
+#include "platform/json/ordered_json.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_bodies.h"
@@ -24,7 +24,7 @@ namespace host {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = json::OrderedJson;
 using namespace host::mailbox;
 using outlook::PropertyTag;
 using outlook::PropertyValue;

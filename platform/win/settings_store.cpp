@@ -1,23 +1,30 @@
 #include "platform/win/settings_store.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <unordered_map>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/json/ordered_json.h"
+#include "platform/json/place_table.h"
 #include "platform/vb/error.h"
 #include "platform/win/file_replacement.h"
 #include "platform/win/name_match.h"
+#include "platform/win/waited_file_lock.h"
 
 namespace win {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
+using Json = json::OrderedJson;
 
 // The store writes an application, a section and a key; a file nested far deeper is refused
 // as it is read, since copying and writing the parsed file go as deep as it nests.
@@ -34,34 +41,28 @@ auto* FindMember(JsonObject& object, std::string_view name) {
   return found;
 }
 
-// The member, made empty under the given name when missing.
-Json& MemberOrNew(Json& object, std::string_view name) {
-  if (Json* found = FindMember(object, name)) return *found;
-  return object[std::string(name)] = Json::object();
+// The member when it is an object, made empty under the given name when missing. When the
+// file holds something else under that name: nullptr, since a save must not overwrite it;
+// or, for this store's own copy, an empty object in its place.
+Json* ObjectMemberOrNew(Json& object, std::string_view name, bool replaceOther) {
+  Json* member = FindMember(object, name);
+  if (member == nullptr) return &(object[std::string(name)] = Json::object());
+  if (!member->is_object()) {
+    if (!replaceOther) return nullptr;
+    *member = Json::object();
+  }
+  return member;
 }
 
-// The member when it is an object, made empty under the given name when missing; nullptr when
-// the file holds something else under that name, which a save must not overwrite.
-Json* ObjectMemberOrNew(Json& object, std::string_view name) {
-  Json& member = MemberOrNew(object, name);
-  return member.is_object() ? &member : nullptr;
-}
-
-const Json* FindSection(const Json& settings, std::string_view app, std::string_view section) {
-  const Json* application = FindMember(settings, app);
-  return application == nullptr ? nullptr : FindMember(*application, section);
-}
-
-// Erases the member found without letter case; false when there is none.
-bool EraseMember(Json& object, std::string_view name) {
-  if (!object.is_object()) return false;
+// Erases the member found without letter case, if any.
+void EraseMember(Json& object, std::string_view name) {
+  if (!object.is_object()) return;
   for (auto it = object.begin(); it != object.end(); ++it) {
     if (EqualsIgnoringCase(it.key(), name)) {
       object.erase(it);
-      return true;
+      return;
     }
   }
-  return false;
 }
 
 // The file's text. A value that is not well-formed UTF-8 (bytes typed in another code page)
@@ -95,63 +96,201 @@ std::string FaultAt(const std::string& text, std::size_t position) {
   return "JSON cannot have " + shown + " where it stands, at " + place;
 }
 
-}  // namespace
-
-struct SettingsStore::Settings {
-  // {application: {section: {key: value}}}, names kept as first saved.
-  Json json = Json::object();
-};
-
-SettingsStore::SettingsStore(std::filesystem::path file)
-    : file_(std::move(file)), settings_(std::make_unique<Settings>()) {
+// The settings the file holds, none when there is no file; a file that cannot be read as
+// settings raises std::runtime_error naming it.
+Json ReadSettingsFile(const std::filesystem::path& file) {
   std::error_code failed;
-  const auto status = std::filesystem::status(file_, failed);
-  if (status.type() == std::filesystem::file_type::not_found) return;
+  const auto status = std::filesystem::status(file, failed);
+  if (status.type() == std::filesystem::file_type::not_found) return Json::object();
   if (status.type() == std::filesystem::file_type::directory) {
-    throw std::runtime_error("the settings file " + file_.string() + " is a directory");
+    throw std::runtime_error("the settings file " + file.string() + " is a directory");
   }
   // A device or a pipe would be read without end, or wait for ever.
-  if (const std::string kind = NotARegularFile(file_); !kind.empty()) {
-    throw std::runtime_error("the settings file " + file_.string() + " is " + kind +
+  if (const std::string kind = NotARegularFile(file); !kind.empty()) {
+    throw std::runtime_error("the settings file " + file.string() + " is " + kind +
                              ", not a regular file");
   }
   // A file that is there but cannot be read must not be taken for no settings: the first
   // save would then replace it.
-  std::ifstream in(file_, std::ios::binary);
-  if (failed || !in) throw std::runtime_error("cannot read the settings file " + file_.string());
+  std::ifstream in(file, std::ios::binary);
+  if (failed || !in) throw std::runtime_error("cannot read the settings file " + file.string());
   const std::string text{std::istreambuf_iterator<char>(in), {}};
-  if (in.bad()) throw std::runtime_error("cannot read the settings file " + file_.string());
-  const auto refuseDeepNesting = [this](int depth, Json::parse_event_t event, const Json&) {
+  if (in.bad()) throw std::runtime_error("cannot read the settings file " + file.string());
+  const auto refuseDeepNesting = [&file](int depth, Json::parse_event_t event, const Json&) {
     const bool opens =
         event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
     // The depth counts the objects and arrays around the one that opens.
     if (opens && depth >= kMaxDepth) {
-      throw std::runtime_error("the settings file " + file_.string() + " nests deeper than " +
+      throw std::runtime_error("the settings file " + file.string() + " nests deeper than " +
                                std::to_string(kMaxDepth) + " levels");
     }
     return true;
   };
+  Json settings;
   try {
-    settings_->json = Json::parse(text, refuseDeepNesting);
+    settings = Json::parse(text, refuseDeepNesting);
   } catch (const Json::parse_error& error) {
-    throw std::runtime_error("the settings file " + file_.string() +
+    throw std::runtime_error("the settings file " + file.string() +
                              " is not JSON: " + FaultAt(text, error.byte));
   } catch (const Json::exception&) {
     // What is left is a number too large to be held.
-    throw std::runtime_error("the settings file " + file_.string() +
+    throw std::runtime_error("the settings file " + file.string() +
                              " holds a number too large to read");
   }
-  if (!settings_->json.is_object()) {
-    throw std::runtime_error("the settings file " + file_.string() + " holds no object");
+  if (!settings.is_object()) {
+    throw std::runtime_error("the settings file " + file.string() + " holds no object");
   }
+  return settings;
+}
+
+// A hash of the name that letter case does not change (FNV-1a over the ASCII letters folded),
+// computed without a folded copy.
+std::size_t FoldedHash(std::string_view name) {
+  std::uint64_t hash = 14695981039346656037ULL;
+  for (const char c : name) {
+    hash ^= static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    hash *= 1099511628211ULL;
+  }
+  return static_cast<std::size_t>(hash);
+}
+
+// A read-only file is refused as Windows refuses it, though renaming over it would work here;
+// the mode is what counts, since the superuser may write any file.
+bool IsReadOnly(const std::filesystem::path& file) {
+  std::error_code status;
+  const auto permissions = std::filesystem::status(file, status).permissions();
+  if (status) return false;  // no file yet
+  return (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none ||
+         (::access(file.c_str(), W_OK) != 0 && errno == EACCES);
+}
+
+}  // namespace
+
+// One value set, or a key or a whole section deleted, by this store.
+struct SettingsStore::Change {
+  std::string app;
+  std::string section;
+  std::optional<std::string> key;    // none: the whole section is deleted
+  std::optional<std::string> value;  // none: the key is deleted
+
+  // Makes the change in the settings; the reason when the settings hold something other than
+  // an object where it leads, unless `replaceOther` puts an object there.
+  std::string ApplyTo(Json& settings, bool replaceOther) const {
+    if (!value) {  // a deletion: there is nothing to do where it is gone already
+      Json* application = FindMember(settings, app);
+      if (application == nullptr) return {};
+      if (!key) {
+        EraseMember(*application, section);
+      } else if (Json* values = FindMember(*application, section)) {
+        EraseMember(*values, *key);
+      }
+      return {};
+    }
+    Json* application = ObjectMemberOrNew(settings, app, replaceOther);
+    if (application == nullptr) return "the entry \"" + app + "\" is not an object";
+    Json* values = ObjectMemberOrNew(*application, section, replaceOther);
+    if (values == nullptr) {
+      return "the entry \"" + app + "\" / \"" + section + "\" is not an object";
+    }
+    if (Json* existing = FindMember(*values, *key)) {
+      *existing = *value;
+    } else {
+      (*values)[*key] = *value;
+    }
+    return {};
+  }
+};
+
+struct SettingsStore::Settings {
+  // {application: {section: {key: value}}}, names kept as first saved: the file as this store
+  // read it, with this store's changes.
+  Json json = Json::object();
+  // This store's changes that the file does not hold yet, in the order they were made.
+  std::vector<Change> unwritten;
+
+  // Each section's members by their names without letter case, the first of a name winning as
+  // a search would: made when first read after a change, so that a read costs no walk.
+  struct Section {
+    const Json* values = nullptr;  // none when the entry is not an object, which holds no key
+    std::vector<std::pair<std::string_view, const Json*>> members;
+    json::PlaceTable table;
+
+    const Json* Find(std::string_view name) const {
+      const auto named = [&](std::size_t at) {
+        return EqualsIgnoringCase(members[at].first, name);
+      };
+      const std::size_t place = table.Find(FoldedHash(name), named);
+      return place == json::PlaceTable::kNowhere ? nullptr : members[place].second;
+    }
+  };
+  using Sections = std::unordered_map<std::string, Section>;
+  mutable std::optional<std::unordered_map<std::string, Sections>> index;
+
+  const Section* FindSection(std::string_view app, std::string_view section) const {
+    if (!index) index = MakeIndex();
+    const auto application = index->find(AsciiLower(app));
+    if (application == index->end()) return nullptr;
+    const auto found = application->second.find(AsciiLower(section));
+    return found == application->second.end() ? nullptr : &found->second;
+  }
+
+  std::unordered_map<std::string, Sections> MakeIndex() const {
+    std::unordered_map<std::string, Sections> made;
+    for (const auto& [appName, application] : json.items()) {
+      const auto [sections, newApp] = made.try_emplace(AsciiLower(appName));
+      if (!newApp || !application.is_object()) continue;
+      for (const auto& [sectionName, values] : application.items()) {
+        const auto [section, newSection] = sections->second.try_emplace(AsciiLower(sectionName));
+        if (!newSection || !values.is_object()) continue;
+        Section& indexed = section->second;
+        indexed.values = &values;
+        indexed.table.MakeRoomFor(values.size());
+        for (const auto& [keyName, value] : values.items()) {
+          if (indexed.Find(keyName) != nullptr) continue;
+          indexed.members.emplace_back(keyName, &value);
+          indexed.table.Put(indexed.members.size() - 1, FoldedHash(keyName));
+        }
+      }
+    }
+    return made;
+  }
+};
+
+SettingsStore::SettingsStore(std::filesystem::path file)
+    : file_(std::move(file)), settings_(std::make_unique<Settings>()) {
+  settings_->json = ReadSettingsFile(file_);
 }
 
 SettingsStore::~SettingsStore() = default;
 
+std::filesystem::path SettingsStore::LockFile() const {
+  return LinkTarget(file_).string() + ".save-lock";
+}
+
+void SettingsStore::CheckCanBeSaved() const {
+  const std::filesystem::path target = LinkTarget(file_);
+  std::filesystem::path folder = target.parent_path();
+  if (folder.empty()) folder = ".";
+  std::string why;
+  std::error_code failed;
+  if (!std::filesystem::is_directory(folder, failed)) {
+    why = "its folder does not exist";
+  } else if (IsReadOnly(target)) {
+    why = "it is read-only";
+  } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+    why = "its folder cannot be written";
+  } else if (const WaitedFileLock lock(LockFile()); !lock.Held()) {
+    why = lock.Failure();
+  }
+  if (!why.empty()) {
+    throw std::runtime_error("cannot write the settings file " + file_.string() + ": " + why);
+  }
+}
+
 std::string SettingsStore::GetSetting(std::string_view app, std::string_view section,
                                       std::string_view key, std::string_view defaultValue) const {
-  const Json* values = FindSection(settings_->json, app, section);
-  const Json* value = values == nullptr ? nullptr : FindMember(*values, key);
+  const Settings::Section* values = settings_->FindSection(app, section);
+  const Json* value = values == nullptr ? nullptr : values->Find(key);
   if (value == nullptr || !value->is_string()) return std::string(defaultValue);
   return value->get<std::string>();
 }
@@ -159,74 +298,73 @@ std::string SettingsStore::GetSetting(std::string_view app, std::string_view sec
 void SettingsStore::SaveSetting(std::string_view app, std::string_view section,
                                 std::string_view key, std::string_view value) {
   if (app.empty() || section.empty() || key.empty()) vb::Raise(vb::kInvalidProcedureCall);
-  Settings before = *settings_;
-  Json* application = ObjectMemberOrNew(settings_->json, app);
-  if (application == nullptr) {
-    Fail("the entry \"" + std::string(app) + "\" is not an object");
-  }
-  Json* values = ObjectMemberOrNew(*application, section);
-  if (values == nullptr) {
-    Fail("the entry \"" + std::string(app) + "\" / \"" + std::string(section) +
-         "\" is not an object");
-  }
-  if (Json* existing = FindMember(*values, key)) {
-    *existing = std::string(value);
-  } else {
-    (*values)[std::string(key)] = std::string(value);
-  }
-  WriteOrUndo(std::move(before));
+  Record({std::string(app), std::string(section), std::string(key), std::string(value)});
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section) {
-  Settings before = *settings_;
-  Json* application = FindMember(settings_->json, app);
-  if (application == nullptr || !EraseMember(*application, section)) {
-    vb::Raise(vb::kInvalidProcedureCall);
-  }
-  WriteOrUndo(std::move(before));
+  if (settings_->FindSection(app, section) == nullptr) vb::Raise(vb::kInvalidProcedureCall);
+  Record({std::string(app), std::string(section), std::nullopt, std::nullopt});
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section,
                                   std::string_view key) {
-  Settings before = *settings_;
-  Json* application = FindMember(settings_->json, app);
-  Json* values = application == nullptr ? nullptr : FindMember(*application, section);
-  if (values == nullptr || !EraseMember(*values, key)) vb::Raise(vb::kInvalidProcedureCall);
-  WriteOrUndo(std::move(before));
+  const Settings::Section* values = settings_->FindSection(app, section);
+  if (values == nullptr || values->Find(key) == nullptr) {
+    vb::Raise(vb::kInvalidProcedureCall);
+  }
+  Record({std::string(app), std::string(section), std::string(key), std::nullopt});
 }
 
 std::vector<std::pair<std::string, std::string>> SettingsStore::GetAllSettings(
     std::string_view app, std::string_view section) const {
   std::vector<std::pair<std::string, std::string>> all;
-  const Json* values = FindSection(settings_->json, app, section);
-  if (values == nullptr || !values->is_object()) return all;
-  for (auto it = values->begin(); it != values->end(); ++it) {
-    if (it.value().is_string()) all.emplace_back(it.key(), it.value().get<std::string>());
+  const Settings::Section* values = settings_->FindSection(app, section);
+  if (values == nullptr || values->values == nullptr) return all;
+  for (const auto& [key, value] : values->values->items()) {
+    if (value.is_string()) all.emplace_back(key, value.get<std::string>());
   }
   return all;
 }
 
-void SettingsStore::WriteOrUndo(Settings before) {
-  std::string reason;
-  std::error_code status;
-  const auto permissions = std::filesystem::status(file_, status).permissions();
-  // A read-only file is refused as Windows refuses it, though renaming over it would work here.
-  if (!status &&
-      (permissions & std::filesystem::perms::owner_write) == std::filesystem::perms::none) {
-    reason = "the file is read-only";
-  } else if (std::error_code failed = ReplaceFileContents(file_, Text(settings_->json))) {
-    reason = failed.message();
-  }
-  if (reason.empty()) return;
-  // What is kept stays what the file holds.
-  *settings_ = std::move(before);
-  Fail(reason);
+std::string SettingsStore::SaveFailure() const {
+  if (settings_->unwritten.empty()) return {};
+  return "could not be saved to " + file_.string() + ": " + lastFailure_;
 }
 
-void SettingsStore::Fail(const std::string& reason) {
-  std::string failure = "could not be saved to " + file_.string() + ": " + reason;
-  if (saveFailure_.empty()) saveFailure_ = failure;
-  vb::Raise(vb::kInvalidProcedureCall, failure);
+void SettingsStore::Record(Change change) {
+  // The value counts for the session whatever the file takes.
+  change.ApplyTo(settings_->json, true);
+  settings_->index.reset();
+  settings_->unwritten.push_back(std::move(change));
+  if (std::string reason = WriteChanges(); !reason.empty()) lastFailure_ = std::move(reason);
+}
+
+std::string SettingsStore::WriteChanges() {
+  if (IsReadOnly(LinkTarget(file_))) return "the file is read-only";
+  // Another host's writes between reading the file and replacing it would be lost.
+  const WaitedFileLock lock(LockFile());
+  if (!lock.Held()) return lock.Failure();
+  Json current;
+  try {
+    current = ReadSettingsFile(file_);
+  } catch (const std::runtime_error& unreadable) {
+    return unreadable.what();
+  }
+  std::vector<Change> refused;
+  std::string reason;
+  for (const Change& change : settings_->unwritten) {
+    if (std::string why = change.ApplyTo(current, false); !why.empty()) {
+      if (reason.empty()) reason = std::move(why);
+      refused.push_back(change);
+    }
+  }
+  if (refused.size() < settings_->unwritten.size()) {
+    if (const std::error_code failed = ReplaceFileContents(file_, Text(current))) {
+      return failed.message();
+    }
+  }
+  settings_->unwritten = std::move(refused);
+  return reason;
 }
 
 }  // namespace win

@@ -1,9 +1,16 @@
 // The per-user settings store behind Visual Basic's GetSetting, SaveSetting, DeleteSetting
 // and GetAllSettings: text values under an application, a section and a key, names compared
-// without letter case. It lives in one JSON file of the machine's sandbox, read when the
-// store is made and replaced whole after every change (never rewritten in place, so that it is
-// never seen half-written), so the host and tests can prepare and inspect it; a test reads
-// and sets values through the same calls as the add-in.
+// without letter case. It lives in one JSON file of the machine's sandbox, so the host and
+// tests can prepare and inspect it; a test reads and sets values through the same calls as the
+// add-in.
+//
+// Like the per-user store it stands in for, it never refuses a value: every change counts for
+// the session at once and is written to the file after it. Several hosts on one sandbox share
+// the file, so a write holds a lock beside it (FILE.save-lock), reads the file as it stands,
+// puts in only the values this store set or deleted since its last write, and replaces the
+// file whole (never rewritten in place, so that it is never seen half-written). A value the
+// others write later is read by a store made after it: reads answer what the file held when
+// the store was made, with this store's own changes.
 #pragma once
 
 #include <filesystem>
@@ -24,6 +31,11 @@ class SettingsStore {
 
   const std::filesystem::path& File() const { return file_; }
 
+  // Before a session: a file that cannot be written (read-only, its folder not writable, its
+  // lock not to be had) raises std::runtime_error naming it, rather than lose the session's
+  // settings.
+  void CheckCanBeSaved() const;
+
   // The stored value, or the default when there is none.
   std::string GetSetting(std::string_view app, std::string_view section, std::string_view key,
                          std::string_view defaultValue = {}) const;
@@ -37,26 +49,27 @@ class SettingsStore {
   std::vector<std::pair<std::string, std::string>> GetAllSettings(std::string_view app,
                                                                   std::string_view section) const;
 
-  // A change that cannot be saved (a read-only file, a full disk, an entry of the file that is
-  // not an object where sections or keys belong) raises error 5 naming the file, leaves the
-  // file and the stored values as they were, and is remembered here for the host to report:
-  // the first such failure ("could not be saved to FILE: REASON"), empty while every change
-  // was saved.
-  const std::string& SaveFailure() const { return saveFailure_; }
+  // A change the file did not take (a read-only file, a full disk, an entry of the file that is
+  // not an object where sections or keys belong) still counts for the session and is tried
+  // again with the next change; the file keeps what it held. While such a change is not in the
+  // file, this says why, for the host to report ("could not be saved to FILE: REASON", the
+  // reason of the last write tried); empty once every change is in the file.
+  std::string SaveFailure() const;
 
  private:
-  // The parsed file, kept inside settings_store.cpp so that the JSON library stays out of
-  // every unit that reaches the machine.
+  // The parsed file and the changes not yet written, kept inside settings_store.cpp so that the
+  // JSON library stays out of every unit that reaches the machine.
   struct Settings;
+  struct Change;
 
-  // Writes the settings over the file; when that fails, takes back the change (the settings
-  // as they were before it) and fails.
-  void WriteOrUndo(Settings before);
-  [[noreturn]] void Fail(const std::string& reason);
+  void Record(Change change);
+  // Writes the changes not yet in the file; the reason when one of them could not be written.
+  std::string WriteChanges();
+  std::filesystem::path LockFile() const;
 
   std::filesystem::path file_;
   std::unique_ptr<Settings> settings_;
-  std::string saveFailure_;
+  std::string lastFailure_;
 };
 
 }  // namespace win

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@
 #include "connected_addin_fixture.h"
 #include "engine/support_email.h"
 #include "platform/outlook/explorer.h"
+#include "platform/win/machine.h"
 #include "windows/frmSaveSelTemplate.h"
 #include "windows/frmSaveTemplate.h"
 
@@ -203,6 +205,37 @@ TEST_F(RibbonCallbacksTest, ScribbetInsertsTheChosenTemplateAtTheCursor) {
     mail->GetInspector()->Close(outlook::olDiscard);
   }
   EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
+// The settings stand in for the per-user store, which never refuses a value: with the settings
+// file made read-only (mode 444) the template still goes in, and answers are still made; the
+// store keeps why the file did not take the values, for the host to report at the end.
+TEST_F(RibbonCallbacksTest, AReadOnlySettingsFileStopsNeitherAnInsertNorAnAnswer) {
+  const std::filesystem::path file = win::CurrentMachine().Settings().File();
+  std::filesystem::permissions(file, std::filesystem::perms::owner_read |
+                                         std::filesystem::perms::group_read |
+                                         std::filesystem::perms::others_read);
+  const ItemPtr mail = NewMailInFront();
+  driver.Then([&](forms::Form& form) { Insert(dynamic_cast<frmEmail&>(form), kTemplate); });
+  Click(WindowOf(mail), "cmdScribbet");
+  EXPECT_TRUE(Recorded("msgbox").empty());
+  EXPECT_NE(BodyOnScreen(mail).find(kTemplateLine), std::string::npos) << BodyOnScreen(mail);
+  mail->GetInspector()->Close(outlook::olDiscard);
+  const std::vector<std::pair<std::string, vb::Integer>> entries = {
+      {"cbbEReplyUsingTempl", kReply},
+      {"cbbEReplyALLUsingTempl", kReplyToAll},
+      {"cbbEForwardUsingTempl", kForward},
+  };
+  for (const auto& entry : entries) {
+    const auto& controlId = entry.first;
+    SCOPED_TRACE(controlId);
+    const ItemPtr selected = SelectedReceivedMail();
+    ExpectAnswered(entry.second, selected, false, [&] { Click(MainWindow(), controlId); });
+  }
+  EXPECT_EQ(win::CurrentMachine().Settings().SaveFailure(),
+            "could not be saved to " + file.string() + ": the file is read-only");
+  std::filesystem::permissions(file, std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
 }
 
 // The "Respond" menu of a received mail's window answers that mail.

@@ -230,41 +230,117 @@ TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   EXPECT_EQ(RunHost("/no/such/script.txt").status, 2);
 }
 
-TEST(HostProgram, ASettingThatCannotBeSavedIsReportedAtTheEndWithStatusOne) {
-  // The first start saves where the templates folder is; each file refuses that.
-  struct Case {
+// A settings file whose application entry is not an object takes none of the add-in's
+// settings: every save of the session fails to reach the file. As the per-user store it stands
+// in for never refuses a value, each road of the add-in that saves a setting goes on, the value
+// counts for the session, and the host says at the end what the file did not take.
+TEST(HostProgram, ASettingTheFileDoesNotTakeStopsNoRoadAndIsReportedAtTheEnd) {
+  const std::string damaged = R"({"Ombrine":"x"})";
+  struct Road {
     std::string name;
-    std::string settings;
-    bool readOnly;
-    std::string reason;
+    std::string script;
   };
-  const Case cases[] = {
-      {"an entry of the wrong shape", R"({"Ombrine":"x"})", false, "is not an object"},
-      {"a read-only file", "{}", true, "read-only"},
+  const std::string templateWindow = "show frmEmail modal\n  click imgClose\n";
+  const Road roads[] = {
+      {"the wizard's Finish",
+       "click cmdNav(3)\nclick cmdNav(3)\nclick cmdNav(3)\nclick cmdNav(3)\nclick cmdNav(3)\n"
+       "click cmdNav(4)\n"
+       "print folder \"\\\\Mailbox - Jane Smith\\\\Inbox\"\nexpect \"Introducing\"\n"},
+      {"Insert", "close\nnew-mail\nfocus Body\n" + templateWindow +
+                     "  select lstEmails \"Quote (Sample)\"\n  click cmdInsert\n"
+                     "print item\nexpect \"Project: [Enter Project Name Here]\"\n"},
+      {"Insert (with format)", "close\nnew-mail\nfocus Body\n" + templateWindow +
+                                   "  select lstEmails \"Quote (Sample)\"\n"
+                                   "  click cmdInsertWithFormat\n"
+                                   "print item\nexpect \"Project: [Enter Project Name Here]\"\n"},
+      {"Reply with a template",
+       "close\ngo \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+       "select-items \"Quote for 40 office chairs\"\nanswer No\n"
+       "context-menu \"Respond using Scribbet\" \"Reply using Template\"\n"
+       "  click imgClose\n  select lstEmails \"Quote (Sample)\"\n  click cmdInsert\n"
+       "print item\nexpect \"RE: Quote for 40 office chairs\"\n"},
+      {"New", "close\n" + templateWindow + "  click cmdNew\nprint item\nexpect \"item mail\"\n"},
+      {"Edit", "close\n" + templateWindow +
+                   "  select lstEmails \"Quote (Sample)\"\n  click cmdEdit\n"
+                   "print item\nexpect \"Quote (Sample)\"\n"},
+      {"Delete", "close\n" + templateWindow +
+                     "  select lstEmails \"Quote (Sample)\"\n  answer Yes\n  click cmdDelete\n"
+                     "  close\nprint folder \"\\\\Mailbox - Jane Smith\\\\Deleted Items\"\n"
+                     "expect \"Quote (Sample)\"\n"},
+      {"the template-save hint's OK",
+       "close\nshow frmMsgTmplsSave modal\n  tick chkDoNotShow\n  click cmdOK\n"
+       "print setting \"DoNotShowTmplSaveMsg\"\nexpect \"True\"\n"},
   };
-  std::string script =
-      WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Corbell Settings\"\n");
-  for (const Case& test : cases) {
-    SCOPED_TRACE(test.name);
+  for (const Road& road : roads) {
+    SCOPED_TRACE(road.name);
     auto sandbox = NewSandbox();
     std::filesystem::create_directories(sandbox);
-    std::ofstream(sandbox / "settings.json") << test.settings;
-    if (test.readOnly) {
-      std::filesystem::permissions(sandbox / "settings.json", std::filesystem::perms::owner_write,
-                                   std::filesystem::perm_options::remove);
-    }
-    Result result = RunHostIn(sandbox, script);
+    std::ofstream(sandbox / "settings.json") << damaged;
+    Result result = RunHostIn(sandbox, WriteScript(road.script, false));
+    EXPECT_EQ(result.output.find("Unhandled error"), std::string::npos) << result.output;
+    EXPECT_EQ(result.output.find("line "), std::string::npos) << result.output;
     EXPECT_EQ(result.status, 1) << result.output;
-    std::string::size_type report =
-        result.output.find("scribbet-outlook: settings: could not be saved to " +
-                           (sandbox / "settings.json").string() + ": ");
-    ASSERT_NE(report, std::string::npos) << result.output;
-    EXPECT_NE(result.output.find(test.reason, report), std::string::npos) << result.output;
-    // The script itself ran to its end, and the file is as it was.
+    EXPECT_NE(result.output.find("scribbet-outlook: settings: could not be saved to " +
+                                 (sandbox / "settings.json").string() +
+                                 ": the entry \"Ombrine\" is not an object"),
+              std::string::npos)
+        << result.output;
     EXPECT_NE(result.output.find("addin: disconnected"), std::string::npos) << result.output;
-    EXPECT_EQ(ReadFile(sandbox / "settings.json"), test.settings);
+    EXPECT_EQ(ReadFile(sandbox / "settings.json"), damaged);
     std::filesystem::remove_all(sandbox);
   }
+}
+
+// Two hosts on one sandbox, each with its own mailbox, share the settings: host B turns the use
+// log on and ends while host A runs; A then hides the template window's buttons, and the file
+// keeps B's values as well as A's.
+TEST(HostProgram, TwoHostsOnOneSandboxKeepEachOthersSettings) {
+  const auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  const std::string host = SCRIBBET_HOST_PROGRAM;
+  const std::string scriptB = WriteScript(
+      "show frmSettings modal\n  tick chkTrackUsage\n  click cmdOK\n"
+      "print setting \"LogTemplate\"\nexpect \"True\"\n");
+  std::ofstream(sandbox / "a-rest.txt")
+      << "show frmEmail modal\n  click imgClose\n  click lblHide\n  close\n";
+  const std::string folder = sandbox.string();
+  // A reads its lines from a pipe: the first closes the wizard, the rest wait until B has ended.
+  const std::string command =
+      "cd " + folder + " && ( echo close; while [ ! -e b-ended ]; do sleep 0.05; done; " +
+      "cat a-rest.txt ) | timeout 60 " + host + " --sandbox . --mailbox a.json > a.out 2>&1 & " +
+      "cd " + folder + " && for i in $(seq 600); do grep -q 'addin: connected' a.out && break; " +
+      "sleep 0.05; done; timeout 60 " + host + " --sandbox . --mailbox b.json " + scriptB +
+      " > b.out 2>&1; echo \"B $?\"; touch b-ended; wait $!; echo \"A $?\"";
+  const Result result = RunCommand(command);
+  EXPECT_NE(result.output.find("B 0"), std::string::npos)
+      << result.output << ReadFile(sandbox / "b.out");
+  EXPECT_NE(result.output.find("A 0"), std::string::npos)
+      << result.output << ReadFile(sandbox / "a.out");
+  const nlohmann::json settings =
+      nlohmann::json::parse(ReadFile(sandbox / "settings.json"))["Ombrine"]["0x951592256"];
+  EXPECT_EQ(settings.value("LogTemplate", ""), "True") << settings.dump(2);
+  EXPECT_NE(settings.value("TemplatesLogFilePath", ""), "") << settings.dump(2);
+  EXPECT_EQ(settings.value("ShowFldrMainBtns", ""), "False") << settings.dump(2);
+  std::filesystem::remove_all(sandbox);
+}
+
+// A settings file that cannot be written is refused at the start, naming it, as a read-only
+// mailbox is: the session's settings would be lost otherwise.
+TEST(HostProgram, ASettingsFileThatCannotBeWrittenIsRefusedAtStart) {
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  std::ofstream(sandbox / "settings.json") << "{}";
+  std::filesystem::permissions(sandbox / "settings.json", std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
+  EXPECT_EQ(result.status, 3) << result.output;
+  EXPECT_NE(result.output.find("scribbet-outlook: cannot write the settings file " +
+                               (sandbox / "settings.json").string() + ": it is read-only"),
+            std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("addin: connected"), std::string::npos) << result.output;
+  EXPECT_EQ(ReadFile(sandbox / "settings.json"), "{}");
+  std::filesystem::remove_all(sandbox);
 }
 
 TEST(HostProgram, ASettingsPathThatIsADirectoryIsNamedAtStart) {
@@ -761,20 +837,20 @@ TEST(HostProgram, ASettingsFileThatIsNotJsonIsNamedWithThePlaceOfTheFault) {
   std::filesystem::remove_all(sandbox);
 }
 
-// A settings path that leads nowhere: the add-in's first start cannot save where its templates
-// folder is, and says so in one sentence; the host reports it at the end.
-TEST(HostProgram, ASettingThatCannotBeSavedIsToldInOneSentenceABox) {
+// A settings path that leads nowhere cannot be written: the start is refused, naming it, before
+// the add-in's first start would save where its templates folder is.
+TEST(HostProgram, ASettingsFileWhoseFolderIsMissingIsRefusedAtStart) {
   const auto sandbox = NewSandbox();
   std::filesystem::create_directories(sandbox);
   std::filesystem::create_symlink(sandbox / "missing" / "settings.json", sandbox / "settings.json");
   const Result result = RunHostIn(sandbox, WriteScript("# nothing\n"));
-  EXPECT_EQ(result.status, 1) << result.output;
-  EXPECT_NE(result.output.find("Scribbet: Error 5: could not be saved to " +
+  EXPECT_EQ(result.status, 3) << result.output;
+  EXPECT_NE(result.output.find("scribbet-outlook: cannot write the settings file " +
                                (sandbox / "settings.json").string() +
-                               ": No such file or directory\n"),
+                               ": its folder does not exist\n"),
             std::string::npos)
       << result.output;
-  EXPECT_EQ(result.output.find("Folder already exists"), std::string::npos) << result.output;
+  EXPECT_FALSE(std::filesystem::exists(sandbox / "missing"));
   std::filesystem::remove_all(sandbox);
 }
 

@@ -423,42 +423,44 @@ void SetSettingsFileWritable(bool writable) {
                                writable ? readOnly | perms::owner_write : readOnly);
 }
 
-// OK that cannot write says which file and why, and keeps the window open with everything the
-// person chose, so that OK once the file can be written saves it all.
-TEST_F(SettingsFolderTest, OkThatCannotWriteTheSettingsSaysWhyAndKeepsTheChoices) {
+// The settings stand in for the per-user store, which takes every value: OK with a settings file
+// that cannot be written closes the window as ever, the choices count for the session, and the
+// store keeps why the file did not take them for the host to report when the session ends.
+TEST_F(SettingsFolderTest, OkWithASettingsFileThatCannotBeWrittenKeepsTheChoicesForTheSession) {
   settings::Save(settings::ShowTips, "True");
   settings::Save(settings::ShowInSystemTray, "True");
   tray->Load();
   const std::string file = machine->Settings().File().string();
-  const std::string refused =
-      "[48] Settings Not Saved - Scribbet: The settings could not be written.\r\n\r\nError 5: "
-      "could not be saved to " +
-      file +
-      ": the file is read-only\r\n\r\nYour choices are still in this window: click OK to try "
-      "again once the file can be written, or Cancel.";
-  // The boxes are on the general page: the person goes back to it.
   Run({FolderPage(), ClickOn(&frmSettings::cmdChangeFolder), Pick(privateFolder),
        In([](frmSettings& settings) { settings.tbsSettings.UserSelectTab(1); }),
        ClickOn(&frmSettings::chkShowTips), ClickOn(&frmSettings::chkShowInSysTray),
        In([&](frmSettings& settings) {
          SetSettingsFileWritable(false);
          settings.cmdOK.UserClick();
-         EXPECT_EQ(Boxes(), Texts{refused});
-         EXPECT_EQ(Recorded("error"), Texts{});
-         EXPECT_TRUE(settings.IsLoaded());
-         EXPECT_TRUE(settings.Visible());
-         EXPECT_TRUE(tray->IsLoaded());  // the tray box takes effect only once saved
-         EXPECT_EQ(settings.chkShowTips.Value(), forms::vbUnchecked);
-         EXPECT_EQ(settings.txtFolderName.Text(), basOutlook::GetFolderPath(privateFolder));
-         SetSettingsFileWritable(true);
-         settings.cmdOK.UserClick();
        })});
   EXPECT_FALSE(window->IsLoaded());
+  EXPECT_EQ(Boxes(), Texts{});
+  EXPECT_EQ(Recorded("error"), Texts{});
   EXPECT_EQ(settings::Get(settings::ShowTips), "False");
   EXPECT_EQ(settings::Get(settings::ShowInSystemTray), "False");
   EXPECT_EQ(settings::Get(settings::LastFolderEntryid), privateFolder->EntryID());
   EXPECT_FALSE(tray->IsLoaded());
-  EXPECT_EQ(Boxes(), Texts{refused});
+  EXPECT_EQ(machine->Settings().SaveFailure(),
+            "could not be saved to " + file + ": the file is read-only");
+  // The file kept what it held; the next change once it can be written puts them all in.
+  EXPECT_EQ(win::SettingsStore(file).GetSetting(settings::kApplication, settings::kSection,
+                                                settings::ShowTips),
+            "True");
+  SetSettingsFileWritable(true);
+  settings::Save(settings::ShowTips, "False");
+  win::SettingsStore reread(file);
+  EXPECT_EQ(reread.GetSetting(settings::kApplication, settings::kSection,
+                              settings::ShowInSystemTray),
+            "False");
+  EXPECT_EQ(reread.GetSetting(settings::kApplication, settings::kSection,
+                              settings::LastFolderEntryid),
+            privateFolder->EntryID());
+  EXPECT_EQ(machine->Settings().SaveFailure(), "");
 }
 
 TEST_F(SettingsWindowTest, TheTrayIconFollowsItsBox) {

@@ -13,6 +13,8 @@
 #include <string>
 #include <utility>
 
+#include <nlohmann/json.hpp>
+
 #include "error_number.h"
 #include "platform/vb/error.h"
 #include "platform/win/machine.h"
@@ -99,11 +101,15 @@ std::string ReadFile(const std::filesystem::path& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// The names in the folder of the settings file: no temporary file may be left beside it.
+// The names in the folder of the settings file: no temporary file may be left beside it. The
+// lock file of the saves stays, as a lock file does.
 std::vector<std::string> NamesBeside(const std::filesystem::path& file) {
   std::vector<std::string> names;
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
-    if (entry.is_regular_file()) names.push_back(entry.path().filename().string());
+    const std::string name = entry.path().filename().string();
+    if (entry.is_regular_file() && name != file.filename().string() + ".save-lock") {
+      names.push_back(name);
+    }
   }
   return names;
 }
@@ -131,17 +137,16 @@ class FileSizeLimit {
   void (*previousHandler_)(int) = SIG_DFL;
 };
 
-// Saves a value and expects error 5 naming the file, remembered as the store's failure.
-void ExpectSaveRefused(win::SettingsStore& settings, const std::string& value,
-                       const std::string& reason) {
-  try {
-    settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", value);
-    ADD_FAILURE() << "no error raised";
-  } catch (const vb::Error& error) {
-    EXPECT_EQ(error.Number(), vb::kInvalidProcedureCall);
-    EXPECT_THAT(error.Description(), HasSubstr(settings.File().string()));
-    EXPECT_THAT(error.Description(), HasSubstr(reason));
-  }
+// Saves a value the file does not take: as the per-user store never refuses one, no error is
+// raised and the value counts for the session, while the store remembers why the file did not
+// take it, naming the file, for the host to report.
+void ExpectSaveKeptButNotWritten(win::SettingsStore& settings, const std::string& value,
+                                 const std::string& reason) {
+  EXPECT_EQ(ErrorNumberOf([&] {
+              settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", value);
+            }),
+            0);
+  EXPECT_EQ(settings.GetSetting("Ombrine", "0x951592256", "LastFolderName"), value);
   EXPECT_THAT(settings.SaveFailure(),
               HasSubstr("could not be saved to " + settings.File().string() + ": "));
   EXPECT_THAT(settings.SaveFailure(), HasSubstr(reason));
@@ -158,25 +163,28 @@ TEST_F(WinSettingsStore, WritesTheFileInTheSameFormatAndRemembersNoFailure) {
   EXPECT_THAT(NamesBeside(settings.File()), ElementsAre("settings.json"));
 }
 
-TEST_F(WinSettingsStore, AWriteCutShortLeavesTheOldFileWholeAndIsReported) {
+TEST_F(WinSettingsStore, AWriteCutShortLeavesTheOldFileWholeAndIsWrittenWithTheNextChange) {
   settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", "old");
   const std::string old = ReadFile(settings.File());
+  const std::string big(100000, 'x');
   {
     // Room for the old file but not for the new one.
     FileSizeLimit limit(old.size() + 16);
-    ExpectSaveRefused(settings, std::string(100000, 'x'), "File too large");
+    ExpectSaveKeptButNotWritten(settings, big, "File too large");
+    settings.SaveSetting("Ombrine", "Sec", "Other", "also kept");
+    EXPECT_EQ(settings.GetSetting("Ombrine", "Sec", "Other"), "also kept");
   }
   EXPECT_EQ(ReadFile(settings.File()), old);
   EXPECT_THAT(NamesBeside(settings.File()), ElementsAre("settings.json"));
-  // The refused value is not kept either: the store holds what the file holds.
-  EXPECT_EQ(settings.GetSetting("Ombrine", "0x951592256", "LastFolderName"), "old");
 
-  // Once there is room again the next change is saved; the failure stays remembered.
-  settings.SaveSetting("Ombrine", "0x951592256", "LastFolderName", "new");
-  EXPECT_EQ(
-      win::SettingsStore(settings.File()).GetSetting("Ombrine", "0x951592256", "LastFolderName"),
-      "new");
-  EXPECT_THAT(settings.SaveFailure(), HasSubstr("File too large"));
+  // Once there is room again the next change writes every change the file did not take, and
+  // nothing is left to report.
+  settings.SaveSetting("Ombrine", "Sec", "Key", "new");
+  win::SettingsStore reread(settings.File());
+  EXPECT_EQ(reread.GetSetting("Ombrine", "0x951592256", "LastFolderName"), big);
+  EXPECT_EQ(reread.GetSetting("Ombrine", "Sec", "Other"), "also kept");
+  EXPECT_EQ(reread.GetSetting("Ombrine", "Sec", "Key"), "new");
+  EXPECT_EQ(settings.SaveFailure(), "");
 }
 
 TEST_F(WinSettingsStore, ALeftoverTemporaryFileDoesNotStopTheNextWrite) {
@@ -189,29 +197,101 @@ TEST_F(WinSettingsStore, ALeftoverTemporaryFileDoesNotStopTheNextWrite) {
   EXPECT_EQ(settings.SaveFailure(), "");
 }
 
-TEST_F(WinSettingsStore, AReadOnlyFileIsLeftAsItIsAndTheFailureReported) {
+TEST_F(WinSettingsStore, AReadOnlyFileIsLeftAsItIsAndRefusedBeforeASession) {
   std::ofstream(settings.File()) << R"({"Ombrine": {}})";
   std::filesystem::permissions(settings.File(), std::filesystem::perms::owner_read |
                                                     std::filesystem::perms::group_read |
                                                     std::filesystem::perms::others_read);
   win::SettingsStore readOnly(settings.File());
-  ExpectSaveRefused(readOnly, "x", "read-only");
-  EXPECT_EQ(ReadFile(settings.File()), R"({"Ombrine": {}})");
+  try {
+    readOnly.CheckCanBeSaved();
+    ADD_FAILURE() << "not refused";
+  } catch (const std::runtime_error& refused) {
+    EXPECT_EQ(std::string(refused.what()),
+              "cannot write the settings file " + settings.File().string() + ": it is read-only");
+  }
+  ExpectSaveKeptButNotWritten(readOnly, "x", "the file is read-only");
+  readOnly.DeleteSetting("Ombrine", "0x951592256", "LastFolderName");
   EXPECT_EQ(readOnly.GetSetting("Ombrine", "0x951592256", "LastFolderName", "none"), "none");
+  EXPECT_EQ(ReadFile(settings.File()), R"({"Ombrine": {}})");
+  EXPECT_THAT(readOnly.SaveFailure(), HasSubstr("the file is read-only"));
+  // Once it can be written it is not refused.
+  std::filesystem::permissions(settings.File(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  EXPECT_NO_THROW(readOnly.CheckCanBeSaved());
 }
 
-TEST_F(WinSettingsStore, AnEntryThatIsNotAnObjectIsNotOverwrittenAndTheFailureReported) {
+TEST_F(WinSettingsStore, AnEntryThatIsNotAnObjectIsNotOverwrittenAndTheOtherValuesAreWritten) {
   const std::string shapes[] = {R"({"Ombrine":"x"})", R"({"OMBRINE":{"0x951592256":[1]}})"};
   for (const std::string& text : shapes) {
     SCOPED_TRACE(text);
     std::ofstream(settings.File(), std::ios::trunc) << text;
     win::SettingsStore store(settings.File());
-    ExpectSaveRefused(store, "x", "is not an object");
     // Deleting from it finds nothing to delete, as for a missing entry.
     EXPECT_EQ(ErrorNumberOf([&] { store.DeleteSetting("Ombrine", "0x951592256", "Key"); }),
               vb::kInvalidProcedureCall);
+    ExpectSaveKeptButNotWritten(store, "x", "is not an object");
     EXPECT_EQ(ReadFile(settings.File()), text);
+    // Each value stands on its own: one elsewhere is written all the same.
+    store.SaveSetting("Other", "Sec", "Key", "written");
+    EXPECT_EQ(win::SettingsStore(settings.File()).GetSetting("Other", "Sec", "Key"), "written");
+    nlohmann::json written = nlohmann::json::parse(ReadFile(settings.File()));
+    written.erase("Other");
+    EXPECT_EQ(written, nlohmann::json::parse(text));
+    EXPECT_THAT(store.SaveFailure(), HasSubstr("is not an object"));
   }
+}
+
+// Two hosts on one sandbox share the file: a save puts in only what its own store changed, so
+// neither loses what the other saved since it started.
+TEST_F(WinSettingsStore, TwoStoresOnOneFileKeepEachOthersValues) {
+  settings.SaveSetting("Ombrine", "0x951592256", "DonotShowStartupWiz", "True");
+  settings.SaveSetting("Ombrine", "0x951592256", "Shared", "from A");
+  settings.SaveSetting("Ombrine", "0x951592256", "Gone", "soon");
+  win::SettingsStore hostB(settings.File());
+  hostB.SaveSetting("Ombrine", "0x951592256", "LogTemplate", "True");
+  hostB.SaveSetting("Ombrine", "0x951592256", "TemplatesLogFilePath", "C:\\Logs\\use.csv");
+  hostB.SaveSetting("Ombrine", "0x951592256", "Shared", "from B");
+  hostB.DeleteSetting("Ombrine", "0x951592256", "Gone");
+
+  // A, started before B saved, still answers from its own copy...
+  EXPECT_EQ(settings.GetSetting("Ombrine", "0x951592256", "LogTemplate", "False"), "False");
+  // ...and its next change leaves B's values in the file.
+  settings.SaveSetting("Ombrine", "0x951592256", "ShowButtons", "False");
+  win::SettingsStore next(settings.File());
+  EXPECT_EQ(next.GetSetting("Ombrine", "0x951592256", "LogTemplate"), "True");
+  EXPECT_EQ(next.GetSetting("Ombrine", "0x951592256", "TemplatesLogFilePath"),
+            "C:\\Logs\\use.csv");
+  EXPECT_EQ(next.GetSetting("Ombrine", "0x951592256", "Shared"), "from B");
+  EXPECT_EQ(next.GetSetting("Ombrine", "0x951592256", "Gone", "none"), "none");
+  EXPECT_EQ(next.GetSetting("Ombrine", "0x951592256", "DonotShowStartupWiz"), "True");
+  EXPECT_EQ(next.GetSetting("Ombrine", "0x951592256", "ShowButtons"), "False");
+
+  // A deletion takes out only what it names; B's section stays when A deletes another.
+  settings.SaveSetting("Ombrine", "Mine", "Key", "1");
+  settings.DeleteSetting("Ombrine", "Mine");
+  hostB.DeleteSetting("Ombrine", "0x951592256", "Shared");
+  win::SettingsStore last(settings.File());
+  EXPECT_EQ(last.GetSetting("Ombrine", "0x951592256", "LogTemplate"), "True");
+  EXPECT_EQ(last.GetSetting("Ombrine", "0x951592256", "ShowButtons"), "False");
+  EXPECT_EQ(last.GetSetting("Ombrine", "0x951592256", "Shared", "none"), "none");
+  EXPECT_THAT(last.GetAllSettings("Ombrine", "Mine"), IsEmpty());
+  EXPECT_EQ(settings.SaveFailure(), "");
+  EXPECT_EQ(hostB.SaveFailure(), "");
+}
+
+// The save's lock is taken without following a link: one planted there to make a file
+// elsewhere makes nothing, and the change is kept for the session and reported.
+TEST_F(WinSettingsStore, ALinkInPlaceOfTheLockFileIsNotFollowed) {
+  const std::filesystem::path outside = machine->Sandbox().parent_path() /
+                                        (machine->Sandbox().filename().string() + "-outside");
+  std::filesystem::path lock = settings.File();
+  lock += ".save-lock";
+  std::filesystem::create_symlink(outside, lock);
+  EXPECT_THROW(settings.CheckCanBeSaved(), std::runtime_error);
+  ExpectSaveKeptButNotWritten(settings, "x", "cannot lock " + lock.string());
+  EXPECT_FALSE(std::filesystem::exists(outside));
+  EXPECT_FALSE(std::filesystem::exists(settings.File()));
 }
 
 TEST_F(WinSettingsStore, AValueOutsideWellFormedUtf8IsSavedWithReplacementCharacters) {
