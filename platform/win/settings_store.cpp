@@ -17,6 +17,7 @@
 #include "platform/json/place_table.h"
 #include "platform/vb/error.h"
 #include "platform/win/file_replacement.h"
+#include "platform/win/json_fault.h"
 #include "platform/win/name_match.h"
 #include "platform/win/waited_file_lock.h"
 
@@ -72,30 +73,6 @@ std::string Text(const Json& settings) {
   return settings.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-// Where the JSON reader stopped, in the settings file's own terms: the line and column of
-// `position` (the count of bytes read, the faulty one last), and what stands there.
-std::string FaultAt(const std::string& text, std::size_t position) {
-  if (text.find_first_not_of(" \t\r\n") == std::string::npos) return "it is empty";
-  // The faulty byte, from 1; past the end when the text stopped too soon.
-  const bool cutShort = position > text.size();
-  const std::size_t at = cutShort ? text.size() + 1 : std::max<std::size_t>(position, 1);
-  const std::size_t lineStart = at == 1 ? 0 : text.rfind('\n', at - 2) + 1;
-  const auto line =
-      1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(lineStart), '\n');
-  const std::string place =
-      "line " + std::to_string(line) + ", column " + std::to_string(at - lineStart);
-  if (cutShort) return "it ends at " + place + " before its JSON is complete";
-  const unsigned char c = static_cast<unsigned char>(text[at - 1]);
-  std::string shown(1, static_cast<char>(c));
-  if (c < 0x20 || c >= 0x7F) {
-    static constexpr char kHex[] = "0123456789ABCDEF";
-    shown = std::string("the byte 0x") + kHex[c >> 4] + kHex[c & 0xF];
-  } else {
-    shown = "\"" + shown + "\"";
-  }
-  return "JSON cannot have " + shown + " where it stands, at " + place;
-}
-
 // The settings the file holds, none when there is no file; a file that cannot be read as
 // settings raises std::runtime_error naming it.
 Json ReadSettingsFile(const std::filesystem::path& file) {
@@ -131,7 +108,7 @@ Json ReadSettingsFile(const std::filesystem::path& file) {
     settings = Json::parse(text, refuseDeepNesting);
   } catch (const Json::parse_error& error) {
     throw std::runtime_error("the settings file " + file.string() +
-                             " is not JSON: " + FaultAt(text, error.byte));
+                             " is not JSON: " + JsonFaultAt(text, error.byte));
   } catch (const Json::exception&) {
     // What is left is a number too large to be held.
     throw std::runtime_error("the settings file " + file.string() +
