@@ -1,28 +1,26 @@
-// An exclusive lock on a lock file of its own beside a file the host keeps (FILE.lock), held
-// for as long as the object lives. The lock file stays when the lock ends: removing it would
-// let a third holder lock a file that a second one is about to lock.
+// The host's lock on a lock file beside a file it keeps for its whole run (FILE.lock): only
+// tried, never waited for, since another host may hold it for hours.
 #pragma once
 
 #include <filesystem>
+
+#include "platform/win/file_lock.h"
 
 namespace host {
 
 class FileLock {
  public:
-  // Tries to take the lock, without waiting. A symbolic link at the lock file's place is not
-  // followed: it raises std::runtime_error naming the lock file (give a link's target instead).
+  // Tries to take the lock. A symbolic link, or anything but a regular file, at the lock file's
+  // place is not followed: it raises std::runtime_error naming the lock file (give a link's
+  // target instead).
   explicit FileLock(const std::filesystem::path& lockFile);
-  ~FileLock();
-  FileLock(const FileLock&) = delete;
-  FileLock& operator=(const FileLock&) = delete;
 
-  bool Held() const { return descriptor_ >= 0; }
+  bool Held() const { return lock_.Held(); }
   // Why the lock is not held: EWOULDBLOCK when another holder has it, else what failed.
-  int Error() const { return error_; }
+  int Error() const { return lock_.Error(); }
 
  private:
-  int descriptor_ = -1;
-  int error_ = 0;
+  win::FileLock lock_;
 };
 
 }  // namespace host

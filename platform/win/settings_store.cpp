@@ -16,10 +16,10 @@
 #include "platform/json/ordered_json.h"
 #include "platform/json/place_table.h"
 #include "platform/vb/error.h"
+#include "platform/win/file_lock.h"
 #include "platform/win/file_replacement.h"
 #include "platform/win/json_fault.h"
 #include "platform/win/name_match.h"
-#include "platform/win/waited_file_lock.h"
 
 namespace win {
 
@@ -256,7 +256,7 @@ void SettingsStore::CheckCanBeSaved() const {
     why = "it is read-only";
   } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
     why = "its folder cannot be written";
-  } else if (const WaitedFileLock lock(LockFile()); !lock.Held()) {
+  } else if (const FileLock lock(LockFile(), LockWait::kWait); !lock.Held()) {
     why = lock.Failure();
   }
   if (!why.empty()) {
@@ -319,7 +319,7 @@ void SettingsStore::Record(Change change) {
 std::string SettingsStore::WriteChanges() {
   if (IsReadOnly(LinkTarget(file_))) return "the file is read-only";
   // Another host's writes between reading the file and replacing it would be lost.
-  const WaitedFileLock lock(LockFile());
+  const FileLock lock(LockFile(), LockWait::kWait);
   if (!lock.Held()) return lock.Failure();
   Json current;
   try {

@@ -2,6 +2,7 @@
 // never lead out of it through a link, and a full device is told, not passed over.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -111,6 +112,22 @@ TEST_F(HostSandboxFiles, ALockFileThatIsALinkIsRefusedNamingItAndMakesNothingOut
               std::string::npos)
         << result.output;
     EXPECT_FALSE(fs::exists(outside / "made.lock"));
+  }
+}
+
+// A named pipe in a lock file's place would hold the start up for ever, waiting for a writer.
+TEST_F(HostSandboxFiles, ALockFileThatIsANamedPipeIsRefusedNamingIt) {
+  for (const char* lockFile : {"settings.json.lock", "mailbox.json.lock"}) {
+    SCOPED_TRACE(lockFile);
+    fs::create_directories(sandbox);
+    fs::remove(sandbox / lockFile);  // the lock file an earlier start made
+    ASSERT_EQ(::mkfifo((sandbox / lockFile).c_str(), 0600), 0);
+    const Result result = RunHost();
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_NE(result.output.find("the lock file " + (sandbox / lockFile).string() +
+                                 " is not a regular file"),
+              std::string::npos)
+        << result.output;
   }
 }
 

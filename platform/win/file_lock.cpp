@@ -1,4 +1,4 @@
-#include "platform/win/waited_file_lock.h"
+#include "platform/win/file_lock.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -10,37 +10,51 @@
 
 namespace win {
 
-WaitedFileLock::WaitedFileLock(const std::filesystem::path& lockFile) {
-  const auto fail = [&](const std::string& reason) {
-    failure_ = "cannot lock " + lockFile.string() + ": " + reason;
-  };
+FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait) : lockFile_(lockFile) {
   // No link is followed, and a named pipe planted there does not hold the open up.
   const int descriptor =
       ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) {
-    fail(errno == ELOOP ? "it is a symbolic link" : std::generic_category().message(errno));
+    error_ = errno;
     return;
   }
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
     ::close(descriptor);
-    fail("it is not a regular file");
+    error_ = EINVAL;
     return;
   }
+  const int operation = wait == LockWait::kWait ? LOCK_EX : LOCK_EX | LOCK_NB;
   int locked = 0;
   do {
-    locked = ::flock(descriptor, LOCK_EX);
+    locked = ::flock(descriptor, operation);
   } while (locked != 0 && errno == EINTR);
   if (locked != 0) {
-    fail(std::generic_category().message(errno));
+    error_ = errno;
     ::close(descriptor);
     return;
   }
   descriptor_ = descriptor;
 }
 
-WaitedFileLock::~WaitedFileLock() {
+FileLock::~FileLock() {
   if (descriptor_ >= 0) ::close(descriptor_);  // which ends the lock
+}
+
+std::string FileLock::Failure() const {
+  if (Held()) return {};
+  std::string reason;
+  switch (error_) {
+    case ELOOP:
+      reason = "it is a symbolic link";
+      break;
+    case EINVAL:
+      reason = "it is not a regular file";
+      break;
+    default:
+      reason = std::generic_category().message(error_);
+  }
+  return "cannot lock " + lockFile_.string() + ": " + reason;
 }
 
 }  // namespace win

@@ -1,0 +1,37 @@
+// An exclusive lock on a lock file of its own beside a file that more than one process keeps
+// (FILE.lock), held while the object lives. The lock file is made when missing, never through a
+// symbolic link, and a pipe or device planted in its place is not opened as one; the file stays
+// when the lock ends (removing it would let a third holder lock a file that a second one is
+// about to lock).
+#pragma once
+
+#include <filesystem>
+#include <string>
+
+namespace win {
+
+// Whether the lock is waited for (a short read, change and write that others take in turn) or
+// only tried (a lock held for a whole run, which another holder may keep for hours).
+enum class LockWait { kTry, kWait };
+
+class FileLock {
+ public:
+  FileLock(const std::filesystem::path& lockFile, LockWait wait);
+  ~FileLock();
+  FileLock(const FileLock&) = delete;
+  FileLock& operator=(const FileLock&) = delete;
+
+  bool Held() const { return descriptor_ >= 0; }
+  // Why the lock is not held, as errno: EWOULDBLOCK when another holder has it (only tried),
+  // ELOOP when the lock file is a symbolic link, EINVAL when it is no regular file; 0 when held.
+  int Error() const { return error_; }
+  // The same in words, "cannot lock FILE: REASON"; empty when held.
+  std::string Failure() const;
+
+ private:
+  std::filesystem::path lockFile_;
+  int descriptor_ = -1;
+  int error_ = 0;
+};
+
+}  // namespace win
