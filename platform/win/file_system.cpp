@@ -67,7 +67,8 @@ std::string FaultKey(std::string text) {
 
 // The whole file, read from the entry held open; a link swapped in is not followed.
 std::string ReadFile(const PlacedEntry& entry) {
-  UniqueDescriptor file(OpenPlaced(entry, O_RDONLY));
+  // A named pipe swapped in after the check is not waited on: it is refused as no regular file.
+  UniqueDescriptor file(OpenPlaced(entry, O_RDONLY | O_NONBLOCK));
   if (!file) RaiseFileError(errno);
   struct stat status {};
   if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
@@ -106,46 +107,68 @@ void ReplaceFile(const PlacedEntry& entry, std::string_view bytes) {
   if (failed) RaiseFileError(failed.value());
 }
 
-bool WriteEvery(int descriptor, std::string_view bytes) {
-  while (!bytes.empty()) {
-    const ssize_t written = ::write(descriptor, bytes.data(), bytes.size());
-    if (written < 0 && errno == EINTR) continue;
-    if (written < 0) return false;
-    if (written == 0) {
+// Writes every byte; false with errno set when it could not. `written` counts the bytes that
+// went, all or some.
+bool WriteEvery(int descriptor, std::string_view bytes, std::size_t& written) {
+  written = 0;
+  while (written < bytes.size()) {
+    const ssize_t wrote = ::write(descriptor, bytes.data() + written, bytes.size() - written);
+    if (wrote < 0 && errno == EINTR) continue;
+    if (wrote < 0) return false;
+    if (wrote == 0) {
       errno = EIO;
       return false;
     }
-    bytes.remove_prefix(static_cast<std::size_t>(written));
+    written += static_cast<std::size_t>(wrote);
   }
   return true;
 }
 
-void CutBack(int descriptor, off_t size) {
-  if (::ftruncate(descriptor, size) != 0) {
+// Takes this write's bytes, which end at `end`, back off the file, but only while they are
+// still its last: what another process appended after them stays.
+void CutBack(int descriptor, off_t end, std::size_t written) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || status.st_size != end) return;
+  if (::ftruncate(descriptor, end - static_cast<off_t>(written)) != 0) {
     // The write's own failure is the one to report.
   }
 }
 
-// The bytes added at the end. When they cannot all be written and closed, the file is cut back
-// to what it held (or removed when this made it), so that no part of a line stays behind.
-void AppendFile(const PlacedEntry& entry, std::string_view bytes) {
-  bool made = false;
-  UniqueDescriptor file(OpenPlaced(entry, O_WRONLY | O_APPEND));
+// Opens the entry to append to it, made when missing (`made` tells). Never waits on a named pipe
+// planted there: it is opened without blocking and then refused as no regular file.
+UniqueDescriptor OpenToAppend(const PlacedEntry& entry, bool& made) {
+  made = false;
+  constexpr int kAppend = O_WRONLY | O_APPEND | O_NONBLOCK;
+  UniqueDescriptor file(OpenPlaced(entry, kAppend));
   if (!file && errno == ENOENT) {
-    file = UniqueDescriptor(OpenPlaced(entry, O_WRONLY | O_APPEND | O_CREAT | O_EXCL, 0666));
-    made = true;
+    file = UniqueDescriptor(OpenPlaced(entry, kAppend | O_CREAT | O_EXCL, 0666));
+    made = static_cast<bool>(file);
+    // Another process made it in between: append to theirs.
+    if (!file && errno == EEXIST) file = UniqueDescriptor(OpenPlaced(entry, kAppend));
   }
   if (!file) RaiseFileError(errno);
   struct stat status {};
   if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
   if (!S_ISREG(status.st_mode)) vb::Raise(vb::kPathFileAccessError);
-  int failed = WriteEvery(file.Get(), bytes) ? 0 : errno;
-  if (failed != 0 && !made) CutBack(file.Get(), status.st_size);
+  return file;
+}
+
+// The bytes added at the end. When they cannot all be written and closed, this write's bytes
+// are taken back off the file (or the file removed when this made it), so that no part of a
+// line stays behind.
+void AppendFile(const PlacedEntry& entry, std::string_view bytes) {
+  bool made = false;
+  UniqueDescriptor file = OpenToAppend(entry, made);
+  std::size_t written = 0;
+  int failed = WriteEvery(file.Get(), bytes, written) ? 0 : errno;
+  // Where this write's bytes end: appending moved the offset past them.
+  const off_t end = ::lseek(file.Get(), 0, SEEK_CUR);
+  if (failed != 0 && !made && end >= 0) CutBack(file.Get(), end, written);
   if (const int closing = file.Close(); closing != 0 && failed == 0) {
     failed = closing;
-    if (!made) {
-      UniqueDescriptor again(OpenPlaced(entry, O_WRONLY));
-      if (again) CutBack(again.Get(), status.st_size);
+    if (!made && end >= 0) {
+      UniqueDescriptor again(OpenPlaced(entry, O_WRONLY | O_NONBLOCK));
+      if (again) CutBack(again.Get(), end, written);
     }
   }
   if (failed == 0) return;

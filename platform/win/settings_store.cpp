@@ -150,6 +150,16 @@ struct SettingsStore::Change {
   std::optional<std::string> key;    // none: the whole section is deleted
   std::optional<std::string> value;  // none: the key is deleted
 
+  // Whether this change makes the earlier one moot: the same key set or deleted again, or its
+  // whole section deleted.
+  bool Overrides(const Change& earlier) const {
+    if (!EqualsIgnoringCase(app, earlier.app) || !EqualsIgnoringCase(section, earlier.section)) {
+      return false;
+    }
+    if (!key) return true;  // the whole section deleted
+    return earlier.key && EqualsIgnoringCase(*key, *earlier.key);
+  }
+
   // Makes the change in the settings; the reason when the settings hold something other than
   // an object where it leads, unless `replaceOther` puts an object there.
   std::string ApplyTo(Json& settings, bool replaceOther) const {
@@ -312,6 +322,10 @@ void SettingsStore::Record(Change change) {
   // The value counts for the session whatever the file takes.
   change.ApplyTo(settings_->json, true);
   settings_->index.reset();
+  // An earlier change that this one overrides is not tried again: replayed after it, it would
+  // put back what this session has since changed or deleted.
+  std::erase_if(settings_->unwritten,
+                [&](const Change& earlier) { return change.Overrides(earlier); });
   settings_->unwritten.push_back(std::move(change));
   if (std::string reason = WriteChanges(); !reason.empty()) lastFailure_ = std::move(reason);
 }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -215,6 +216,15 @@ TEST_F(WinFileSystem, WritesAppendsPutsCopiesAndRenames) {
             "C:\\Users\\jsmith\\Documents\\Moved.bin\n"
             "file: renamed C:\\Users\\jsmith\\Documents\\moved.bin to "
             "C:\\Users\\jsmith\\Documents\\MOVED.BIN\n");
+}
+
+// A named pipe where the log is kept would hold the append up until some program read it.
+TEST_F(WinFileSystem, ANamedPipeInAFilesPlaceIsRefusedNotWaitedOn) {
+  const std::string log = docs + "\\TemplatesLogFile.csv";
+  ASSERT_EQ(::mkfifo(files.HostPath(log).c_str(), 0600), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { files.Append(log, "a line\r\n"); }), vb::kPathFileAccessError);
+  EXPECT_NE(ErrorNumberOf([&] { files.ReadAllBytes(log); }), 0);
+  EXPECT_EQ(Transcript(), "");
 }
 
 TEST_F(WinFileSystem, ReadsTextThroughTheAnsiCodePage) {

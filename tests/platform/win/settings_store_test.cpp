@@ -242,6 +242,22 @@ TEST_F(WinSettingsStore, AnEntryThatIsNotAnObjectIsNotOverwrittenAndTheOtherValu
   }
 }
 
+// A change the file refused is tried again with the next one, unless the session has since
+// changed or deleted the same thing: replayed, it would bring back what was deleted.
+TEST_F(WinSettingsStore, ARefusedChangeThatALaterOneOverridesIsNotTriedAgain) {
+  std::ofstream(settings.File(), std::ios::trunc) << R"({"Ombrine":{"Options":"x"}})";
+  win::SettingsStore store(settings.File());
+  store.SaveSetting("Ombrine", "Options", "Key", "refused");
+  EXPECT_THAT(store.SaveFailure(), HasSubstr("is not an object"));
+  store.DeleteSetting("Ombrine", "Options");
+  EXPECT_EQ(store.SaveFailure(), "");
+  store.SaveSetting("Ombrine", "Other", "Key", "1");
+  const win::SettingsStore next(settings.File());
+  EXPECT_EQ(next.GetSetting("Ombrine", "Options", "Key", "none"), "none");
+  EXPECT_EQ(next.GetSetting("Ombrine", "Other", "Key"), "1");
+  EXPECT_EQ(store.SaveFailure(), "");
+}
+
 // Two hosts on one sandbox share the file: a save puts in only what its own store changed, so
 // neither loses what the other saved since it started.
 TEST_F(WinSettingsStore, TwoStoresOnOneFileKeepEachOthersValues) {
