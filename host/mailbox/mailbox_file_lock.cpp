@@ -1,10 +1,6 @@
 // Locking the mailbox file for the host's run.
 #include "host/mailbox/mailbox_file_lock.h"
 
-#include <fcntl.h>
-#include <sys/file.h>
-#include <unistd.h>
-
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
@@ -31,33 +27,13 @@ std::filesystem::path LockFileOf(const std::filesystem::path& mailbox) {
                            std::strerror(error));
 }
 
-// The mailbox file open and locked, -1 when it does not exist; raises as Refuse does. Opened
-// for reading only, never made, and without waiting on a pipe.
-int LockedMailboxFile(const std::filesystem::path& mailbox) {
-  const int descriptor =
-      ::open(MailboxFileTarget(mailbox).c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  if (descriptor < 0) {
-    if (errno == ENOENT) return -1;
-    Refuse(mailbox, errno);
-  }
-  if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    const int error = errno;
-    ::close(descriptor);
-    Refuse(mailbox, error);
-  }
-  return descriptor;
-}
-
 }  // namespace
 
 MailboxFileLock::MailboxFileLock(const std::filesystem::path& mailbox)
-    : lock_(LockFileOf(mailbox)) {
+    : lock_(LockFileOf(mailbox)),
+      fileItself_(MailboxFileTarget(mailbox), win::LockWait::kTry, win::LockOn::kExistingFile) {
   if (!lock_.Held()) Refuse(mailbox, lock_.Error());
-  mailboxDescriptor_ = LockedMailboxFile(mailbox);
-}
-
-MailboxFileLock::~MailboxFileLock() {
-  if (mailboxDescriptor_ >= 0) ::close(mailboxDescriptor_);  // which ends its lock
+  if (!fileItself_.Held() && fileItself_.Error() != ENOENT) Refuse(mailbox, fileItself_.Error());
 }
 
 }  // namespace host

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "host/file_lock.h"
+#include "platform/win/file_lock.h"
 
 namespace host {
 
@@ -20,13 +21,10 @@ class MailboxFileLock {
   // Raises std::runtime_error naming the mailbox file when another holder has it, or when the
   // lock file cannot be made or the mailbox file opened.
   explicit MailboxFileLock(const std::filesystem::path& mailbox);
-  ~MailboxFileLock();
-  MailboxFileLock(const MailboxFileLock&) = delete;
-  MailboxFileLock& operator=(const MailboxFileLock&) = delete;
 
  private:
   FileLock lock_;
-  int mailboxDescriptor_ = -1;  // the mailbox file, open and locked; -1 for none
+  win::FileLock fileItself_;  // held only when the mailbox file exists
 };
 
 }  // namespace host

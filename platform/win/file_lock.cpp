@@ -10,10 +10,12 @@
 
 namespace win {
 
-FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait) : lockFile_(lockFile) {
+FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn on)
+    : lockFile_(lockFile) {
   // No link is followed, and a named pipe planted there does not hold the open up.
+  const int making = on == LockOn::kLockFile ? O_CREAT : 0;
   const int descriptor =
-      ::open(lockFile.c_str(), O_RDONLY | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+      ::open(lockFile.c_str(), O_RDONLY | making | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) {
     error_ = errno;
     return;

@@ -10,20 +10,25 @@
 
 namespace win {
 
+// What is locked: a lock file of its own, made when missing, or a file that is there already
+// (never made: when it is missing nothing is held and Error() is ENOENT).
+enum class LockOn { kLockFile, kExistingFile };
+
 // Whether the lock is waited for (a short read, change and write that others take in turn) or
 // only tried (a lock held for a whole run, which another holder may keep for hours).
 enum class LockWait { kTry, kWait };
 
 class FileLock {
  public:
-  FileLock(const std::filesystem::path& lockFile, LockWait wait);
+  FileLock(const std::filesystem::path& lockFile, LockWait wait,
+           LockOn on = LockOn::kLockFile);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
 
   bool Held() const { return descriptor_ >= 0; }
   // Why the lock is not held, as errno: EWOULDBLOCK when another holder has it (only tried),
-  // ELOOP when the lock file is a symbolic link, EINVAL when it is no regular file; 0 when held.
+  // ELOOP when the file is a symbolic link, EINVAL when it is no regular file; 0 when held.
   int Error() const { return error_; }
   // The same in words, "cannot lock FILE: REASON"; empty when held.
   std::string Failure() const;
