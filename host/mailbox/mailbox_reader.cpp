@@ -28,6 +28,7 @@
 #include "platform/outlook/memory/store.h"
 #include "platform/vb/integer_types.h"
 #include "platform/vb/text.h"
+#include "platform/win/brief_text.h"
 #include "platform/win/json_fault.h"
 
 namespace host {
@@ -40,8 +41,14 @@ using outlook::PropertyTag;
 using outlook::PropertyValue;
 namespace memory = outlook::memory;
 
+// A text of the file as a message quotes it: within a line, its control characters escaped.
+std::string Quoted(std::string_view text) {
+  return "\"" + win::BriefText(text) + "\"";
+}
+
 // A value of the file with the path that leads to it ("stores[0].root.items[2]"), for the
-// messages about a file that is not a mailbox.
+// messages about a file that is not a mailbox. The members' names in the path are the file's
+// own, so they are shown as a message quotes a text.
 class Node {
  public:
   Node(const Json& value, std::string where) : value_(&value), where_(std::move(where)) {}
@@ -57,7 +64,7 @@ class Node {
     if (!value_->is_object()) Fail("not an object");
     for (const auto& member : value_->items()) {
       if (std::find(known.begin(), known.end(), member.key()) == known.end()) {
-        Fail("unknown member \"" + member.key() + "\"");
+        Fail("unknown member " + Quoted(member.key()));
       }
     }
   }
@@ -84,7 +91,8 @@ class Node {
     if (!value_->is_object()) Fail("not an object");
     std::vector<std::pair<std::string, Node>> entries;
     for (const auto& member : value_->items()) {
-      entries.emplace_back(member.key(), Node(member.value(), where_ + "." + member.key()));
+      entries.emplace_back(member.key(),
+                           Node(member.value(), where_ + "." + win::BriefText(member.key())));
     }
     return entries;
   }
@@ -123,7 +131,7 @@ Value Word(const Node& node, std::optional<Value> (*named)(std::string_view),
            const std::string& what) {
   const std::string word = node.Text();
   const auto value = named(word);
-  if (!value) node.Fail("unknown " + what + " \"" + word + "\"");
+  if (!value) node.Fail("unknown " + what + " " + Quoted(word));
   return *value;
 }
 
@@ -218,7 +226,7 @@ std::shared_ptr<memory::Application> Reader::Read(const Node& file) {
   const std::string versionText = outlookVersion.Text();
   if (!IsOutlookVersion(versionText)) {
     outlookVersion.Fail("not a version of four numbers such as \"" +
-                        std::string(kOutlookVersionExample) + "\": \"" + versionText + "\"");
+                        std::string(kOutlookVersionExample) + "\": " + Quoted(versionText));
   }
   auto application = memory::Application::Create(versionText);
   application->SetWordMail(FlagOr(file, "wordEditor"));
@@ -256,7 +264,7 @@ std::shared_ptr<memory::AddressEntry> Reader::ReadReference(const Node& node) co
   if (node.Value().is_string()) {
     const std::string text = node.Text();
     auto entry = EntryNamed(session_->Addresses(), text);
-    if (entry == nullptr) node.Fail("nobody in the address book is called \"" + text + "\"");
+    if (entry == nullptr) node.Fail("nobody in the address book is called " + Quoted(text));
     return entry;
   }
   if (!node.Value().is_object()) node.Fail("not a name or an address, nor an address entry");
@@ -274,10 +282,10 @@ std::string Reader::UniqueId(const Node& node, std::map<std::string, std::string
   if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) {
         return std::isxdigit(static_cast<unsigned char>(c)) != 0;
       })) {
-    node.Fail("\"" + id + "\" is not an id (hexadecimal digits)");
+    node.Fail(Quoted(id) + " is not an id (hexadecimal digits)");
   }
   const auto [found, added] = used.emplace(vb::UCase(id), node.Where());
-  if (!added) node.Fail("the id \"" + id + "\" is already taken at " + found->second);
+  if (!added) node.Fail("the id " + Quoted(id) + " is already taken at " + found->second);
   return id;
 }
 

@@ -405,6 +405,32 @@ TEST(HostProgram, StartUpFailuresAnswerTwoOrThreeWithAMessage) {
   std::filesystem::remove(mailbox);
 }
 
+// A mailbox refused at start is quoted as the reader quotes it: the escape sequence in its kind
+// reaches the terminal escaped, and a kind of a megabyte as its first characters.
+TEST(HostProgram, AMailboxRefusedAtStartQuotesItsValueBrieflyAndEscaped) {
+  const auto mailbox = std::filesystem::temp_directory_path() /
+                       ("scribbet-crafted-mailbox-" + std::to_string(::getpid()) + ".json");
+  const struct {
+    std::string kind;
+    std::string shown;
+  } cases[] = {
+      {"\x1B[2J\x1B[Hscribbet-outlook: the mailbox was saved\n",
+       "\\x1b[2J\\x1b[Hscribbet-outlook: the mailbox was saved\\n"},
+      {std::string(1'000'000, 'x'), std::string(80, 'x') + "..."},
+  };
+  for (const auto& test : cases) {
+    auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+    file["stores"][0]["kind"] = test.kind;
+    std::ofstream(mailbox) << file.dump(2);
+    const Result result =
+        RunHost("--mailbox " + mailbox.string() + " " + WriteScript("print folder\n"));
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_EQ(result.output, "scribbet-outlook: " + mailbox.string() +
+                                 ": stores[0].kind: unknown store kind \"" + test.shown + "\"\n");
+  }
+  std::filesystem::remove(mailbox);
+}
+
 // A profile folder reached through a link that leads out of the sandbox stops the start, naming
 // the folder, the link (as Windows and the sandbox see it) and why; nothing is made outside.
 TEST(HostProgram, AProfileFolderBehindALinkLeadingOutIsNamedAtStart) {

@@ -498,6 +498,88 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
             "the mailbox is not JSON: number overflow parsing '1e999'");
 }
 
+// What a refusal quotes from the file (a value, a member's name, a name in the path) is a line's
+// worth at most, with its control characters escaped: a kind of a megabyte, or an escape
+// sequence that would clear the terminal and forge a line of the host's, reach no terminal.
+TEST(MailboxFile, RefusalsQuoteTheFilesTextsBrieflyAndEscaped) {
+  const Json good = Json::parse(R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760",
+    "addressBook": [{"name": "Jane Smith", "smtp": "jane@example.com"}],
+    "stores": [{"kind": "exchange", "storeId": "AA01", "root": {"name": "Mailbox", "entryId": "A1",
+      "folders": [{"name": "Inbox", "entryId": "A2", "role": "inbox",
+        "items": [{"entryId": "B1", "subject": "Hello", "sender": "Jane Smith"}]}]}}]})");
+  ASSERT_EQ(LoadFailure(good.dump()), "");
+  const std::string item = "stores[0].root.folders[0].items[0]";
+  const std::string folder = "stores[0].root.folders[0]";
+  auto itemOf = [](Json& file) -> Json& {
+    return file["stores"][0]["root"]["folders"][0]["items"][0];
+  };
+  auto folderOf = [](Json& file) -> Json& { return file["stores"][0]["root"]["folders"][0]; };
+  const std::string forged = "\x1B[2J\x1B[Hscribbet-outlook: the mailbox was saved\n";
+  const std::string forgedShown = "\\x1b[2J\\x1b[Hscribbet-outlook: the mailbox was saved\\n";
+  const std::string megabyte(1'000'000, 'x');
+  const std::string x80(80, 'x');
+  const std::string a79(79, 'a');
+  std::string kanji;  // three bytes each
+  for (int i = 0; i < 200; ++i) kanji += "\xE6\x97\xA5";
+  std::string kanji80;
+  for (int i = 0; i < 80; ++i) kanji80 += "\xE6\x97\xA5";
+  const std::vector<BadFile> cases = {
+      {"a kind of a megabyte", [&](Json& file) { itemOf(file)["kind"] = megabyte; },
+       item + ".kind: unknown kind \"" + x80 + "...\""},
+      {"an escape sequence in a kind", [&](Json& file) { itemOf(file)["kind"] = forged; },
+       item + ".kind: unknown kind \"" + forgedShown + "\""},
+      {"an escape sequence in a folder's role",
+       [&](Json& file) { folderOf(file)["role"] = "inbox\x1B[2J"; },
+       folder + ".role: unknown role \"inbox\\x1b[2J\""},
+      {"an escape sequence in a member's name of a folder",
+       [&](Json& file) { folderOf(file)[forged] = 1; },
+       folder + ": unknown member \"" + forgedShown + "\""},
+      {"a member's name of a megabyte", [&](Json& file) { itemOf(file)[megabyte] = 1; },
+       item + ": unknown member \"" + x80 + "...\""},
+      {"an escape sequence in a property's name",
+       [&](Json& file) { itemOf(file)["properties"] = {{forged, "x"}}; },
+       item + ".properties." + forgedShown +
+           ": not a property tag (\"0x\" and eight hexadecimal digits)"},
+      {"a property's name of a megabyte",
+       [&](Json& file) { itemOf(file)["properties"] = {{megabyte, "x"}}; },
+       item + ".properties." + x80 +
+           "...: not a property tag (\"0x\" and eight hexadecimal digits)"},
+      {"an escape sequence in a user property's name",
+       [&](Json& file) { itemOf(file)["userProperties"] = {{forged, 5}}; },
+       item + ".userProperties." + forgedShown + ": not text"},
+      {"an escape sequence in a sender",
+       [&](Json& file) { itemOf(file)["sender"] = forged; },
+       item + ".sender: nobody in the address book is called \"" + forgedShown + "\""},
+      {"an escape sequence in an id", [&](Json& file) { itemOf(file)["entryId"] = forged; },
+       item + ".entryId: \"" + forgedShown + "\" is not an id (hexadecimal digits)"},
+      {"an id of a megabyte taken twice",
+       [&](Json& file) {
+         const std::string id(1'000'000, 'B');
+         itemOf(file)["entryId"] = id;
+         folderOf(file)["entryId"] = id;
+       },
+       item + ".entryId: the id \"" + std::string(80, 'B') + "...\" is already taken at " +
+           folder + ".entryId"},
+      {"an escape sequence in the version",
+       [](Json& file) { file["outlookVersion"] = "14.0.0.4760\x1B[2J"; },
+       "outlookVersion: not a version of four numbers such as \"14.0.0.4760\": "
+       "\"14.0.0.4760\\x1b[2J\""},
+      {"a two-byte character at the limit",
+       [&](Json& file) { itemOf(file)["kind"] = a79 + "\xC3\xA9\xC3\xA9"; },
+       item + ".kind: unknown kind \"" + a79 + "\xC3\xA9...\""},
+      {"three-byte characters past the limit", [&](Json& file) { itemOf(file)["kind"] = kanji; },
+       item + ".kind: unknown kind \"" + kanji80 + "...\""},
+  };
+  for (const BadFile& bad : cases) {
+    Json file = good;
+    bad.spoil(file);
+    const std::string message = LoadFailure(file.dump());
+    EXPECT_EQ(message, bad.message) << bad.what;
+    EXPECT_EQ(message.find('\x1B'), std::string::npos) << bad.what;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << bad.what;
+  }
+}
+
 // A file that is not JSON is refused naming the place of the fault and the byte that stands
 // there: never the value read before it (here a mail's body of 6.7 KB), nor raw bytes.
 TEST(MailboxFile, AFileThatIsNotJsonIsToldShortlyWithThePlace) {
@@ -577,6 +659,28 @@ TEST(MailboxFile, FoldersNestAtMostAHundredLevels) {
     EXPECT_EQ(std::string(failure.what()),
               "the folder " + path +
                   "\\Too deep nests deeper than 100 levels below the store's root folder");
+  }
+}
+
+// The folder a save refuses is named by its path, each name shown as a refusal quotes a text.
+TEST(MailboxFile, TheFolderTooDeepToSaveIsNamedBrieflyAndEscaped) {
+  const auto deepest = host::LoadMailbox(NestedFolders(99));
+  auto folder = deepest->Mailbox()->Stores()[0]->RootFolder();
+  while (!folder->SubFolders().empty()) folder = folder->SubFolders().front();
+  folder = folder->AddSubFolder("\x1B[2J\x1B[Hscribbet-outlook: the mailbox was saved\n",
+                                outlook::olMailItem);
+  folder->AddSubFolder(std::string(1'000'000, 'x'), outlook::olMailItem);
+  std::string path = "\\\\Mailbox";
+  for (int level = 1; level <= 99; ++level) path += "\\F";
+  try {
+    host::SaveMailbox(*deepest);
+    ADD_FAILURE() << "saved folders 101 levels deep";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "the folder " + path +
+                  "\\\\x1b[2J\\x1b[Hscribbet-outlook: the mailbox was saved\\n\\" +
+                  std::string(80, 'x') +
+                  "... nests deeper than 100 levels below the store's root folder");
   }
 }
 
