@@ -3,6 +3,7 @@
 // says where it is.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -149,16 +150,30 @@ std::string BytesFromBase64(const Node& node) {
   return std::move(*bytes);
 }
 
+// A whole number beyond 32 bits. Digits past 64 bits are read as a floating-point number, which
+// is then whole: it is as much a whole number too large as one that fits 64 bits.
+bool IsWholeNumberBeyondLong(const Json& value) {
+  using Limits = std::numeric_limits<vb::Long>;
+  if (value.is_number_unsigned()) {
+    return value.get<std::uint64_t>() > std::uint64_t{Limits::max()};
+  }
+  if (value.is_number_integer()) {
+    return value.get<std::int64_t>() < Limits::min() || value.get<std::int64_t>() > Limits::max();
+  }
+  if (!value.is_number_float()) return false;
+  const double number = value.get<double>();
+  return number == std::trunc(number) && (number < Limits::min() || number > Limits::max());
+}
+
 // A whole number of at most 32 bits, as MAPI's integers and Outlook's Longs are.
 vb::Long LongValue(const Node& node) {
   const Json& value = node.Value();
+  if (IsWholeNumberBeyondLong(value)) {
+    using Limits = std::numeric_limits<vb::Long>;
+    node.Fail("too large a number (from " + std::to_string(Limits::min()) + " to " +
+              std::to_string(Limits::max()) + ")");
+  }
   if (!value.is_number_integer()) node.Fail("not a whole number");
-  using Limits = std::numeric_limits<vb::Long>;
-  const bool fits = value.is_number_unsigned()
-                        ? value.get<std::uint64_t>() <= std::uint64_t{Limits::max()}
-                        : value.get<std::int64_t>() >= Limits::min() &&
-                              value.get<std::int64_t>() <= Limits::max();
-  if (!fits) node.Fail("too large a number");
   return static_cast<vb::Long>(value.get<std::int64_t>());
 }
 
@@ -166,7 +181,7 @@ PropertyValue ReadPropertyValue(const Node& node) {
   const Json& value = node.Value();
   if (value.is_null()) return std::monostate{};
   if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer()) return LongValue(node);
+  if (value.is_number_integer() || IsWholeNumberBeyondLong(value)) return LongValue(node);
   if (value.is_string()) return value.get<std::string>();
   if (value.is_array()) return node.Texts();
   node.Fail("not a property value (null, true, false, a whole number, text or a list of texts)");

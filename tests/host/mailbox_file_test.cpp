@@ -410,12 +410,12 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
        [&](Json& file) {
          itemOf(file)["properties"] = {{"0x00370003", 2147483648u}};
        },
-       item + ".properties.0x00370003: too large a number"},
+       item + ".properties.0x00370003: too large a number (from -2147483648 to 2147483647)"},
       {"a property below a Long",
        [&](Json& file) {
          itemOf(file)["properties"] = {{"0x00370003", -2147483649LL}};
        },
-       item + ".properties.0x00370003: too large a number"},
+       item + ".properties.0x00370003: too large a number (from -2147483648 to 2147483647)"},
       {"Word's choice not a flag", [](Json& file) { file["wordEditor"] = "yes"; },
        "wordEditor: not true or false"},
       {"an attachment's position not a number",
@@ -427,7 +427,7 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
        [&](Json& file) {
          itemOf(file)["attachments"] = {{{"fileName", "a.txt"}, {"position", 2147483648u}}};
        },
-       item + ".attachments[0].position: too large a number"},
+       item + ".attachments[0].position: too large a number (from -2147483648 to 2147483647)"},
       {"a mail with a start", [&](Json& file) { itemOf(file)["start"] = "2026-01-06T09:30:00"; },
        item + ".start: only an appointment has it"},
       {"a mail with a reminder", [&](Json& file) { itemOf(file)["reminderSet"] = true; },
@@ -577,6 +577,54 @@ TEST(MailboxFile, RefusalsQuoteTheFilesTextsBrieflyAndEscaped) {
     EXPECT_EQ(message, bad.message) << bad.what;
     EXPECT_EQ(message.find('\x1B'), std::string::npos) << bad.what;
     EXPECT_EQ(message.find('\n'), std::string::npos) << bad.what;
+  }
+}
+
+// A number too large for its field is refused as too large, with the range the field holds:
+// also one of more digits than 64 bits hold, which the JSON library reads as a fraction.
+TEST(MailboxFile, ANumberTooLargeForItsFieldIsToldSo) {
+  const std::string before = R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760",
+    "stores": [{"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01",
+      "folders": [{"name": "Inbox", "entryId": "02", "role": "inbox", "items": [
+        {"entryId": "03", )";
+  const std::string after = "}]}]}}]}";
+  const std::string item = "stores[0].root.folders[0].items[0]";
+  const std::string tooLarge = ": too large a number (from -2147483648 to 2147483647)";
+  const std::string thirtyDigits(30, '9');
+  const struct {
+    std::string members;
+    std::string message;  // empty when the item loads
+  } cases[] = {
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 99999999999999999999)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": -99999999999999999999)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 1e30)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 18446744073709551615)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 2147483648)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("properties": {"0x00370003": )" + thirtyDigits + "}",
+       item + ".properties.0x00370003" + tooLarge},
+      {R"("properties": {"0x00370003": -)" + thirtyDigits + "}",
+       item + ".properties.0x00370003" + tooLarge},
+      {R"("attachments": [{"fileName": "a.txt", "position": )" + thirtyDigits + "}]",
+       item + ".attachments[0].position" + tooLarge},
+      // Still what they were: a fraction is no whole number, and no property value.
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 2147483648.5)",
+       item + ".reminderMinutesBeforeStart: not a whole number"},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 15.0)",
+       item + ".reminderMinutesBeforeStart: not a whole number"},
+      {R"("properties": {"0x00370003": 1.5})",
+       item + ".properties.0x00370003: not a property value (null, true, false, a whole number, "
+              "text or a list of texts)"},
+      // Both ends of the range load.
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 2147483647)", ""},
+      {R"("properties": {"0x00370003": -2147483648})", ""},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(LoadFailure(before + test.members + after), test.message) << test.members;
   }
 }
 
