@@ -493,6 +493,11 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
        "caret takes a position from 0 to"},
       {"open \"Project meeting on Thursday\"\nkeys \"{FOO}\"\n",
        "line 3: keys \"{FOO}\"\n  keys takes keys as SendKeys writes them"},
+      {"open \"Project meeting on Thursday\"\nkeys \"{x 10000}\"\n",
+       "line 3: keys \"{x 10000}\"\n  keys takes keys as SendKeys writes them: text, + ^ % for "
+       "Shift, Ctrl, Alt, ~ for Enter, a key or a character in braces ({ENTER}, {BS}, {TAB}, "
+       "{DEL}, {F1}, {+}), repeated up to 9999 times ({BS 3}), see docs/host-script.md; not "
+       "\"{x 10000}\""},
       // Keys the item window's editor would let pass unseen stop the script, before any is typed.
       {"open \"Project meeting on Thursday\"\nkeys \"ab{DOWN}\"\n",
        "line 3: keys \"ab{DOWN}\"\n  an item window does not handle the key {DOWN}"},
