@@ -221,6 +221,41 @@ TEST(HostProgram, NothingBehindTheWizardAtStartIsReached) {
   EXPECT_EQ(after.output.find("Object variable"), std::string::npos) << after.output;
 }
 
+// The add-in for Outlook 2000 to 2003, connected to Outlook 2010, asks at connection whether
+// to download the other one: until a line answers, the box is in front of Outlook's window, and
+// a line that fails then is reported with the box in front, on both lines that name it.
+TEST(HostProgram, ALineFailingBehindTheBoxAtConnectionNamesTheBoxInFront) {
+  const std::string box = "\"Please Download Software for Correct Version of Outlook!\"";
+  const struct {
+    const char* script;
+    std::string says;
+  } cases[] = {
+      {"new-mail\nanswer No\n",
+       "line 1: new-mail\n  \"new-mail\" is out of reach (it acts behind the message box); " +
+           box + " is in front\n  in front: " + box + "\n"},
+      {"keys \"{x 10000}\"\n",
+       "line 1: keys \"{x 10000}\"\n  \"keys\" is out of reach (it acts behind the message box); " +
+           box + " is in front\n  in front: " + box + "\n"},
+      {"print folder\n", "Nothing answered the message box " + box},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.script);
+    const Result result = RunHost("--addin Scribbet " + WriteScript(test.script, false));
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find(test.says), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("\n  in front: " + box + "\n"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("in front: \"Inbox"), std::string::npos) << result.output;
+  }
+  // Answered, the box is gone: what fails later names the window then in front.
+  const Result answered =
+      RunHost("--addin Scribbet " + WriteScript("answer No\nexpect \"never printed\"\n", false));
+  EXPECT_EQ(answered.status, 1) << answered.output;
+  EXPECT_NE(answered.output.find("line 2: expect \"never printed\""), std::string::npos)
+      << answered.output;
+  EXPECT_EQ(answered.output.find("in front: " + box), std::string::npos) << answered.output;
+}
+
 TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   Result failing = RunHost(WriteScript("expect \"connected\"\nexpect \"never printed\"\n"));
   EXPECT_EQ(failing.status, 1);
