@@ -28,11 +28,17 @@ Sequence SequenceAt(std::string_view text) {
   std::uint32_t codePoint = 0;
   std::uint32_t smallest = 0;  // below it, the sequence is longer than it needs to be
   if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2, codePoint = lead & 0x1F, smallest = 0x80;
+    length = 2;
+    codePoint = lead & 0x1F;
+    smallest = 0x80;
   } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3, codePoint = lead & 0x0F, smallest = 0x800;
+    length = 3;
+    codePoint = lead & 0x0F;
+    smallest = 0x800;
   } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4, codePoint = lead & 0x07, smallest = 0x10000;
+    length = 4;
+    codePoint = lead & 0x07;
+    smallest = 0x10000;
   } else {
     return {};
   }
