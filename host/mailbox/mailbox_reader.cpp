@@ -3,6 +3,7 @@
 // says where it is.
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdint>
 #include <initializer_list>
 #include <limits>
@@ -28,6 +29,7 @@
 #include "platform/outlook/memory/store.h"
 #include "platform/vb/integer_types.h"
 #include "platform/vb/text.h"
+#include "platform/win/brief_text.h"
 #include "platform/win/json_fault.h"
 
 namespace host {
@@ -40,8 +42,14 @@ using outlook::PropertyTag;
 using outlook::PropertyValue;
 namespace memory = outlook::memory;
 
+// A text of the file as a message quotes it: within a line, its control characters escaped.
+std::string Quoted(std::string_view text) {
+  return "\"" + win::BriefText(text) + "\"";
+}
+
 // A value of the file with the path that leads to it ("stores[0].root.items[2]"), for the
-// messages about a file that is not a mailbox.
+// messages about a file that is not a mailbox. The members' names in the path are the file's
+// own, so they are shown as a message quotes a text.
 class Node {
  public:
   Node(const Json& value, std::string where) : value_(&value), where_(std::move(where)) {}
@@ -57,7 +65,7 @@ class Node {
     if (!value_->is_object()) Fail("not an object");
     for (const auto& member : value_->items()) {
       if (std::find(known.begin(), known.end(), member.key()) == known.end()) {
-        Fail("unknown member \"" + member.key() + "\"");
+        Fail("unknown member " + Quoted(member.key()));
       }
     }
   }
@@ -84,7 +92,8 @@ class Node {
     if (!value_->is_object()) Fail("not an object");
     std::vector<std::pair<std::string, Node>> entries;
     for (const auto& member : value_->items()) {
-      entries.emplace_back(member.key(), Node(member.value(), where_ + "." + member.key()));
+      entries.emplace_back(member.key(),
+                           Node(member.value(), where_ + "." + win::BriefText(member.key())));
     }
     return entries;
   }
@@ -123,7 +132,7 @@ Value Word(const Node& node, std::optional<Value> (*named)(std::string_view),
            const std::string& what) {
   const std::string word = node.Text();
   const auto value = named(word);
-  if (!value) node.Fail("unknown " + what + " \"" + word + "\"");
+  if (!value) node.Fail("unknown " + what + " " + Quoted(word));
   return *value;
 }
 
@@ -141,16 +150,30 @@ std::string BytesFromBase64(const Node& node) {
   return std::move(*bytes);
 }
 
+// A whole number beyond 32 bits. Digits past 64 bits are read as a floating-point number, which
+// is then whole: it is as much a whole number too large as one that fits 64 bits.
+bool IsWholeNumberBeyondLong(const Json& value) {
+  using Limits = std::numeric_limits<vb::Long>;
+  if (value.is_number_unsigned()) {
+    return value.get<std::uint64_t>() > std::uint64_t{Limits::max()};
+  }
+  if (value.is_number_integer()) {
+    return value.get<std::int64_t>() < Limits::min() || value.get<std::int64_t>() > Limits::max();
+  }
+  if (!value.is_number_float()) return false;
+  const double number = value.get<double>();
+  return number == std::trunc(number) && (number < Limits::min() || number > Limits::max());
+}
+
 // A whole number of at most 32 bits, as MAPI's integers and Outlook's Longs are.
 vb::Long LongValue(const Node& node) {
   const Json& value = node.Value();
+  if (IsWholeNumberBeyondLong(value)) {
+    using Limits = std::numeric_limits<vb::Long>;
+    node.Fail("too large a number (from " + std::to_string(Limits::min()) + " to " +
+              std::to_string(Limits::max()) + ")");
+  }
   if (!value.is_number_integer()) node.Fail("not a whole number");
-  using Limits = std::numeric_limits<vb::Long>;
-  const bool fits = value.is_number_unsigned()
-                        ? value.get<std::uint64_t>() <= std::uint64_t{Limits::max()}
-                        : value.get<std::int64_t>() >= Limits::min() &&
-                              value.get<std::int64_t>() <= Limits::max();
-  if (!fits) node.Fail("too large a number");
   return static_cast<vb::Long>(value.get<std::int64_t>());
 }
 
@@ -158,7 +181,7 @@ PropertyValue ReadPropertyValue(const Node& node) {
   const Json& value = node.Value();
   if (value.is_null()) return std::monostate{};
   if (value.is_boolean()) return value.get<bool>();
-  if (value.is_number_integer()) return LongValue(node);
+  if (value.is_number_integer() || IsWholeNumberBeyondLong(value)) return LongValue(node);
   if (value.is_string()) return value.get<std::string>();
   if (value.is_array()) return node.Texts();
   node.Fail("not a property value (null, true, false, a whole number, text or a list of texts)");
@@ -218,7 +241,7 @@ std::shared_ptr<memory::Application> Reader::Read(const Node& file) {
   const std::string versionText = outlookVersion.Text();
   if (!IsOutlookVersion(versionText)) {
     outlookVersion.Fail("not a version of four numbers such as \"" +
-                        std::string(kOutlookVersionExample) + "\": \"" + versionText + "\"");
+                        std::string(kOutlookVersionExample) + "\": " + Quoted(versionText));
   }
   auto application = memory::Application::Create(versionText);
   application->SetWordMail(FlagOr(file, "wordEditor"));
@@ -256,7 +279,7 @@ std::shared_ptr<memory::AddressEntry> Reader::ReadReference(const Node& node) co
   if (node.Value().is_string()) {
     const std::string text = node.Text();
     auto entry = EntryNamed(session_->Addresses(), text);
-    if (entry == nullptr) node.Fail("nobody in the address book is called \"" + text + "\"");
+    if (entry == nullptr) node.Fail("nobody in the address book is called " + Quoted(text));
     return entry;
   }
   if (!node.Value().is_object()) node.Fail("not a name or an address, nor an address entry");
@@ -274,10 +297,10 @@ std::string Reader::UniqueId(const Node& node, std::map<std::string, std::string
   if (id.empty() || !std::all_of(id.begin(), id.end(), [](char c) {
         return std::isxdigit(static_cast<unsigned char>(c)) != 0;
       })) {
-    node.Fail("\"" + id + "\" is not an id (hexadecimal digits)");
+    node.Fail(Quoted(id) + " is not an id (hexadecimal digits)");
   }
   const auto [found, added] = used.emplace(vb::UCase(id), node.Where());
-  if (!added) node.Fail("the id \"" + id + "\" is already taken at " + found->second);
+  if (!added) node.Fail("the id " + Quoted(id) + " is already taken at " + found->second);
   return id;
 }
 

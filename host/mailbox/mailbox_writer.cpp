@@ -19,6 +19,7 @@
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
+#include "platform/win/brief_text.h"
 
 namespace host {
 
@@ -146,9 +147,10 @@ Json Writer::Store(const memory::Store& store) const {
 Json Writer::Folder(const memory::Folder& folder, const memory::Store& store, int depth) const {
   // Reading refuses deeper folders, so a file saved with them would not open again.
   if (depth > kMaxFolderDepth) {
+    // The names are the file's or the session's: each shown as a message quotes a text.
     std::string path;
     for (const memory::Folder* each = &folder; each != nullptr; each = each->ParentFolder().get()) {
-      path.insert(0, "\\" + each->StoredName());
+      path.insert(0, "\\" + win::BriefText(each->StoredName()));
     }
     throw std::runtime_error("the folder \\" + path + " nests deeper than " +
                              std::to_string(kMaxFolderDepth) +

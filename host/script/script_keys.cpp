@@ -44,7 +44,7 @@ std::vector<forms::Key> KeysArgument(const std::string& word) {
     throw ScriptError(
         "keys takes keys as SendKeys writes them: text, + ^ % for Shift, Ctrl, Alt, ~ for "
         "Enter, a key or a character in braces ({ENTER}, {BS}, {TAB}, {DEL}, {F1}, {+}), "
-        "see docs/host-script.md; not \"" + word + "\"");
+        "repeated up to 9999 times ({BS 3}), see docs/host-script.md; not \"" + word + "\"");
   }
 }
 

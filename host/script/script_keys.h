@@ -11,7 +11,8 @@
 namespace host {
 
 // The key strokes the word spells; raises ScriptError naming the argument when SendKeys cannot
-// read it (an unknown key name, an unclosed brace or group, a modifier with no key after it).
+// read it (an unknown key name, an unclosed brace or group, a modifier with no key after it,
+// a key repeated more than 9999 times).
 std::vector<forms::Key> KeysArgument(const std::string& word);
 
 // Raises ScriptError naming the first key an item window's editor does not handle. It handles

@@ -97,6 +97,7 @@ bool ScriptRunner::Reported(const std::function<void()>& body) {
     body();
     return true;
   } catch (const StopRequest&) {
+    boxInFrontAtFailure_.reset();
     stopped_ = true;
     // The prompt's line ends here, before what the end of the session prints.
     if (interactive_) output_ << "\n" << std::flush;
@@ -112,6 +113,7 @@ bool ScriptRunner::Reported(const std::function<void()>& body) {
     }
     output_ << "\n  " << failure.what() << "\n  in front: " << WhatIsInFront() << "\n"
             << std::flush;
+    boxInFrontAtFailure_.reset();
     if (interactive_) return false;
   }
   // The script is over: what it queued must not run at a later DoEvents (at shutdown).
@@ -163,6 +165,8 @@ bool ScriptRunner::RunLinesUntil(const std::function<bool()>& done) {
 
 void ScriptRunner::ExecuteLine(const std::vector<std::string>& words) {
   executing_ = Line{lineNumber_, currentLine_};
+  // A failure behind a box that the add-in caught and went on from is not this line's.
+  boxInFrontAtFailure_.reset();
   struct Running {
     int& lines;
     explicit Running(int& count) : lines(++count) {}
@@ -326,13 +330,17 @@ void ScriptRunner::AnswerUnforeseenBox(const std::string& title) {
     // The box then finds no answer and fails as any unanswered one.
     RunLinesUntil([] { return forms::TheDesktop().PendingAnswers() > 0; });
   } catch (...) {
+    // The box is still in front when the line fails, though gone by the time it is reported.
+    boxInFrontAtFailure_ = title;
     messageBoxInFront_.reset();
     throw;
   }
+  if (forms::TheDesktop().PendingAnswers() == 0) boxInFrontAtFailure_ = title;
   messageBoxInFront_.reset();
 }
 
 std::string ScriptRunner::WhatIsInFront() const {
+  if (boxInFrontAtFailure_) return "\"" + *boxInFrontAtFailure_ + "\"";
   forms::TopLevelWindow* front = forms::TheDesktop().Foreground();
   if (front == nullptr) return "no window";
   return "\"" + front->NameShown() + "\"";

@@ -101,6 +101,9 @@ class ScriptRunner : public forms::ModalDriver {
   std::map<std::string, Reach, std::less<>> reaches_;
   // The title of the message box whose answer the lines being read are to give.
   std::optional<std::string> messageBoxInFront_;
+  // The title of that box when a line failed before answering it (or none answered it), for
+  // the report of the failure to name as the window in front.
+  std::optional<std::string> boxInFrontAtFailure_;
   std::function<bool()> stopRequested_;
   bool stopped_ = false;
   bool starting_ = false;

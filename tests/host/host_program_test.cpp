@@ -221,6 +221,41 @@ TEST(HostProgram, NothingBehindTheWizardAtStartIsReached) {
   EXPECT_EQ(after.output.find("Object variable"), std::string::npos) << after.output;
 }
 
+// The add-in for Outlook 2000 to 2003, connected to Outlook 2010, asks at connection whether
+// to download the other one: until a line answers, the box is in front of Outlook's window, and
+// a line that fails then is reported with the box in front, on both lines that name it.
+TEST(HostProgram, ALineFailingBehindTheBoxAtConnectionNamesTheBoxInFront) {
+  const std::string box = "\"Please Download Software for Correct Version of Outlook!\"";
+  const struct {
+    const char* script;
+    std::string says;
+  } cases[] = {
+      {"new-mail\nanswer No\n",
+       "line 1: new-mail\n  \"new-mail\" is out of reach (it acts behind the message box); " +
+           box + " is in front\n  in front: " + box + "\n"},
+      {"keys \"{x 10000}\"\n",
+       "line 1: keys \"{x 10000}\"\n  \"keys\" is out of reach (it acts behind the message box); " +
+           box + " is in front\n  in front: " + box + "\n"},
+      {"print folder\n", "Nothing answered the message box " + box},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.script);
+    const Result result = RunHost("--addin Scribbet " + WriteScript(test.script, false));
+    EXPECT_EQ(result.status, 1) << result.output;
+    EXPECT_NE(result.output.find(test.says), std::string::npos) << result.output;
+    EXPECT_NE(result.output.find("\n  in front: " + box + "\n"), std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("in front: \"Inbox"), std::string::npos) << result.output;
+  }
+  // Answered, the box is gone: what fails later names the window then in front.
+  const Result answered =
+      RunHost("--addin Scribbet " + WriteScript("answer No\nexpect \"never printed\"\n", false));
+  EXPECT_EQ(answered.status, 1) << answered.output;
+  EXPECT_NE(answered.output.find("line 2: expect \"never printed\""), std::string::npos)
+      << answered.output;
+  EXPECT_EQ(answered.output.find("in front: " + box), std::string::npos) << answered.output;
+}
+
 TEST(HostProgram, AnswersOneWhenALineFailsAndTwoForWrongArguments) {
   Result failing = RunHost(WriteScript("expect \"connected\"\nexpect \"never printed\"\n"));
   EXPECT_EQ(failing.status, 1);
@@ -405,6 +440,32 @@ TEST(HostProgram, StartUpFailuresAnswerTwoOrThreeWithAMessage) {
   std::filesystem::remove(mailbox);
 }
 
+// A mailbox refused at start is quoted as the reader quotes it: the escape sequence in its kind
+// reaches the terminal escaped, and a kind of a megabyte as its first characters.
+TEST(HostProgram, AMailboxRefusedAtStartQuotesItsValueBrieflyAndEscaped) {
+  const auto mailbox = std::filesystem::temp_directory_path() /
+                       ("scribbet-crafted-mailbox-" + std::to_string(::getpid()) + ".json");
+  const struct {
+    std::string kind;
+    std::string shown;
+  } cases[] = {
+      {"\x1B[2J\x1B[Hscribbet-outlook: the mailbox was saved\n",
+       "\\x1b[2J\\x1b[Hscribbet-outlook: the mailbox was saved\\n"},
+      {std::string(1'000'000, 'x'), std::string(80, 'x') + "..."},
+  };
+  for (const auto& test : cases) {
+    auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+    file["stores"][0]["kind"] = test.kind;
+    std::ofstream(mailbox) << file.dump(2);
+    const Result result =
+        RunHost("--mailbox " + mailbox.string() + " " + WriteScript("print folder\n"));
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_EQ(result.output, "scribbet-outlook: " + mailbox.string() +
+                                 ": stores[0].kind: unknown store kind \"" + test.shown + "\"\n");
+  }
+  std::filesystem::remove(mailbox);
+}
+
 // A profile folder reached through a link that leads out of the sandbox stops the start, naming
 // the folder, the link (as Windows and the sandbox see it) and why; nothing is made outside.
 TEST(HostProgram, AProfileFolderBehindALinkLeadingOutIsNamedAtStart) {
@@ -467,6 +528,11 @@ TEST(HostProgram, OutlookCommandsSayWhatTheyExpected) {
        "caret takes a position from 0 to"},
       {"open \"Project meeting on Thursday\"\nkeys \"{FOO}\"\n",
        "line 3: keys \"{FOO}\"\n  keys takes keys as SendKeys writes them"},
+      {"open \"Project meeting on Thursday\"\nkeys \"{x 10000}\"\n",
+       "line 3: keys \"{x 10000}\"\n  keys takes keys as SendKeys writes them: text, + ^ % for "
+       "Shift, Ctrl, Alt, ~ for Enter, a key or a character in braces ({ENTER}, {BS}, {TAB}, "
+       "{DEL}, {F1}, {+}), repeated up to 9999 times ({BS 3}), see docs/host-script.md; not "
+       "\"{x 10000}\""},
       // Keys the item window's editor would let pass unseen stop the script, before any is typed.
       {"open \"Project meeting on Thursday\"\nkeys \"ab{DOWN}\"\n",
        "line 3: keys \"ab{DOWN}\"\n  an item window does not handle the key {DOWN}"},

@@ -410,12 +410,12 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
        [&](Json& file) {
          itemOf(file)["properties"] = {{"0x00370003", 2147483648u}};
        },
-       item + ".properties.0x00370003: too large a number"},
+       item + ".properties.0x00370003: too large a number (from -2147483648 to 2147483647)"},
       {"a property below a Long",
        [&](Json& file) {
          itemOf(file)["properties"] = {{"0x00370003", -2147483649LL}};
        },
-       item + ".properties.0x00370003: too large a number"},
+       item + ".properties.0x00370003: too large a number (from -2147483648 to 2147483647)"},
       {"Word's choice not a flag", [](Json& file) { file["wordEditor"] = "yes"; },
        "wordEditor: not true or false"},
       {"an attachment's position not a number",
@@ -427,7 +427,7 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
        [&](Json& file) {
          itemOf(file)["attachments"] = {{{"fileName", "a.txt"}, {"position", 2147483648u}}};
        },
-       item + ".attachments[0].position: too large a number"},
+       item + ".attachments[0].position: too large a number (from -2147483648 to 2147483647)"},
       {"a mail with a start", [&](Json& file) { itemOf(file)["start"] = "2026-01-06T09:30:00"; },
        item + ".start: only an appointment has it"},
       {"a mail with a reminder", [&](Json& file) { itemOf(file)["reminderSet"] = true; },
@@ -496,6 +496,136 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
             "the mailbox is not JSON: it ends at line 1, column 21 before its JSON is complete");
   EXPECT_EQ(LoadFailure(R"({"formatVersion": 1e999})"),
             "the mailbox is not JSON: number overflow parsing '1e999'");
+}
+
+// What a refusal quotes from the file (a value, a member's name, a name in the path) is a line's
+// worth at most, with its control characters escaped: a kind of a megabyte, or an escape
+// sequence that would clear the terminal and forge a line of the host's, reach no terminal.
+TEST(MailboxFile, RefusalsQuoteTheFilesTextsBrieflyAndEscaped) {
+  const Json good = Json::parse(R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760",
+    "addressBook": [{"name": "Jane Smith", "smtp": "jane@example.com"}],
+    "stores": [{"kind": "exchange", "storeId": "AA01", "root": {"name": "Mailbox", "entryId": "A1",
+      "folders": [{"name": "Inbox", "entryId": "A2", "role": "inbox",
+        "items": [{"entryId": "B1", "subject": "Hello", "sender": "Jane Smith"}]}]}}]})");
+  ASSERT_EQ(LoadFailure(good.dump()), "");
+  const std::string item = "stores[0].root.folders[0].items[0]";
+  const std::string folder = "stores[0].root.folders[0]";
+  auto itemOf = [](Json& file) -> Json& {
+    return file["stores"][0]["root"]["folders"][0]["items"][0];
+  };
+  auto folderOf = [](Json& file) -> Json& { return file["stores"][0]["root"]["folders"][0]; };
+  const std::string forged = "\x1B[2J\x1B[Hscribbet-outlook: the mailbox was saved\n";
+  const std::string forgedShown = "\\x1b[2J\\x1b[Hscribbet-outlook: the mailbox was saved\\n";
+  const std::string megabyte(1'000'000, 'x');
+  const std::string x80(80, 'x');
+  const std::string a79(79, 'a');
+  std::string kanji;  // three bytes each
+  for (int i = 0; i < 200; ++i) kanji += "\xE6\x97\xA5";
+  std::string kanji80;
+  for (int i = 0; i < 80; ++i) kanji80 += "\xE6\x97\xA5";
+  const std::vector<BadFile> cases = {
+      {"a kind of a megabyte", [&](Json& file) { itemOf(file)["kind"] = megabyte; },
+       item + ".kind: unknown kind \"" + x80 + "...\""},
+      {"an escape sequence in a kind", [&](Json& file) { itemOf(file)["kind"] = forged; },
+       item + ".kind: unknown kind \"" + forgedShown + "\""},
+      {"an escape sequence in a folder's role",
+       [&](Json& file) { folderOf(file)["role"] = "inbox\x1B[2J"; },
+       folder + ".role: unknown role \"inbox\\x1b[2J\""},
+      {"an escape sequence in a member's name of a folder",
+       [&](Json& file) { folderOf(file)[forged] = 1; },
+       folder + ": unknown member \"" + forgedShown + "\""},
+      {"a member's name of a megabyte", [&](Json& file) { itemOf(file)[megabyte] = 1; },
+       item + ": unknown member \"" + x80 + "...\""},
+      {"an escape sequence in a property's name",
+       [&](Json& file) { itemOf(file)["properties"] = {{forged, "x"}}; },
+       item + ".properties." + forgedShown +
+           ": not a property tag (\"0x\" and eight hexadecimal digits)"},
+      {"a property's name of a megabyte",
+       [&](Json& file) { itemOf(file)["properties"] = {{megabyte, "x"}}; },
+       item + ".properties." + x80 +
+           "...: not a property tag (\"0x\" and eight hexadecimal digits)"},
+      {"an escape sequence in a user property's name",
+       [&](Json& file) { itemOf(file)["userProperties"] = {{forged, 5}}; },
+       item + ".userProperties." + forgedShown + ": not text"},
+      {"an escape sequence in a sender",
+       [&](Json& file) { itemOf(file)["sender"] = forged; },
+       item + ".sender: nobody in the address book is called \"" + forgedShown + "\""},
+      {"an escape sequence in an id", [&](Json& file) { itemOf(file)["entryId"] = forged; },
+       item + ".entryId: \"" + forgedShown + "\" is not an id (hexadecimal digits)"},
+      {"an id of a megabyte taken twice",
+       [&](Json& file) {
+         const std::string id(1'000'000, 'B');
+         itemOf(file)["entryId"] = id;
+         folderOf(file)["entryId"] = id;
+       },
+       item + ".entryId: the id \"" + std::string(80, 'B') + "...\" is already taken at " +
+           folder + ".entryId"},
+      {"an escape sequence in the version",
+       [](Json& file) { file["outlookVersion"] = "14.0.0.4760\x1B[2J"; },
+       "outlookVersion: not a version of four numbers such as \"14.0.0.4760\": "
+       "\"14.0.0.4760\\x1b[2J\""},
+      {"a two-byte character at the limit",
+       [&](Json& file) { itemOf(file)["kind"] = a79 + "\xC3\xA9\xC3\xA9"; },
+       item + ".kind: unknown kind \"" + a79 + "\xC3\xA9...\""},
+      {"three-byte characters past the limit", [&](Json& file) { itemOf(file)["kind"] = kanji; },
+       item + ".kind: unknown kind \"" + kanji80 + "...\""},
+  };
+  for (const BadFile& bad : cases) {
+    Json file = good;
+    bad.spoil(file);
+    const std::string message = LoadFailure(file.dump());
+    EXPECT_EQ(message, bad.message) << bad.what;
+    EXPECT_EQ(message.find('\x1B'), std::string::npos) << bad.what;
+    EXPECT_EQ(message.find('\n'), std::string::npos) << bad.what;
+  }
+}
+
+// A number too large for its field is refused as too large, with the range the field holds:
+// also one of more digits than 64 bits hold, which the JSON library reads as a fraction.
+TEST(MailboxFile, ANumberTooLargeForItsFieldIsToldSo) {
+  const std::string before = R"({"formatVersion": 1, "outlookVersion": "14.0.0.4760",
+    "stores": [{"kind": "exchange", "storeId": "AA", "root": {"name": "Mailbox", "entryId": "01",
+      "folders": [{"name": "Inbox", "entryId": "02", "role": "inbox", "items": [
+        {"entryId": "03", )";
+  const std::string after = "}]}]}}]}";
+  const std::string item = "stores[0].root.folders[0].items[0]";
+  const std::string tooLarge = ": too large a number (from -2147483648 to 2147483647)";
+  const std::string thirtyDigits(30, '9');
+  const struct {
+    std::string members;
+    std::string message;  // empty when the item loads
+  } cases[] = {
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 99999999999999999999)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": -99999999999999999999)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 1e30)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 18446744073709551615)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 2147483648)",
+       item + ".reminderMinutesBeforeStart" + tooLarge},
+      {R"("properties": {"0x00370003": )" + thirtyDigits + "}",
+       item + ".properties.0x00370003" + tooLarge},
+      {R"("properties": {"0x00370003": -)" + thirtyDigits + "}",
+       item + ".properties.0x00370003" + tooLarge},
+      {R"("attachments": [{"fileName": "a.txt", "position": )" + thirtyDigits + "}]",
+       item + ".attachments[0].position" + tooLarge},
+      // Still what they were: a fraction is no whole number, and no property value.
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 2147483648.5)",
+       item + ".reminderMinutesBeforeStart: not a whole number"},
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 15.0)",
+       item + ".reminderMinutesBeforeStart: not a whole number"},
+      {R"("properties": {"0x00370003": 1.5})",
+       item + ".properties.0x00370003: not a property value (null, true, false, a whole number, "
+              "text or a list of texts)"},
+      // Both ends of the range load.
+      {R"("kind": "appointment", "reminderMinutesBeforeStart": 2147483647)", ""},
+      {R"("properties": {"0x00370003": -2147483648})", ""},
+  };
+  for (const auto& test : cases) {
+    EXPECT_EQ(LoadFailure(before + test.members + after), test.message) << test.members;
+  }
 }
 
 // A file that is not JSON is refused naming the place of the fault and the byte that stands
@@ -577,6 +707,28 @@ TEST(MailboxFile, FoldersNestAtMostAHundredLevels) {
     EXPECT_EQ(std::string(failure.what()),
               "the folder " + path +
                   "\\Too deep nests deeper than 100 levels below the store's root folder");
+  }
+}
+
+// The folder a save refuses is named by its path, each name shown as a refusal quotes a text.
+TEST(MailboxFile, TheFolderTooDeepToSaveIsNamedBrieflyAndEscaped) {
+  const auto deepest = host::LoadMailbox(NestedFolders(99));
+  auto folder = deepest->Mailbox()->Stores()[0]->RootFolder();
+  while (!folder->SubFolders().empty()) folder = folder->SubFolders().front();
+  folder = folder->AddSubFolder("\x1B[2J\x1B[Hscribbet-outlook: the mailbox was saved\n",
+                                outlook::olMailItem);
+  folder->AddSubFolder(std::string(1'000'000, 'x'), outlook::olMailItem);
+  std::string path = "\\\\Mailbox";
+  for (int level = 1; level <= 99; ++level) path += "\\F";
+  try {
+    host::SaveMailbox(*deepest);
+    ADD_FAILURE() << "saved folders 101 levels deep";
+  } catch (const std::runtime_error& failure) {
+    EXPECT_EQ(std::string(failure.what()),
+              "the folder " + path +
+                  "\\\\x1b[2J\\x1b[Hscribbet-outlook: the mailbox was saved\\n\\" +
+                  std::string(80, 'x') +
+                  "... nests deeper than 100 levels below the store's root folder");
   }
 }
 

@@ -344,6 +344,13 @@ TEST_F(ScriptRunnerTest, ArgumentsThatCannotBeReadAreRefusedSayingWhatWasExpecte
        "a row number is from 0 to 2147483647, not \"4294967296\""},
       {"show frmOuter\nkeys \"{FOO}\"\n", "line 2: keys \"{FOO}\"\n  keys takes keys as SendKeys"},
       {"show frmOuter\nkeys \"{ENTER\"\n", "not \"{ENTER\""},
+      // A key repeated past the limit: the message gives the limit.
+      {"show frmOuter\nkeys \"{x 10000}\"\n",
+       "line 2: keys \"{x 10000}\"\n  keys takes keys as SendKeys writes them: text, + ^ % for "
+       "Shift, Ctrl, Alt, ~ for Enter, a key or a character in braces ({ENTER}, {BS}, {TAB}, "
+       "{DEL}, {F1}, {+}), repeated up to 9999 times ({BS 3}), see docs/host-script.md; not "
+       "\"{x 10000}\""},
+      {"show frmOuter\nkeys \"{BS 10000}\"\n", "repeated up to 9999 times ({BS 3})"},
   };
   const std::int64_t before = vb::Clock().Milliseconds();
   for (const Case& c : cases) {
