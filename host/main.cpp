@@ -74,6 +74,17 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
   }
 }
 
+// Removes what an install of the add-in's shipped files cut short left in the add-in's folder.
+void RemoveStaleInstallTemporaries(win::Machine& machine, const std::filesystem::path& library) {
+  std::vector<std::string> names;
+  for (const auto& shipped : host::ShippedFiles(library)) names.push_back(shipped.filename());
+  for (const std::string& removed :
+       host::RemoveStaleInstallTemporaries(machine.Files(), machine.Profile().AppPath(), names)) {
+    std::cerr << "scribbet-outlook: removed " << removed
+              << ", left by an install that did not finish\n";
+  }
+}
+
 // The end of every run that got as far as the script: the add-in lets go of Outlook and the
 // windows go. What fails here is reported; the mailbox is still saved after it.
 int EndSession(host::AddinLoader& loader) {
@@ -150,7 +161,10 @@ int main(int argc, char** argv) {
     // when no other host is running on it.
     const std::filesystem::path settingsFile = machine.Settings().File();
     const host::FileLock settingsLock(win::LinkTarget(settingsFile).string() + ".lock");
-    if (settingsLock.Held()) RemoveStaleTemporaries(settingsFile);
+    if (settingsLock.Held()) {
+      RemoveStaleTemporaries(settingsFile);
+      for (const auto& addin : options.addins) RemoveStaleInstallTemporaries(machine, addin);
+    }
     // A mailbox file that does not exist yet starts as the sample mailbox.
     auto outlook = std::filesystem::exists(options.mailbox)
                        ? host::OpenMailboxFile(options.mailbox)

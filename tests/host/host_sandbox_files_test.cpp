@@ -2,6 +2,8 @@
 // never lead out of it through a link, and a full device is told, not passed over.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "full_device.h"
 
@@ -148,6 +151,58 @@ TEST_F(HostSandboxFiles, OnAFullDeviceTheMailboxThatCannotBeSavedIsToldAndKept) 
             std::string::npos)
       << second.output;
   EXPECT_EQ(ReadFile(sandbox / "mailbox.json"), mailbox);
+}
+
+// An install of a shipped file cut short leaves its temporary file beside it in the add-in's
+// folder. The next start removes those of the install's own naming, regular files only, once no
+// other host runs on the sandbox; anything else stays, and nothing a link leads to is touched.
+TEST_F(HostSandboxFiles, WhatAnInstallCutShortLeftIsRemovedAtTheNextStart) {
+  const std::vector<std::string> stale = {"Scribbet_manual.chm.tmp-a1B2c3",
+                                          "ScribbetQuenlo.dot.tmp-XyZ789"};
+  const std::vector<std::string> kept = {
+      "Scribbet_manual.chm.tmp-abc", "Scribbet_manual.chm.tmp-abcdefg",
+      "Scribbet_manual.chm.tmp-ab.c1d", "Unshipped.chm.tmp-a1B2c3", "Scribbet_manual.chm.bak"};
+  for (const std::string& name : stale) std::ofstream(addinFolder / name) << "half an install";
+  for (const std::string& name : kept) std::ofstream(addinFolder / name) << "mine";
+  fs::create_directory(addinFolder / "Scribbet_manual.chm.tmp-Folder");
+  fs::create_symlink(outside / "victim.txt", addinFolder / "Scribbet_manual.chm.tmp-Link00");
+
+  // While another host runs on the sandbox, nothing is touched: it may be installing.
+  {
+    fs::create_directories(sandbox);
+    const int held = ::open((sandbox / "settings.json.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const Result busy = RunHost();
+    ::close(held);
+    EXPECT_EQ(busy.status, 0) << busy.output;
+    for (const std::string& name : stale) EXPECT_TRUE(fs::exists(addinFolder / name)) << name;
+  }
+
+  const Result result = RunHost();
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (const std::string& name : stale) {
+    EXPECT_FALSE(fs::exists(addinFolder / name)) << name;
+    EXPECT_NE(result.output.find("removed C:\\Program Files\\Scribbet\\" + name +
+                                 ", left by an install that did not finish"),
+              std::string::npos)
+        << result.output;
+  }
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(addinFolder / name)) << name;
+  EXPECT_TRUE(fs::is_directory(addinFolder / "Scribbet_manual.chm.tmp-Folder"));
+  EXPECT_TRUE(fs::is_symlink(addinFolder / "Scribbet_manual.chm.tmp-Link00"));
+  EXPECT_EQ(ReadFile(outside / "victim.txt"), "the person's own file");
+}
+
+// An add-in folder that is a link out of the sandbox holds nothing of the host's: what lies
+// there of the install's naming stays, and the start is refused as before.
+TEST_F(HostSandboxFiles, NothingOfAnInstallsNamingIsRemovedOutsideTheSandbox) {
+  fs::remove_all(addinFolder);
+  fs::create_directory_symlink(outside, addinFolder);
+  std::ofstream(outside / "Scribbet_manual.chm.tmp-a1B2c3") << "the person's own file";
+  const Result result = RunHost();
+  EXPECT_EQ(result.status, 3) << result.output;
+  EXPECT_EQ(ReadFile(outside / "Scribbet_manual.chm.tmp-a1B2c3"), "the person's own file");
+  EXPECT_EQ(result.output.find("removed"), std::string::npos) << result.output;
 }
 
 }  // namespace
