@@ -7,6 +7,7 @@
 //
 // A script whose first line starts with "#!scribbet-outlook" names on that line the options it
 // is meant to run with (--addin, --no-explorer, --outlook-version), after those given here.
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -102,6 +103,10 @@ int EndSession(host::AddinLoader& loader) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) would kill the host at the first write past it, losing the
+  // session with its mailbox. Ignored, the write fails as on a full disk: the add-in is told
+  // (error 61), and so is the person when the mailbox cannot be saved.
+  ::signal(SIGXFSZ, SIG_IGN);
   const std::filesystem::path programFolder = host::ProgramFolder(argv[0]);
   host::Options options;
   try {
@@ -204,13 +209,21 @@ int main(int argc, char** argv) {
     };
     int status = runner.Run(startOutlook);
     if (EndSession(loader) != 0 && status == 0) status = 1;
-    host::SaveMailboxFile(*outlook, options.mailbox);
+    bool mailboxSaved = true;
+    try {
+      host::SaveMailboxFile(*outlook, options.mailbox);
+    } catch (const std::exception& failure) {
+      std::cerr << "scribbet-outlook: " << failure.what() << "\n";
+      mailboxSaved = false;
+    }
     win::SetCurrentMachine(nullptr);
-    // A setting the file did not take counted for the session; the user still has to know.
+    // A setting the file did not take counted for the session; the user still has to know,
+    // also when the mailbox could not be saved either.
     if (const std::string failure = machine.Settings().SaveFailure(); !failure.empty()) {
       std::cerr << "scribbet-outlook: settings: " << failure << "\n";
       if (status == 0) status = 1;
     }
+    if (!mailboxSaved) return kCannotStart;
     if (const int signal = host::StopSignal(); signal != 0) {
       std::cerr << "scribbet-outlook: stopped by " << host::StopSignalName(signal)
                 << ": the add-in was disconnected and the mailbox saved\n";
