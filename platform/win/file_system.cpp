@@ -203,7 +203,7 @@ void AppendFile(const PlacedEntry& entry, std::string_view bytes) {
   int failed = WriteEvery(file.Get(), bytes, written) ? 0 : errno;
   // Closing tells what a delayed write could not do. A second descriptor of the same open file
   // keeps the lock through the close, for the take-back.
-  UniqueDescriptor locked(::dup(file.Get()));
+  UniqueDescriptor locked(::fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
   if (const int closing = file.Close(); closing != 0 && failed == 0) failed = closing;
   if (failed == 0) return;
   if (locked) TakeBack(entry, locked.Get(), made, before.st_size, written);
