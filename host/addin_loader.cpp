@@ -31,13 +31,10 @@ constexpr std::uint32_t kLoadOnDemand = 2;
 void InstallShippedFiles(const std::filesystem::path& library) {
   win::Machine& machine = win::CurrentMachine();
   const std::string addinFolder = machine.Profile().AppPath();
-  std::error_code error;
-  for (const auto& entry : std::filesystem::directory_iterator(library.parent_path(), error)) {
-    const std::string extension = entry.path().extension().string();
-    if (!entry.is_regular_file() || (extension != ".msg" && extension != ".chm" && extension != ".dot")) continue;
-    const std::string file = addinFolder + "\\" + entry.path().filename().string();
-    std::ifstream shipped(entry.path(), std::ios::binary);
-    if (!shipped) throw std::runtime_error("cannot read the add-in's file " + entry.path().string());
+  for (const std::filesystem::path& source : ShippedFiles(library)) {
+    const std::string file = addinFolder + "\\" + source.filename().string();
+    std::ifstream shipped(source, std::ios::binary);
+    if (!shipped) throw std::runtime_error("cannot read the add-in's file " + source.string());
     const std::string bytes{std::istreambuf_iterator<char>(shipped), {}};
     try {
       // A file already as shipped is left alone: a start writes nothing it need not.
@@ -60,6 +57,17 @@ class AddinEntry : public office::COMAddIn {
   std::string progId_;
 };
 }  // namespace
+
+std::vector<std::filesystem::path> ShippedFiles(const std::filesystem::path& library) {
+  std::vector<std::filesystem::path> files;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(library.parent_path(), error)) {
+    const std::string extension = entry.path().extension().string();
+    if (!entry.is_regular_file() || (extension != ".msg" && extension != ".chm" && extension != ".dot")) continue;
+    files.push_back(entry.path());
+  }
+  return files;
+}
 
 AddinLoader::~AddinLoader() {
   connected_.clear();

@@ -20,6 +20,10 @@ namespace host {
 inline constexpr const char* kOutlookAddinsKey =
     "HKEY_CURRENT_USER\\Software\\Microsoft\\Office\\Outlook\\Addins";
 
+// The files that ship with the add-in library: those beside it (its help files, its
+// introduction message, its Word template) that registering it installs into the add-in's folder.
+std::vector<std::filesystem::path> ShippedFiles(const std::filesystem::path& library);
+
 class AddinLoader {
  public:
   AddinLoader() = default;

@@ -7,6 +7,7 @@
 //
 // A script whose first line starts with "#!scribbet-outlook" names on that line the options it
 // is meant to run with (--addin, --no-explorer, --outlook-version), after those given here.
+#include <signal.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -74,6 +75,17 @@ void RemoveStaleTemporaries(const std::filesystem::path& file) {
   }
 }
 
+// Removes what an install of the add-in's shipped files cut short left in the add-in's folder.
+void RemoveStaleInstallTemporaries(win::Machine& machine, const std::filesystem::path& library) {
+  std::vector<std::string> names;
+  for (const auto& shipped : host::ShippedFiles(library)) names.push_back(shipped.filename());
+  for (const std::string& removed :
+       host::RemoveStaleInstallTemporaries(machine.Files(), machine.Profile().AppPath(), names)) {
+    std::cerr << "scribbet-outlook: removed " << removed
+              << ", left by an install that did not finish\n";
+  }
+}
+
 // The end of every run that got as far as the script: the add-in lets go of Outlook and the
 // windows go. What fails here is reported; the mailbox is still saved after it.
 int EndSession(host::AddinLoader& loader) {
@@ -91,6 +103,10 @@ int EndSession(host::AddinLoader& loader) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A file-size limit (ulimit -f) would kill the host at the first write past it, losing the
+  // session with its mailbox. Ignored, the write fails as on a full disk: the add-in is told
+  // (error 61), and so is the person when the mailbox cannot be saved.
+  ::signal(SIGXFSZ, SIG_IGN);
   const std::filesystem::path programFolder = host::ProgramFolder(argv[0]);
   host::Options options;
   try {
@@ -150,7 +166,10 @@ int main(int argc, char** argv) {
     // when no other host is running on it.
     const std::filesystem::path settingsFile = machine.Settings().File();
     const host::FileLock settingsLock(win::LinkTarget(settingsFile).string() + ".lock");
-    if (settingsLock.Held()) RemoveStaleTemporaries(settingsFile);
+    if (settingsLock.Held()) {
+      RemoveStaleTemporaries(settingsFile);
+      for (const auto& addin : options.addins) RemoveStaleInstallTemporaries(machine, addin);
+    }
     // A mailbox file that does not exist yet starts as the sample mailbox.
     auto outlook = std::filesystem::exists(options.mailbox)
                        ? host::OpenMailboxFile(options.mailbox)
@@ -190,13 +209,21 @@ int main(int argc, char** argv) {
     };
     int status = runner.Run(startOutlook);
     if (EndSession(loader) != 0 && status == 0) status = 1;
-    host::SaveMailboxFile(*outlook, options.mailbox);
+    bool mailboxSaved = true;
+    try {
+      host::SaveMailboxFile(*outlook, options.mailbox);
+    } catch (const std::exception& failure) {
+      std::cerr << "scribbet-outlook: " << failure.what() << "\n";
+      mailboxSaved = false;
+    }
     win::SetCurrentMachine(nullptr);
-    // A setting the file did not take counted for the session; the user still has to know.
+    // A setting the file did not take counted for the session; the user still has to know,
+    // also when the mailbox could not be saved either.
     if (const std::string failure = machine.Settings().SaveFailure(); !failure.empty()) {
       std::cerr << "scribbet-outlook: settings: " << failure << "\n";
       if (status == 0) status = 1;
     }
+    if (!mailboxSaved) return kCannotStart;
     if (const int signal = host::StopSignal(); signal != 0) {
       std::cerr << "scribbet-outlook: stopped by " << host::StopSignalName(signal)
                 << ": the add-in was disconnected and the mailbox saved\n";

@@ -2,7 +2,8 @@
 // of its own on a folder and fills it, so that a write there fails as on a full disk; where
 // mounting is not permitted it is not mounted and the test skips. InChildWithFileSizeLimit
 // needs no right at all: a child process whose files may not grow past a limit (SIGXFSZ
-// ignored) sees every write beyond it fail with EFBIG, as a full disk's fails.
+// ignored) sees every write beyond it fail with EFBIG, as a full disk's fails. RunWithFileSizeLimit
+// runs a program under such a limit, the signal left as the system sets it.
 #pragma once
 
 #include <fcntl.h>
@@ -85,6 +86,47 @@ inline std::string InChildWithFileSizeLimit(rlim_t limit,
   int status = 0;
   ::waitpid(child, &status, 0);
   return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "child failed";
+}
+
+// What a command line run under a file-size limit did: its exit status (128 + N when a signal N
+// ended it) and its output with its error output.
+struct LimitedRun {
+  int status;
+  std::string output;
+};
+
+// Runs the shell command line in a process whose files may not grow past `limit` bytes. The
+// file-size signal keeps the system's default there (it ends a process that writes past the
+// limit), whatever this process does with it: the program run must ignore it itself.
+inline LimitedRun RunWithFileSizeLimit(rlim_t limit, const std::string& commandLine) {
+  int channel[2];
+  if (::pipe(channel) != 0) return {-1, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    ::dup2(channel[1], STDOUT_FILENO);
+    ::dup2(channel[1], STDERR_FILENO);
+    ::close(channel[1]);
+    std::signal(SIGXFSZ, SIG_DFL);
+    const rlimit size{limit, limit};
+    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(126);
+    ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(channel[1]);
+  LimitedRun run{-1, {}};
+  char buffer[512];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    run.output.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);
+  return run;
 }
 
 }  // namespace test_support

@@ -1,7 +1,9 @@
 // Reading and writing the mailbox file.
 #include "host/mailbox/mailbox_file.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -25,9 +27,28 @@ std::optional<struct stat> StatusOf(const std::filesystem::path& path) {
   return status;
 }
 
-// Why the file cannot be replaced by saving; empty when it can. The mode bits are checked as
-// well as access(), which the superuser always passes.
-std::string WhyNotReplaceable(const std::filesystem::path& file) {
+// True when the file is the root of a mount of its own (a file bind-mounted over its place):
+// renaming a new file over it fails ("Device or resource busy"), so saving cannot replace it.
+bool IsMountPoint(const std::filesystem::path& file, const struct stat& folderStatus) {
+  struct statx status {};
+  if (::statx(AT_FDCWD, file.c_str(), 0, STATX_BASIC_STATS, &status) != 0) return false;
+  if ((status.stx_attributes_mask & STATX_ATTR_MOUNT_ROOT) != 0) {
+    return (status.stx_attributes & STATX_ATTR_MOUNT_ROOT) != 0;
+  }
+  // A system that does not tell: a file on another device than its folder is mounted there.
+  return ::makedev(status.stx_dev_major, status.stx_dev_minor) != folderStatus.st_dev;
+}
+
+// Why the file that `path` names (its links followed to `file`) cannot be replaced by saving;
+// empty when it can. The mode bits are checked as well as access(), which the superuser always
+// passes.
+std::string WhyNotReplaceable(const std::filesystem::path& path,
+                              const std::filesystem::path& file) {
+  // A file deleted while held open (/proc/self/fd/N): saving would make a new file of the
+  // name the system shows for it, "... (deleted)", and leave the deleted one as it was.
+  if (const auto given = StatusOf(path); given && S_ISREG(given->st_mode) && given->st_nlink == 0) {
+    return "it leads to a deleted file: " + file.string();
+  }
   std::filesystem::path folder = file.parent_path();
   if (folder.empty()) folder = ".";
   const auto folderStatus = StatusOf(folder);
@@ -42,6 +63,9 @@ std::string WhyNotReplaceable(const std::filesystem::path& file) {
   }
   if ((status->st_mode & 0222) == 0 || ::access(file.c_str(), W_OK) != 0) {
     return "it is read-only";
+  }
+  if (IsMountPoint(file, *folderStatus)) {
+    return "it is a mount point (a file mounted in its place), which saving cannot replace";
   }
   return {};
 }
@@ -80,7 +104,7 @@ std::filesystem::path MailboxFileTarget(const std::filesystem::path& path) {
 }
 
 void CheckMailboxFileCanBeSaved(const std::filesystem::path& path) {
-  const std::string why = WhyNotReplaceable(MailboxFileTarget(path));
+  const std::string why = WhyNotReplaceable(path, MailboxFileTarget(path));
   if (!why.empty()) {
     throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " + why);
   }
@@ -92,7 +116,7 @@ void SaveMailboxFile(const outlook::memory::Application& application,
     throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " + why);
   };
   const std::filesystem::path target = MailboxFileTarget(path);
-  if (const std::string why = WhyNotReplaceable(target); !why.empty()) fail(why);
+  if (const std::string why = WhyNotReplaceable(path, target); !why.empty()) fail(why);
   const std::string text = SaveMailbox(application);
 
   if (const std::error_code failed = win::ReplaceFileContents(target, text)) fail(failed.message());

@@ -1,6 +1,7 @@
 #include "platform/win/file_system.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -124,55 +125,88 @@ bool WriteEvery(int descriptor, std::string_view bytes, std::size_t& written) {
   return true;
 }
 
-// Takes this write's bytes, which end at `end`, back off the file, but only while they are
-// still its last: what another process appended after them stays.
-void CutBack(int descriptor, off_t end, std::size_t written) {
-  struct stat status {};
-  if (::fstat(descriptor, &status) != 0 || status.st_size != end) return;
-  if (::ftruncate(descriptor, end - static_cast<off_t>(written)) != 0) {
-    // The write's own failure is the one to report.
+// Appends and their take-backs are made under the file's own lock (flock), which every append
+// of the stand-in takes: two processes appending to one log at once (two hosts on one sandbox)
+// then write their bytes whole, one after the other, and a take-back cuts only bytes that are
+// provably this append's and the file's last. A program that appends without the lock is not
+// held back; its bytes are never cut, since the file's size then tells they came in between.
+void LockForAppending(int descriptor) {
+  while (::flock(descriptor, LOCK_EX) != 0) {
+    if (errno != EINTR) RaiseFileError(errno);
   }
 }
 
-// Opens the entry to append to it, made when missing (`made` tells). Never waits on a named pipe
-// planted there: it is opened without blocking and then refused as no regular file.
+// Opens the entry to append to it, made when missing (`made` tells), and locks it. Never waits
+// on a named pipe planted there: it is opened without blocking and then refused as no regular
+// file. A file with another link is refused as a link out of the sandbox is: the bytes would
+// land in that other file too, wherever it is.
 UniqueDescriptor OpenToAppend(const PlacedEntry& entry, bool& made) {
-  made = false;
   constexpr int kAppend = O_WRONLY | O_APPEND | O_NONBLOCK;
-  UniqueDescriptor file(OpenPlaced(entry, kAppend));
-  if (!file && errno == ENOENT) {
-    file = UniqueDescriptor(OpenPlaced(entry, kAppend | O_CREAT | O_EXCL, 0666));
-    made = static_cast<bool>(file);
-    // Another process made it in between: append to theirs.
-    if (!file && errno == EEXIST) file = UniqueDescriptor(OpenPlaced(entry, kAppend));
+  // An append that made the file and failed removes it while holding the lock: one that opened
+  // it meanwhile finds it gone once it has the lock, and opens (or makes) it again.
+  for (int tries = 0;; ++tries) {
+    made = false;
+    UniqueDescriptor file(OpenPlaced(entry, kAppend));
+    if (!file && errno == ENOENT) {
+      file = UniqueDescriptor(OpenPlaced(entry, kAppend | O_CREAT | O_EXCL, 0666));
+      made = static_cast<bool>(file);
+      // Another process made it in between: append to theirs.
+      if (!file && errno == EEXIST) file = UniqueDescriptor(OpenPlaced(entry, kAppend));
+    }
+    if (!file) RaiseFileError(errno);
+    struct stat status {};
+    if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
+    if (!S_ISREG(status.st_mode)) vb::Raise(vb::kPathFileAccessError);
+    LockForAppending(file.Get());
+    if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
+    if (status.st_nlink == 0) {
+      if (tries < 100) continue;
+      vb::Raise(vb::kPathFileAccessError);
+    }
+    if (status.st_nlink > 1) vb::Raise(vb::kPathNotFound);
+    return file;
   }
-  if (!file) RaiseFileError(errno);
-  struct stat status {};
-  if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
-  if (!S_ISREG(status.st_mode)) vb::Raise(vb::kPathFileAccessError);
-  return file;
 }
 
-// The bytes added at the end. When they cannot all be written and closed, this write's bytes
+// Takes a failed append's bytes back, under the file's lock still: the `written` bytes after
+// `start` (the file's size when the lock was taken), but only while the file holds exactly
+// those, so that nothing another program added is cut. A file this append made, holding only
+// them, is removed when its name still leads to it.
+void TakeBack(const PlacedEntry& entry, int descriptor, bool made, off_t start,
+              std::size_t written) {
+  struct stat status {};
+  if (::fstat(descriptor, &status) != 0 || status.st_size != start + static_cast<off_t>(written)) {
+    return;
+  }
+  if (made && start == 0) {
+    struct stat named {};
+    if (::fstatat(entry.folder.Get(), entry.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+        named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
+        ::unlinkat(entry.folder.Get(), entry.name.c_str(), 0) == 0) {
+      return;
+    }
+  }
+  if (::ftruncate(descriptor, start) != 0) {
+    // The append's own failure is the one to report.
+  }
+}
+
+// The bytes added at the end. When they cannot all be written and closed, this append's bytes
 // are taken back off the file (or the file removed when this made it), so that no part of a
 // line stays behind.
 void AppendFile(const PlacedEntry& entry, std::string_view bytes) {
   bool made = false;
   UniqueDescriptor file = OpenToAppend(entry, made);
+  struct stat before {};
+  if (::fstat(file.Get(), &before) != 0) RaiseFileError(errno);
   std::size_t written = 0;
   int failed = WriteEvery(file.Get(), bytes, written) ? 0 : errno;
-  // Where this write's bytes end: appending moved the offset past them.
-  const off_t end = ::lseek(file.Get(), 0, SEEK_CUR);
-  if (failed != 0 && !made && end >= 0) CutBack(file.Get(), end, written);
-  if (const int closing = file.Close(); closing != 0 && failed == 0) {
-    failed = closing;
-    if (!made && end >= 0) {
-      UniqueDescriptor again(OpenPlaced(entry, O_WRONLY | O_NONBLOCK));
-      if (again) CutBack(again.Get(), end, written);
-    }
-  }
+  // Closing tells what a delayed write could not do. A second descriptor of the same open file
+  // keeps the lock through the close, for the take-back.
+  UniqueDescriptor locked(::fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
+  if (const int closing = file.Close(); closing != 0 && failed == 0) failed = closing;
   if (failed == 0) return;
-  if (made) ::unlinkat(entry.folder.Get(), entry.name.c_str(), 0);
+  if (locked) TakeBack(entry, locked.Get(), made, before.st_size, written);
   RaiseFileError(failed);
 }
 
@@ -182,16 +216,23 @@ std::optional<fs::path> RealPath(const fs::path& host) {
   std::error_code error;
   fs::path existing = fs::absolute(host, error);
   if (error) return std::nullopt;
-  // The names below the deepest entry that is there; a link counts as there, even dangling.
-  std::vector<fs::path> missing;
-  while (existing.has_relative_path() && !fs::exists(fs::symlink_status(existing, error))) {
-    missing.push_back(existing.filename());
-    existing = existing.parent_path();
+  // An entry another process removes between the two looks (a log another host made and took
+  // back) is looked for again, as missing.
+  for (int tries = 0; tries < 3; ++tries) {
+    // The names below the deepest entry that is there; a link counts as there, even dangling.
+    fs::path deepest = existing;
+    std::vector<fs::path> missing;
+    while (deepest.has_relative_path() && !fs::exists(fs::symlink_status(deepest, error))) {
+      missing.push_back(deepest.filename());
+      deepest = deepest.parent_path();
+    }
+    fs::path real = fs::canonical(deepest, error);
+    if (error == std::errc::no_such_file_or_directory) continue;
+    if (error) return std::nullopt;
+    for (auto name = missing.rbegin(); name != missing.rend(); ++name) real /= *name;
+    return real;
   }
-  fs::path real = fs::canonical(existing, error);
-  if (error) return std::nullopt;
-  for (auto name = missing.rbegin(); name != missing.rend(); ++name) real /= *name;
-  return real;
+  return std::nullopt;
 }
 
 bool LiesWithin(const fs::path& host, const fs::path& folder) {

@@ -8,7 +8,10 @@
 // A write counts once its bytes are written and the file closed without error: a file written
 // whole goes to a new file beside it that is then renamed over it, so that a write that fails
 // (61 on a full disk, 57 on a failing device) leaves the old file as it was; an append that
-// fails cuts the file back to what it held. Nothing that failed is recorded.
+// fails cuts the file back to what it held. Appends to one file from several processes take
+// turns under the file's lock, each one's bytes whole. A file to append to that has other
+// (hard) links is refused, 76, as a link out is: the bytes would reach the other file too.
+// Nothing that failed is recorded.
 //
 // The checks go by name; the operation itself then walks the checked path from the drive's
 // folder by descriptors and opens, makes, renames or removes the last entry without following

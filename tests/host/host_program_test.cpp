@@ -12,6 +12,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -765,6 +766,51 @@ TEST(HostProgram, StopsAtStartOnAMailboxItCannotHoldOrKeep) {
     EXPECT_EQ(refused.output.find("Inbox"), std::string::npos) << refused.output;
   }
   std::filesystem::remove_all(sandbox);
+}
+
+// A mailbox that no new file can be renamed over is refused at start, as a read-only one is,
+// naming it: a file mounted in its place (a bind mount), which the save at the end would meet
+// as "Device or resource busy" with the session's work lost, and a deleted file still held open
+// (/proc/self/fd/N), which the save would not bring back but write as a new "... (deleted)".
+// The script never runs, and nothing is made beside either.
+TEST(HostProgram, AMailboxThatSavingCannotReplaceIsRefusedAtStart) {
+  const auto base = NewSandbox();
+  const auto sandbox = base / "sandbox";
+  std::filesystem::create_directories(sandbox);
+  const std::string script = WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n");
+  const auto held = base / "held.json";
+  std::ofstream(held) << host::SampleMailboxJson();
+
+  const Result deleted = RunCommand("exec 3<" + held.string() + " && rm " + held.string() +
+                                    " && timeout 60 " + SCRIBBET_HOST_PROGRAM + " --sandbox " +
+                                    sandbox.string() + " --mailbox /proc/self/fd/3 " + script);
+  EXPECT_EQ(deleted.status, 3) << deleted.output;
+  EXPECT_NE(deleted.output.find("cannot write the mailbox file /proc/self/fd/3: it leads to a "
+                                "deleted file: " +
+                                held.string() + " (deleted)"),
+            std::string::npos)
+      << deleted.output;
+  EXPECT_EQ(deleted.output.find("Inbox"), std::string::npos) << deleted.output;
+  EXPECT_FALSE(std::filesystem::exists(held.string() + " (deleted)"));
+  EXPECT_FALSE(std::filesystem::exists(held.string() + " (deleted).lock"));
+
+  const auto mounted = sandbox / "mailbox.json";
+  std::ofstream(held) << host::SampleMailboxJson();
+  std::ofstream(mounted) << "";
+  if (::mount(held.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+    std::filesystem::remove_all(base);
+    GTEST_SKIP() << "mounting is not permitted here";
+  }
+  const Result busy = RunHostIn(sandbox, script);
+  ::umount2(mounted.c_str(), MNT_DETACH);
+  EXPECT_EQ(busy.status, 3) << busy.output;
+  EXPECT_NE(busy.output.find("cannot write the mailbox file " + mounted.string() +
+                             ": it is a mount point"),
+            std::string::npos)
+      << busy.output;
+  EXPECT_EQ(busy.output.find("Inbox"), std::string::npos) << busy.output;
+  EXPECT_EQ(ReadFile(held), host::SampleMailboxJson());
+  std::filesystem::remove_all(base);
 }
 
 // A script reaches the windows' command bars by their captions, right-clicks selected items and

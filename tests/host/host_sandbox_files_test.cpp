@@ -2,6 +2,8 @@
 // never lead out of it through a link, and a full device is told, not passed over.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -12,6 +14,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <vector>
 
 #include "full_device.h"
 
@@ -48,6 +51,7 @@ class HostSandboxFiles : public ::testing::Test {
     fs::create_directories(outside);
     std::ofstream(outside / "victim.txt") << "the person's own file";
     std::ofstream(script) << "close\nprint folder\n";
+    std::ofstream(base / "first.txt") << "close\n";
   }
   ~HostSandboxFiles() override {
     std::error_code ignored;
@@ -148,6 +152,136 @@ TEST_F(HostSandboxFiles, OnAFullDeviceTheMailboxThatCannotBeSavedIsToldAndKept) 
             std::string::npos)
       << second.output;
   EXPECT_EQ(ReadFile(sandbox / "mailbox.json"), mailbox);
+}
+
+// An install of a shipped file cut short leaves its temporary file beside it in the add-in's
+// folder. The next start removes those of the install's own naming, regular files only, once no
+// other host runs on the sandbox; anything else stays, and nothing a link leads to is touched.
+TEST_F(HostSandboxFiles, WhatAnInstallCutShortLeftIsRemovedAtTheNextStart) {
+  const std::vector<std::string> stale = {"Scribbet_manual.chm.tmp-a1B2c3",
+                                          "ScribbetQuenlo.dot.tmp-XyZ789"};
+  const std::vector<std::string> kept = {
+      "Scribbet_manual.chm.tmp-abc", "Scribbet_manual.chm.tmp-abcdefg",
+      "Scribbet_manual.chm.tmp-ab.c1d", "Unshipped.chm.tmp-a1B2c3", "Scribbet_manual.chm.bak"};
+  for (const std::string& name : stale) std::ofstream(addinFolder / name) << "half an install";
+  for (const std::string& name : kept) std::ofstream(addinFolder / name) << "mine";
+  fs::create_directory(addinFolder / "Scribbet_manual.chm.tmp-Folder");
+  fs::create_symlink(outside / "victim.txt", addinFolder / "Scribbet_manual.chm.tmp-Link00");
+
+  // While another host runs on the sandbox, nothing is touched: it may be installing.
+  {
+    fs::create_directories(sandbox);
+    const int held = ::open((sandbox / "settings.json.lock").c_str(), O_RDWR | O_CREAT, 0600);
+    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    const Result busy = RunHost();
+    ::close(held);
+    EXPECT_EQ(busy.status, 0) << busy.output;
+    for (const std::string& name : stale) EXPECT_TRUE(fs::exists(addinFolder / name)) << name;
+  }
+
+  const Result result = RunHost();
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (const std::string& name : stale) {
+    EXPECT_FALSE(fs::exists(addinFolder / name)) << name;
+    EXPECT_NE(result.output.find("removed C:\\Program Files\\Scribbet\\" + name +
+                                 ", left by an install that did not finish"),
+              std::string::npos)
+        << result.output;
+  }
+  for (const std::string& name : kept) EXPECT_TRUE(fs::exists(addinFolder / name)) << name;
+  EXPECT_TRUE(fs::is_directory(addinFolder / "Scribbet_manual.chm.tmp-Folder"));
+  EXPECT_TRUE(fs::is_symlink(addinFolder / "Scribbet_manual.chm.tmp-Link00"));
+  EXPECT_EQ(ReadFile(outside / "victim.txt"), "the person's own file");
+}
+
+// An add-in folder that is a link out of the sandbox holds nothing of the host's: what lies
+// there of the install's naming stays, and the start is refused as before.
+TEST_F(HostSandboxFiles, NothingOfAnInstallsNamingIsRemovedOutsideTheSandbox) {
+  fs::remove_all(addinFolder);
+  fs::create_directory_symlink(outside, addinFolder);
+  std::ofstream(outside / "Scribbet_manual.chm.tmp-a1B2c3") << "the person's own file";
+  const Result result = RunHost();
+  EXPECT_EQ(result.status, 3) << result.output;
+  EXPECT_EQ(ReadFile(outside / "Scribbet_manual.chm.tmp-a1B2c3"), "the person's own file");
+  EXPECT_EQ(result.output.find("removed"), std::string::npos) << result.output;
+}
+
+// Under a file-size limit (ulimit -f) a write past it fails as on a full disk, and the host goes
+// on: the add-in tells the person that its use log cannot be written, and the template saved in
+// the session is kept with the mailbox; a mailbox past the limit is told as a full device's is,
+// and so is a setting the file did not take beside it. Nothing ends the host on the way.
+TEST_F(HostSandboxFiles, PastAFileSizeLimitTheSessionGoesOnAndWhatIsNotSavedIsTold) {
+  const std::string logSettings =
+      R"({"Ombrine": {"0x951592256": {"LogTemplate": "True", )"
+      R"("TemplatesLogFilePath": "C:\\Users\\jsmith\\Documents\\Template uses.csv"}}})";
+  const std::string damagedSettings = R"({"Ombrine":"x"})";
+  const std::string logRefused = "Unable to create or write to the file Template uses.csv";
+  const std::string mailboxRefused = "scribbet-outlook: cannot write the mailbox file " +
+                                     (sandbox / "mailbox.json").string() + ": File too large\n";
+  const std::string settingsRefused = "scribbet-outlook: settings: could not be saved to " +
+                                      (sandbox / "settings.json").string() +
+                                      ": the entry \"Ombrine\" is not an object\n";
+  const struct {
+    const char* name;
+    rlim_t limit;
+    const std::string& settings;
+    int status;
+    std::vector<std::string> says;
+    bool templateSaved;
+  } cases[] = {
+      {"the use log past the limit", 65536, logSettings, 0, {logRefused}, true},
+      {"the mailbox past the limit", 8192, logSettings, 3, {logRefused, mailboxRefused}, false},
+      {"the mailbox past the limit and the settings refused", 8192, damagedSettings, 3,
+       {mailboxRefused, settingsRefused}, false},
+  };
+  std::ofstream(script) << "close\n"
+                           "go \"\\\\Mailbox - Jane Smith\\\\Drafts\"\n"
+                           "open \"Agenda for the supplier review\"\n"
+                           "show frmSaveTemplate modal\n"
+                           "  clear txtSubject\n"
+                           "  type txtSubject \"Supplier review agenda\"\n"
+                           "  click cmdSave\n"
+                           "show frmMsgTmplsSave modal\n"
+                           "  tick chkDoNotShow\n"
+                           "  click cmdOK\n"
+                           "show frmEmail modal\n"
+                           "  click imgClose\n"
+                           "  type txtSearch \"quote\"\n"
+                           "  wait 1000\n"
+                           "  select lstEmails \"Quote (Sample)\"\n"
+                           "  click cmdCopyToClipBoard\n";
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox);
+    std::ofstream(sandbox / "settings.json") << logSettings;
+    // The first session installs the shipped files and keeps the mailbox, with no limit.
+    const Result first = RunCommand("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) +
+                                    " --sandbox " + sandbox.string() + " " +
+                                    (base / "first.txt").string());
+    ASSERT_EQ(first.status, 0) << first.output;
+    const std::string mailbox = ReadFile(sandbox / "mailbox.json");
+    const fs::path log = sandbox / "C" / "Users" / "jsmith" / "Documents" / "Template uses.csv";
+    const std::string logLines(70000, 'x');
+    std::ofstream(log) << logLines;
+    std::ofstream(sandbox / "settings.json") << test.settings;
+
+    const test_support::LimitedRun run = test_support::RunWithFileSizeLimit(
+        test.limit, "timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
+                        sandbox.string() + " " + script.string());
+    EXPECT_EQ(run.status, test.status) << run.output;
+    for (const std::string& said : test.says) {
+      EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
+    }
+    EXPECT_NE(run.output.find("addin: disconnected"), std::string::npos) << run.output;
+    EXPECT_EQ(ReadFile(log), logLines);
+    const std::string saved = ReadFile(sandbox / "mailbox.json");
+    if (test.templateSaved) {
+      EXPECT_NE(saved.find("Supplier review agenda"), std::string::npos);
+    } else {
+      EXPECT_EQ(saved, mailbox);
+    }
+  }
 }
 
 }  // namespace

@@ -2,8 +2,11 @@
 // not recorded as done.
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -127,6 +130,78 @@ TEST_F(FullDeviceWrites, PastAFileSizeLimitEveryWriteRaises61AndNoPartOfALineSta
   EXPECT_EQ(outcomes, Expected(vb::kDiskFull));
   EXPECT_EQ(files.Dir("C:\\Full\\*"),
             (std::vector<std::string>{"Private.xml", "TemplatesLogFile.csv"}));
+}
+
+// A process of its own that appends a line to the log each time it is told to, and answers with
+// the error number the append raised; its files may not grow past `limit` bytes (0: no limit).
+class Appender {
+ public:
+  Appender(const std::filesystem::path& sandbox, const std::string& line, rlim_t limit) {
+    if (::pipe(go_) != 0 || ::pipe(done_) != 0) return;
+    child_ = ::fork();
+    if (child_ != 0) {
+      ::close(go_[0]);
+      ::close(done_[1]);
+      return;
+    }
+    ::close(go_[1]);
+    ::close(done_[0]);
+    if (limit != 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{limit, limit};
+      if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(1);
+    }
+    win::FileSystem files(sandbox);
+    for (char told = 0; ::read(go_[0], &told, 1) == 1;) {
+      const long error = ErrorNumberOf([&] { files.Append(kLog, line); });
+      if (::write(done_[1], &error, sizeof error) != sizeof error) break;
+    }
+    ::_exit(0);
+  }
+  ~Appender() {
+    ::close(go_[1]);
+    ::close(done_[0]);
+    if (child_ > 0) ::waitpid(child_, nullptr, 0);
+  }
+  Appender(const Appender&) = delete;
+  Appender& operator=(const Appender&) = delete;
+
+  void Go() const {
+    const char told = 'g';
+    EXPECT_EQ(::write(go_[1], &told, 1), 1);
+  }
+  // The error number of the append it was told to make; -1 when it did not answer.
+  long Done() const {
+    long error = -1;
+    return ::read(done_[0], &error, sizeof error) == sizeof error ? error : -1;
+  }
+
+ private:
+  int go_[2] = {-1, -1};
+  int done_[2] = {-1, -1};
+  pid_t child_ = -1;
+};
+
+// Two processes append to one log at the same moment, again and again, the log missing before
+// each round: one appends a line longer than its files may grow, which fails, the other a short
+// line, which lands. Whichever comes first, and however their writes meet, the failed append
+// takes back only its own bytes and the other's line is kept whole: not removed with a log the
+// failed one made, and not left behind a part of the failed line.
+TEST_F(FullDeviceWrites, AFailedAppendTakesBackOnlyItsOwnBytesWhileAnotherProcessAppends) {
+  const std::filesystem::path log = files.HostPath(kLog);
+  const std::string shortLine = "landed\r\n";
+  const Appender failing(machine->Sandbox(), std::string(5000, 'f'), 4096);
+  const Appender landing(machine->Sandbox(), shortLine, 0);
+  for (int round = 0; round < 2000; ++round) {
+    std::filesystem::remove(log);
+    failing.Go();
+    landing.Go();
+    ASSERT_EQ(failing.Done(), vb::kDiskFull) << "round " << round;
+    ASSERT_EQ(landing.Done(), 0) << "round " << round;
+    std::ifstream in(log, std::ios::binary);
+    const std::string now{std::istreambuf_iterator<char>(in), {}};
+    ASSERT_EQ(now, shortLine) << "round " << round << ": " << now.size() << " bytes";
+  }
 }
 
 TEST_F(FullDeviceWrites, InjectedDeviceFaultsRaiseTheirNumbers) {

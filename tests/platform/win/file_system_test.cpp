@@ -377,6 +377,33 @@ TEST_F(WinFileSystemBounds, NoPathResolvesOutsideTheDrivesAndShares) {
   EXPECT_EQ(Content(sandbox / "C" / "Inside" / "mine.txt"), "mine");
 }
 
+// A hard link is no path out that the walk could see: appending through it would write to the
+// file it shares, wherever that is (the use log linked to a file outside). A file to append to
+// that has other links is refused as a link out is; the other file keeps its bytes.
+TEST_F(WinFileSystemBounds, AFileToAppendToThatHasOtherLinksIsRefused) {
+  const struct {
+    const char* linkedTo;
+    fs::path file;
+  } cases[] = {
+      {"a file outside", outside / "secret.txt"},
+      {"a file in the drive", sandbox / "C" / "Inside" / "mine.txt"},
+  };
+  for (const auto& linked : cases) {
+    SCOPED_TRACE(linked.linkedTo);
+    const fs::path log = sandbox / "C" / "uses.csv";
+    const std::string before = Content(linked.file);
+    fs::create_hard_link(linked.file, log);
+    EXPECT_EQ(ErrorNumberOf([&] { files.Append("C:\\uses.csv", "a line\r\n"); }),
+              vb::kPathNotFound);
+    EXPECT_EQ(Content(linked.file), before);
+    fs::remove(log);
+  }
+  // Once the other link is gone, the file is the log's alone again.
+  std::ofstream(sandbox / "C" / "uses.csv") << "header\r\n";
+  files.Append("C:\\uses.csv", "a line\r\n");
+  EXPECT_EQ(Content(sandbox / "C" / "uses.csv"), "header\r\na line\r\n");
+}
+
 TEST_F(WinFileSystemBounds, ALinkThatStaysInTheDriveIsFollowed) {
   EXPECT_TRUE(files.FolderExists("C:\\ToInside"));
   EXPECT_EQ(files.ReadAllBytes("C:\\toinside\\MINE.txt"), "mine");
