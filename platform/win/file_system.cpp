@@ -7,9 +7,11 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <iterator>
 #include <optional>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "platform/transcript/transcript.h"
@@ -130,9 +132,18 @@ bool WriteEvery(int descriptor, std::string_view bytes, std::size_t& written) {
 // then write their bytes whole, one after the other, and a take-back cuts only bytes that are
 // provably this append's and the file's last. A program that appends without the lock is not
 // held back; its bytes are never cut, since the file's size then tells they came in between.
+// Another append holds the lock for a moment only; one held for longer is some other program
+// keeping the file to itself, which is told as Windows tells a file in use (Permission denied)
+// rather than waited on for ever.
 void LockForAppending(int descriptor) {
-  while (::flock(descriptor, LOCK_EX) != 0) {
-    if (errno != EINTR) RaiseFileError(errno);
+  constexpr auto kLongestWait = std::chrono::seconds(10);
+  constexpr auto kPause = std::chrono::milliseconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
+  while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK) RaiseFileError(errno);
+    if (std::chrono::steady_clock::now() >= deadline) vb::Raise(vb::kPermissionDenied);
+    std::this_thread::sleep_for(kPause);
   }
 }
 

@@ -3,8 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstddef>
 #include <filesystem>
@@ -402,6 +405,22 @@ TEST_F(WinFileSystemBounds, AFileToAppendToThatHasOtherLinksIsRefused) {
   std::ofstream(sandbox / "C" / "uses.csv") << "header\r\n";
   files.Append("C:\\uses.csv", "a line\r\n");
   EXPECT_EQ(Content(sandbox / "C" / "uses.csv"), "header\r\na line\r\n");
+}
+
+// Another program that keeps the log locked is not waited on for ever: the append gives up as
+// Windows does for a file in use, and the file keeps its bytes; once the lock goes, it appends.
+TEST_F(WinFileSystemBounds, AnAppendGivesUpOnAFileAnotherProgramKeepsLocked) {
+  const fs::path log = sandbox / "C" / "uses.csv";
+  std::ofstream(log) << "header\r\n";
+  const int holder = ::open(log.c_str(), O_RDONLY | O_CLOEXEC);
+  ASSERT_GE(holder, 0);
+  ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+  EXPECT_EQ(ErrorNumberOf([&] { files.Append("C:\\uses.csv", "a line\r\n"); }),
+            vb::kPermissionDenied);
+  EXPECT_EQ(Content(log), "header\r\n");
+  ::close(holder);
+  files.Append("C:\\uses.csv", "a line\r\n");
+  EXPECT_EQ(Content(log), "header\r\na line\r\n");
 }
 
 TEST_F(WinFileSystemBounds, ALinkThatStaysInTheDriveIsFollowed) {
