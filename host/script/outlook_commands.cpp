@@ -122,14 +122,15 @@ std::string BodyFormatName(outlook::OlBodyFormat format) {
 }
 
 // When an appointment is: "3/2/2026 09:00 AM - 3/2/2026 09:30 AM", or for an all-day one its
-// days, "all day 3/2/2026 - 3/4/2026" (it ends at the midnight after its last day).
+// days, "all day 3/2/2026 - 3/4/2026" (it ends at the midnight after its last day). Its last day
+// is shown only when it comes after its first: only then is the day before the end sure to be a
+// date, even when the appointment ends at the first date there is.
 std::string AppointmentTimes(outlook::Item& item) {
   const vb::Date start = item.Start();
   const vb::Date end = item.End();
   if (item.AllDayEvent()) {
-    const vb::Date lastDay = end - 1.0;
     std::string days = vb::Format(start, "Short Date");
-    if (lastDay > start) days += " - " + vb::Format(lastDay, "Short Date");
+    if (end - start > 1.0) days += " - " + vb::Format(end - 1.0, "Short Date");
     return "all day " + days;
   }
   auto moment = [](vb::Date date) {

@@ -207,6 +207,14 @@ DateOrder RegionalOrder() {
   return DateOrder::kMonthDayYear;
 }
 
+// The number of days of the month, for a year and month already within their ranges.
+int LastDayOfMonth(int year, int month) {
+  const std::chrono::year_month_day_last last{
+      std::chrono::year{year},
+      std::chrono::month_day_last{std::chrono::month{static_cast<unsigned>(month)}}};
+  return static_cast<int>(static_cast<unsigned>(last.day()));
+}
+
 int FullYear(const DatePart& year) {
   if (year.digits > 2) return year.value;
   return year.value < 30 ? 2000 + year.value : 1900 + year.value;
@@ -252,11 +260,12 @@ Date CivilDate(const std::vector<DatePart>& parts) {
   } else {
     Mismatch();
   }
-  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1) Mismatch();
-  std::chrono::year_month_day civil{std::chrono::year{year},
-                                    std::chrono::month{static_cast<unsigned>(month)},
-                                    std::chrono::day{static_cast<unsigned>(day)}};
-  if (!civil.ok()) Mismatch();
+  // Checked as read, before anything is made of them: the calendar's types keep a day or month
+  // in 8 bits, and DateSerial would roll a day past the month's end into the next.
+  if (year < 100 || year > 9999 || month < 1 || month > 12 || day < 1 ||
+      day > LastDayOfMonth(year, month)) {
+    Mismatch();
+  }
   return DateSerial(year, month, day);
 }
 

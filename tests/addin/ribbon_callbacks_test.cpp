@@ -207,6 +207,49 @@ TEST_F(RibbonCallbacksTest, ScribbetInsertsTheChosenTemplateAtTheCursor) {
   EXPECT_TRUE(Recorded("msgbox").empty());
 }
 
+// A quote whose HTML holds a table, as a word processor writes one: the person sees its rows and
+// columns in the template window's preview, and a plain-text mail gets them from the clipboard
+// the same way, not the cells run together.
+TEST_F(RibbonCallbacksTest, ATemplatesTableReadsInRowsAndColumns) {
+  const auto quote = outlook.AddMail(TemplatesFolder(), "Chairs quote");
+  quote->SetHTMLBody(
+      "<html><head><style>td {padding: 2pt}</style></head><body>\r\n"
+      "<p class=MsoNormal>Our offer:</p>\r\n"
+      "<table class=MsoTableGrid border=1 cellspacing=0 cellpadding=0>\r\n"
+      " <tr>\r\n  <td><p class=MsoNormal><b>Item</b></p></td>\r\n"
+      "  <td><p class=MsoNormal><b>Qty</b></p></td>\r\n"
+      "  <td><p class=MsoNormal><b>Price</b></p></td>\r\n </tr>\r\n"
+      " <tr>\r\n  <td>Chair Ergo</td>\r\n  <td>40</td>\r\n  <td>\u20ac 129,00</td>\r\n </tr>\r\n"
+      "</table>\r\n</body></html>");
+  quote->Save();
+  const std::string table = "Item\tQty\tPrice\r\nChair Ergo\t40\t\u20ac 129,00";
+
+  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  mail->SetSubject("Chairs for the new office");
+  mail->SetBodyFormat(outlook::olFormatPlain);
+  mail->Display();
+  FrontWindow()->Editor().Focus(Body::Body);
+  std::string preview;
+  driver.Then([&](forms::Form& form) {
+    auto& window = dynamic_cast<frmEmail&>(form);
+    for (int row = 0; row < window.lstEmails.ListCount(); ++row) {
+      if (window.lstEmails.List(row).rfind("Chairs quote", 0) == 0) {
+        window.lstEmails.UserSelect(row);
+      }
+    }
+    preview = window.txtPreview.Text();
+    window.cmdInsert.UserClick();
+  });
+  Click(WindowOf(mail), "cmdScribbet");
+
+  EXPECT_NE(preview.find(table), std::string::npos) << preview;
+  EXPECT_NE(win::CurrentMachine().Clipboard().GetText().find(table), std::string::npos)
+      << win::CurrentMachine().Clipboard().GetText();
+  EXPECT_NE(BodyOnScreen(mail).find(table), std::string::npos) << BodyOnScreen(mail);
+  mail->GetInspector()->Close(outlook::olDiscard);
+  EXPECT_TRUE(Recorded("msgbox").empty());
+}
+
 // The settings stand in for the per-user store, which never refuses a value: with the settings
 // file made read-only (mode 444) the template still goes in, and answers are still made; the
 // store keeps why the file did not take the values, for the host to report at the end.

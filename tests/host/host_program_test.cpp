@@ -652,6 +652,36 @@ TEST(HostProgram, AScriptPrintsTheCalendarsAppointments) {
   }
 }
 
+// All-day appointments at the first date there is print with their days: the day before an end
+// at that date is none, and nothing is taken off it.
+TEST(HostProgram, AllDayAppointmentsAtTheFirstDatePrint) {
+  auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  for (auto& folder : file["stores"][0]["root"]["folders"]) {
+    if (folder["name"] != "Calendar") continue;
+    folder["items"] = nlohmann::ordered_json::parse(R"json([
+        {"entryId": "00C1", "subject": "First", "start": "0100-01-01T00:00:00",
+         "end": "0100-01-01T00:00:00", "allDayEvent": true},
+        {"entryId": "00C2", "subject": "Second", "start": "0100-01-01T00:00:00",
+         "end": "0100-01-03T00:00:00", "allDayEvent": true}])json");
+  }
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+
+  Result result = RunHostIn(sandbox, WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Calendar\"\n"
+                                                 "go \"\\\\Mailbox - Jane Smith\\\\Calendar\"\n"
+                                                 "print item \"First\"\n"));
+  std::filesystem::remove_all(sandbox);
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (const char* printed : {
+           "  [1] appointment \"First\" all day 1/1/100\n"
+           "  [2] appointment \"Second\" all day 1/1/100 - 1/2/100\n",
+           "item appointment \"First\"\n  class: IPM.Appointment\n"
+           "  when: all day 1/1/100\n"}) {
+    EXPECT_NE(result.output.find(printed), std::string::npos) << printed << result.output;
+  }
+}
+
 // Outlook 2003 with Word as the e-mail editor: a template inserted with its format into a new
 // mail goes into that mail; the template's own window never comes up and the template stays as
 // it was.

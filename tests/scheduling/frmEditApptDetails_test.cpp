@@ -174,6 +174,17 @@ TEST_F(EditApptDetailsTest, SaveStopsAtTheFirstWrongEntryAndWritesNothing) {
        "[64] Invalid Start Date - Scribbet: Please enter a valid start date for this "
        "appointment item.",
        box(&Editor::txtStartDate)},
+      // A day the month does not have, however large, is no date: it neither wraps round to a
+      // day of its own month nor rolls over into a later one.
+      {"start date past the 255th day", [](Editor& d) { d.txtStartDate.SetText("Fri 1/257/2020"); },
+       "[64] Invalid Start Date - Scribbet: Please enter a valid start date for this "
+       "appointment item.",
+       box(&Editor::txtStartDate)},
+      {"start date past the month's end",
+       [](Editor& d) { d.txtStartDate.SetText("Mon 2/30/2026"); },
+       "[64] Invalid Start Date - Scribbet: Please enter a valid start date for this "
+       "appointment item.",
+       box(&Editor::txtStartDate)},
       {"start time out of range", [](Editor& d) { d.cboStartTime.SetText("25:00"); },
        "[64] Invalid Start Time - Scribbet: Please enter a valid start time for this "
        "appointment item.",

@@ -1,5 +1,6 @@
 #include "platform/outlook/memory/html_text.h"
 
+#include <algorithm>
 #include <cctype>
 #include <string>
 
@@ -35,11 +36,35 @@ bool EndsLine(std::string_view name) {
          (name.size() == 3 && name[0] == '/' && name[1] == 'h' && name[2] >= '1' && name[2] <= '6');
 }
 
+// Tags that begin and end a cell of a table row.
+bool StartsCell(std::string_view name) {
+  return name == "td" || name == "th";
+}
+bool EndsCell(std::string_view name) {
+  return name == "/td" || name == "/th";
+}
+
+// Offset of the first occurrence of `lowerText` (lower case, starting with "<") at or after
+// offset, letter case ignored, or npos. The document is searched where it stands, never copied
+// or lowered, so that searching again from further on costs only what lies between.
+std::size_t FindIgnoringCase(std::string_view html, std::string_view lowerText,
+                             std::size_t offset) {
+  for (std::size_t at = html.find(lowerText[0], offset); at != std::string_view::npos;
+       at = html.find(lowerText[0], at + 1)) {
+    const std::string_view candidate = html.substr(at, lowerText.size());
+    if (candidate.size() == lowerText.size() &&
+        std::equal(candidate.begin(), candidate.end(), lowerText.begin(),
+                   [](char c, char lower) { return Lower(c) == lower; })) {
+      return at;
+    }
+  }
+  return std::string_view::npos;
+}
+
 // Offset of the first "</name" at or after offset, or the end.
 std::size_t ClosingTag(std::string_view html, std::size_t offset, std::string_view name) {
-  const std::string lower = LowerCase(html);
-  const std::size_t found = lower.find("</" + std::string(name), offset);
-  return found == std::string::npos ? html.size() : found;
+  const std::size_t found = FindIgnoringCase(html, "</" + std::string(name), offset);
+  return found == std::string_view::npos ? html.size() : found;
 }
 
 }  // namespace
@@ -81,16 +106,15 @@ std::string HtmlFromText(std::string_view text) {
 }
 
 HtmlSpan BodyContent(std::string_view html) {
-  const std::string lower = LowerCase(html);
-  std::size_t open = lower.find("<body");
-  while (open != std::string::npos && open + 5 < lower.size() &&
-         std::isalnum(static_cast<unsigned char>(lower[open + 5]))) {
-    open = lower.find("<body", open + 1);
+  std::size_t open = FindIgnoringCase(html, "<body", 0);
+  while (open != std::string_view::npos && open + 5 < html.size() &&
+         std::isalnum(static_cast<unsigned char>(html[open + 5]))) {
+    open = FindIgnoringCase(html, "<body", open + 1);
   }
-  if (open == std::string::npos) return {0, html.size()};
+  if (open == std::string_view::npos) return {0, html.size()};
   const std::size_t begin = TagEnd(html, open);
-  const std::size_t close = lower.find("</body", begin);
-  return {begin, close == std::string::npos ? html.size() : close};
+  const std::size_t close = FindIgnoringCase(html, "</body", begin);
+  return {begin, close == std::string_view::npos ? html.size() : close};
 }
 
 std::size_t TagEnd(std::string_view html, std::size_t offset) {
@@ -170,6 +194,13 @@ std::string TextFromHtml(std::string_view html) {
   const HtmlSpan body = BodyContent(html);
   std::string out;
   bool pendingSpace = false;
+  // Cells ended since the last text of their row: a tab each before the row's next text, none
+  // when the row ends first, so that a row reads "Item<tab>Qty<tab>Price" and empty cells in
+  // between keep the columns in their places.
+  std::size_t pendingCells = 0;
+  // Where the text of the cell begun last starts: a word processor puts each cell's text in a
+  // paragraph of its own, whose end is no line of the row.
+  std::size_t cellStart = std::string::npos;
   const auto lineBreak = [&] {
     out += "\r\n";
     pendingSpace = false;
@@ -179,16 +210,30 @@ std::string TextFromHtml(std::string_view html) {
       const std::string name = TagName(html, i);
       i = TagEnd(html, i);
       if (IsHiddenElement(name)) i = TagEnd(html, ClosingTag(html, i, name));
+      if (StartsCell(name)) cellStart = out.size();
+      if (EndsCell(name)) {
+        while (cellStart != std::string::npos && out.size() > cellStart && out.ends_with("\r\n")) {
+          out.resize(out.size() - 2);
+        }
+        ++pendingCells;
+        pendingSpace = false;
+      }
       if (EndsLine(name)) lineBreak();
+      if (name == "/tr") pendingCells = 0;
       continue;
     }
     if (IsSpace(html[i])) {
-      pendingSpace = !out.empty() && out.back() != '\n';
+      pendingSpace = pendingCells == 0 && !out.empty() && out.back() != '\n';
       ++i;
       continue;
     }
-    if (pendingSpace) out += ' ';
+    if (pendingCells > 0) {
+      out.append(pendingCells, '\t');
+    } else if (pendingSpace) {
+      out += ' ';
+    }
     pendingSpace = false;
+    pendingCells = 0;
     std::string entity;
     if (html[i] == '&') {
       if (const std::size_t length = EntityLength(html, i, entity); length > 0) {

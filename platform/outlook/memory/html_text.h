@@ -1,9 +1,10 @@
 // HTML bodies as the stand-in reads and writes them. Plain text becomes
 // "<html><body>...</body></html>" with "&", "<", ">" and '"' escaped and each line break a
 // "<br>"; HTML becomes plain text with the tags dropped, entities decoded, runs of white space
-// collapsed to one blank, and a line break for each <br> and at the end of each paragraph,
-// division, table row, list entry and heading. Only the content of <body> counts when there
-// is one; <head>, <style> and <script> never do.
+// collapsed to one blank, a line break for each <br> and at the end of each paragraph,
+// division, table row, list entry and heading, and a tab between the cells of a table row (none
+// after its last). Only the content of <body> counts when there is one; <head>, <style> and
+// <script> never do.
 #pragma once
 
 #include <cstddef>

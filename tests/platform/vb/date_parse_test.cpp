@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "platform/vb/error.h"
 #include "platform/vb/format.h"
@@ -115,6 +116,48 @@ TEST_F(VbDateParse, FollowsTheDayFirstProfile) {
   };
   for (const Case& c : cases) EXPECT_EQ(Parts(CDate(c.text)), c.expected) << c.text;
   EXPECT_FALSE(vb::IsDate("3/13/2008"));  // never swapped into 13 March
+}
+
+// Day, month and year are checked as they are read, whatever their size: a day past the
+// month's end never rolls over into a later month, nor wraps round to a day of this one.
+TEST_F(VbDateParse, ReadsOnlyTheDaysTheMonthHasInEitherOrder) {
+  struct Profile {
+    const char* name;
+    vb::RegionalSettings settings;
+    std::vector<Case> accepted;
+    std::vector<const char*> refused;
+  };
+  const Profile profiles[] = {
+      {"month first",
+       vb::RegionalSettings::UnitedStates(),
+       {{"1/31/2020", "2020-01-31 00:00:00"},
+        {"2/29/2020", "2020-02-29 00:00:00"},
+        {"12/31/9999", "9999-12-31 00:00:00"},
+        {"1/1/100", "0100-01-01 00:00:00"},
+        {"Dec 31, 9999 23:59:59", "9999-12-31 23:59:59"}},
+       {"1/257/2020", "1/256/2020",    "1/287/2020",       "1/32/2020",    "2/30/2020",
+        "2/29/2019",  "4/31/2020",     "13/1/2020",        "0/1/2020",     "1/0/2020",
+        "1/257",      "Jan 257, 2020", "257 January 2020", "2020 Jan 257", "2020-01-257",
+        "2020-13-01", "1/1/10000",     "12/31/99999",      "1/1/0099",     "1/999999999/2020"}},
+      {"day first",
+       vb::RegionalSettings::UnitedKingdom(),
+       {{"13/1/2020", "2020-01-13 00:00:00"}, {"31/12/9999", "9999-12-31 00:00:00"}},
+       {"257/1/2020", "1/13/2020", "31/4/2020", "32/1/2020", "1/1/10000"}},
+  };
+  for (const Profile& profile : profiles) {
+    SCOPED_TRACE(profile.name);
+    vb::ScopedRegionalSettings scope(profile.settings);
+    for (const Case& c : profile.accepted) EXPECT_EQ(Parts(CDate(c.text)), c.expected) << c.text;
+    for (const char* text : profile.refused) {
+      EXPECT_FALSE(vb::IsDate(text)) << text;
+      try {
+        CDate(text);
+        ADD_FAILURE() << "accepted: " << text << " as " << Parts(CDate(text));
+      } catch (const vb::Error& error) {
+        EXPECT_EQ(error.Number(), vb::kTypeMismatch) << text;
+      }
+    }
+  }
 }
 
 TEST_F(VbDateParse, DateValueAndTimeValueKeepOneHalf) {
