@@ -49,7 +49,9 @@ int HexValue(char c) {
   return -1;
 }
 
-bool IsLetter(char c) { return std::isalpha(static_cast<unsigned char>(c)) != 0; }
+bool IsLetter(char c) {
+  return std::isalpha(static_cast<unsigned char>(c)) != 0;
+}
 
 // Just past the group that opens at offset; the end of the text when it never closes.
 std::size_t GroupEnd(std::string_view rtf, std::size_t offset) {
@@ -73,7 +75,7 @@ struct Token {
   std::string_view word;  // a control word's letters; a control symbol's character
   // A control word's number: nothing when it has none or it is beyond 32 bits.
   std::optional<std::int64_t> number;
-  int byte = -1;  // a "\'hh" byte; -1 when its digits are no hex digits
+  int byte = -1;          // a "\'hh" byte; -1 when its digits are no hex digits
   std::string_view text;  // a run of text, or one character of it
 };
 
@@ -167,8 +169,8 @@ class RtfReader {
       const std::size_t left = rtf_.size() - i_;
       std::size_t length = 0;
       if (token.number && *token.number > 0) {
-        length = static_cast<std::size_t>(std::min<std::int64_t>(*token.number,
-                                                                 static_cast<std::int64_t>(left)));
+        length = static_cast<std::size_t>(
+            std::min<std::int64_t>(*token.number, static_cast<std::int64_t>(left)));
       } else if (beyondRange) {
         length = left;
       }
@@ -266,8 +268,8 @@ class RtfReader {
       // A "\u" that names no character is a word this reader does not know: it is ignored, and
       // the stand-in character after it shows, as in a reader that knows no "\u".
       if (token.number && *token.number >= kLowestUnit && *token.number <= kHighestCharacter) {
-        AppendUtf16(static_cast<char32_t>(*token.number < 0 ? *token.number + 65536
-                                                            : *token.number));
+        AppendUtf16(
+            static_cast<char32_t>(*token.number < 0 ? *token.number + 65536 : *token.number));
         fallbackLeft_ = group_.fallbackLength;
       }
     }
@@ -318,7 +320,7 @@ class RtfReader {
 
   std::string_view rtf_;
   std::size_t i_ = 0;
-  Group group_;  // the properties of the group open now
+  Group group_;            // the properties of the group open now
   std::size_t depth_ = 0;  // groups open
   std::vector<Saved> saved_;
   std::int64_t fallbackLeft_ = 0;
