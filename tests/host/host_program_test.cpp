@@ -17,7 +17,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "host/mailbox/base64.h"
 #include "host/mailbox/mailbox_file.h"
+#include "platform/outlook/memory/rtf_text.h"
 
 namespace {
 
@@ -763,6 +765,63 @@ TEST(HostProgram, ARichTextNumberBeyondAnyIntegerLoadsInsertsAndSaves) {
   EXPECT_EQ(inserted.status, 0) << inserted.output;
   EXPECT_EQ(inserted.output.find("error:"), std::string::npos) << inserted.output;
   EXPECT_NE(ReadFile(sandbox / "mailbox.json").find("Hi Hello ?"), std::string::npos);
+  std::filesystem::remove_all(sandbox);
+}
+
+// A mail a word processor wrote, its accented letters each followed by a stand-in for older
+// readers and some written as bytes of its code page, answered with a template: the reply
+// shows each letter once, and the mailbox saves it so.
+TEST(HostProgram, AReplyToARichTextMailHoldsEachAccentedLetterOnce) {
+  const std::string rtf =
+      "{\\rtf1\\ansi\\ansicpg1252\\uc1\\deff0{\\fonttbl{\\f0\\fswiss Calibri;}}\r\n"
+      "\\pard\\f0 Caf\\u233\\'e9 cr\\u232\\'e8me for Zo\\u235\\'eb \\u197\\'c5ngstr\\u246\\'f6m,"
+      " na\xEFve\\par}";
+  const std::string read = "Caf\u00e9 cr\u00e8me for Zo\u00eb \u00c5ngstr\u00f6m, na\u00efve";
+  auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  for (auto& folder : file["stores"][0]["root"]["folders"]) {
+    if (folder["name"] != "Inbox") continue;
+    folder["items"][0].erase("body");
+    folder["items"][0]["rtfBodyBase64"] = host::mailbox::Base64Encode(rtf);
+  }
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+
+  Result result = RunHostIn(
+      sandbox, WriteScript("go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                           "select-items \"Quote for 40 office chairs\"\nanswer No\n"
+                           "context-menu \"Respond using Scribbet\" \"Reply using Template\"\n"
+                           "  click imgClose\n  select lstEmails \"Quote (Sample)\"\n"
+                           "  click cmdInsert\n"
+                           "save\n"
+                           "print item\n"
+                           "expect \"Project: [Enter Project Name Here]\"\n"
+                           "print item\n"
+                           "expect \"" + read + "\"\n"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (const char* doubled : {"\u00e9\u00e9", "\u00e8\u00e8", "\u00eb\u00eb", "\u00c5\u00c5",
+                              "\u00f6\u00f6", "\ufffd"}) {
+    EXPECT_EQ(result.output.find(doubled), std::string::npos) << doubled << result.output;
+  }
+
+  const auto saved = nlohmann::ordered_json::parse(ReadFile(sandbox / "mailbox.json"), nullptr,
+                                                   /*allow_exceptions=*/false);
+  ASSERT_FALSE(saved.is_discarded());
+  std::string replyText;
+  for (const auto& folder : saved["stores"][0]["root"]["folders"]) {
+    if (folder["name"] != "Drafts") continue;
+    for (const auto& item : folder["items"]) {
+      if (item["subject"] != "RE: Quote for 40 office chairs") continue;
+      // The plain body, or the rich text when the plain body follows from it.
+      replyText = item.contains("rtfBody")
+                      ? outlook::memory::TextFromRtf(item["rtfBody"].get<std::string>())
+                      : item.value("body", "");
+    }
+  }
+  EXPECT_NE(replyText.find("Project: [Enter Project Name Here]"), std::string::npos) << replyText;
+  EXPECT_NE(replyText.find("Subject: Quote for 40 office chairs\r\n\r\n" + read),
+            std::string::npos)
+      << replyText;
   std::filesystem::remove_all(sandbox);
 }
 

@@ -79,7 +79,8 @@ std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
 
   const bool hasFormat = KindHasMember(content_.kind, "BodyFormat");
   mail.format = hasFormat ? content_.format : olFormatPlain;
-  // A rich-text original keeps its own formatting below the header block.
+  // A rich-text original keeps its own formatting below the header block. The block writes one
+  // stand-in character after each "\u", whatever count the original's opening words set.
   const std::size_t rtfStart =
       mail.format == olFormatRichText ? RtfTextStart(content_.bodies.Rtf()) : std::string::npos;
   if (mail.format == olFormatHTML) {
@@ -91,7 +92,7 @@ std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
   } else if (rtfStart != std::string::npos) {
     std::string rtf = content_.bodies.Rtf();
     rtf.insert(rtfStart,
-               "{\\pard\\par\\par " + RtfEscaped(vb::Join(header, "\r\n")) + "\\par\\par}");
+               "{\\pard\\uc1\\par\\par " + RtfEscaped(vb::Join(header, "\r\n")) + "\\par\\par}");
     mail.bodies = Bodies(std::nullopt, std::nullopt, std::move(rtf));
   } else {
     std::string body = "\r\n\r\n" + vb::Join(header, "\r\n") + "\r\n\r\n";

@@ -1,9 +1,11 @@
 // Rich-text bodies as the stand-in reads and writes them. Plain text becomes a minimal RTF
 // document (one font, "\par" for each line break, characters beyond ASCII as "\u"); RTF becomes
 // plain text with groups of fonts, colours, styles, pictures and other "\*" destinations dropped,
-// "\par" and "\line" as line breaks, "\tab" as a tab, and "\'hh" read as Windows-1252. A control
-// word's number may have any length: a "\u" that names no character is ignored, and the
-// stand-in character after it shows.
+// "\par" and "\line" as line breaks, "\tab" as a tab, a table's cells parted by tabs and its
+// rows by line breaks, "\binN" data left out, and "\'hh" and bytes beyond ASCII read as
+// Windows-1252. "\u" is followed by as many stand-in characters as "\uc" says, which are
+// skipped. A control word's number may have any length: a "\u" that names no character is
+// ignored, and the stand-in character after it shows.
 #pragma once
 
 #include <cstddef>

@@ -118,7 +118,7 @@ TEST_F(OutlookResponses, TheOriginalIsQuotedInItsOwnFormatUnderTheHeaderBlock) {
   const Case cases[] = {
       {outlook::olFormatPlain, "\r\n\r\n" + header + "\r\n\r\nCan you check?"},
       {outlook::olFormatHTML, "<html><body><br><br><hr>-----Original Message-----<br>"},
-      {outlook::olFormatRichText, "{\\pard\\par\\par -----Original Message-----\\par\r\n"},
+      {outlook::olFormatRichText, "{\\pard\\uc1\\par\\par -----Original Message-----\\par\r\n"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(static_cast<int>(each.format));
@@ -159,6 +159,42 @@ TEST_F(OutlookResponses, TheOriginalIsQuotedInItsOwnFormatUnderTheHeaderBlock) {
           EXPECT_EQ(response->Body(), each.wanted);
       }
     }
+  }
+}
+
+// A rich-text original as word processors write it reads once under the header block: text
+// that starts with a "\u" stays below the block, and the block's own letters beyond ASCII read
+// once whatever stand-in count the original's opening words set.
+TEST_F(OutlookResponses, ARichTextOriginalAndTheHeaderBlockReadEachLetterOnce) {
+  struct Case {
+    const char* name;
+    std::string subject;
+    std::string rtf;
+    std::string text;  // the original's
+  };
+  const Case cases[] = {
+      {"text starting with \\u", "\u00c9t\u00e9", "{\\rtf1\\ansi\\u201?t\\u233? ici}",
+       "\u00c9t\u00e9 ici"},
+      {"two stand-ins per \\u", "Caf\u00e9 cr\u00e8me",
+       "{\\rtf1\\ansi\\ansicpg1252\\uc2{\\fonttbl{\\f0 Arial;}}\\f0 Caf\\u233\\'c3\\'a9 "
+       "cr\\u232\\'c3\\'a8me}",
+       "Caf\u00e9 cr\u00e8me"},
+      {"no stand-in", "Zo\u00eb", "{\\rtf1\\ansi\\uc0 Zo\\u235 !}", "Zo\u00eb!"},
+      {"as a word processor writes it", "Caf\u00e9",
+       "{\\rtf1\\ansi\\ansicpg1252\\uc1{\\fonttbl{\\f0 Calibri;}}\\pard\\f0 Caf\\u233\\'e9 "
+       "cr\\u232\\'e8me\\par}",
+       "Caf\u00e9 cr\u00e8me"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    const auto original = Received(each.subject);
+    original->SetRTFBody(each.rtf);
+    EXPECT_EQ(original->Body(), each.text);
+    const auto response = Respond(*original, Action::Reply);
+    EXPECT_EQ(response->Body(),
+              "\r\n\r\n-----Original Message-----\r\nFrom: Anna Berg\r\n"
+              "To: Jane Smith; Carl Dunn\r\nCc: dora@example.com\r\nSubject: " +
+                  each.subject + "\r\n\r\n" + each.text);
   }
 }
 

@@ -1,0 +1,217 @@
+// Rich text as word processors write it, read as the person reads it: each character once, the
+// stand-ins for older readers skipped, a table's cells and rows apart, binary data left out.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "platform/outlook/memory/rtf_text.h"
+
+namespace {
+
+using outlook::memory::RtfTextStart;
+using outlook::memory::TextFromRtf;
+
+struct Case {
+  const char* name;
+  std::string rtf;
+  std::string text;
+};
+
+template <std::size_t N>
+void ExpectEachReads(const Case (&cases)[N]) {
+  for (const Case& each : cases) EXPECT_EQ(TextFromRtf(each.rtf), each.text) << each.name;
+}
+
+TEST(RtfText, CharactersReadOnceAsWordProcessorsWriteThem) {
+  const Case cases[] = {
+      {"accents with their stand-ins",
+       "{\\rtf1\\ansi\\ansicpg1252\\uc1 Caf\\u233\\'e9 cr\\u232\\'e8me}", "Caf\u00e9 cr\u00e8me"},
+      {"accents, the count left to its default",
+       "{\\rtf1\\ansi Zo\\u235\\'eb \\u197\\'c5ngstr\\u246\\'f6m}", "Zo\u00eb \u00c5ngstr\u00f6m"},
+      {"the euro sign", "{\\rtf1\\ansi 5 \\u8364\\'80 each}", "5 \u20ac each"},
+      {"Greek with a question mark as stand-in",
+       "{\\rtf1\\ansi \\u917\\'3f\\u955\\'3f\\u955\\'3f\\u951\\'3f\\u957\\'3f\\u953\\'3f\\u954\\'3f"
+       "\\u940\\'3f}",
+       "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"},
+      {"Cyrillic", "{\\rtf1\\ansi\\ansicpg1251 \\u1055\\'cf\\u1088\\'f0\\u1080\\'e8}",
+       "\u041f\u0440\u0438"},
+      {"a CJK character beyond a signed 16-bit unit", "{\\rtf1\\ansi \\u-30050?\\u26412?}",
+       "\u8a9e\u672c"},
+      {"an emoji as a surrogate pair", "{\\rtf1\\ansi Hi \\u-10179?\\u-8704?!}", "Hi \U0001F600!"},
+      {"a pair with no stand-in for its first half", "{\\rtf1 {\\uc0 \\u55357\\uc1 \\u56832\\'3f}}",
+       "\U0001F600"},
+      {"no stand-ins", "{\\rtf1\\uc0\\u233?x}", "\u00e9?x"},
+      {"no stand-ins, the word ended by a blank", "{\\rtf1\\uc0 \\u233 x}", "\u00e9x"},
+      {"two stand-ins of a double-byte code page",
+       "{\\rtf1\\ansi\\ansicpg932\\uc2 \\u26085\\'93\\'fa\\u26412\\'96\\'7b.}", "\u65e5\u672c."},
+      {"the count given back at its group's end", "{\\rtf1 {\\uc2 \\u233\\'c3\\'a9}\\u233\\'e9!}",
+       "\u00e9\u00e9!"},
+      {"the count of an outer group inside an inner one",
+       "{\\rtf1\\uc2 {\\b \\u233\\'c3\\'a9}\\u232\\'c3\\'a8.}", "\u00e9\u00e8."},
+      {"a count below nothing is no count", "{\\rtf1\\uc-1\\u233?x}", "\u00e9x"},
+  };
+  ExpectEachReads(cases);
+}
+
+// What counts as one stand-in character: a control word or symbol, a "\'hh", a character; line
+// ends in the file count as nothing, and a group's start or end stops the skipping.
+TEST(RtfText, StandInsCountAsOlderReadersSeeThem) {
+  const Case cases[] = {
+      {"a control word", "{\\rtf1\\uc2 \\u233\\'e9\\b x}", "\u00e9x"},
+      {"a control word with its number", "{\\rtf1 \\u233\\fs24 x}", "\u00e9x"},
+      {"an escaped backslash", "{\\rtf1 \\u233\\\\x}", "\u00e9x"},
+      {"a blank after the ending blank", "{\\rtf1 \\u233  x}", "\u00e9x"},
+      {"line ends in between", "{\\rtf1 \\u233\r\n?x}", "\u00e9x"},
+      {"binary data with its word", "{\\rtf1 \\u233\\bin2 ??x}", "\u00e9x"},
+      {"a group's end", "{\\rtf1 {\\uc3 \\u233 a}bc}", "\u00e9bc"},
+      {"a group's start", "{\\rtf1 \\uc3 \\u233{\\b bold}}", "\u00e9bold"},
+      {"the document's end", "{\\rtf1 \\uc5 \\u233 ab", "\u00e9"},
+      {"a stand-in of a stand-in", "{\\rtf1\\uc2 \\u233\\u233??x}", "\u00e9?x"},
+  };
+  ExpectEachReads(cases);
+}
+
+// Bytes beyond ASCII in the text are the document's code page, as "\'hh" is.
+TEST(RtfText, BytesBeyondAsciiReadThroughTheCodePage) {
+  const Case cases[] = {
+      {"accents", "{\\rtf1\\ansi\\ansicpg1252 Caf\xE9 na\xEFve}", "Caf\u00e9 na\u00efve"},
+      {"the euro sign and quotes", "{\\rtf1\\ansi \x80 5 \x93q\x94}", "\u20ac 5 \u201cq\u201d"},
+      {"as the stand-in of a \\u", "{\\rtf1\\ansi Caf\\u233\xE9!}", "Caf\u00e9!"},
+      {"in a dropped group", "{\\rtf1{\\fonttbl{\\f0 Caf\xE9;}}x}", "x"},
+  };
+  ExpectEachReads(cases);
+}
+
+// "\binN" is followed by N bytes of data, whatever they are, never by text.
+TEST(RtfText, BinaryDataIsLeftOut) {
+  const Case cases[] = {
+      {"data that looks like a destination", "{\\rtf1 a\\bin2 \\*b c}", "ab c"},
+      {"data that looks like text", "{\\rtf1 a\\bin3 xyzb}", "ab"},
+      {"braces in the data", "{\\rtf1 a{\\bin3 }{\\}b}", "ab"},
+      {"no data", "{\\rtf1 a\\bin b}", "ab"},
+      {"data cut short", "{\\rtf1 a\\bin50 xyz", "a"},
+      {"a length beyond any number", "{\\rtf1 a\\bin99999999999999999999 xyz}", "a"},
+      {"a negative length", "{\\rtf1 a\\bin-3 b}", "ab"},
+  };
+  ExpectEachReads(cases);
+}
+
+// A half of a surrogate pair without the other reads U+FFFD, whichever half it is.
+TEST(RtfText, LoneHalvesOfAPairReadAsTheReplacementCharacter) {
+  const Case cases[] = {
+      {"a first half followed by text", "{\\rtf1 \\u-10179?abc\\u-9216?}", "\uFFFDabc\uFFFD"},
+      {"a first half at the end", "{\\rtf1 a\\u-10179?}", "a\uFFFD"},
+      {"a first half before a line break", "{\\rtf1 \\u-10179?\\par \\u-8704?}",
+       "\uFFFD\r\n\uFFFD"},
+      {"two first halves, then a second", "{\\rtf1 \\u-10179?\\u-10179?\\u-8704?}",
+       "\uFFFD\U0001F600"},
+      {"a second half alone", "{\\rtf1 a\\u-8704?b}", "a\uFFFDb"},
+      {"a pair split by formatting", "{\\rtf1 \\u-10179?\\b\\u-8704?}", "\U0001F600"},
+  };
+  ExpectEachReads(cases);
+}
+
+// A table reads as plain text of a table does: its cells parted by tabs, each row on a line of
+// its own. The row's last cell has no tab after it.
+TEST(RtfText, TableCellsArePartedByTabsAndRowsByLineBreaks) {
+  const std::string row = "\\trowd\\cellx1000\\cellx2000\\cellx3000";
+  const Case cases[] = {
+      {"a quote's table",
+       "{\\rtf1\\ansi Quote\\par " + row + "\\intbl Item\\cell Qty\\cell Price\\cell\\row " + row +
+           "\\intbl Chair Ergo\\cell 40\\cell \\u8364\\'80 129,00\\cell\\row\\pard Thanks\\par}",
+       "Quote\r\nItem\tQty\tPrice\r\nChair Ergo\t40\t\u20ac 129,00\r\nThanks"},
+      {"cells in groups, the row's end in one",
+       "{\\rtf1 {a\\cell }{b\\cell }{" + row + "\\row }after}", "a\tb\r\nafter"},
+      {"empty cells", "{\\rtf1 a\\cell\\cell c\\cell\\cell\\row}", "a\t\tc\t"},
+      {"a cell of two paragraphs", "{\\rtf1 one\\par two\\cell x\\cell\\row}", "one\r\ntwo\tx"},
+      {"a table at the very end", "{\\rtf1 a\\cell b\\cell\\row}", "a\tb"},
+      {"a row cut short", "{\\rtf1 a\\cell b\\cell", "a\tb"},
+      {"a nested table, its copy for older readers dropped",
+       "{\\rtf1 Outer\\cell \\itap2 a\\nestcell b\\nestcell{\\*\\nesttableprops\\trowd\\cellx1"
+       "\\cellx2\\nestrow}{\\nonesttables\\par}\\itap1 x\\cell\\row after}",
+       "Outer\ta\tb\r\nx\r\nafter"},
+      {"a surrogate's first half at a cell's end", "{\\rtf1 \\u-10179?\\cell b\\cell\\row}",
+       "\uFFFD\tb"},
+  };
+  ExpectEachReads(cases);
+}
+
+// However a document is made, the reader reads it through without failing.
+TEST(RtfText, HostileDocumentsReadWithoutFailing) {
+  const std::string deep = std::string(200000, '{') + "\\uc3 deep" + std::string(200000, '}');
+  std::string manyGroups;
+  for (int i = 0; i < 50000; ++i) manyGroups += "{\\uc2\\*\\x}";
+  const Case cases[] = {
+      {"deep nesting", "{\\rtf1 " + deep + " end}", "deep end"},
+      {"many groups that each change something", "{\\rtf1 " + manyGroups + "x}", "x"},
+      {"a backslash at the end", "{\\rtf1 a\\", "a"},
+      {"a count beyond the document", "{\\rtf1\\uc4294967295 \\u233 abc}", "\u00e9"},
+      {"more group ends than starts", "}}}{\\rtf1 a}}}b", "ab"},
+      {"only a control word", "\\u233", "\u00e9"},
+  };
+  ExpectEachReads(cases);
+}
+
+// Where a reply's header block goes: before the first word that is text, "\u" as much as any.
+TEST(RtfText, TheTextStartsAtItsFirstCharacter) {
+  const struct {
+    std::string rtf;
+    std::size_t start;
+  } cases[] = {
+      {"{\\rtf1\\ansi\\u201?t\\u233? ici}", 11},
+      {"{\\rtf1\\ansi\\uc1\\u201?t}", 15},
+      {"{\\rtf1\\ansi\\par x}", 11},
+      {"{\\rtf1\\ansi\\tab x}", 11},
+      {"{\\rtf1 \\cell x}", 7},
+      {"{\\rtf1\\bin2 ab}", 6},
+      {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 A;}}\\u233?}", 35},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(RtfTextStart(each.rtf), each.start) << each.rtf;
+  }
+}
+
+std::string FileText(const std::string& name) {
+  const auto path =
+      std::filesystem::path(__FILE__).parent_path() / "written_by_a_word_processor" / name;
+  std::ifstream file(path, std::ios::binary);
+  EXPECT_TRUE(file) << "missing " << path;
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// Text as the reader gives it: line breaks as CR LF, none at the end.
+std::string AsRead(std::string text) {
+  std::string out;
+  for (const char c : text) {
+    if (c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  while (out.ends_with("\r\n")) out.resize(out.size() - 2);
+  return out;
+}
+
+// Documents a word processor (LibreOffice Writer 7.4) wrote from the text beside them; the
+// table's from the HTML beside it.
+TEST(RtfText, DocumentsAWordProcessorWroteReadAsTheirText) {
+  const struct {
+    const char* rtf;
+    std::string text;
+  } cases[] = {
+      {"accents.rtf", AsRead(FileText("accents.txt"))},
+      {"scripts.rtf", AsRead(FileText("scripts.txt"))},
+      {"table.rtf", "Quote\r\nItem\tQty\tPrice\r\nChair Ergo\t40\t\u20ac 129,00\r\nThanks"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(TextFromRtf(FileText(each.rtf)), each.text) << each.rtf;
+  }
+}
+
+}  // namespace
