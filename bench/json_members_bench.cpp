@@ -88,13 +88,16 @@ const Files& TheFiles() {
 void SettingsSession(benchmark::State& state) {
   const int members = static_cast<int>(state.range(0));
   const std::filesystem::path file = TheFiles().Settings(members);
+  int saves = 0;
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     win::SettingsStore settings(file);
     for (int i = 0; i < members; ++i) {
       benchmark::DoNotOptimize(settings.GetSetting(kApplication, kSection, KeyName(i)));
     }
-    settings.SaveSetting(kApplication, kSection, KeyName(members / 2), "changed");
+    // A value the file holds already would not be written.
+    settings.SaveSetting(kApplication, kSection, KeyName(members / 2),
+                         "changed " + std::to_string(++saves));
     if (!settings.SaveFailure().empty()) state.SkipWithError("the file was not written");
   }
 }

@@ -17,7 +17,8 @@ FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn 
   const int descriptor =
       ::open(lockFile.c_str(), O_RDONLY | making | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
   if (descriptor < 0) {
-    error_ = errno;
+    // A folder in the lock file's place is no lock file either, like a pipe or a device.
+    error_ = errno == EISDIR ? EINVAL : errno;
     return;
   }
   struct stat status {};

@@ -28,7 +28,8 @@ class FileLock {
 
   bool Held() const { return descriptor_ >= 0; }
   // Why the lock is not held, as errno: EWOULDBLOCK when another holder has it (only tried),
-  // ELOOP when the file is a symbolic link, EINVAL when it is no regular file; 0 when held.
+  // ELOOP when the file is a symbolic link, EINVAL when it is no regular file (a folder, a pipe,
+  // a device); 0 when held.
   int Error() const { return error_; }
   // The same in words, "cannot lock FILE: REASON"; empty when held.
   std::string Failure() const;

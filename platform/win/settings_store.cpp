@@ -1,5 +1,6 @@
 #include "platform/win/settings_store.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -120,6 +121,39 @@ Json ReadSettingsFile(const std::filesystem::path& file) {
   return settings;
 }
 
+// What tells the file at a path from the one read before, for the price of one stat: a save
+// puts a new file in place (another inode), and a file written over in place changes its size or
+// its times.
+struct FileStamp {
+  int error = 0;  // why there is no file to stamp (ENOENT: none at all)
+  dev_t device = 0;
+  ino_t inode = 0;
+  off_t size = 0;
+  std::int64_t modifiedSeconds = 0;
+  std::int64_t modifiedNanoseconds = 0;
+  std::int64_t changedSeconds = 0;
+  std::int64_t changedNanoseconds = 0;
+
+  bool operator==(const FileStamp&) const = default;
+};
+
+FileStamp StampOf(const std::filesystem::path& file) {
+  struct stat status {};
+  FileStamp stamp;
+  if (::stat(file.c_str(), &status) != 0) {
+    stamp.error = errno;
+    return stamp;
+  }
+  stamp.device = status.st_dev;
+  stamp.inode = status.st_ino;
+  stamp.size = status.st_size;
+  stamp.modifiedSeconds = status.st_mtim.tv_sec;
+  stamp.modifiedNanoseconds = status.st_mtim.tv_nsec;
+  stamp.changedSeconds = status.st_ctim.tv_sec;
+  stamp.changedNanoseconds = status.st_ctim.tv_nsec;
+  return stamp;
+}
+
 // A hash of the name that letter case does not change (FNV-1a over the ASCII letters folded),
 // computed without a folded copy.
 std::size_t FoldedHash(std::string_view name) {
@@ -190,10 +224,22 @@ struct SettingsStore::Change {
 
 struct SettingsStore::Settings {
   // {application: {section: {key: value}}}, names kept as first saved: the file as this store
-  // read it, with this store's changes.
+  // last read it, with this store's changes that the file does not hold yet.
   Json json = Json::object();
   // This store's changes that the file does not hold yet, in the order they were made.
   std::vector<Change> unwritten;
+  // The file this store last read, stamped before it was read: a file replaced between the two
+  // is only read once more.
+  FileStamp stamp;
+
+  // The settings as the file stands, read when it bore the stamp, with this store's changes
+  // that the file does not hold yet: they count for the session whatever the file holds.
+  void TakeFile(Json file, FileStamp read) {
+    json = std::move(file);
+    for (const Change& change : unwritten) change.ApplyTo(json, true);
+    stamp = read;
+    index.reset();
+  }
 
   // Each section's members by their names without letter case, the first of a name winning as
   // a search would: made when first read after a change, so that a read costs no walk.
@@ -245,7 +291,8 @@ struct SettingsStore::Settings {
 
 SettingsStore::SettingsStore(std::filesystem::path file)
     : file_(std::move(file)), settings_(std::make_unique<Settings>()) {
-  settings_->json = ReadSettingsFile(file_);
+  const FileStamp stamp = StampOf(file_);
+  settings_->TakeFile(ReadSettingsFile(file_), stamp);
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -274,8 +321,21 @@ void SettingsStore::CheckCanBeSaved() const {
   }
 }
 
+void SettingsStore::ReadAgainWhenChanged() const {
+  const FileStamp now = StampOf(file_);
+  if (now == settings_->stamp) return;
+  try {
+    settings_->TakeFile(ReadSettingsFile(file_), now);
+  } catch (const std::runtime_error&) {
+    // Another writer's file that cannot be read as settings: the values last read stay until
+    // the file changes again.
+    settings_->stamp = now;
+  }
+}
+
 std::string SettingsStore::GetSetting(std::string_view app, std::string_view section,
                                       std::string_view key, std::string_view defaultValue) const {
+  ReadAgainWhenChanged();
   const Settings::Section* values = settings_->FindSection(app, section);
   const Json* value = values == nullptr ? nullptr : values->Find(key);
   if (value == nullptr || !value->is_string()) return std::string(defaultValue);
@@ -285,16 +345,29 @@ std::string SettingsStore::GetSetting(std::string_view app, std::string_view sec
 void SettingsStore::SaveSetting(std::string_view app, std::string_view section,
                                 std::string_view key, std::string_view value) {
   if (app.empty() || section.empty() || key.empty()) vb::Raise(vb::kInvalidProcedureCall);
-  Record({std::string(app), std::string(section), std::string(key), std::string(value)});
+  Change change{std::string(app), std::string(section), std::string(key), std::string(value)};
+  // The value the file holds already changes nothing: counted as this store's own, it would be
+  // put back over what another host saves later. A change of the key that the file did not take
+  // is no value of the file: saved again, the key is tried again.
+  ReadAgainWhenChanged();
+  const Settings::Section* values = settings_->FindSection(app, section);
+  const Json* stored = values == nullptr ? nullptr : values->Find(key);
+  const bool inTheFile =
+      stored != nullptr && stored->is_string() && stored->get_ref<const std::string&>() == value &&
+      std::none_of(settings_->unwritten.begin(), settings_->unwritten.end(),
+                   [&](const Change& earlier) { return change.Overrides(earlier); });
+  if (!inTheFile) Record(std::move(change));
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section) {
+  ReadAgainWhenChanged();
   if (settings_->FindSection(app, section) == nullptr) vb::Raise(vb::kInvalidProcedureCall);
   Record({std::string(app), std::string(section), std::nullopt, std::nullopt});
 }
 
 void SettingsStore::DeleteSetting(std::string_view app, std::string_view section,
                                   std::string_view key) {
+  ReadAgainWhenChanged();
   const Settings::Section* values = settings_->FindSection(app, section);
   if (values == nullptr || values->Find(key) == nullptr) {
     vb::Raise(vb::kInvalidProcedureCall);
@@ -304,6 +377,7 @@ void SettingsStore::DeleteSetting(std::string_view app, std::string_view section
 
 std::vector<std::pair<std::string, std::string>> SettingsStore::GetAllSettings(
     std::string_view app, std::string_view section) const {
+  ReadAgainWhenChanged();
   std::vector<std::pair<std::string, std::string>> all;
   const Settings::Section* values = settings_->FindSection(app, section);
   if (values == nullptr || values->values == nullptr) return all;
@@ -335,6 +409,9 @@ std::string SettingsStore::WriteChanges() {
   // Another host's writes between reading the file and replacing it would be lost.
   const FileLock lock(LockFile(), LockWait::kWait);
   if (!lock.Held()) return lock.Failure();
+  // No other store replaces the file while the lock is held: the stamp taken before reading is
+  // that of the file read, and the one after writing that of the file written.
+  FileStamp stamp = StampOf(file_);
   Json current;
   try {
     current = ReadSettingsFile(file_);
@@ -353,8 +430,11 @@ std::string SettingsStore::WriteChanges() {
     if (const std::error_code failed = ReplaceFileContents(file_, Text(current))) {
       return failed.message();
     }
+    stamp = StampOf(file_);
   }
   settings_->unwritten = std::move(refused);
+  // What the other stores saved meanwhile is read with it.
+  settings_->TakeFile(std::move(current), stamp);
   return reason;
 }
 

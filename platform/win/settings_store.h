@@ -8,9 +8,11 @@
 // the session at once and is written to the file after it. Several hosts on one sandbox share
 // the file, so a write holds a lock beside it (FILE.save-lock), reads the file as it stands,
 // puts in only the values this store set or deleted since its last write, and replaces the
-// file whole (never rewritten in place, so that it is never seen half-written). A value the
-// others write later is read by a store made after it: reads answer what the file held when
-// the store was made, with this store's own changes.
+// file whole (never rewritten in place, so that it is never seen half-written). A read, too,
+// answers the file as it stands: the file is read again once it changed since this store last
+// read it, with this store's changes that the file did not take on top. Saving the value a key
+// holds already is no change, so that a window writing back every value it showed does not put
+// back what another host changed.
 #pragma once
 
 #include <filesystem>
@@ -62,6 +64,9 @@ class SettingsStore {
   struct Settings;
   struct Change;
 
+  // Reads the file again when it is no longer the one last read; a file that cannot be read
+  // leaves the values last read, as a read never fails.
+  void ReadAgainWhenChanged() const;
   void Record(Change change);
   // Writes the changes not yet in the file; the reason when one of them could not be written.
   std::string WriteChanges();

@@ -329,18 +329,15 @@ TEST(HostProgram, ASettingTheFileDoesNotTakeStopsNoRoadAndIsReportedAtTheEnd) {
   }
 }
 
-// Two hosts on one sandbox, each with its own mailbox, share the settings: host B turns the use
-// log on and ends while host A runs; A then hides the template window's buttons, and the file
-// keeps B's values as well as A's.
-TEST(HostProgram, TwoHostsOnOneSandboxKeepEachOthersSettings) {
-  const auto sandbox = NewSandbox();
+// Two hosts on one sandbox, each with its own mailbox (a.json and b.json): host A starts and
+// closes the wizard; host B then runs its script to its end while A waits; then A plays the rest
+// of its lines. The output ends with "B STATUS" and "A STATUS"; each host's own output is in
+// a.out and b.out in the sandbox.
+Result RunHostBWhileHostAWaits(const std::filesystem::path& sandbox, const std::string& aRest,
+                               const std::string& scriptB) {
   std::filesystem::create_directories(sandbox);
   const std::string host = SCRIBBET_HOST_PROGRAM;
-  const std::string scriptB = WriteScript(
-      "show frmSettings modal\n  tick chkTrackUsage\n  click cmdOK\n"
-      "print setting \"LogTemplate\"\nexpect \"True\"\n");
-  std::ofstream(sandbox / "a-rest.txt")
-      << "show frmEmail modal\n  click imgClose\n  click lblHide\n  close\n";
+  std::ofstream(sandbox / "a-rest.txt") << aRest;
   const std::string folder = sandbox.string();
   // A reads its lines from a pipe: the first closes the wizard, the rest wait until B has ended.
   const std::string command =
@@ -349,7 +346,18 @@ TEST(HostProgram, TwoHostsOnOneSandboxKeepEachOthersSettings) {
       "cd " + folder + " && for i in $(seq 600); do grep -q 'addin: connected' a.out && break; " +
       "sleep 0.05; done; timeout 60 " + host + " --sandbox . --mailbox b.json " + scriptB +
       " > b.out 2>&1; echo \"B $?\"; touch b-ended; wait $!; echo \"A $?\"";
-  const Result result = RunCommand(command);
+  return RunCommand(command);
+}
+
+// Host B turns the use log on and ends while host A runs; A then hides the template window's
+// buttons, and the file keeps B's values as well as A's.
+TEST(HostProgram, TwoHostsOnOneSandboxKeepEachOthersSettings) {
+  const auto sandbox = NewSandbox();
+  const std::string scriptB = WriteScript(
+      "show frmSettings modal\n  tick chkTrackUsage\n  click cmdOK\n"
+      "print setting \"LogTemplate\"\nexpect \"True\"\n");
+  const Result result = RunHostBWhileHostAWaits(
+      sandbox, "show frmEmail modal\n  click imgClose\n  click lblHide\n  close\n", scriptB);
   EXPECT_NE(result.output.find("B 0"), std::string::npos)
       << result.output << ReadFile(sandbox / "b.out");
   EXPECT_NE(result.output.find("A 0"), std::string::npos)
@@ -359,6 +367,31 @@ TEST(HostProgram, TwoHostsOnOneSandboxKeepEachOthersSettings) {
   EXPECT_EQ(settings.value("LogTemplate", ""), "True") << settings.dump(2);
   EXPECT_NE(settings.value("TemplatesLogFilePath", ""), "") << settings.dump(2);
   EXPECT_EQ(settings.value("ShowFldrMainBtns", ""), "False") << settings.dump(2);
+  std::filesystem::remove_all(sandbox);
+}
+
+// The settings window writes back every value it shows: host A, started before host B unticked
+// "Show tips", shows B's choice and keeps it when A's person changes another box.
+TEST(HostProgram, TheSettingsWindowKeepsWhatAnotherHostChangedSinceThisOneStarted) {
+  const auto sandbox = NewSandbox();
+  const std::string scriptB = WriteScript(
+      "show frmSettings modal\n  untick chkShowTips\n  click cmdOK\n"
+      "print setting \"ShowTips\"\nexpect \"False\"\n");
+  const Result result = RunHostBWhileHostAWaits(
+      sandbox,
+      "show frmSettings modal\n  print window\n"
+      "  expect \"check box \\\"Show tips on all screens\\\" unticked\"\n"
+      "  untick chkShowInSysTray\n  click cmdOK\n"
+      "print setting \"ShowTips\"\nexpect \"False\"\n",
+      scriptB);
+  EXPECT_NE(result.output.find("B 0"), std::string::npos)
+      << result.output << ReadFile(sandbox / "b.out");
+  EXPECT_NE(result.output.find("A 0"), std::string::npos)
+      << result.output << ReadFile(sandbox / "a.out");
+  const nlohmann::json settings =
+      nlohmann::json::parse(ReadFile(sandbox / "settings.json"))["Ombrine"]["0x951592256"];
+  EXPECT_EQ(settings.value("ShowTips", ""), "False") << settings.dump(2);
+  EXPECT_EQ(settings.value("ShowInSystemTray", ""), "False") << settings.dump(2);
   std::filesystem::remove_all(sandbox);
 }
 

@@ -135,6 +135,25 @@ TEST_F(HostSandboxFiles, ALockFileThatIsANamedPipeIsRefusedNamingIt) {
   }
 }
 
+// A folder in a lock file's place holds no lock: taken for another host running, it would leave
+// the leftovers of a cut-short save beside the settings for ever.
+TEST_F(HostSandboxFiles, ALockFileThatIsAFolderIsRefusedNamingIt) {
+  for (const char* lockFile : {"settings.json.lock", "mailbox.json.lock"}) {
+    SCOPED_TRACE(lockFile);
+    fs::create_directories(sandbox);
+    fs::remove_all(sandbox / lockFile);  // the lock file an earlier start made
+    fs::create_directory(sandbox / lockFile);
+    const Result result = RunHost();
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_NE(result.output.find("the lock file " + (sandbox / lockFile).string() +
+                                 " is not a regular file"),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("addin: connected"), std::string::npos) << result.output;
+    fs::remove(sandbox / lockFile);
+  }
+}
+
 // The sandbox on a small memory file system: the first session fills it in, then the device
 // is filled up, and the next session cannot save its mailbox. It says so, and the mailbox file
 // stays as the first session left it.

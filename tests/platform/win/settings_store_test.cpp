@@ -5,13 +5,17 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -270,8 +274,8 @@ TEST_F(WinSettingsStore, TwoStoresOnOneFileKeepEachOthersValues) {
   hostB.SaveSetting("Ombrine", "0x951592256", "Shared", "from B");
   hostB.DeleteSetting("Ombrine", "0x951592256", "Gone");
 
-  // A, started before B saved, still answers from its own copy...
-  EXPECT_EQ(settings.GetSetting("Ombrine", "0x951592256", "LogTemplate", "False"), "False");
+  // A, started before B saved, answers what B saved...
+  EXPECT_EQ(settings.GetSetting("Ombrine", "0x951592256", "LogTemplate", "False"), "True");
   // ...and its next change leaves B's values in the file.
   settings.SaveSetting("Ombrine", "0x951592256", "ShowButtons", "False");
   win::SettingsStore next(settings.File());
@@ -294,6 +298,159 @@ TEST_F(WinSettingsStore, TwoStoresOnOneFileKeepEachOthersValues) {
   EXPECT_THAT(last.GetAllSettings("Ombrine", "Mine"), IsEmpty());
   EXPECT_EQ(settings.SaveFailure(), "");
   EXPECT_EQ(hostB.SaveFailure(), "");
+}
+
+// A store answers the file as it stands, whatever another host or a person did to it since the
+// store last read it, as the per-user store does.
+TEST_F(WinSettingsStore, AReadAnswersTheFileAsItStandsAfterAnotherChangedIt) {
+  const std::filesystem::path file = settings.File();
+  struct Case {
+    const char* what;
+    std::function<void()> meanwhile;
+    std::string key;  // "none" when the key is gone
+    std::vector<Pair> section;
+  };
+  const Case cases[] = {
+      {"another store saves the key",
+       [&] { win::SettingsStore(file).SaveSetting("ombrine", "SEC", "key", "from B"); },
+       "from B",
+       {Pair("Key", "from B"), Pair("Other", "kept")}},
+      {"another store adds a key",
+       [&] { win::SettingsStore(file).SaveSetting("Ombrine", "Sec", "New", "from B"); },
+       "first",
+       {Pair("Key", "first"), Pair("Other", "kept"), Pair("New", "from B")}},
+      {"another store deletes the key",
+       [&] { win::SettingsStore(file).DeleteSetting("Ombrine", "Sec", "Key"); },
+       "none",
+       {Pair("Other", "kept")}},
+      {"another store deletes the section",
+       [&] { win::SettingsStore(file).DeleteSetting("Ombrine", "Sec"); },
+       "none",
+       {}},
+      {"a person writes the file over in place",
+       [&] {
+         std::ofstream(file, std::ios::trunc)
+             << R"({"Ombrine": {"Sec": {"Key": "by hand", "Other": "kept"}}})";
+       },
+       "by hand",
+       {Pair("Key", "by hand"), Pair("Other", "kept")}},
+      {"the file is removed", [&] { std::filesystem::remove(file); }, "none", {}},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.what);
+    std::ofstream(file, std::ios::trunc)
+        << R"({"Ombrine": {"Sec": {"Key": "first", "Other": "kept"}}})";
+    win::SettingsStore store(file);
+    ASSERT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "first");
+    test.meanwhile();
+    EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key", "none"), test.key);
+    EXPECT_EQ(store.GetAllSettings("Ombrine", "Sec"), test.section);
+    // Deleting finds what the file holds now.
+    EXPECT_EQ(ErrorNumberOf([&] { store.DeleteSetting("Ombrine", "Sec", "Key"); }),
+              test.key == "none" ? vb::kInvalidProcedureCall : 0);
+    EXPECT_EQ(store.SaveFailure(), "");
+  }
+}
+
+// The file read again keeps this store's changes that it did not take on top; and a file another
+// writer left unreadable leaves the values last read, for a read never fails.
+TEST_F(WinSettingsStore, ChangesTheFileDidNotTakeStayOverTheFileReadAgain) {
+  std::ofstream(settings.File(), std::ios::trunc)
+      << R"({"Ombrine": {"Options": "x", "Sec": {"Key": "first"}}})";
+  win::SettingsStore store(settings.File());
+  store.SaveSetting("Ombrine", "Options", "Key", "mine");
+  ASSERT_THAT(store.SaveFailure(), HasSubstr("is not an object"));
+
+  win::SettingsStore(settings.File()).SaveSetting("Ombrine", "Sec", "Key", "from B");
+  EXPECT_EQ(store.GetSetting("Ombrine", "Options", "Key"), "mine");
+  EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "from B");
+  EXPECT_THAT(store.GetAllSettings("Ombrine", "Options"), ElementsAre(Pair("Key", "mine")));
+
+  std::ofstream(settings.File(), std::ios::trunc) << "{not settings";
+  EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "from B");
+  EXPECT_EQ(store.GetSetting("Ombrine", "Options", "Key"), "mine");
+  std::ofstream(settings.File(), std::ios::trunc)
+      << R"({"Ombrine": {"Options": "x", "Sec": {"Key": "mended"}}})";
+  EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "mended");
+  EXPECT_EQ(store.GetSetting("Ombrine", "Options", "Key"), "mine");
+}
+
+// A window that writes back every value it shows saves many a value the file holds already:
+// that is no change. The file is not written for it, and it is not this store's own change to
+// put back over what another host saves later.
+TEST_F(WinSettingsStore, SavingTheValueTheFileHoldsIsNoChange) {
+  std::ofstream(settings.File(), std::ios::trunc)
+      << R"({"Ombrine": {"0x951592256": {"ShowTips": "True", "ShowInSystemTray": "True"}}})";
+  const auto inode = [&] {
+    struct stat status {};
+    ::stat(settings.File().c_str(), &status);
+    return status.st_ino;
+  };
+  const auto before = inode();
+  win::SettingsStore hostA(settings.File());
+  hostA.SaveSetting("Ombrine", "0x951592256", "ShowTips", "True");
+  hostA.SaveSetting("OMBRINE", "0x951592256", "showtips", "True");
+  EXPECT_EQ(inode(), before) << "the file was replaced";
+
+  // While the file cannot be written, no such save fails...
+  std::filesystem::permissions(settings.File(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  hostA.SaveSetting("Ombrine", "0x951592256", "ShowTips", "True");
+  EXPECT_EQ(hostA.SaveFailure(), "");
+  std::filesystem::permissions(settings.File(), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::add);
+  // ...nor is it saved later over another host's change.
+  win::SettingsStore(settings.File()).SaveSetting("Ombrine", "0x951592256", "ShowTips", "False");
+  hostA.SaveSetting("Ombrine", "0x951592256", "ShowInSystemTray", "False");
+  const win::SettingsStore after(settings.File());
+  EXPECT_EQ(after.GetSetting("Ombrine", "0x951592256", "ShowTips"), "False");
+  EXPECT_EQ(after.GetSetting("Ombrine", "0x951592256", "ShowInSystemTray"), "False");
+  EXPECT_EQ(hostA.SaveFailure(), "");
+}
+
+// Two processes saving at once, each its own keys: the save lock lets one read, change and
+// replace the file at a time, so that neither replaces the file with one that lacks what the
+// other has just saved.
+TEST_F(WinSettingsStore, TwoProcessesSavingAtOnceKeepEveryKey) {
+  constexpr int kSaves = 200;
+  const std::filesystem::path file = settings.File();
+  const auto saveMany = [&file](const std::string& section) {
+    win::SettingsStore store(file);
+    for (int i = 0; i < kSaves; ++i) {
+      store.SaveSetting("Ombrine", section, "Key" + std::to_string(i), std::to_string(i));
+    }
+    return store.SaveFailure().empty();
+  };
+  // Both start together once the second process is there.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t other = ::fork();
+  ASSERT_GE(other, 0);
+  if (other == 0) {
+    ::close(ready[0]);
+    ::close(ready[1]);
+    ::_exit(saveMany("Other") ? 0 : 1);
+  }
+  ::close(ready[1]);
+  char none = 0;
+  EXPECT_EQ(::read(ready[0], &none, 1), 0);
+  ::close(ready[0]);
+  EXPECT_TRUE(saveMany("This"));
+  int status = 0;
+  ASSERT_EQ(::waitpid(other, &status, 0), other);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  const win::SettingsStore after(file);
+  for (const char* section : {"This", "Other"}) {
+    SCOPED_TRACE(section);
+    const auto saved = after.GetAllSettings("Ombrine", section);
+    EXPECT_EQ(saved.size(), static_cast<std::size_t>(kSaves));
+    for (int i = 0; i < kSaves; ++i) {
+      ASSERT_EQ(after.GetSetting("Ombrine", section, "Key" + std::to_string(i), "lost"),
+                std::to_string(i))
+          << "key " << i;
+    }
+  }
 }
 
 // The save's lock is taken without following a link: one planted there to make a file
