@@ -1,7 +1,5 @@
 #include "host/mailbox/address_references.h"
 
-#include <algorithm>
-
 namespace host::mailbox {
 
 using outlook::memory::AddressBook;
@@ -9,39 +7,48 @@ using outlook::memory::AddressEntry;
 
 namespace {
 
-std::shared_ptr<AddressEntry> BookEntryNamed(const AddressBook& book,
-                                             std::string_view nameOrAddress) {
-  const auto& entries = book.Entries();
-  for (const auto& entry : entries) {
-    if (entry->Name() == nameOrAddress) return entry;
-  }
-  for (const auto& entry : entries) {
-    if (entry->Address() == nameOrAddress) return entry;
-  }
-  return nullptr;
-}
-
 bool IsOneOffAddress(std::string_view text) {
   return text.find('@') != std::string_view::npos;
 }
 
 }  // namespace
 
-std::shared_ptr<AddressEntry> EntryNamed(const AddressBook& book, std::string_view nameOrAddress) {
-  if (auto entry = BookEntryNamed(book, nameOrAddress)) return entry;
+AddressReferences::AddressReferences(const AddressBook& book) {
+  const auto& entries = book.Entries();
+  byName_.reserve(entries.size());
+  byAddress_.reserve(entries.size());
+  inBook_.reserve(entries.size());
+  for (const auto& entry : entries) {
+    byName_.try_emplace(entry->Name(), entry);
+    byAddress_.try_emplace(entry->Address(), entry);
+    inBook_.insert(entry.get());
+  }
+}
+
+std::shared_ptr<AddressEntry> AddressReferences::BookEntryNamed(
+    std::string_view nameOrAddress) const {
+  if (const auto found = byName_.find(nameOrAddress); found != byName_.end()) {
+    return found->second;
+  }
+  if (const auto found = byAddress_.find(nameOrAddress); found != byAddress_.end()) {
+    return found->second;
+  }
+  return nullptr;
+}
+
+std::shared_ptr<AddressEntry> AddressReferences::EntryNamed(std::string_view nameOrAddress) const {
+  if (auto entry = BookEntryNamed(nameOrAddress)) return entry;
   if (!IsOneOffAddress(nameOrAddress)) return nullptr;
   const std::string address(nameOrAddress);
   return std::make_shared<AddressEntry>(address, address, "SMTP");
 }
 
-bool TextNamesEntry(const AddressBook& book, std::string_view nameOrAddress,
-                    const AddressEntry& entry) {
-  if (const auto found = BookEntryNamed(book, nameOrAddress)) return found.get() == &entry;
-  const auto& entries = book.Entries();
-  const bool inBook = std::any_of(entries.begin(), entries.end(),
-                                  [&](const auto& each) { return each.get() == &entry; });
-  return !inBook && IsOneOffAddress(nameOrAddress) && entry.Name() == nameOrAddress &&
-         entry.Address() == nameOrAddress && entry.Type() == "SMTP" && entry.Properties().empty();
+bool AddressReferences::TextNamesEntry(std::string_view nameOrAddress,
+                                       const AddressEntry& entry) const {
+  if (const auto found = BookEntryNamed(nameOrAddress)) return found.get() == &entry;
+  return !inBook_.contains(&entry) && IsOneOffAddress(nameOrAddress) &&
+         entry.Name() == nameOrAddress && entry.Address() == nameOrAddress &&
+         entry.Type() == "SMTP" && entry.Properties().empty();
 }
 
 }  // namespace host::mailbox
