@@ -234,18 +234,28 @@ class Reader {
     std::vector<FieldDefinition> fields;
     fields.reserve(count);
     xmlNames_.reserve(count);
+    bool renamed = false;
     for (const pugi::xml_node column : columns) {
       const std::string_view xmlName = column.attribute("name").value();
       fields.push_back(ReadColumn(column, xmlName, fields.size()));
       xmlNames_.push_back(xmlName);
+      renamed = renamed || fields.back().name != xmlName;
     }
-    // Indexed all at once: no name twice, in the document or among the fields.
-    std::optional<NameIndex> byXmlName = NameIndex::Of(xmlNames_);
+    // No name twice, in the document or among the fields. Where every column is named in the
+    // document as its field is, the fields' check covers the document's: the table of the
+    // document's names is then made only if a row names its columns out of order. Tables of
+    // 100,000 names outgrow the processor's caches, where each name costs a trip to memory.
     std::optional<RowStore> store = RowStore::WithFields(std::move(fields));
-    if (!byXmlName || !store) RaiseInvalid();
-    columns_ = std::move(*byXmlName);
+    if (!store) RaiseInvalid();
+    if (renamed) IndexColumns();
     store_ = std::move(*store);
     givenBy_.assign(count, 0);
+  }
+
+  void IndexColumns() {
+    std::optional<NameIndex> byXmlName = NameIndex::Of(xmlNames_);
+    if (!byXmlName) RaiseInvalid();
+    columns_ = std::move(*byXmlName);
   }
 
   // The column's field; `before` columns came ahead of it.
@@ -338,7 +348,8 @@ class Reader {
       const char* name = attribute.name();
       std::size_t index = next;
       if (index >= xmlNames_.size() || !NameIs(name, xmlNames_[index])) {
-        const auto column = columns_.Find(name);
+        if (!columns_) IndexColumns();
+        const auto column = columns_->Find(name);
         if (!column) RaiseInvalid();
         index = *column;
       }
@@ -353,7 +364,7 @@ class Reader {
 
   RowStore store_;
   // Attribute name to field index, and the names in field order (viewing the document).
-  NameIndex columns_;
+  std::optional<NameIndex> columns_;  // made when first needed
   std::vector<std::string_view> xmlNames_;
   // Per column, the number of the row element that last gave it a value (0: none yet).
   std::vector<std::size_t> givenBy_;

@@ -80,6 +80,9 @@ TEST(AdoRowsetXmlReader, TextThatIsNoRowsetDocumentRaisesTheInvalidSourceError) 
       Document(kTextColumn, "<rs:update><z:row name='a'/></rs:update>"),  // no original
       Document(kTextColumn, "<z:row unknown='a'/>"),
       Document(kTextColumn + kTextColumn, ""),  // a name twice
+      // A name twice in the document, though the fields are named apart.
+      Document("<s:AttributeType name='a' rs:name='x'/><s:AttributeType name='a' rs:name='y'/>",
+               "<z:row a='1'/>"),
       Document("<s:AttributeType/>", ""),
       Document(Column("float"), ""),
       Document(Column("int"), "<z:row value='12abc'/>"),
