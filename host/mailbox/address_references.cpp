@@ -1,5 +1,9 @@
 #include "host/mailbox/address_references.h"
 
+#include <algorithm>
+#include <functional>
+#include <string>
+
 namespace host::mailbox {
 
 using outlook::memory::AddressBook;
@@ -13,26 +17,23 @@ bool IsOneOffAddress(std::string_view text) {
 
 }  // namespace
 
-AddressReferences::AddressReferences(const AddressBook& book) {
-  const auto& entries = book.Entries();
-  byName_.reserve(entries.size());
-  byAddress_.reserve(entries.size());
-  inBook_.reserve(entries.size());
-  for (const auto& entry : entries) {
-    byName_.try_emplace(entry->Name(), entry);
-    byAddress_.try_emplace(entry->Address(), entry);
-    inBook_.insert(entry.get());
+AddressReferences::AddressReferences(const AddressBook& book) : entries_(book.Entries()) {
+  sortedEntries_.reserve(entries_.size());
+  for (std::size_t place = 0; place < entries_.size(); ++place) {
+    const auto& entry = *entries_[place];
+    // A name or address already there keeps its first entry.
+    byName_.Add(entry.Name(), place);
+    byAddress_.Add(entry.Address(), place);
+    sortedEntries_.push_back(&entry);
   }
+  // std::less orders any pointers, where < need not.
+  std::sort(sortedEntries_.begin(), sortedEntries_.end(), std::less<>());
 }
 
 std::shared_ptr<AddressEntry> AddressReferences::BookEntryNamed(
     std::string_view nameOrAddress) const {
-  if (const auto found = byName_.find(nameOrAddress); found != byName_.end()) {
-    return found->second;
-  }
-  if (const auto found = byAddress_.find(nameOrAddress); found != byAddress_.end()) {
-    return found->second;
-  }
+  if (const auto place = byName_.Find(nameOrAddress)) return entries_[*place];
+  if (const auto place = byAddress_.Find(nameOrAddress)) return entries_[*place];
   return nullptr;
 }
 
@@ -46,9 +47,10 @@ std::shared_ptr<AddressEntry> AddressReferences::EntryNamed(std::string_view nam
 bool AddressReferences::TextNamesEntry(std::string_view nameOrAddress,
                                        const AddressEntry& entry) const {
   if (const auto found = BookEntryNamed(nameOrAddress)) return found.get() == &entry;
-  return !inBook_.contains(&entry) && IsOneOffAddress(nameOrAddress) &&
-         entry.Name() == nameOrAddress && entry.Address() == nameOrAddress &&
-         entry.Type() == "SMTP" && entry.Properties().empty();
+  const bool inBook =
+      std::binary_search(sortedEntries_.begin(), sortedEntries_.end(), &entry, std::less<>());
+  return !inBook && IsOneOffAddress(nameOrAddress) && entry.Name() == nameOrAddress &&
+         entry.Address() == nameOrAddress && entry.Type() == "SMTP" && entry.Properties().empty();
 }
 
 }  // namespace host::mailbox

@@ -4,14 +4,11 @@
 // time in its size.
 #pragma once
 
-#include <functional>
 #include <memory>
-#include <string>
 #include <string_view>
-#include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
-#include "platform/hashing/keyed_hash.h"
+#include "platform/ado/name_index.h"
 #include "platform/outlook/memory/address_book.h"
 
 namespace host::mailbox {
@@ -31,16 +28,15 @@ class AddressReferences {
                       const outlook::memory::AddressEntry& entry) const;
 
  private:
-  using Entries = std::unordered_map<std::string, std::shared_ptr<outlook::memory::AddressEntry>,
-                                     hashing::KeyedTextHash, std::equal_to<>>;
-
   std::shared_ptr<outlook::memory::AddressEntry> BookEntryNamed(
       std::string_view nameOrAddress) const;
 
-  // Each name and address with its first entry: the names and addresses come from the file.
-  Entries byName_;
-  Entries byAddress_;
-  std::unordered_set<const outlook::memory::AddressEntry*> inBook_;
+  const std::vector<std::shared_ptr<outlook::memory::AddressEntry>>& entries_;
+  // Each name and address with its first entry's place, in flat tables keyed by a hash the
+  // file's writer cannot make collide.
+  ado::NameIndex byName_;
+  ado::NameIndex byAddress_;
+  std::vector<const outlook::memory::AddressEntry*> sortedEntries_;
 };
 
 }  // namespace host::mailbox
