@@ -7,11 +7,13 @@
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
 
 #include "platform/ado/recordset.h"
+#include "platform/hashing/keyed_hash.h"
 
 namespace Quillset {
 
@@ -47,7 +49,8 @@ class IndexedCategoryList {
 
  private:
   ado::Recordset& list_;
-  std::unordered_set<std::string> foldedNames_;
+  // Keyed: the names come from caches and templates others write.
+  std::unordered_set<std::string, hashing::KeyedTextHash, std::equal_to<>> foldedNames_;
   RecentTexts doneTexts_;
   std::string scratch_;
 };

@@ -1,11 +1,13 @@
 #include "engine/category_updates.h"
 
+#include <functional>
 #include <string>
 #include <unordered_set>
 
 #include "engine/category_cache_files.h"
 #include "engine/category_text.h"
 #include "engine/template_lists.h"
+#include "platform/hashing/keyed_hash.h"
 #include "platform/vb/failure.h"
 #include "platform/vb/text.h"
 #include "shell/shell_globals.h"
@@ -14,11 +16,14 @@ namespace Quillset {
 
 namespace {
 
+// Keyed: the categories come from caches others write.
+using CategorySet = std::unordered_set<std::string, hashing::KeyedTextHash, std::equal_to<>>;
+
 // The categories the list holds, as stored: unlike the scan, letter case counts here, the stored
 // text must equal the category exactly. Read once, so that a draft with thousands of categories
 // is not checked against the whole list for each one.
-std::unordered_set<std::string> StoredCategories(const ado::Recordset& list) {
-  std::unordered_set<std::string> stored;
+CategorySet StoredCategories(const ado::Recordset& list) {
+  CategorySet stored;
   for (const auto rows = list.Clone(); !rows->Eof(); rows->MoveNext()) {
     stored.insert(CategoryText(*rows));
   }
@@ -37,7 +42,7 @@ void UpdateCategoryOnNew(const std::string& categories, std::shared_ptr<ado::Rec
   try {
     if (vb::Trim(categories).empty()) return;
 
-    std::unordered_set<std::string> stored;
+    CategorySet stored;
     if (list) stored = StoredCategories(*list);
     // A trailing comma gives an empty category, stored like any other.
     for (const std::string& item : vb::Split(categories, ",")) {

@@ -3,9 +3,9 @@
 # Skips apt when everything is present.
 set -euo pipefail
 # fp-utils brings chmcmd, which compiles the help files; libchm-dev the reader of the stand-in
-# HTML Help.
+# HTML Help; libhighwayhash-dev the keyed hash of the tables of names read from files.
 packages=(cmake make g++ googletest libgtest-dev libgmock-dev libbenchmark-dev
-          libpugixml-dev nlohmann-json3-dev fp-utils libchm-dev "$@")
+          libpugixml-dev nlohmann-json3-dev fp-utils libchm-dev libhighwayhash-dev "$@")
 missing=()
 for package in "${packages[@]}"; do
   dpkg -s "$package" >/dev/null 2>&1 || missing+=("$package")

@@ -228,6 +228,7 @@ class Reader {
   std::shared_ptr<memory::Session> session_;
   std::map<std::string, std::string> storeIds_;  // in upper case, to where it is
   std::map<std::string, std::string> entryIds_;
+  std::optional<AddressReferences> references_;  // once the address book is read
 };
 
 std::shared_ptr<memory::Application> Reader::Read(const Node& file) {
@@ -247,6 +248,7 @@ std::shared_ptr<memory::Application> Reader::Read(const Node& file) {
   application->SetWordMail(FlagOr(file, "wordEditor"));
   session_ = application->Mailbox();
   if (const auto book = file.Member("addressBook")) ReadAddressBook(*book);
+  references_.emplace(session_->Addresses());
   if (const auto user = file.Member("currentUser")) session_->SetCurrentUser(ReadReference(*user));
   if (const auto stores = file.Member("stores")) {
     for (const Node& store : stores->Elements()) ReadStore(store);
@@ -278,7 +280,7 @@ void Reader::ReadAddressBook(const Node& list) {
 std::shared_ptr<memory::AddressEntry> Reader::ReadReference(const Node& node) const {
   if (node.Value().is_string()) {
     const std::string text = node.Text();
-    auto entry = EntryNamed(session_->Addresses(), text);
+    auto entry = references_->EntryNamed(text);
     if (entry == nullptr) node.Fail("nobody in the address book is called " + Quoted(text));
     return entry;
   }

@@ -61,7 +61,7 @@ bool IsJsonText(const std::string& bytes) {
 
 class Writer {
  public:
-  explicit Writer(memory::Session& session) : book_(session.Addresses()) {}
+  explicit Writer(memory::Session& session) : book_(session.Addresses()), references_(book_) {}
 
   Json Mailbox(const memory::Application& application) const;
 
@@ -78,6 +78,7 @@ class Writer {
   Json Attachment(const memory::Attachment& attachment) const;
 
   const memory::AddressBook& book_;
+  const AddressReferences references_;
 };
 
 Json Writer::Mailbox(const memory::Application& application) const {
@@ -105,7 +106,7 @@ Json Writer::Reference(const memory::AddressEntry& entry, NameFirst first) const
   std::array<std::string, 2> texts{entry.Name(), entry.Address()};
   if (first == NameFirst::Address) std::swap(texts[0], texts[1]);
   for (const std::string& text : texts) {
-    if (TextNamesEntry(book_, text, entry)) return text;
+    if (references_.TextNamesEntry(text, entry)) return text;
   }
   Json oneOff;
   oneOff["name"] = entry.Name();

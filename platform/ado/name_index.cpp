@@ -1,10 +1,10 @@
 #include "platform/ado/name_index.h"
 
 #include <algorithm>
-#include <functional>
 #include <limits>
 #include <utility>
 
+#include "platform/hashing/keyed_hash.h"
 #include "platform/vb/error.h"
 
 namespace ado {
@@ -15,8 +15,9 @@ constexpr std::size_t kFirstSlots = 16;
 // How many names ahead Of fetches a slot: enough to cover a trip to memory.
 constexpr std::size_t kFetchAhead = 16;
 
+// Names come from documents others write: keyed, so that none can make them collide.
 std::size_t HashOf(std::string_view name) {
-  return std::hash<std::string_view>()(name);
+  return static_cast<std::size_t>(hashing::KeyedHash(name));
 }
 
 // The hash's high bits: the low ones choose the slot and so are alike along a probe.
@@ -76,6 +77,17 @@ std::size_t NameIndex::SlotOf(std::string_view name, std::size_t hash) const {
     if (candidate.entry == 0) return slot;
     if (candidate.hashBits == bits && NameOf(entries_[candidate.entry - 1]) == name) return slot;
   }
+}
+
+std::size_t NameIndex::LongestProbe() const {
+  const std::size_t mask = slots_.size() - 1;
+  std::size_t longest = 0;
+  for (std::size_t slot = 0; slot < slots_.size(); ++slot) {
+    if (slots_[slot].entry == 0) continue;
+    const std::size_t home = entries_[slots_[slot].entry - 1].hash & mask;
+    longest = std::max(longest, ((slot - home) & mask) + 1);
+  }
+  return longest;
 }
 
 void NameIndex::Reserve(std::size_t count) {

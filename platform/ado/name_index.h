@@ -24,6 +24,9 @@ class NameIndex {
   bool Add(std::string_view name, std::size_t index);
   std::optional<std::size_t> Find(std::string_view name) const;
 
+  // The most slots a look-up of a name held passes: a few, whatever the names.
+  std::size_t LongestProbe() const;
+
  private:
   struct Entry {
     std::size_t hash;

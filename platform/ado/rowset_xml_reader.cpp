@@ -10,12 +10,14 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/errors.h"
 #include "platform/ado/name_index.h"
 #include "platform/ado/text_compare.h"
+#include "platform/hashing/keyed_hash.h"
 #include "platform/vb/date.h"
 #include "platform/vb/numbers.h"
 
@@ -135,6 +137,54 @@ bool NameIs(const char* name, std::string_view expected) {
   return *name == '\0';
 }
 
+// XML allows a name once among an element's attributes, and pugixml leaves that check to whoever
+// reads the document. A few attributes are compared with each other; many are gathered in a set,
+// so that an element of 160,000 attributes costs no more per attribute than one of three.
+class RepeatedAttributes {
+ public:
+  void RefuseIn(pugi::xml_node element) {
+    std::size_t count = 0;
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+      ++count;
+    }
+    if (count <= kComparedUpTo) {
+      for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+           attribute = attribute.next_attribute()) {
+        for (pugi::xml_attribute later = attribute.next_attribute(); later;
+             later = later.next_attribute()) {
+          if (std::string_view(attribute.name()) == later.name()) RaiseInvalid();
+        }
+      }
+      return;
+    }
+    names_.clear();
+    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
+         attribute = attribute.next_attribute()) {
+      if (!names_.insert(attribute.name()).second) RaiseInvalid();
+    }
+  }
+
+  // In the element and every element below it but `skipped` and those below that.
+  void RefuseBelow(pugi::xml_node top, pugi::xml_node skipped = {}) {
+    pugi::xml_node node = top;
+    while (node) {
+      const bool enter = node != skipped && node.type() == pugi::node_element;
+      if (enter) RefuseIn(node);
+      if (enter && node.first_child()) {
+        node = node.first_child();
+        continue;
+      }
+      while (node != top && !node.next_sibling()) node = node.parent();
+      node = node == top ? pugi::xml_node() : node.next_sibling();
+    }
+  }
+
+ private:
+  static constexpr std::size_t kComparedUpTo = 8;
+  std::unordered_set<std::string_view, hashing::KeyedTextHash> names_;
+};
+
 class Reader {
  public:
   RowStore Read(std::string& buffer) {
@@ -154,8 +204,11 @@ class Reader {
       RaiseInvalid();
     }
     const pugi::xml_node root = RootOf(document);
+    // The rows' attributes are checked as they are read.
+    const pugi::xml_node data = root.child("rs:data");
+    repeated_.RefuseBelow(root, data);
     ReadSchema(root.child("s:Schema"));
-    ReadData(root.child("rs:data"));
+    ReadData(data);
     return std::move(store_);
   }
 
@@ -181,17 +234,28 @@ class Reader {
     std::vector<FieldDefinition> fields;
     fields.reserve(count);
     xmlNames_.reserve(count);
+    bool renamed = false;
     for (const pugi::xml_node column : columns) {
       const std::string_view xmlName = column.attribute("name").value();
       fields.push_back(ReadColumn(column, xmlName, fields.size()));
       xmlNames_.push_back(xmlName);
+      renamed = renamed || fields.back().name != xmlName;
     }
-    // Indexed all at once: no name twice, in the document or among the fields.
-    std::optional<NameIndex> byXmlName = NameIndex::Of(xmlNames_);
+    // No name twice, in the document or among the fields. Where every column is named in the
+    // document as its field is, the fields' check covers the document's: the table of the
+    // document's names is then made only if a row names its columns out of order. Tables of
+    // 100,000 names outgrow the processor's caches, where each name costs a trip to memory.
     std::optional<RowStore> store = RowStore::WithFields(std::move(fields));
-    if (!byXmlName || !store) RaiseInvalid();
-    columns_ = std::move(*byXmlName);
+    if (!store) RaiseInvalid();
+    if (renamed) IndexColumns();
     store_ = std::move(*store);
+    givenBy_.assign(count, 0);
+  }
+
+  void IndexColumns() {
+    std::optional<NameIndex> byXmlName = NameIndex::Of(xmlNames_);
+    if (!byXmlName) RaiseInvalid();
+    columns_ = std::move(*byXmlName);
   }
 
   // The column's field; `before` columns came ahead of it.
@@ -228,6 +292,7 @@ class Reader {
 
   void ReadData(pugi::xml_node data) {
     if (!data) RaiseInvalid();
+    repeated_.RefuseIn(data);
     bool direct = false;
     for (const pugi::xml_node node : data.children()) {
       const std::string_view name = node.name();
@@ -237,14 +302,18 @@ class Reader {
         AddRow(node);
         direct = true;
       } else if (name == "rs:insert") {
+        repeated_.RefuseIn(node);
         for (const pugi::xml_node row : node.children()) {
           if (!NameIs(row.name(), "z:row")) RaiseInvalid();
           AddRow(row);
         }
       } else if (name == "rs:update") {
+        repeated_.RefuseBelow(node);
         AddUpdatedRow(node);
         direct = true;
-      } else if (name != "rs:delete") {
+      } else if (name == "rs:delete") {
+        repeated_.RefuseBelow(node);
+      } else {
         RaiseInvalid();
       }
     }
@@ -269,26 +338,38 @@ class Reader {
     return row;
   }
 
+  // An attribute naming a column twice is refused: each column is marked with the number of the
+  // element that last gave it a value.
   void SetValues(Row& row, pugi::xml_node element) {
+    ++elementsRead_;
     std::size_t next = 0;  // rows usually name the columns in schema order
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
       const char* name = attribute.name();
       std::size_t index = next;
       if (index >= xmlNames_.size() || !NameIs(name, xmlNames_[index])) {
-        const auto column = columns_.Find(name);
+        if (!columns_) IndexColumns();
+        const auto column = columns_->Find(name);
         if (!column) RaiseInvalid();
         index = *column;
       }
+      if (givenBy_[index] == elementsRead_) RaiseInvalid();
+      givenBy_[index] = elementsRead_;
       ParseValue(store_.fields[index], attribute.value(), store_, row.values[index]);
       next = index + 1;
     }
+    // Whatever a row holds is passed over, but must be well-formed too.
+    for (const pugi::xml_node child : element.children()) repeated_.RefuseBelow(child);
   }
 
   RowStore store_;
   // Attribute name to field index, and the names in field order (viewing the document).
-  NameIndex columns_;
+  std::optional<NameIndex> columns_;  // made when first needed
   std::vector<std::string_view> xmlNames_;
+  // Per column, the number of the row element that last gave it a value (0: none yet).
+  std::vector<std::size_t> givenBy_;
+  std::size_t elementsRead_ = 0;
+  RepeatedAttributes repeated_;
 };
 
 }  // namespace

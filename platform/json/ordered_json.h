@@ -1,7 +1,8 @@
 // A JSON document whose objects keep their members in the order they were read or added, as
 // the library's own ordered type does, and find a member through a table of its name's hash once
 // they have more than a few: reading or building an object of n members takes time in n, not n
-// squared.
+// squared. The names come from files others write, so the hash is one keyed for this process:
+// names made to share one value of a public hash spread like any others.
 // A name read twice keeps its first place and its last value, as with the library's type.
 #pragma once
 
@@ -17,6 +18,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "platform/hashing/keyed_hash.h"
 #include "platform/json/place_table.h"
 
 namespace json {
@@ -100,11 +102,16 @@ class IndexedOrderedMap : public nlohmann::ordered_map<Key, T, IgnoredLess, Allo
     table_.Clear();
   }
 
+  // The most slots a look-up of a member passes (0 while the object is small and searched).
+  size_type LongestProbe() const { return table_.LongestProbe(); }
+
  private:
   // Below this many members a search is quicker than a hash, and costs no memory.
   static constexpr size_type kIndexedFrom = 16;
 
-  static std::size_t HashOf(std::string_view name) { return std::hash<std::string_view>{}(name); }
+  static std::size_t HashOf(std::string_view name) {
+    return static_cast<std::size_t>(hashing::KeyedHash(name));
+  }
   std::string_view NameAt(size_type place) const {
     return (this->begin() + static_cast<std::ptrdiff_t>(place))->first;
   }

@@ -1,8 +1,10 @@
 // A flat hash table of places in a sequence of named members: each slot holds a place and its
 // name's hash, at most half the slots are used, and a look-up touches one or two slots and the
 // member it finds. The sequence keeps the names; the caller gives the hash and the test of a name.
+// That holds only while the hashes spread: names from a file are hashed with a keyed hash.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -31,6 +33,17 @@ class PlaceTable {
     while (slots_[i].placePlusOne != 0) i = (i + 1) & mask;
     slots_[i] = {static_cast<std::uint32_t>(place + 1), static_cast<std::uint32_t>(hash)};
     ++used_;
+  }
+
+  // The most slots a look-up of a place put passes: a few while the hashes spread.
+  std::size_t LongestProbe() const {
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t longest = 0;
+    for (std::size_t i = 0; i < slots_.size(); ++i) {
+      if (slots_[i].placePlusOne != 0)
+        longest = std::max(longest, ((i - slots_[i].hash) & mask) + 1);
+    }
+    return longest;
   }
 
   // The first place put with this hash whose name `holds(place)` accepts; kNowhere when none.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "platform/hashing/keyed_hash.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/vb/text.h"
@@ -29,29 +30,22 @@ std::uint64_t FoldedWord(std::uint64_t word) {
   return word | (capitals >> 2);
 }
 
-std::uint64_t Mix(std::uint64_t hash, std::uint64_t word) {
-  hash = (hash ^ word) * 0x9E3779B97F4A7C15ULL;
-  return hash ^ (hash >> 29);
-}
-
 }  // namespace
 
 // Keys are stored as given for ASCII ids; hashing and comparing fold ASCII letters as they go,
-// so an id asked for in either letter case is found without making a key for it.
+// so an id asked for in either letter case is found without making a key for it. The ids come
+// from the mailbox file, so the hash is keyed: no one can make ids that collide.
 std::size_t EntryIdIndex::FoldedHash::operator()(std::string_view key) const {
-  std::uint64_t hash = key.size();
+  hashing::KeyedHashStream hash;
   std::size_t at = 0;
   for (; at + 8 <= key.size(); at += 8) {
     std::uint64_t word;
     std::memcpy(&word, key.data() + at, 8);
-    hash = Mix(hash, FoldedWord(word));
+    hash.AddWord(FoldedWord(word));
   }
-  if (at < key.size()) {
-    std::uint64_t word = 0;
-    std::memcpy(&word, key.data() + at, key.size() - at);
-    hash = Mix(hash, FoldedWord(word));
-  }
-  return static_cast<std::size_t>(hash);
+  std::uint64_t last = 0;
+  if (at < key.size()) std::memcpy(&last, key.data() + at, key.size() - at);
+  return static_cast<std::size_t>(hash.Finish(FoldedWord(last), key.size()));
 }
 
 bool EntryIdIndex::FoldedEqual::operator()(std::string_view a, std::string_view b) const {

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
+
+#include "std_hash_collisions.h"
 
 namespace {
 
@@ -52,6 +56,26 @@ TEST(AdoNameIndex, AnIndexBuiltAtOnceFindsEachNameAtItsPositionOrRefusesARepeat)
     repeated.insert(repeated.begin() + static_cast<std::ptrdiff_t>(at), names[at - 1]);
     EXPECT_FALSE(ado::NameIndex::Of(Views(repeated)).has_value()) << at;
   }
+}
+
+// A rowset document's columns are named by whoever wrote it, and may all share one value of the
+// standard library's hash: a look-up must still pass only a few slots, or opening the document
+// takes time in the square of its columns.
+TEST(AdoNameIndex, NamesSharingOneStandardHashAreFoundAfterAFewSlots) {
+  const std::vector<std::string> names = test_support::NamesSharingOneStdHash(4096);
+  for (const std::string& name : names) {
+    ASSERT_EQ(std::hash<std::string_view>{}(name), std::hash<std::string_view>{}(names[0]));
+  }
+
+  const std::optional<ado::NameIndex> atOnce = ado::NameIndex::Of(Views(names));
+  ASSERT_TRUE(atOnce.has_value());
+  ado::NameIndex oneByOne;
+  for (std::size_t i = 0; i < names.size(); ++i) ASSERT_TRUE(oneByOne.Add(names[i], i));
+  for (const ado::NameIndex* index : {&atOnce.value(), &std::as_const(oneByOne)}) {
+    for (std::size_t i = 0; i < names.size(); ++i) ASSERT_EQ(index->Find(names[i]), i);
+    EXPECT_LT(index->LongestProbe(), names.size() / 16);
+  }
+  EXPECT_FALSE(oneByOne.Add(names[5], 0));
 }
 
 }  // namespace

@@ -80,6 +80,9 @@ TEST(AdoRowsetXmlReader, TextThatIsNoRowsetDocumentRaisesTheInvalidSourceError) 
       Document(kTextColumn, "<rs:update><z:row name='a'/></rs:update>"),  // no original
       Document(kTextColumn, "<z:row unknown='a'/>"),
       Document(kTextColumn + kTextColumn, ""),  // a name twice
+      // A name twice in the document, though the fields are named apart.
+      Document("<s:AttributeType name='a' rs:name='x'/><s:AttributeType name='a' rs:name='y'/>",
+               "<z:row a='1'/>"),
       Document("<s:AttributeType/>", ""),
       Document(Column("float"), ""),
       Document(Column("int"), "<z:row value='12abc'/>"),
@@ -94,6 +97,81 @@ TEST(AdoRowsetXmlReader, TextThatIsNoRowsetDocumentRaisesTheInvalidSourceError) 
   for (const std::string& text : hostile) {
     EXPECT_EQ(OpenError(text), ado::kInvalidSourceXml) << text;
   }
+}
+
+// An attribute given twice on one element makes the text no XML, wherever the element stands;
+// the same name on two rows, or on a row and the schema, is no repeat.
+TEST(AdoRowsetXmlReader, AnAttributeGivenTwiceOnOneElementIsRefused) {
+  const std::string twoColumns = kTextColumn + Column("int");
+  const std::vector<std::string> repeated = {
+      Document(kTextColumn, "<z:row name='a' name='b'/>"),
+      Document(kTextColumn, "<z:row name='a' name='a'/>"),
+      Document(twoColumns, "<z:row name='a' value='1' name='b'/>"),
+      Document(twoColumns, "<z:row value='1' name='a' value='2'/>"),
+      Document(twoColumns, "<z:row name='a' value='1'/><z:row value='1' name='a' value='2'/>"),
+      Document(kTextColumn, "<rs:insert><z:row name='a' name='b'/></rs:insert>"),
+      Document(kTextColumn,
+               "<rs:update><rs:original><z:row name='a' name='b'/></rs:original>"
+               "</rs:update>"),
+      Document(kTextColumn,
+               "<rs:update><rs:original><z:row name='a'/></rs:original>"
+               "<z:row name='b' name='c'/></rs:update>"),
+      Document(kTextColumn, "<rs:delete><z:row name='a' name='b'/></rs:delete>"),
+      Document(kTextColumn, "<z:row name='a'><x y='1' y='2'/></z:row>"),
+      Document(kTextColumn, "<rs:insert x='1' x='2'><z:row name='a'/></rs:insert>"),
+      // The schema's elements, and the document's own.
+      Document("<s:AttributeType name='a' name='b'/>", ""),
+      Document("<s:AttributeType name='value'><s:datatype dt:type='int' dt:type='string'/>"
+               "</s:AttributeType>",
+               ""),
+      Document("<s:AttributeType name='value' rs:number='1' rs:number='2'/>", ""),
+      std::string(kRoot) + "<s:Schema id='RowsetSchema' id='Other'><s:ElementType name='row'>" +
+          kTextColumn + "</s:ElementType></s:Schema><rs:data/></xml>",
+      std::string(kRoot) + "<s:Schema id='RowsetSchema'><s:ElementType name='row' name='r'>" +
+          kTextColumn + "</s:ElementType></s:Schema><rs:data/></xml>",
+      std::string(kRoot) + "<s:Schema id='RowsetSchema'><s:ElementType name='row'>" + kTextColumn +
+          "<s:extends type='rs:rowbase' type='x'/></s:ElementType></s:Schema>" + "<rs:data/></xml>",
+      std::string(kRoot) + "<s:Schema id='RowsetSchema'><s:ElementType name='row'>" + kTextColumn +
+          "</s:ElementType></s:Schema><rs:data a='1' a='1'/></xml>",
+      "<xml xmlns:z='#RowsetSchema' xmlns:z='#RowsetSchema'" + std::string(kRoot).substr(4) +
+          "<s:Schema id='RowsetSchema'><s:ElementType name='row'>" + kTextColumn +
+          "</s:ElementType></s:Schema><rs:data/></xml>",
+  };
+  for (const std::string& text : repeated) {
+    EXPECT_EQ(OpenError(text), ado::kInvalidSourceXml) << text;
+  }
+
+  const std::vector<std::string> distinct = {
+      Document(twoColumns, "<z:row name='a' value='1'/><z:row value='2' name='a'/>"),
+      Document(twoColumns,
+               "<rs:update><rs:original><z:row name='a' value='1'/></rs:original>"
+               "<z:row name='b' value='2'/></rs:update>"),
+      Document("<s:AttributeType name='name' rs:name='name'><s:datatype dt:type='string'/>"
+               "</s:AttributeType>",
+               "<z:row name='a'/>"),
+  };
+  for (const std::string& text : distinct) EXPECT_EQ(OpenError(text), 0) << text;
+}
+
+// A row of thousands of attributes, one of them given twice far from its first: the check is
+// made for each row as it is read, not by comparing attributes two by two.
+TEST(AdoRowsetXmlReader, ARepeatAmongThousandsOfAttributesIsRefused) {
+  std::string columns;
+  std::string values;
+  for (int i = 0; i < 3000; ++i) {
+    columns += "<s:AttributeType name='c" + std::to_string(i) + "'/>";
+    values += " c" + std::to_string(i) + "='v'";
+  }
+  EXPECT_EQ(OpenError(Document(columns, "<z:row" + values + "/>")), 0);
+  EXPECT_EQ(OpenError(Document(columns, "<z:row" + values + " c0='again'/>")),
+            ado::kInvalidSourceXml);
+  EXPECT_EQ(OpenError(Document(columns, "<z:row" + values + "/><z:row c7='a'" + values + "/>")),
+            ado::kInvalidSourceXml);
+  std::string schemaAttributes;
+  for (int i = 0; i < 3000; ++i) schemaAttributes += " x" + std::to_string(i) + "='1'";
+  EXPECT_EQ(OpenError(Document("<s:AttributeType name='c'" + schemaAttributes + "/>", "")), 0);
+  EXPECT_EQ(OpenError(Document("<s:AttributeType name='c'" + schemaAttributes + " x1='2'/>", "")),
+            ado::kInvalidSourceXml);
 }
 
 TEST(AdoRowsetXmlReader, ADocumentTypeDeclarationIsRefusedAndItsEntitiesNeverExpanded) {

@@ -3,8 +3,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "std_hash_collisions.h"
 
 namespace {
 
@@ -87,5 +91,37 @@ TEST_P(OrderedJsonSizes, AddingErasingAndFindingAgreeWithTheOrder) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SmallAndBig, OrderedJsonSizes, ::testing::Values(3, 15, 16, 40, 5000));
+
+// Whoever writes a mailbox or a settings file can give its names one value of the standard
+// library's hash; a look-up must still pass only a few slots, or reading n names takes n
+// squared steps.
+TEST(OrderedJson, NamesSharingOneStandardHashAreFoundAfterAFewSlots) {
+  const std::vector<std::string> names = test_support::NamesSharingOneStdHash(4096);
+  const std::size_t sharedHash = std::hash<std::string_view>{}(names[0]);
+  for (const std::string& name : names) {
+    ASSERT_EQ(std::hash<std::string_view>{}(name), sharedHash) << name;
+  }
+  std::string text = "{";
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    text += (i == 0 ? "\"" : ",\"") + names[i] + "\":" + std::to_string(i);
+  }
+  text += ",\"" + names[7] + "\":\"last\"}";
+
+  const OrderedJson parsed = OrderedJson::parse(text);
+  ASSERT_EQ(parsed.size(), names.size());
+  EXPECT_THAT(Names(parsed), ElementsAreArray(names));
+  EXPECT_EQ(parsed.at(names[7]), "last");
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i != 7) {
+      ASSERT_EQ(parsed.at(names[i]), i) << names[i];
+    }
+  }
+  EXPECT_LT(parsed.get_ref<const OrderedJson::object_t&>().LongestProbe(), names.size() / 16);
+
+  // Built member by member, as the writers do.
+  OrderedJson built = OrderedJson::object();
+  for (const std::string& name : names) built[name] = name.size();
+  EXPECT_LT(built.get_ref<const OrderedJson::object_t&>().LongestProbe(), names.size() / 16);
+}
 
 }  // namespace
