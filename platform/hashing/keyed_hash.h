@@ -16,6 +16,10 @@ namespace hashing {
 
 std::uint64_t KeyedHash(std::string_view text);
 
+// The same hash of the text with its ASCII capitals made small, for names found in either
+// letter case (entry ids, settings keys), without making a folded copy of each.
+std::uint64_t KeyedHashFoldingAsciiCase(std::string_view text);
+
 // For the standard library's hashed containers of text from files.
 struct KeyedTextHash {
   using is_transparent = void;

@@ -14,6 +14,7 @@
 #include <system_error>
 #include <unordered_map>
 
+#include "platform/hashing/keyed_hash.h"
 #include "platform/json/ordered_json.h"
 #include "platform/json/place_table.h"
 #include "platform/vb/error.h"
@@ -154,15 +155,11 @@ FileStamp StampOf(const std::filesystem::path& file) {
   return stamp;
 }
 
-// A hash of the name that letter case does not change (FNV-1a over the ASCII letters folded),
-// computed without a folded copy.
+// A hash of the name that letter case does not change, computed without a folded copy. Keys
+// come from the file, which another program may have written: the hash is keyed, so no one can
+// make keys that share one place.
 std::size_t FoldedHash(std::string_view name) {
-  std::uint64_t hash = 14695981039346656037ULL;
-  for (const char c : name) {
-    hash ^= static_cast<unsigned char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
-    hash *= 1099511628211ULL;
-  }
-  return static_cast<std::size_t>(hash);
+  return static_cast<std::size_t>(hashing::KeyedHashFoldingAsciiCase(name));
 }
 
 // A read-only file is refused as Windows refuses it, though renaming over it would work here;
@@ -256,8 +253,11 @@ struct SettingsStore::Settings {
       return place == json::PlaceTable::kNowhere ? nullptr : members[place].second;
     }
   };
-  using Sections = std::unordered_map<std::string, Section>;
-  mutable std::optional<std::unordered_map<std::string, Sections>> index;
+  // Application and section names come from the file too, so these are keyed as well.
+  template <class Value>
+  using NamedBy = std::unordered_map<std::string, Value, hashing::KeyedTextHash>;
+  using Sections = NamedBy<Section>;
+  mutable std::optional<NamedBy<Sections>> index;
 
   const Section* FindSection(std::string_view app, std::string_view section) const {
     if (!index) index = MakeIndex();
@@ -267,8 +267,8 @@ struct SettingsStore::Settings {
     return found == application->second.end() ? nullptr : &found->second;
   }
 
-  std::unordered_map<std::string, Sections> MakeIndex() const {
-    std::unordered_map<std::string, Sections> made;
+  NamedBy<Sections> MakeIndex() const {
+    NamedBy<Sections> made;
     for (const auto& [appName, application] : json.items()) {
       const auto [sections, newApp] = made.try_emplace(AsciiLower(appName));
       if (!newApp || !application.is_object()) continue;

@@ -18,34 +18,13 @@ char FoldedAscii(char c) {
   return c >= 'A' && c <= 'Z' ? static_cast<char>(c + ('a' - 'A')) : c;
 }
 
-// Eight bytes at a time, with the ASCII capitals among them made small: ids are long, and the
-// template window looks one up for every template it lists.
-std::uint64_t FoldedWord(std::uint64_t word) {
-  constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-  constexpr std::uint64_t kHigh = 0x8080808080808080ULL;
-  const std::uint64_t low7 = word & ~kHigh;
-  const std::uint64_t atLeastA = low7 + kOnes * (0x80 - 'A');
-  const std::uint64_t pastZ = low7 + kOnes * (0x80 - 'Z' - 1);
-  const std::uint64_t capitals = atLeastA & ~pastZ & ~word & kHigh;
-  return word | (capitals >> 2);
-}
-
 }  // namespace
 
 // Keys are stored as given for ASCII ids; hashing and comparing fold ASCII letters as they go,
 // so an id asked for in either letter case is found without making a key for it. The ids come
 // from the mailbox file, so the hash is keyed: no one can make ids that collide.
 std::size_t EntryIdIndex::FoldedHash::operator()(std::string_view key) const {
-  hashing::KeyedHashStream hash;
-  std::size_t at = 0;
-  for (; at + 8 <= key.size(); at += 8) {
-    std::uint64_t word;
-    std::memcpy(&word, key.data() + at, 8);
-    hash.AddWord(FoldedWord(word));
-  }
-  std::uint64_t last = 0;
-  if (at < key.size()) std::memcpy(&last, key.data() + at, key.size() - at);
-  return static_cast<std::size_t>(hash.Finish(FoldedWord(last), key.size()));
+  return static_cast<std::size_t>(hashing::KeyedHashFoldingAsciiCase(key));
 }
 
 bool EntryIdIndex::FoldedEqual::operator()(std::string_view a, std::string_view b) const {
