@@ -2,11 +2,15 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
+
+#include <iconv.h>
 
 #include "platform/vb/utf8.h"
 #include "platform/win/ansi.h"
@@ -40,7 +44,58 @@ constexpr std::int64_t kHighestCharacter = 0x10FFFF;
 constexpr std::int64_t kLargestParameter = 0xFFFFFFFF;
 
 constexpr char32_t kReplacement = 0xFFFD;
+// No character of the code pages read here is longer.
+constexpr std::size_t kLongestCharacter = 2;
+const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 constexpr char kLineBreak[] = "\r\n";
+
+// The code page of a document that names none, read as it always was.
+constexpr std::int64_t kWindowsLatin = 1252;
+
+// The code page of text in a font of the given character set; a character set not here (1, the
+// document's own) is in the document's code page. Symbol fonts read as Windows-1252, as they
+// always did.
+constexpr struct {
+  std::int64_t characterSet;
+  std::int64_t codePage;
+} kCodePagesOfCharacterSets[] = {
+    {0, 1252},   {2, 1252},   {77, 10000}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},
+    {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
+    {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 850},
+};
+
+std::optional<std::int64_t> CodePageOfCharacterSet(std::int64_t characterSet) {
+  for (const auto& each : kCodePagesOfCharacterSets) {
+    if (each.characterSet == characterSet) return each.codePage;
+  }
+  return std::nullopt;
+}
+
+// The Windows code pages this reader knows, beside Windows-1252, with the converter's names
+// for them; a code page not here reads as Windows-1252, so that a document naming many strange
+// code pages costs no search for each of them.
+constexpr struct {
+  std::int64_t codePage;
+  const char* converter;
+} kConverterNames[] = {
+    {437, "CP437"},   {850, "CP850"},   {852, "CP852"},   {866, "CP866"},       {874, "CP874"},
+    {932, "CP932"},   {936, "CP936"},   {949, "CP949"},   {950, "CP950"},       {1250, "CP1250"},
+    {1251, "CP1251"}, {1253, "CP1253"}, {1254, "CP1254"}, {1255, "CP1255"},     {1256, "CP1256"},
+    {1257, "CP1257"}, {1258, "CP1258"}, {1361, "CP1361"}, {10000, "MACINTOSH"},
+};
+
+const char* ConverterName(std::int64_t codePage) {
+  for (const auto& each : kConverterNames) {
+    if (each.codePage == codePage) return each.converter;
+  }
+  return nullptr;
+}
+
+// What a font of the document's font table says of its text.
+struct Font {
+  std::optional<std::int64_t> characterSet;  // "\fcharset"
+  std::optional<std::int64_t> codePage;      // "\cpg", before the character set
+};
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -82,6 +137,13 @@ struct Token {
 class RtfReader {
  public:
   explicit RtfReader(std::string_view rtf) : rtf_(rtf) {}
+  ~RtfReader() {
+    for (const auto& [codePage, converter] : converters_) {
+      if (converter != kNoConverter) iconv_close(converter);
+    }
+  }
+  RtfReader(const RtfReader&) = delete;
+  RtfReader& operator=(const RtfReader&) = delete;
 
   std::string Text() {
     while (i_ < rtf_.size()) {
@@ -110,8 +172,10 @@ class RtfReader {
  private:
   // The properties a group keeps and gives back at its end.
   struct Group {
-    bool skipping = false;            // a destination whose text is no part of the body
-    std::int64_t fallbackLength = 1;  // "\uc": characters that stand in after a "\u"
+    bool skipping = false;             // a destination whose text is no part of the body
+    bool fontTable = false;            // the font table, read for its fonts' code pages
+    std::int64_t fallbackLength = 1;   // "\uc": characters that stand in after a "\u"
+    std::optional<std::int64_t> font;  // "\f": the document's default font when none
   };
   // The properties an open group changed, as they were before: kept only for the groups that
   // change one, so that nesting costs nothing however deep it goes.
@@ -199,6 +263,7 @@ class RtfReader {
   }
 
   void Read(const Token& token) {
+    if (token.kind != Token::Kind::kText && token.kind != Token::Kind::kHexByte) EndLeadByte();
     switch (token.kind) {
       case Token::Kind::kGroupStart:
         ++depth_;
@@ -211,11 +276,15 @@ class RtfReader {
         if (depth_ > 0) --depth_;
         return;
       case Token::Kind::kText:
-        if (!group_.skipping) Append(win::FromAnsi(token.text));
+        // A font table's entries end at ";", whether or not in braces of their own.
+        if (group_.fontTable && token.text.find(';') != std::string_view::npos) {
+          fontBeingRead_ = nullptr;
+        }
+        if (!group_.skipping) AppendInCodePage(token.text);
         return;
       case Token::Kind::kHexByte:
         if (!group_.skipping && token.byte >= 0) {
-          Append(win::FromAnsi(std::string(1, static_cast<char>(token.byte))));
+          AppendInCodePage(std::string(1, static_cast<char>(token.byte)));
         }
         return;
       case Token::Kind::kSymbol:
@@ -240,6 +309,7 @@ class RtfReader {
       const bool read = after.starts_with(kNestedRowProperties) &&
                         (after.size() == length || !IsLetter(after[length]));
       if (!read && !group_.skipping) Changing().skipping = true;
+      if (group_.fontTable) Changing().fontTable = false;  // a font's extras name no font
       return;
     }
     if (!group_.skipping && (symbol == "\\" || symbol == "{" || symbol == "}")) Append(symbol);
@@ -247,7 +317,15 @@ class RtfReader {
 
   void Word(const Token& token) {
     const std::string_view word = token.word;
-    if (IsSkippedDestination(word) && !group_.skipping) Changing().skipping = true;
+    if (IsSkippedDestination(word) && !group_.skipping) {
+      Group& group = Changing();
+      group.skipping = true;
+      group.fontTable = word == "fonttbl";
+    }
+    if (group_.fontTable) {
+      FontTableWord(token);
+      return;
+    }
     if (group_.skipping) return;
     if (word == "par" || word == "line") {
       Append(kLineBreak);
@@ -262,6 +340,14 @@ class RtfReader {
       FlushHighSurrogate();
       cellEnded_ = false;
       text_ += kLineBreak;
+    } else if (word == "f") {
+      if (token.number) Changing().font = *token.number;
+    } else if (word == "plain") {  // the character formatting back to its defaults
+      if (group_.font) Changing().font.reset();
+    } else if (word == "deff") {
+      if (token.number) defaultFont_ = *token.number;
+    } else if (word == "ansicpg") {
+      if (token.number) documentCodePage_ = *token.number;
     } else if (word == "uc") {
       if (token.number && *token.number >= 0) Changing().fallbackLength = *token.number;
     } else if (word == "u") {
@@ -273,6 +359,107 @@ class RtfReader {
         fallbackLeft_ = group_.fallbackLength;
       }
     }
+  }
+
+  // A word of the font table: "\fN" starts the entry of font N, which its "\fcharset" and
+  // "\cpg" describe.
+  void FontTableWord(const Token& token) {
+    if (token.word == "f") {
+      fontBeingRead_ = nullptr;
+      if (token.number) {
+        fontBeingRead_ = &fonts_[*token.number];
+        *fontBeingRead_ = Font{};
+      }
+    } else if (fontBeingRead_ != nullptr && token.number) {
+      if (token.word == "fcharset") fontBeingRead_->characterSet = *token.number;
+      if (token.word == "cpg") fontBeingRead_->codePage = *token.number;
+    }
+  }
+
+  // The code page of text written now: its font's, else the document's, else Windows-1252. A
+  // font that was never described is in the document's code page.
+  std::int64_t CodePage() const {
+    const std::optional<std::int64_t> font = group_.font ? group_.font : defaultFont_;
+    if (font) {
+      if (const auto at = fonts_.find(*font); at != fonts_.end()) {
+        if (at->second.codePage) return *at->second.codePage;
+        if (at->second.characterSet) {
+          if (const auto codePage = CodePageOfCharacterSet(*at->second.characterSet)) {
+            return *codePage;
+          }
+        }
+      }
+    }
+    return documentCodePage_.value_or(kWindowsLatin);
+  }
+
+  // The converter from a code page to UTF-8, opened once; kNoConverter for a code page this
+  // reader cannot read.
+  iconv_t Converter(std::int64_t codePage) {
+    if (const auto at = converters_.find(codePage); at != converters_.end()) return at->second;
+    const char* name = ConverterName(codePage);
+    if (name == nullptr) return kNoConverter;
+    return converters_.emplace(codePage, iconv_open("UTF-8", name)).first->second;
+  }
+
+  // Bytes of the text, "\'hh" or written as they are, in the code page of their font. A code
+  // page this reader cannot read reads as Windows-1252.
+  void AppendInCodePage(std::string_view bytes) {
+    const std::int64_t codePage = CodePage();
+    const iconv_t converter = codePage == kWindowsLatin ? kNoConverter : Converter(codePage);
+    if (converter == kNoConverter) {
+      Append(win::FromAnsi(bytes));
+      return;
+    }
+    std::string characters;
+    for (const char byte : bytes) Decode(converter, static_cast<unsigned char>(byte), characters);
+    if (!characters.empty()) Append(characters);
+  }
+
+  // Takes one byte: a character of its own, or a part of one that waits for the rest (a lead
+  // byte of a double-byte code page waits for its trail byte).
+  void Decode(iconv_t converter, unsigned char byte, std::string& characters) {
+    if (pendingBytes_.empty() && byte < 0x80) {
+      characters += static_cast<char>(byte);
+      return;
+    }
+    pendingBytes_ += static_cast<char>(byte);
+    const Conversion conversion = Convert(converter, pendingBytes_, characters);
+    if (conversion == Conversion::kCharacter) {
+      pendingBytes_.clear();
+      return;
+    }
+    if (conversion == Conversion::kIncomplete && pendingBytes_.size() < kLongestCharacter) return;
+    // No character: the bytes before the last are none, and the last may start one.
+    const bool again = pendingBytes_.size() > 1;
+    pendingBytes_.clear();
+    vb::AppendUtf8(characters, kReplacement);
+    if (again) Decode(converter, byte, characters);
+  }
+
+  enum class Conversion { kCharacter, kIncomplete, kNoCharacter };
+
+  static Conversion Convert(iconv_t converter, std::string& bytes, std::string& characters) {
+    iconv(converter, nullptr, nullptr, nullptr, nullptr);
+    char* in = bytes.data();
+    std::size_t inLeft = bytes.size();
+    char buffer[32];
+    char* out = buffer;
+    std::size_t outLeft = sizeof buffer;
+    if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
+      return errno == EINVAL ? Conversion::kIncomplete : Conversion::kNoCharacter;
+    }
+    characters.append(buffer, out);
+    return Conversion::kCharacter;
+  }
+
+  // A lead byte that no trail byte followed is no character.
+  void EndLeadByte() {
+    if (pendingBytes_.empty()) return;
+    pendingBytes_.clear();
+    std::string replacement;
+    vb::AppendUtf8(replacement, kReplacement);
+    Append(replacement);
   }
 
   // Text goes in after what waits.
@@ -314,6 +501,7 @@ class RtfReader {
   }
 
   void EndOfText() {
+    EndLeadByte();
     FlushHighSurrogate();
     cellEnded_ = false;
   }
@@ -327,6 +515,13 @@ class RtfReader {
   char32_t highSurrogate_ = 0;
   bool cellEnded_ = false;
   std::string text_;
+  // The fonts of the font table by number, and the one whose entry is being read.
+  std::unordered_map<std::int64_t, Font> fonts_;
+  Font* fontBeingRead_ = nullptr;
+  std::optional<std::int64_t> defaultFont_;       // "\deff"
+  std::optional<std::int64_t> documentCodePage_;  // "\ansicpg"
+  std::unordered_map<std::int64_t, iconv_t> converters_;
+  std::string pendingBytes_;  // the start of a character of more than one byte
 };
 
 }  // namespace

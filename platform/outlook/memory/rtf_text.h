@@ -2,10 +2,12 @@
 // document (one font, "\par" for each line break, characters beyond ASCII as "\u"); RTF becomes
 // plain text with groups of fonts, colours, styles, pictures and other "\*" destinations dropped,
 // "\par" and "\line" as line breaks, "\tab" as a tab, a table's cells parted by tabs and its
-// rows by line breaks, "\binN" data left out, and "\'hh" and bytes beyond ASCII read as
-// Windows-1252. "\u" is followed by as many stand-in characters as "\uc" says, which are
-// skipped. A control word's number may have any length: a "\u" that names no character is
-// ignored, and the stand-in character after it shows.
+// rows by line breaks, "\binN" data left out, and "\'hh" and bytes beyond ASCII read in the
+// code page of their font's character set ("\fcharset", "\cpg" in the font table), else in the
+// document's ("\ansicpg"), else in Windows-1252; a double-byte code page's lead and trail bytes
+// read together, and bytes that make no character read U+FFFD. "\u" is followed by as many
+// stand-in characters as "\uc" says, which are skipped. A control word's number may have any
+// length: a "\u" that names no character is ignored, and the stand-in character after it shows.
 #pragma once
 
 #include <cstddef>

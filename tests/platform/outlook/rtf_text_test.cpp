@@ -85,6 +85,77 @@ TEST(RtfText, BytesBeyondAsciiReadThroughTheCodePage) {
   ExpectEachReads(cases);
 }
 
+// "\'hh" and bytes beyond ASCII are in the code page of their font's character set, else in
+// the document's ("\ansicpg"), else in Windows-1252. A double-byte code page writes a character
+// as a lead byte and a trail byte, either of them "\'hh" or written as it is.
+TEST(RtfText, EightBitTextReadsThroughItsFontsCodePage) {
+  const std::string cyrillicFonts =
+      "{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1\\fswiss\\fcharset204 Arial Cyr;}}";
+  const Case cases[] = {
+      {"Greek in the document's code page", "{\\rtf1\\ansi\\ansicpg1253 \\'e1\\'e2\\'e3}",
+       "\u03b1\u03b2\u03b3"},
+      {"Greek written as it is", "{\\rtf1\\ansi\\ansicpg1253 \xC5\xEB\xEB\xE7\xED\xE9\xEA\xDC!}",
+       "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac!"},
+      {"Cyrillic in a Cyrillic font",
+       "{\\rtf1\\ansi\\ansicpg1252" + cyrillicFonts + "\\f1 \\'cf\\'f0\\'e8\\'e2\\'e5\\'f2}",
+       "\u041f\u0440\u0438\u0432\u0435\u0442"},
+      {"Polish in the default font, a Central European one",
+       "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset238 Arial CE;}}"
+       "Za\\'bf\\'f3\\'b3\\'e6 g\\'ea\\'9cl\\'b9 ja\\'9f\\'f1}",
+       "Za\u017c\u00f3\u0142\u0107 g\u0119\u015bl\u0105 ja\u017a\u0144"},
+      {"Japanese in the document's code page", "{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\\'96\\'7b}",
+       "\u65e5\u672c"},
+      {"Japanese in a Japanese font, trail bytes written as they are",
+       "{\\rtf1\\ansi{\\fonttbl{\\f1\\fnil\\fcharset128 MS Mincho;}}\\f1 \\'93\xFA\\'96\\'7b\\'8c"
+       "\xEA.}",
+       "\u65e5\u672c\u8a9e."},
+      {"Chinese in a GBK font",
+       "{\\rtf1\\ansi{\\fonttbl{\\f2\\fcharset134 SimSun;}}\\f2 \\'d6\\'d0"
+       "\xCE\xC4}",
+       "\u4e2d\u6587"},
+      {"a font switched in a group and back at its end",
+       "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fcharset0 Arial;}{\\f1\\fcharset161 "
+       "Arial Greek;}}\\'e9 {\\f1 \\'e1\\'e2} \\'e9}",
+       "\u00e9 \u03b1\u03b2 \u00e9"},
+      {"the default font after \\plain",
+       "{\\rtf1\\ansi\\deff0" + cyrillicFonts + "\\f1 \\'cf\\plain \\'e9}", "\u041f\u00e9"},
+      {"a font never described, in the document's code page",
+       "{\\rtf1\\ansi\\ansicpg1251" + cyrillicFonts + "\\f7 \\'cf}", "\u041f"},
+      {"a font in the document's character set",
+       "{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0\\fcharset1 X;}}\\f0 \\'e1}", "\u03b1"},
+      {"a symbol font as always",
+       "{\\rtf1\\ansi\\ansicpg1253{\\fonttbl{\\f0\\fcharset2 Symbol;}}"
+       "\\f0 \\'e9}",
+       "\u00e9"},
+      {"a Mac font", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset77 Geneva;}}\\f0 Caf\\'8e}",
+       "Caf\u00e9"},
+      {"a font's code page before its character set",
+       "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset0\\cpg1253 X;}}\\f0 \\'e1}", "\u03b1"},
+      {"a font table of entries without braces",
+       "{\\rtf1\\ansi{\\fonttbl\\f0\\fswiss Helvetica;\\f1\\fcharset204 Arial Cyr;}\\f1 "
+       "\\'cf\\'f0\\'e8}",
+       "\u041f\u0440\u0438"},
+      {"a character set after an entry's end describes no font",
+       "{\\rtf1\\ansi{\\fonttbl\\f0 A;\\fcharset204 B;}\\f0 \\'e9}", "\u00e9"},
+      {"a font's extras in the table",
+       "{\\rtf1\\ansi{\\fonttbl{\\f1\\fcharset204{\\*\\panose 020b0604020202020204}Arial Cyr"
+       "{\\*\\falt Arial};}}\\f1 \\'cf}",
+       "\u041f"},
+      {"an unknown code page as Windows-1252", "{\\rtf1\\ansi\\ansicpg99999 Caf\\'e9 \x80}",
+       "Caf\u00e9 \u20ac"},
+      {"a byte that is no character in the code page", "{\\rtf1\\ansi\\ansicpg1253 a\\'aab}",
+       "a\uFFFDb"},
+      {"a lead byte before a group's end", "{\\rtf1\\ansi\\ansicpg932 a{\\'93}b}", "a\uFFFDb"},
+      {"a lead byte before a control word", "{\\rtf1\\ansi\\ansicpg932 \\'93\\par \\'93\\'fa}",
+       "\uFFFD\r\n\u65e5"},
+      {"a lead byte at the end", "{\\rtf1\\ansi\\ansicpg932 a\\'93", "a\uFFFD"},
+      {"a lead byte followed by no trail byte", "{\\rtf1\\ansi\\ansicpg932 \\'93 x}", "\uFFFD x"},
+      {"a lead byte after a cell's end", "{\\rtf1\\ansi\\ansicpg932 a\\cell \\'93\\cell\\row}",
+       "a\t\uFFFD"},
+  };
+  ExpectEachReads(cases);
+}
+
 // "\binN" is followed by N bytes of data, whatever they are, never by text.
 TEST(RtfText, BinaryDataIsLeftOut) {
   const Case cases[] = {
@@ -144,6 +215,20 @@ TEST(RtfText, HostileDocumentsReadWithoutFailing) {
   const std::string deep = std::string(200000, '{') + "\\uc3 deep" + std::string(200000, '}');
   std::string manyGroups;
   for (int i = 0; i < 50000; ++i) manyGroups += "{\\uc2\\*\\x}";
+  std::string manyFonts;
+  for (int i = 0; i < 100000; ++i) manyFonts += "{\\f" + std::to_string(i) + "\\fcharset204 F;}";
+  std::string undescribedFonts;
+  std::string undescribedFontsText;
+  for (int i = 0; i < 50000; ++i) {
+    undescribedFonts += "\\f" + std::to_string(i) + " \\'e1";
+    undescribedFontsText += "\u03b1";
+  }
+  std::string manyCodePages;
+  std::string manyCodePagesText;
+  for (int i = 0; i < 50000; ++i) {
+    manyCodePages += "{\\fonttbl{\\f0\\cpg" + std::to_string(100000 + i) + " F;}}\\f0 \\'e9";
+    manyCodePagesText += "\u00e9";
+  }
   const Case cases[] = {
       {"deep nesting", "{\\rtf1 " + deep + " end}", "deep end"},
       {"many groups that each change something", "{\\rtf1 " + manyGroups + "x}", "x"},
@@ -151,6 +236,13 @@ TEST(RtfText, HostileDocumentsReadWithoutFailing) {
       {"a count beyond the document", "{\\rtf1\\uc4294967295 \\u233 abc}", "\u00e9"},
       {"more group ends than starts", "}}}{\\rtf1 a}}}b", "ab"},
       {"only a control word", "\\u233", "\u00e9"},
+      {"a hundred thousand fonts", "{\\rtf1{\\fonttbl" + manyFonts + "}\\f99999 \\'cf}", "\u041f"},
+      {"fonts never described", "{\\rtf1\\ansicpg1253 " + undescribedFonts + "}",
+       undescribedFontsText},
+      {"font numbers beyond any number",
+       "{\\rtf1\\ansicpg1253{\\fonttbl{\\f99999999999\\fcharset204 A;}}\\f99999999999 \\'e1}",
+       "\u03b1"},
+      {"many code pages", "{\\rtf1 " + manyCodePages + "}", manyCodePagesText},
   };
   ExpectEachReads(cases);
 }
