@@ -9,6 +9,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
+#include "bench/workloads.h"
 #include "host/mailbox/mailbox_file.h"
 #include "platform/outlook/memory/builder.h"
 
@@ -38,14 +39,7 @@ const std::string& TextOf(int people) {
 }
 
 void LoadAndSave(benchmark::State& state, int people) {
-  const std::string& text = TextOf(people);
-  std::size_t saved = 0;
-  const bench::PageFaultCounter faults(state);
-  for (auto _ : state) {
-    const auto outlook = host::LoadMailbox(text);
-    saved = host::SaveMailbox(*outlook).size();
-  }
-  if (saved != text.size()) state.SkipWithError("the mailbox did not save as it loaded");
+  bench::LoadAndSaveMailbox(state, TextOf(people));
 }
 
 void MailboxOf2000People(benchmark::State& state) {

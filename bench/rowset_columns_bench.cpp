@@ -8,8 +8,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
-#include "platform/ado/recordset.h"
-#include "platform/ado/stream.h"
+#include "bench/workloads.h"
 
 namespace {
 
@@ -36,17 +35,7 @@ std::string Document(int columns) {
 }
 
 void OpenRowset(benchmark::State& state, int columns) {
-  ado::Stream stream;
-  stream.Open();
-  stream.WriteText(Document(columns));
-  long fields = 0;
-  const bench::PageFaultCounter faults(state);
-  for (auto _ : state) {
-    stream.SetPosition(0);
-    ado::Recordset recordset;
-    recordset.Open(stream);
-    fields = recordset.Fields().Count();
-  }
+  const long fields = bench::OpenRowset(state, Document(columns));
   if (fields != columns) state.SkipWithError("the document did not read whole");
   state.counters["columns"] = static_cast<double>(fields);
 }

@@ -17,9 +17,8 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
+#include "bench/workloads.h"
 #include "host/mailbox/mailbox_file.h"
-#include "platform/ado/recordset.h"
-#include "platform/ado/stream.h"
 #include "platform/json/ordered_json.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/win/settings_store.h"
@@ -122,14 +121,7 @@ const Inputs& TheInputs() {
 
 void MailboxUserProperties(benchmark::State& state) {
   const auto names = static_cast<Names>(state.range(0));
-  const std::string& text = TheInputs().mailbox[names];
-  std::size_t saved = 0;
-  const bench::PageFaultCounter faults(state);
-  for (auto _ : state) {
-    const auto outlook = host::LoadMailbox(text);
-    saved = host::SaveMailbox(*outlook).size();
-  }
-  if (saved != text.size()) state.SkipWithError("the mailbox did not save as it loaded");
+  bench::LoadAndSaveMailbox(state, TheInputs().mailbox[names]);
 }
 BENCHMARK(MailboxUserProperties)->Arg(kShared)->Arg(kOther)->Unit(benchmark::kMillisecond);
 
@@ -151,18 +143,7 @@ BENCHMARK(SettingsKeys)->Arg(kShared)->Arg(kOther)->Unit(benchmark::kMillisecond
 
 void RowsetColumns(benchmark::State& state) {
   const auto names = static_cast<Names>(state.range(0));
-  ado::Stream stream;
-  stream.Open();
-  stream.WriteText(TheInputs().rowset[names]);
-  long fields = 0;
-  const bench::PageFaultCounter faults(state);
-  for (auto _ : state) {
-    stream.SetPosition(0);
-    ado::Recordset recordset;
-    recordset.Open(stream);
-    fields = recordset.Fields().Count();
-  }
-  if (fields != kColumns) state.SkipWithError("the document did not read whole");
+  if (bench::OpenRowset(state, TheInputs().rowset[names]) != kColumns) state.SkipWithError("the document did not read whole");
 }
 BENCHMARK(RowsetColumns)->Arg(kShared)->Arg(kOther)->Unit(benchmark::kMillisecond);
 

@@ -7,7 +7,9 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
@@ -32,6 +34,22 @@ std::filesystem::path NewSandbox() {
   static int runs = 0;
   return std::filesystem::temp_directory_path() /
          ("scribbet-host-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
+}
+
+// A new sandbox whose mailbox file is the one given.
+std::filesystem::path SandboxWithMailbox(const nlohmann::ordered_json& mailbox) {
+  auto sandbox = NewSandbox();
+  std::filesystem::create_directories(sandbox);
+  std::ofstream(sandbox / "mailbox.json") << mailbox.dump(2);
+  return sandbox;
+}
+
+// The mailbox's folder of that name in its first store's root.
+nlohmann::ordered_json& RootFolderNamed(nlohmann::ordered_json& mailbox, std::string_view name) {
+  for (auto& folder : mailbox["stores"][0]["root"]["folders"]) {
+    if (folder["name"] == name) return folder;
+  }
+  throw std::logic_error("the sample mailbox has no folder " + std::string(name));
 }
 
 // Runs a shell command line, its error output with its output.
@@ -655,19 +673,14 @@ TEST(HostProgram, TheAddinIsUntickedAndTickedAgain) {
 // Appointments print with their times, categories, reminder and link keys.
 TEST(HostProgram, AScriptPrintsTheCalendarsAppointments) {
   auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
-  for (auto& folder : file["stores"][0]["root"]["folders"]) {
-    if (folder["name"] != "Calendar") continue;
-    folder["items"] = nlohmann::ordered_json::parse(R"json([
-        {"entryId": "00C1", "subject": "Call (R1)", "categories": ",R1",
-         "mileage": ",ZBProcessGroup=00C1,,ZBProcessEventNum=1,",
-         "start": "2026-03-02T09:00:00", "end": "2026-03-02T09:30:00",
-         "reminderSet": true, "reminderMinutesBeforeStart": 15},
-        {"entryId": "00C2", "subject": "Away", "start": "2026-03-02T00:00:00",
-         "end": "2026-03-05T00:00:00", "allDayEvent": true}])json");
-  }
-  auto sandbox = NewSandbox();
-  std::filesystem::create_directories(sandbox);
-  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+  RootFolderNamed(file, "Calendar")["items"] = nlohmann::ordered_json::parse(R"json([
+      {"entryId": "00C1", "subject": "Call (R1)", "categories": ",R1",
+       "mileage": ",ZBProcessGroup=00C1,,ZBProcessEventNum=1,",
+       "start": "2026-03-02T09:00:00", "end": "2026-03-02T09:30:00",
+       "reminderSet": true, "reminderMinutesBeforeStart": 15},
+      {"entryId": "00C2", "subject": "Away", "start": "2026-03-02T00:00:00",
+       "end": "2026-03-05T00:00:00", "allDayEvent": true}])json");
+  auto sandbox = SandboxWithMailbox(file);
 
   Result result = RunHostIn(sandbox, WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Calendar\"\n"
                                                  "go \"\\\\Mailbox - Jane Smith\\\\Calendar\"\n"
@@ -691,17 +704,12 @@ TEST(HostProgram, AScriptPrintsTheCalendarsAppointments) {
 // at that date is none, and nothing is taken off it.
 TEST(HostProgram, AllDayAppointmentsAtTheFirstDatePrint) {
   auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
-  for (auto& folder : file["stores"][0]["root"]["folders"]) {
-    if (folder["name"] != "Calendar") continue;
-    folder["items"] = nlohmann::ordered_json::parse(R"json([
-        {"entryId": "00C1", "subject": "First", "start": "0100-01-01T00:00:00",
-         "end": "0100-01-01T00:00:00", "allDayEvent": true},
-        {"entryId": "00C2", "subject": "Second", "start": "0100-01-01T00:00:00",
-         "end": "0100-01-03T00:00:00", "allDayEvent": true}])json");
-  }
-  auto sandbox = NewSandbox();
-  std::filesystem::create_directories(sandbox);
-  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+  RootFolderNamed(file, "Calendar")["items"] = nlohmann::ordered_json::parse(R"json([
+      {"entryId": "00C1", "subject": "First", "start": "0100-01-01T00:00:00",
+       "end": "0100-01-01T00:00:00", "allDayEvent": true},
+      {"entryId": "00C2", "subject": "Second", "start": "0100-01-01T00:00:00",
+       "end": "0100-01-03T00:00:00", "allDayEvent": true}])json");
+  auto sandbox = SandboxWithMailbox(file);
 
   Result result = RunHostIn(sandbox, WriteScript("print folder \"\\\\Mailbox - Jane Smith\\\\Calendar\"\n"
                                                  "go \"\\\\Mailbox - Jane Smith\\\\Calendar\"\n"
@@ -723,9 +731,7 @@ TEST(HostProgram, AllDayAppointmentsAtTheFirstDatePrint) {
 TEST(HostProgram, InsertingWithFormatThroughWordFillsTheMailAndLeavesTheTemplateAlone) {
   auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
   file["wordEditor"] = true;
-  auto sandbox = NewSandbox();
-  std::filesystem::create_directories(sandbox);
-  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+  auto sandbox = SandboxWithMailbox(file);
 
   Result result = RunHostIn(
       sandbox, "--addin Scribbet --outlook-version 11.0.0.8312 " +
@@ -769,9 +775,7 @@ TEST(HostProgram, ARichTextNumberBeyondAnyIntegerLoadsInsertsAndSaves) {
           {"entryId": "00D3", "subject": "Rich greeting"}]}]})json");
   templates["folders"][0]["items"][0]["rtfBody"] = rtf;
   folders.push_back(templates);
-  auto sandbox = NewSandbox();
-  std::filesystem::create_directories(sandbox);
-  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+  auto sandbox = SandboxWithMailbox(file);
 
   Result closed = RunHostIn(sandbox, WriteScript(""));
   EXPECT_EQ(closed.status, 0) << closed.output;
@@ -811,14 +815,10 @@ TEST(HostProgram, AReplyToARichTextMailHoldsEachAccentedLetterOnce) {
       " na\xEFve\\par}";
   const std::string read = "Caf\u00e9 cr\u00e8me for Zo\u00eb \u00c5ngstr\u00f6m, na\u00efve";
   auto file = nlohmann::ordered_json::parse(host::SampleMailboxJson());
-  for (auto& folder : file["stores"][0]["root"]["folders"]) {
-    if (folder["name"] != "Inbox") continue;
-    folder["items"][0].erase("body");
-    folder["items"][0]["rtfBodyBase64"] = host::mailbox::Base64Encode(rtf);
-  }
-  auto sandbox = NewSandbox();
-  std::filesystem::create_directories(sandbox);
-  std::ofstream(sandbox / "mailbox.json") << file.dump(2);
+  auto& mail = RootFolderNamed(file, "Inbox")["items"][0];
+  mail.erase("body");
+  mail["rtfBodyBase64"] = host::mailbox::Base64Encode(rtf);
+  auto sandbox = SandboxWithMailbox(file);
 
   Result result = RunHostIn(
       sandbox, WriteScript("go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
