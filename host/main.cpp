@@ -21,6 +21,7 @@
 #include "host/file_lock.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_file_lock.h"
+#include "host/mailbox/unsaved_mailbox.h"
 #include "host/script/addin_commands.h"
 #include "host/script/command_bar_commands.h"
 #include "host/script/form_catalog.h"
@@ -215,6 +216,15 @@ int main(int argc, char** argv) {
     } catch (const std::exception& failure) {
       std::cerr << "scribbet-outlook: " << failure.what() << "\n";
       mailboxSaved = false;
+      // What the person did in the session is kept all the same, in a new file of its own.
+      const auto unsaved = host::WriteUnsavedMailbox(*outlook, options.mailbox, options.sandbox);
+      if (!unsaved.file.empty()) {
+        std::cerr << "scribbet-outlook: the session's mailbox was written to "
+                  << unsaved.file.string() << " instead\n";
+      } else {
+        std::cerr << "scribbet-outlook: nor could the session's mailbox be written to a new file ("
+                  << unsaved.why << "): the session's changes to it are lost\n";
+      }
     }
     win::SetCurrentMachine(nullptr);
     // A setting the file did not take counted for the session; the user still has to know,

@@ -36,9 +36,10 @@ std::shared_ptr<outlook::memory::Application> OpenMailboxFile(const std::filesys
 std::filesystem::path MailboxFileTarget(const std::filesystem::path& path);
 
 // Raises std::runtime_error naming the file when saving it at the end would fail: its folder
-// does not exist or cannot be written, it is a folder, it is read-only, it is a mount point
-// (which no file can be renamed over), or it leads to a deleted file (/proc/self/fd/N). Checked
-// at start so that no work is done on a mailbox that cannot be kept.
+// does not exist, cannot be written or is marked append-only or immutable; it is a folder, it is
+// read-only or marked so, it is another user's in a sticky folder, it is a mount point (which
+// no file can be renamed over), or it leads to a deleted file (/proc/self/fd/N). Checked at
+// start so that no work is done on a mailbox that cannot be kept.
 void CheckMailboxFileCanBeSaved(const std::filesystem::path& path);
 
 // Writes a temporary file of its own name beside the target and renames it over the target, so

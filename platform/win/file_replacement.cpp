@@ -169,4 +169,14 @@ std::error_code ReplaceFileContentsAt(int folder, const std::string& name, std::
   return failed;
 }
 
+std::error_code WriteNewFile(const std::filesystem::path& file, std::string_view text) {
+  const int descriptor =
+      ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (descriptor < 0) return LastError();
+  std::error_code failed = WriteWhole(descriptor, text, Flush::ToTheDisk);
+  if (::close(descriptor) != 0 && !failed) failed = LastError();
+  if (failed) ::unlink(file.c_str());
+  return failed;
+}
+
 }  // namespace win

@@ -41,4 +41,10 @@ enum class Flush { ToTheDisk, ToTheSystem };
 std::error_code ReplaceFileContentsAt(int folder, const std::string& name, std::string_view text,
                                       Flush flush);
 
+// Writes the text to a new file of that name, which must not exist yet (the error is then
+// std::errc::file_exists): made exclusively, never through a link, flushed to the disk and
+// closed without error. Only its writer may read it. A file that could not be written whole is
+// removed again.
+std::error_code WriteNewFile(const std::filesystem::path& file, std::string_view text);
+
 }  // namespace win

@@ -23,6 +23,8 @@
 #include "host/mailbox/mailbox_file.h"
 #include "platform/outlook/memory/rtf_text.h"
 
+#include "mount_namespace.h"
+
 namespace {
 
 struct Result {
@@ -919,18 +921,22 @@ TEST(HostProgram, AMailboxThatSavingCannotReplaceIsRefusedAtStart) {
   const auto mounted = sandbox / "mailbox.json";
   std::ofstream(held) << host::SampleMailboxJson();
   std::ofstream(mounted) << "";
-  if (::mount(held.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) {
+  // Mounted in a namespace of the test's own, which a crash takes with it.
+  const auto busy = test_support::InPrivateMountNamespace([&]() -> std::string {
+    if (::mount(held.c_str(), mounted.c_str(), nullptr, MS_BIND, nullptr) != 0) return {};
+    const Result run = RunHostIn(sandbox, script);
+    return std::to_string(run.status) + "\n" + run.output;
+  });
+  if (!busy || busy->empty()) {
     std::filesystem::remove_all(base);
     GTEST_SKIP() << "mounting is not permitted here";
   }
-  const Result busy = RunHostIn(sandbox, script);
-  ::umount2(mounted.c_str(), MNT_DETACH);
-  EXPECT_EQ(busy.status, 3) << busy.output;
-  EXPECT_NE(busy.output.find("cannot write the mailbox file " + mounted.string() +
-                             ": it is a mount point"),
+  EXPECT_TRUE(busy->starts_with("3\n")) << *busy;
+  EXPECT_NE(busy->find("cannot write the mailbox file " + mounted.string() +
+                       ": it is a mount point"),
             std::string::npos)
-      << busy.output;
-  EXPECT_EQ(busy.output.find("Inbox"), std::string::npos) << busy.output;
+      << *busy;
+  EXPECT_EQ(busy->find("Inbox"), std::string::npos) << *busy;
   EXPECT_EQ(ReadFile(held), host::SampleMailboxJson());
   std::filesystem::remove_all(base);
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <grp.h>
+#include <linux/fs.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -16,7 +18,9 @@
 #include <string>
 #include <vector>
 
+#include "file_marks.h"
 #include "full_device.h"
+#include "host/mailbox/mailbox_file.h"
 
 namespace {
 
@@ -155,8 +159,9 @@ TEST_F(HostSandboxFiles, ALockFileThatIsAFolderIsRefusedNamingIt) {
 }
 
 // The sandbox on a small memory file system: the first session fills it in, then the device
-// is filled up, and the next session cannot save its mailbox. It says so, and the mailbox file
-// stays as the first session left it.
+// is filled up, and the next session cannot save its mailbox. It says so, and that the
+// session's mailbox could not be written to a new file either; the mailbox file stays as the
+// first session left it, and no part of a new file is left beside it.
 TEST_F(HostSandboxFiles, OnAFullDeviceTheMailboxThatCannotBeSavedIsToldAndKept) {
   const test_support::FullDevice device(sandbox, "16m");
   if (!device.Mounted()) GTEST_SKIP() << "mounting a memory file system is not permitted here";
@@ -170,7 +175,17 @@ TEST_F(HostSandboxFiles, OnAFullDeviceTheMailboxThatCannotBeSavedIsToldAndKept) 
                                (sandbox / "mailbox.json").string() + ": No space left on device"),
             std::string::npos)
       << second.output;
+  EXPECT_NE(second.output.find("scribbet-outlook: nor could the session's mailbox be written to a "
+                               "new file (in " +
+                               sandbox.string() +
+                               ": No space left on device): the session's changes to it are lost"),
+            std::string::npos)
+      << second.output;
   EXPECT_EQ(ReadFile(sandbox / "mailbox.json"), mailbox);
+  for (const auto& entry : fs::directory_iterator(sandbox)) {
+    EXPECT_FALSE(entry.path().filename().string().starts_with("mailbox.json.unsaved-"))
+        << entry.path();
+  }
 }
 
 // An install of a shipped file cut short leaves its temporary file beside it in the add-in's
@@ -300,6 +315,130 @@ TEST_F(HostSandboxFiles, PastAFileSizeLimitTheSessionGoesOnAndWhatIsNotSavedIsTo
     } else {
       EXPECT_EQ(saved, mailbox);
     }
+  }
+}
+
+// Runs the shell command line as the user nobody (the test runs as the superuser, who passes
+// the sticky bit's rule), its error output with its output.
+Result RunAsNobody(const std::string& commandLine) {
+  constexpr uid_t kNobody = 65534;
+  int channel[2];
+  if (::pipe(channel) != 0) return {-1, "no pipe"};
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(channel[0]);
+    ::dup2(channel[1], STDOUT_FILENO);
+    ::dup2(channel[1], STDERR_FILENO);
+    ::close(channel[1]);
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
+      ::_exit(126);
+    }
+    ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  ::close(channel[1]);
+  Result run{-1, {}};
+  char buffer[512];
+  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) break;
+    run.output.append(buffer, static_cast<std::size_t>(got));
+  }
+  ::close(channel[0]);
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
+  return run;
+}
+
+// In a folder with the sticky bit (mode 1777, as /tmp has) only the file's owner, the folder's
+// or the superuser may replace a file: the host run by any other user is refused at start, as
+// the save at the end would be ("Operation not permitted", the session's work lost). The owner
+// of either is not.
+TEST_F(HostSandboxFiles, AnotherUsersMailboxInAStickyFolderIsRefusedAtStart) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to give files to other users";
+  constexpr uid_t kNobody = 65534;
+  constexpr uid_t kSomeoneElse = 12345;
+  const struct {
+    const char* name;
+    uid_t fileOwner;
+    uid_t folderOwner;
+    bool refused;
+  } cases[] = {
+      {"neither is the user's", kSomeoneElse, 0, true},
+      {"the file is the user's", kNobody, 0, false},
+      {"the folder is the user's", kSomeoneElse, kNobody, false},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const fs::path shared = base / "shared";
+    fs::remove_all(shared);
+    fs::remove_all(sandbox);
+    fs::create_directories(shared);
+    fs::create_directories(sandbox);
+    ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+    ASSERT_EQ(::chown(shared.c_str(), test.folderOwner, 0), 0);
+    ASSERT_EQ(::chown(sandbox.c_str(), kNobody, kNobody), 0);
+    const fs::path mailbox = shared / "mailbox.json";
+    std::ofstream(mailbox) << host::SampleMailboxJson();
+    ASSERT_EQ(::chmod(mailbox.c_str(), 0666), 0);
+    ASSERT_EQ(::chown(mailbox.c_str(), test.fileOwner, 0), 0);
+
+    const Result result =
+        RunAsNobody("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
+                    sandbox.string() + " --mailbox " + mailbox.string() + " " + script.string());
+    if (test.refused) {
+      EXPECT_EQ(result.status, 3) << result.output;
+      EXPECT_NE(result.output.find("cannot write the mailbox file " + mailbox.string() +
+                                   ": it is another user's file in a folder with the sticky bit"),
+                std::string::npos)
+          << result.output;
+      EXPECT_EQ(result.output.find("addin: connected"), std::string::npos) << result.output;
+      EXPECT_EQ(ReadFile(mailbox), host::SampleMailboxJson());
+    } else {
+      EXPECT_EQ(result.status, 0) << result.output;
+      // The add-in's first start made its templates folder, which the save kept.
+      EXPECT_NE(ReadFile(mailbox).find("Request for Quote (Sample)"), std::string::npos);
+    }
+  }
+}
+
+// The marks that forbid renaming over a file or in a folder (chattr +a, +i) bind the
+// superuser too: a mailbox so marked, or in a folder so marked, is refused at start, naming the
+// mark, and the script never runs.
+TEST_F(HostSandboxFiles, AMailboxMarkedAppendOnlyOrImmutableIsRefusedAtStart) {
+  const fs::path box = base / "box";
+  const fs::path mailbox = box / "mailbox.json";
+  const struct {
+    const char* name;
+    fs::path marked;
+    int mark;
+    std::string why;
+  } cases[] = {
+      {"the file append-only", mailbox, FS_APPEND_FL,
+       "it is marked append-only (chattr +a), which saving cannot replace"},
+      {"the file immutable", mailbox, FS_IMMUTABLE_FL,
+       "it is marked immutable (chattr +i), which saving cannot replace"},
+      {"the folder append-only", box, FS_APPEND_FL,
+       "its folder is marked append-only (chattr +a), where no file can be replaced"},
+      {"the folder immutable", box, FS_IMMUTABLE_FL, "its folder is marked immutable (chattr +i)"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    fs::create_directories(box);
+    std::ofstream(mailbox) << host::SampleMailboxJson();
+    const test_support::FileMark mark(test.marked, test.mark);
+    if (!mark.Marked()) GTEST_SKIP() << "the file system here has no such marks";
+    const Result result = RunCommand("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) +
+                                     " --sandbox " + sandbox.string() + " --mailbox " +
+                                     mailbox.string() + " " + script.string());
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_NE(result.output.find("cannot write the mailbox file " + mailbox.string() + ": " +
+                                 test.why),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("addin: connected"), std::string::npos) << result.output;
+    EXPECT_EQ(ReadFile(mailbox), host::SampleMailboxJson());
   }
 }
 

@@ -3,6 +3,7 @@
 // add-in is disconnected and the mailbox saved.
 #include <gtest/gtest.h>
 
+#include <linux/fs.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -11,8 +12,13 @@
 #include <chrono>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "file_marks.h"
+#include "host/mailbox/mailbox_file.h"
 
 namespace {
 
@@ -275,6 +281,129 @@ TEST(HostSessionEnd, ASecondHostOnAHardLinkToTheMailboxStopsAtStart) {
   after.CloseInput();
   EXPECT_EQ(after.Wait(), 0) << after.Printed();
   std::filesystem::remove_all(sandbox);
+}
+
+// The files of a folder whose names start so.
+std::vector<std::filesystem::path> FilesStarting(const std::filesystem::path& folder,
+                                                 const std::string& start) {
+  std::vector<std::filesystem::path> files;
+  std::error_code none;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, none)) {
+    if (entry.path().filename().string().starts_with(start)) files.push_back(entry.path());
+  }
+  return files;
+}
+
+// What the start could not foresee happens during the session, and the save at the end fails:
+// the session's mailbox is written to a new file beside the mailbox file, or, where that fails
+// too, in the sandbox folder, and the message names it; the mailbox file is left as it was.
+// Where neither can be written, the message says so. Either way the status is 3.
+TEST(HostSessionEnd, WhenTheSaveAtTheEndFailsTheSessionsMailboxIsWrittenToANewFile) {
+  namespace fs = std::filesystem;
+  enum class KeptIn { kBeside, kSandbox, kNowhere };
+  const struct {
+    const char* name;
+    // Done during the session to the mailbox's folder; false when the system cannot.
+    std::function<bool(const fs::path& box, const fs::path& sandbox,
+                       std::vector<std::unique_ptr<test_support::FileMark>>& marks)>
+        cause;
+    const char* why;
+    KeptIn keptIn;
+  } cases[] = {
+      {"the folder replaced by a file",
+       [](const fs::path& box, const fs::path&, auto&) {
+         fs::rename(box, box.string() + ".moved");
+         std::ofstream(box) << "not a folder";
+         return true;
+       },
+       "its folder does not exist", KeptIn::kSandbox},
+      {"the file marked append-only",
+       [](const fs::path& box, const fs::path&, auto& marks) {
+         marks.push_back(
+             std::make_unique<test_support::FileMark>(box / "mailbox.json", FS_APPEND_FL));
+         return marks.back()->Marked();
+       },
+       "it is marked append-only", KeptIn::kBeside},
+      {"the folder marked append-only",
+       [](const fs::path& box, const fs::path&, auto& marks) {
+         marks.push_back(std::make_unique<test_support::FileMark>(box, FS_APPEND_FL));
+         return marks.back()->Marked();
+       },
+       "its folder is marked append-only", KeptIn::kBeside},
+      {"the folder marked immutable",
+       [](const fs::path& box, const fs::path&, auto& marks) {
+         marks.push_back(std::make_unique<test_support::FileMark>(box, FS_IMMUTABLE_FL));
+         return marks.back()->Marked();
+       },
+       "its folder is marked immutable", KeptIn::kSandbox},
+      {"the folder and the sandbox marked immutable",
+       [](const fs::path& box, const fs::path& sandbox, auto& marks) {
+         marks.push_back(std::make_unique<test_support::FileMark>(box, FS_IMMUTABLE_FL));
+         marks.push_back(std::make_unique<test_support::FileMark>(sandbox, FS_IMMUTABLE_FL));
+         return marks[0]->Marked() && marks[1]->Marked();
+       },
+       "its folder is marked immutable", KeptIn::kNowhere},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    const fs::path base = NewSandbox();
+    const fs::path sandbox = base / "sandbox";
+    const fs::path box = base / "box";
+    const fs::path mailbox = box / "mailbox.json";
+    fs::create_directories(sandbox);
+    fs::create_directories(box);
+    std::ofstream(mailbox) << host::SampleMailboxJson();
+    {
+      RunningHost host({"--sandbox", sandbox.string(), "--mailbox", mailbox.string()});
+      ASSERT_TRUE(host.Started());
+      host.Write(std::string("close\nprint folder \"") + kTemplatesFolder + "\"\n");
+      ASSERT_TRUE(host.ReadUntil(kFirstStartMade)) << host.Printed();
+      std::vector<std::unique_ptr<test_support::FileMark>> marks;
+      if (!test.cause(box, sandbox, marks)) {
+        marks.clear();
+        fs::remove_all(base);
+        GTEST_SKIP() << "the file system here has no such marks";
+      }
+      host.CloseInput();
+      EXPECT_EQ(host.Wait(), 3) << host.Printed();
+      const std::string& printed = host.Printed();
+      EXPECT_NE(printed.find("scribbet-outlook: cannot write the mailbox file " +
+                             mailbox.string() + ": " + test.why),
+                std::string::npos)
+          << printed;
+      const fs::path keptIn = test.keptIn == KeptIn::kBeside ? box : sandbox;
+      const auto kept = FilesStarting(keptIn, "mailbox.json.unsaved-");
+      if (test.keptIn == KeptIn::kNowhere) {
+        EXPECT_NE(printed.find("scribbet-outlook: nor could the session's mailbox be written to "
+                               "a new file (in " +
+                               box.string() + ": Operation not permitted; in " +
+                               sandbox.string() +
+                               ": Operation not permitted): the session's changes to it are "
+                               "lost\n"),
+                  std::string::npos)
+            << printed;
+        EXPECT_TRUE(kept.empty());
+      } else {
+        ASSERT_EQ(kept.size(), 1u) << printed;
+        EXPECT_NE(printed.find("scribbet-outlook: the session's mailbox was written to " +
+                               kept.front().string() + " instead\n"),
+                  std::string::npos)
+            << printed;
+        // The session's work, whole: the templates folder the add-in made, in a mailbox that
+        // opens.
+        EXPECT_NE(ReadFile(kept.front()).find(kFirstStartMade), std::string::npos);
+        EXPECT_NO_THROW(host::OpenMailboxFile(kept.front()));
+      }
+      EXPECT_TRUE(FilesStarting(test.keptIn == KeptIn::kBeside ? sandbox : box,
+                                "mailbox.json.unsaved-")
+                      .empty());
+    }
+    // The mailbox file as it was.
+    const fs::path left = fs::is_directory(box) ? mailbox : fs::path(box.string() + ".moved") /
+                                                                "mailbox.json";
+    EXPECT_EQ(ReadFile(left), host::SampleMailboxJson());
+    fs::remove_all(base);
+  }
 }
 
 }  // namespace
