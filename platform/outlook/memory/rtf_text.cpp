@@ -2,40 +2,23 @@
 
 #include <algorithm>
 #include <cctype>
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
-#include <iconv.h>
-
+#include "platform/outlook/memory/rtf_code_pages.h"
+#include "platform/outlook/memory/rtf_control_words.h"
+#include "platform/outlook/memory/rtf_font_table.h"
 #include "platform/vb/utf8.h"
-#include "platform/win/ansi.h"
 
 namespace outlook::memory {
 
 namespace {
 
-// Groups whose text is no part of the body: the document's tables of fonts, colours and
-// styles, its information, pictures, headers and footers, and the copy of a nested table that
-// a writer leaves for readers that know no nested tables.
-bool IsSkippedDestination(std::string_view word) {
-  return word == "fonttbl" || word == "colortbl" || word == "stylesheet" || word == "info" ||
-         word == "pict" || word == "header" || word == "footer" || word == "nonesttables";
-}
-
-// The one optional ("\*") destination read: it holds a nested table row's end.
-constexpr std::string_view kNestedRowProperties = "\\nesttableprops";
-
-// Words that put something in the text. The document's opening words end at the first of
-// them, "\bin" with its data too.
-bool StartsTheText(std::string_view word) {
-  return word == "u" || word == "par" || word == "line" || word == "tab" || word == "cell" ||
-         word == "row" || word == "nestcell" || word == "nestrow" || word == "bin";
-}
+using rtf::Destination;
 
 // What "\u" can name: a signed 16-bit unit, or a character written whole.
 constexpr std::int64_t kLowestUnit = -32768;
@@ -44,58 +27,7 @@ constexpr std::int64_t kHighestCharacter = 0x10FFFF;
 constexpr std::int64_t kLargestParameter = 0xFFFFFFFF;
 
 constexpr char32_t kReplacement = 0xFFFD;
-// No character of the code pages read here is longer.
-constexpr std::size_t kLongestCharacter = 2;
-const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
-constexpr char kLineBreak[] = "\r\n";
-
-// The code page of a document that names none, read as it always was.
-constexpr std::int64_t kWindowsLatin = 1252;
-
-// The code page of text in a font of the given character set; a character set not here (1, the
-// document's own) is in the document's code page. Symbol fonts read as Windows-1252, as they
-// always did.
-constexpr struct {
-  std::int64_t characterSet;
-  std::int64_t codePage;
-} kCodePagesOfCharacterSets[] = {
-    {0, 1252},   {2, 1252},   {77, 10000}, {128, 932},  {129, 949},  {130, 1361}, {134, 936},
-    {136, 950},  {161, 1253}, {162, 1254}, {163, 1258}, {177, 1255}, {178, 1256}, {186, 1257},
-    {204, 1251}, {222, 874},  {238, 1250}, {254, 437},  {255, 850},
-};
-
-std::optional<std::int64_t> CodePageOfCharacterSet(std::int64_t characterSet) {
-  for (const auto& each : kCodePagesOfCharacterSets) {
-    if (each.characterSet == characterSet) return each.codePage;
-  }
-  return std::nullopt;
-}
-
-// The Windows code pages this reader knows, beside Windows-1252, with the converter's names
-// for them; a code page not here reads as Windows-1252, so that a document naming many strange
-// code pages costs no search for each of them.
-constexpr struct {
-  std::int64_t codePage;
-  const char* converter;
-} kConverterNames[] = {
-    {437, "CP437"},   {850, "CP850"},   {852, "CP852"},   {866, "CP866"},       {874, "CP874"},
-    {932, "CP932"},   {936, "CP936"},   {949, "CP949"},   {950, "CP950"},       {1250, "CP1250"},
-    {1251, "CP1251"}, {1253, "CP1253"}, {1254, "CP1254"}, {1255, "CP1255"},     {1256, "CP1256"},
-    {1257, "CP1257"}, {1258, "CP1258"}, {1361, "CP1361"}, {10000, "MACINTOSH"},
-};
-
-const char* ConverterName(std::int64_t codePage) {
-  for (const auto& each : kConverterNames) {
-    if (each.codePage == codePage) return each.converter;
-  }
-  return nullptr;
-}
-
-// What a font of the document's font table says of its text.
-struct Font {
-  std::optional<std::int64_t> characterSet;  // "\fcharset"
-  std::optional<std::int64_t> codePage;      // "\cpg", before the character set
-};
+constexpr std::string_view kLineBreak = "\r\n";
 
 int HexValue(char c) {
   if (c >= '0' && c <= '9') return c - '0';
@@ -134,16 +66,21 @@ struct Token {
   std::string_view text;  // a run of text, or one character of it
 };
 
+// Text being written, the body's or the notes', with what waits for more of it: the first half
+// of a surrogate pair, the tab of a cell that ended, the line breaks of paragraphs that ended.
+// A paragraph's end waits because a cell's or row's end takes the place of its last one.
+struct Output {
+  std::string text;
+  char32_t highSurrogate = 0;
+  bool cellEnded = false;
+  int paragraphsEnded = 0;
+  // The text's size after a text-wrapping break ("\lbr"), whose "\line" adds no second break.
+  std::size_t wrappingBreakEnd = std::string::npos;
+};
+
 class RtfReader {
  public:
   explicit RtfReader(std::string_view rtf) : rtf_(rtf) {}
-  ~RtfReader() {
-    for (const auto& [codePage, converter] : converters_) {
-      if (converter != kNoConverter) iconv_close(converter);
-    }
-  }
-  RtfReader(const RtfReader&) = delete;
-  RtfReader& operator=(const RtfReader&) = delete;
 
   std::string Text() {
     while (i_ < rtf_.size()) {
@@ -164,9 +101,17 @@ class RtfReader {
       fallbackLeft_ = 0;
       Read(token);
     }
-    EndOfText();
-    while (text_.ends_with(kLineBreak)) text_.resize(text_.size() - 2);
-    return text_;
+    ReadBytes();
+    std::string text = Finished(body_);
+    // A note's text follows the body's, parted from it by a blank line, as word processors
+    // export their documents as text: the note's number or mark stays where it stood, and
+    // nothing of what the writer wrote is lost.
+    const std::string notes = Finished(notes_);
+    if (!notes.empty()) {
+      if (!text.empty()) text += "\r\n\r\n";
+      text += notes;
+    }
+    return text;
   }
 
  private:
@@ -174,6 +119,9 @@ class RtfReader {
   struct Group {
     bool skipping = false;             // a destination whose text is no part of the body
     bool fontTable = false;            // the font table, read for its fonts' code pages
+    bool note = false;                 // a footnote's or endnote's text
+    bool resultReadable = false;       // an object's: its result is read
+    bool hidden = false;               // "\v": text the reader does not see
     std::int64_t fallbackLength = 1;   // "\uc": characters that stand in after a "\u"
     std::optional<std::int64_t> font;  // "\f": the document's default font when none
   };
@@ -263,7 +211,14 @@ class RtfReader {
   }
 
   void Read(const Token& token) {
-    if (token.kind != Token::Kind::kText && token.kind != Token::Kind::kHexByte) EndLeadByte();
+    // A run of 8-bit text ends at anything that is not more of it.
+    if (token.kind != Token::Kind::kText && token.kind != Token::Kind::kHexByte) ReadBytes();
+    // "\*" marks a destination a reader may skip when it does not know it: one not followed by
+    // a destination's word marks nothing this reader knows.
+    if (optionalDestination_ && token.kind != Token::Kind::kWord) {
+      optionalDestination_ = false;
+      SkipGroup();
+    }
     switch (token.kind) {
       case Token::Kind::kGroupStart:
         ++depth_;
@@ -280,11 +235,12 @@ class RtfReader {
         if (group_.fontTable && token.text.find(';') != std::string_view::npos) {
           fontBeingRead_ = nullptr;
         }
-        if (!group_.skipping) AppendInCodePage(token.text);
+        if (!Unseen()) AddBytes(token.text);
         return;
       case Token::Kind::kHexByte:
-        if (!group_.skipping && token.byte >= 0) {
-          AppendInCodePage(std::string(1, static_cast<char>(token.byte)));
+        if (!Unseen() && token.byte >= 0) {
+          const char byte = static_cast<char>(token.byte);
+          AddBytes(std::string_view(&byte, 1));
         }
         return;
       case Token::Kind::kSymbol:
@@ -296,68 +252,146 @@ class RtfReader {
     }
   }
 
+  // Text the person does not see: a destination of no body text, or hidden text.
+  bool Unseen() const { return group_.skipping || group_.hidden; }
+
   // The group's properties, to be changed: what they were is kept for the group's end.
   Group& Changing() {
     if (saved_.empty() || saved_.back().depth != depth_) saved_.push_back({depth_, group_});
     return group_;
   }
 
+  void SkipGroup() {
+    if (group_.skipping && !group_.fontTable) return;
+    Group& group = Changing();
+    group.skipping = true;
+    group.fontTable = false;  // a font's extras name no font
+    group.resultReadable = false;
+  }
+
   void Symbol(std::string_view symbol) {
-    if (symbol == "*") {  // an optional destination: skipped unless it is one read here
-      const std::string_view after = rtf_.substr(i_);
-      const std::size_t length = kNestedRowProperties.size();
-      const bool read = after.starts_with(kNestedRowProperties) &&
-                        (after.size() == length || !IsLetter(after[length]));
-      if (!read && !group_.skipping) Changing().skipping = true;
-      if (group_.fontTable) Changing().fontTable = false;  // a font's extras name no font
+    if (symbol == "*") {
+      optionalDestination_ = true;
       return;
     }
-    if (!group_.skipping && (symbol == "\\" || symbol == "{" || symbol == "}")) Append(symbol);
+    if (Unseen() || symbol.empty()) return;
+    if (symbol == "\r" || symbol == "\n") {  // a backslash before a line end ends a paragraph
+      EndParagraph();
+    } else if (const auto character = rtf::CharacterOfSymbol(symbol.front())) {
+      AppendCharacter(*character);
+    }
   }
 
   void Word(const Token& token) {
     const std::string_view word = token.word;
-    if (IsSkippedDestination(word) && !group_.skipping) {
-      Group& group = Changing();
-      group.skipping = true;
-      group.fontTable = word == "fonttbl";
+    const bool optional = std::exchange(optionalDestination_, false);
+    if (const Destination destination = rtf::DestinationOf(word);
+        destination != Destination::kNone) {
+      Enter(destination);
+      return;
+    }
+    if (optional) {  // an optional destination this reader does not know
+      SkipGroup();
+      return;
     }
     if (group_.fontTable) {
       FontTableWord(token);
       return;
     }
     if (group_.skipping) return;
-    if (word == "par" || word == "line") {
-      Append(kLineBreak);
-    } else if (word == "tab") {
-      Append("\t");
-    } else if (word == "cell" || word == "nestcell") {
-      // A tab between cells, put in when more of the row follows: the row's last cell ends
-      // with the row's line break alone.
-      Flush();
-      cellEnded_ = true;
-    } else if (word == "row" || word == "nestrow") {
-      FlushHighSurrogate();
-      cellEnded_ = false;
-      text_ += kLineBreak;
-    } else if (word == "f") {
+    if (word == "f") {
       if (token.number) Changing().font = *token.number;
     } else if (word == "plain") {  // the character formatting back to its defaults
-      if (group_.font) Changing().font.reset();
+      if (group_.font || group_.hidden) {
+        Group& group = Changing();
+        group.font.reset();
+        group.hidden = false;
+      }
+    } else if (word == "v") {
+      const bool hidden = !token.number || *token.number != 0;
+      if (group_.hidden != hidden) Changing().hidden = hidden;
     } else if (word == "deff") {
       if (token.number) defaultFont_ = *token.number;
     } else if (word == "ansicpg") {
       if (token.number) documentCodePage_ = *token.number;
+    } else if (word == "ansi" || word == "mac" || word == "pc" || word == "pca") {
+      characterSetCodePage_ = word == "mac" ? 10000 : word == "pc" ? 437 : word == "pca" ? 850
+                                                                                    : 1252;
     } else if (word == "uc") {
       if (token.number && *token.number >= 0) Changing().fallbackLength = *token.number;
     } else if (word == "u") {
       // A "\u" that names no character is a word this reader does not know: it is ignored, and
       // the stand-in character after it shows, as in a reader that knows no "\u".
       if (token.number && *token.number >= kLowestUnit && *token.number <= kHighestCharacter) {
-        AppendUtf16(
-            static_cast<char32_t>(*token.number < 0 ? *token.number + 65536 : *token.number));
+        if (!group_.hidden) {
+          AppendUtf16(
+              static_cast<char32_t>(*token.number < 0 ? *token.number + 65536 : *token.number));
+        }
         fallbackLeft_ = group_.fallbackLength;
       }
+    } else if (word == "cell" || word == "nestcell") {
+      EndCell();  // even hidden: the table keeps its shape
+    } else if (word == "row" || word == "nestrow") {
+      EndRow();
+    } else if (group_.hidden) {
+      return;
+    } else if (word == "par" || word == "sect" || word == "page" || word == "column") {
+      EndParagraph();
+    } else if (word == "line") {
+      if (Out().text.size() != Out().wrappingBreakEnd) Append(kLineBreak);
+    } else if (word == "lbr") {
+      // A text-wrapping break: a line break, which the "\line" that may follow is part of.
+      Append(kLineBreak);
+      Out().wrappingBreakEnd = Out().text.size();
+    } else if (word == "tab") {
+      Append("\t");
+    } else if (word == "chftn") {
+      // A note's number, counted in the order the notes come: in the body, the one of the note
+      // that follows; in a note, its own.
+      Append(std::to_string(group_.note ? notesRead_ : notesRead_ + 1));
+    } else if (const auto character = rtf::CharacterOf(word)) {
+      AppendCharacter(*character);
+    }
+  }
+
+  void Enter(Destination destination) {
+    switch (destination) {
+      case Destination::kNone:
+      case Destination::kText:
+        return;
+      case Destination::kNoText:
+        SkipGroup();
+        return;
+      case Destination::kFontTable:
+        if (!group_.skipping) {
+          Group& group = Changing();
+          group.skipping = true;
+          group.fontTable = true;
+        }
+        return;
+      case Destination::kNote:
+        if (!group_.skipping && !group_.note) {
+          Changing().note = true;
+          ++notesRead_;
+          // Each note on lines of its own.
+          if (!notes_.text.empty()) notes_.paragraphsEnded = std::max(notes_.paragraphsEnded, 1);
+          notes_.cellEnded = false;
+        }
+        return;
+      case Destination::kAlternatives:
+        if (!group_.skipping) {
+          Group& group = Changing();
+          group.skipping = true;
+          group.resultReadable = true;
+        }
+        return;
+      case Destination::kResult:
+        if (group_.resultReadable) {
+          Group& group = Changing();
+          group.skipping = false;
+          group.resultReadable = false;
+        }
+        return;
     }
   }
 
@@ -365,11 +399,7 @@ class RtfReader {
   // "\cpg" describe.
   void FontTableWord(const Token& token) {
     if (token.word == "f") {
-      fontBeingRead_ = nullptr;
-      if (token.number) {
-        fontBeingRead_ = &fonts_[*token.number];
-        *fontBeingRead_ = Font{};
-      }
+      fontBeingRead_ = token.number ? &fonts_.Describe(*token.number) : nullptr;
     } else if (fontBeingRead_ != nullptr && token.number) {
       if (token.word == "fcharset") fontBeingRead_->characterSet = *token.number;
       if (token.word == "cpg") fontBeingRead_->codePage = *token.number;
@@ -379,131 +409,111 @@ class RtfReader {
   // The code page of text written now: its font's, else the document's, else Windows-1252. A
   // font that was never described is in the document's code page.
   std::int64_t CodePage() const {
-    const std::optional<std::int64_t> font = group_.font ? group_.font : defaultFont_;
-    if (font) {
-      if (const auto at = fonts_.find(*font); at != fonts_.end()) {
-        if (at->second.codePage) return *at->second.codePage;
-        if (at->second.characterSet) {
-          if (const auto codePage = CodePageOfCharacterSet(*at->second.characterSet)) {
-            return *codePage;
-          }
+    const std::optional<std::int64_t> number = group_.font ? group_.font : defaultFont_;
+    if (const rtf::Font* font = number ? fonts_.Find(*number) : nullptr) {
+      if (font->codePage) return *font->codePage;
+      if (font->characterSet) {
+        if (const auto codePage = rtf::CodePageOfCharacterSet(*font->characterSet)) {
+          return *codePage;
         }
       }
     }
-    return documentCodePage_.value_or(kWindowsLatin);
+    return documentCodePage_.value_or(characterSetCodePage_);
   }
 
-  // The converter from a code page to UTF-8, opened once; kNoConverter for a code page this
-  // reader cannot read.
-  iconv_t Converter(std::int64_t codePage) {
-    if (const auto at = converters_.find(codePage); at != converters_.end()) return at->second;
-    const char* name = ConverterName(codePage);
-    if (name == nullptr) return kNoConverter;
-    return converters_.emplace(codePage, iconv_open("UTF-8", name)).first->second;
-  }
-
-  // Bytes of the text, "\'hh" or written as they are, in the code page of their font. A code
-  // page this reader cannot read reads as Windows-1252.
-  void AppendInCodePage(std::string_view bytes) {
+  // Bytes of the text, "\'hh" or written as they are, in the code page of their font: they wait
+  // for the rest of their run, to be read together.
+  void AddBytes(std::string_view bytes) {
     const std::int64_t codePage = CodePage();
-    const iconv_t converter = codePage == kWindowsLatin ? kNoConverter : Converter(codePage);
-    if (converter == kNoConverter) {
-      Append(win::FromAnsi(bytes));
-      return;
-    }
+    if (!bytes_.empty() && codePage != bytesCodePage_) ReadBytes();
+    bytesCodePage_ = codePage;
+    bytes_ += bytes;
+  }
+
+  void ReadBytes() {
+    if (bytes_.empty()) return;
     std::string characters;
-    for (const char byte : bytes) Decode(converter, static_cast<unsigned char>(byte), characters);
+    codePages_.Append(bytesCodePage_, bytes_, characters);
+    bytes_.clear();
     if (!characters.empty()) Append(characters);
   }
 
-  // Takes one byte: a character of its own, or a part of one that waits for the rest (a lead
-  // byte of a double-byte code page waits for its trail byte).
-  void Decode(iconv_t converter, unsigned char byte, std::string& characters) {
-    if (pendingBytes_.empty() && byte < 0x80) {
-      characters += static_cast<char>(byte);
-      return;
-    }
-    pendingBytes_ += static_cast<char>(byte);
-    const Conversion conversion = Convert(converter, pendingBytes_, characters);
-    if (conversion == Conversion::kCharacter) {
-      pendingBytes_.clear();
-      return;
-    }
-    if (conversion == Conversion::kIncomplete && pendingBytes_.size() < kLongestCharacter) return;
-    // No character: the bytes before the last are none, and the last may start one.
-    const bool again = pendingBytes_.size() > 1;
-    pendingBytes_.clear();
-    vb::AppendUtf8(characters, kReplacement);
-    if (again) Decode(converter, byte, characters);
-  }
-
-  enum class Conversion { kCharacter, kIncomplete, kNoCharacter };
-
-  static Conversion Convert(iconv_t converter, std::string& bytes, std::string& characters) {
-    iconv(converter, nullptr, nullptr, nullptr, nullptr);
-    char* in = bytes.data();
-    std::size_t inLeft = bytes.size();
-    char buffer[32];
-    char* out = buffer;
-    std::size_t outLeft = sizeof buffer;
-    if (iconv(converter, &in, &inLeft, &out, &outLeft) == static_cast<std::size_t>(-1)) {
-      return errno == EINVAL ? Conversion::kIncomplete : Conversion::kNoCharacter;
-    }
-    characters.append(buffer, out);
-    return Conversion::kCharacter;
-  }
-
-  // A lead byte that no trail byte followed is no character.
-  void EndLeadByte() {
-    if (pendingBytes_.empty()) return;
-    pendingBytes_.clear();
-    std::string replacement;
-    vb::AppendUtf8(replacement, kReplacement);
-    Append(replacement);
-  }
+  Output& Out() { return group_.note ? notes_ : body_; }
 
   // Text goes in after what waits.
   void Append(std::string_view text) {
-    Flush();
-    text_ += text;
+    Output& out = Out();
+    Flush(out);
+    out.text += text;
   }
 
-  // What waits for more text: a first half of a pair that no second half followed, or the
-  // tab of a cell that ended.
-  void Flush() {
-    FlushHighSurrogate();
-    if (cellEnded_) text_ += '\t';
-    cellEnded_ = false;
+  void AppendCharacter(char32_t character) {
+    std::string text;
+    vb::AppendUtf8(text, character);
+    Append(text);
+  }
+
+  static void Flush(Output& out) {
+    FlushHighSurrogate(out);
+    if (out.cellEnded) out.text += '\t';
+    out.cellEnded = false;
+    for (; out.paragraphsEnded > 0; --out.paragraphsEnded) out.text += kLineBreak;
+  }
+
+  static void FlushHighSurrogate(Output& out) {
+    if (out.highSurrogate == 0) return;
+    out.highSurrogate = 0;
+    vb::AppendUtf8(out.text, kReplacement);
+  }
+
+  void EndParagraph() {
+    Output& out = Out();
+    FlushHighSurrogate(out);
+    ++out.paragraphsEnded;
+  }
+
+  // A cell's end takes the place of its last paragraph's end; a tab parts it from the next
+  // cell, put in when more of the row follows: the row's last cell ends with the row's line
+  // break alone.
+  void EndCell() {
+    Output& out = Out();
+    if (out.paragraphsEnded > 0) --out.paragraphsEnded;
+    Flush(out);
+    out.cellEnded = true;
+  }
+
+  void EndRow() {
+    Output& out = Out();
+    if (out.paragraphsEnded > 0) --out.paragraphsEnded;
+    out.cellEnded = false;
+    Flush(out);
+    out.text += kLineBreak;
   }
 
   // "\u" counts UTF-16 units: a character beyond them comes as a surrogate pair. A half
   // without the other, or a first half followed by other text, is no character: U+FFFD.
   void AppendUtf16(char32_t unit) {
+    Output& out = Out();
     if (unit >= 0xD800 && unit <= 0xDBFF) {
-      Flush();
-      highSurrogate_ = unit;
+      Flush(out);
+      out.highSurrogate = unit;
       return;
     }
-    std::string character;
     if (unit >= 0xDC00 && unit <= 0xDFFF) {
-      const bool paired = highSurrogate_ != 0;
-      unit = paired ? 0x10000 + ((highSurrogate_ - 0xD800) << 10) + (unit - 0xDC00) : kReplacement;
-      highSurrogate_ = 0;
+      const bool paired = out.highSurrogate != 0;
+      unit = paired ? 0x10000 + ((out.highSurrogate - 0xD800) << 10) + (unit - 0xDC00)
+                    : kReplacement;
+      out.highSurrogate = 0;
     }
-    vb::AppendUtf8(character, unit);
-    Append(character);
+    AppendCharacter(unit);
   }
 
-  void FlushHighSurrogate() {
-    if (highSurrogate_ == 0) return;
-    highSurrogate_ = 0;
-    vb::AppendUtf8(text_, kReplacement);
-  }
-
-  void EndOfText() {
-    EndLeadByte();
-    FlushHighSurrogate();
-    cellEnded_ = false;
+  // The text with nothing waiting at its end, and no line breaks there.
+  static std::string Finished(Output& out) {
+    FlushHighSurrogate(out);
+    std::string text = std::move(out.text);
+    while (text.ends_with(kLineBreak)) text.resize(text.size() - kLineBreak.size());
+    return text;
   }
 
   std::string_view rtf_;
@@ -511,17 +521,19 @@ class RtfReader {
   Group group_;            // the properties of the group open now
   std::size_t depth_ = 0;  // groups open
   std::vector<Saved> saved_;
+  bool optionalDestination_ = false;  // "\*" read, its destination's word not yet
   std::int64_t fallbackLeft_ = 0;
-  char32_t highSurrogate_ = 0;
-  bool cellEnded_ = false;
-  std::string text_;
-  // The fonts of the font table by number, and the one whose entry is being read.
-  std::unordered_map<std::int64_t, Font> fonts_;
-  Font* fontBeingRead_ = nullptr;
+  Output body_;
+  Output notes_;
+  int notesRead_ = 0;
+  rtf::FontTable fonts_;
+  rtf::Font* fontBeingRead_ = nullptr;  // the font table's entry being read
   std::optional<std::int64_t> defaultFont_;       // "\deff"
   std::optional<std::int64_t> documentCodePage_;  // "\ansicpg"
-  std::unordered_map<std::int64_t, iconv_t> converters_;
-  std::string pendingBytes_;  // the start of a character of more than one byte
+  std::int64_t characterSetCodePage_ = rtf::kWindowsLatin;  // "\ansi", "\mac", "\pc", "\pca"
+  rtf::CodePageReader codePages_;
+  std::string bytes_;  // a run of 8-bit text, read when it ends
+  std::int64_t bytesCodePage_ = rtf::kWindowsLatin;
 };
 
 }  // namespace
@@ -572,7 +584,7 @@ std::size_t RtfTextStart(std::string_view rtf) {
   while (at + 1 < rtf.size() && rtf[at] == '\\' && IsLetter(rtf[at + 1])) {
     std::size_t end = at + 1;
     while (end < rtf.size() && IsLetter(rtf[end])) ++end;
-    if (StartsTheText(rtf.substr(at + 1, end - at - 1))) break;
+    if (rtf::PutsText(rtf.substr(at + 1, end - at - 1))) break;
     at = end;
     while (at < rtf.size() && (std::isdigit(static_cast<unsigned char>(rtf[at])) || rtf[at] == '-'))
       ++at;
@@ -585,7 +597,7 @@ std::size_t RtfTextStart(std::string_view rtf) {
     if (at + 2 >= rtf.size() || rtf[at] != '{' || rtf[at + 1] != '\\') break;
     std::size_t end = at + 2;
     while (end < rtf.size() && IsLetter(rtf[end])) ++end;
-    if (rtf[at + 2] != '*' && !IsSkippedDestination(rtf.substr(at + 2, end - at - 2))) break;
+    if (rtf[at + 2] != '*' && !rtf::IsHeaderTable(rtf.substr(at + 2, end - at - 2))) break;
     at = start = GroupEnd(rtf, at);
   }
   return start;

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/outlook/memory/rtf_text.h"
+#include "rtf_many_fonts.h"
 
 namespace {
 
@@ -156,6 +157,156 @@ TEST(RtfText, EightBitTextReadsThroughItsFontsCodePage) {
   ExpectEachReads(cases);
 }
 
+// A word of every code page the reader knows, in its own letters, as the document's code page
+// and as a font's: each run of bytes is read whole, so a letter that waits to see whether a
+// combining mark follows (Vietnamese) is kept, and a mark after it makes one letter with it.
+TEST(RtfText, EachCodePageReadsAWordInItsOwnLetters) {
+  const struct {
+    int codePage;
+    std::string bytes;
+    std::string text;
+  } words[] = {
+      {437, "Gr\\'94\\'e1e", "Gr\u00f6\u00dfe"},  // Größe
+      {850, "\\'92r\\'9b", "\u00c6r\u00f8"},  // Ærø
+      {852, "\\'9d\\'a2d\\'ab", "\u0141\u00f3d\u017a"},  // Łódź
+      {866, "\\'8f\\'e0\\'a8\\'a2\\'a5\\'e2", "\u041f\u0440\u0438\u0432\u0435\u0442"},  // Привет
+      {874, "\\'ca\\'c7\\'d1\\'ca\\'b4\\'d5", "\u0e2a\u0e27\u0e31\u0e2a\u0e14\u0e35"},  // สวัสดี
+      {932, "\\'93\\'fa\\'96\\'7b\\'8c\\'ea", "\u65e5\u672c\u8a9e"},  // 日本語
+      {936, "\\'d6\\'d0\\'ce\\'c4", "\u4e2d\u6587"},  // 中文
+      {949, "\\'c7\\'d1\\'b1\\'b9\\'be\\'ee", "\ud55c\uad6d\uc5b4"},  // 한국어
+      {950, "\\'c1c\\'c5\\'e9", "\u7e41\u9ad4"},  // 繁體
+      {1250, "\\'a3\\'f3d\\'9f", "\u0141\u00f3d\u017a"},  // Łódź
+      {1251, "\\'cf\\'f0\\'e8\\'e2\\'e5\\'f2", "\u041f\u0440\u0438\u0432\u0435\u0442"},  // Привет
+      {1252, "Caf\\'e9", "Caf\u00e9"},  // Café
+      {1253, "\\'c5\\'eb\\'eb\\'e7\\'ed\\'e9\\'ea\\'dc", "\u0395\u03bb\u03bb\u03b7\u03bd\u03b9\u03ba\u03ac"},  // Ελληνικά
+      {1254, "I\\'fe\\'fd\\'f0\\'fd", "I\u015f\u0131\u011f\u0131"},  // Işığı
+      {1255, "\\'f9\\'ec\\'e5\\'ed", "\u05e9\u05dc\u05d5\u05dd"},  // שלום
+      {1256, "\\'e3\\'d1\\'cd\\'c8\\'c7", "\u0645\u0631\u062d\u0628\u0627"},  // مرحبا
+      {1257, "Lietuvi\\'f8", "Lietuvi\u0173"},  // Lietuvių
+      {1258, "Vi\\'ea\\'f2t", "Vi\u1ec7t"},  // Việt
+      {1361, "\\'d0e\\'8a\\'82\\'b4\\'e1", "\ud55c\uad6d\uc5b4"},  // 한국어
+      {10000, "Caf\\'8e", "Caf\u00e9"},  // Café
+      {65001, "\\'e6\\'97\\'a5\\'e6\\'9c\\'ac\\'e8\\'aa\\'9e", "\u65e5\u672c\u8a9e"},  // 日本語
+  };
+  for (const auto& each : words) {
+    const std::string codePage = std::to_string(each.codePage);
+    EXPECT_EQ(TextFromRtf("{\\rtf1\\ansi\\ansicpg" + codePage + " " + each.bytes + " x}"),
+              each.text + " x")
+        << "document in " << codePage;
+    EXPECT_EQ(TextFromRtf("{\\rtf1\\ansi{\\fonttbl{\\f1\\cpg" + codePage + " F;}}\\f1 " +
+                          each.bytes + "}"),
+              each.text)
+        << "font in " << codePage;
+  }
+  const Case cases[] = {
+      {"Hebrew", "{\\rtf1\\ansi\\ansicpg1255 \\'f9\\'ec\\'e5\\'ed x}",
+       "\u05e9\u05dc\u05d5\u05dd x"},
+      {"Hebrew in a Hebrew font",
+       "{\\rtf1\\ansi{\\fonttbl{\\f1\\fcharset177 David;}}\\f1 \\'f9\\'ec\\'e5\\'ed x}",
+       "\u05e9\u05dc\u05d5\u05dd x"},
+      {"Vietnamese", "{\\rtf1\\ansi\\ansicpg1258 \\'c0 l\\'e0 Vi\\'eat end}",
+       "\u00c0 l\u00e0 Vi\u00eat end"},
+      {"Vietnamese in a Vietnamese font, written as it is",
+       "{\\rtf1\\ansi{\\fonttbl{\\f1\\fcharset163 Arial;}}\\f1 Ti\xEA\xECng Vi\xEA\xF2t}",
+       "Ti\u1ebfng Vi\u1ec7t"},
+      {"a Vietnamese letter before a paragraph's end",
+       "{\\rtf1\\ansi\\ansicpg1258 \\'c0\\par \\'e0}", "\u00c0\r\n\u00e0"},
+      {"a Vietnamese letter before a group's end", "{\\rtf1\\ansi\\ansicpg1258 {\\b \\'c0}x}",
+       "\u00c0x"},
+      {"UTF-8 written as it is", "{\\rtf1\\ansi\\ansicpg65001 Caf\xC3\xA9 \xE2\x82\xAC}",
+       "Caf\u00e9 \u20ac"},
+      {"UTF-8 of a character beyond 16 bits", "{\\rtf1\\ansi\\ansicpg65001 \xF0\x9F\x98\x80!}",
+       "\U0001F600!"},
+      {"bytes that are no UTF-8", "{\\rtf1\\ansi\\ansicpg65001 a\\'ffb\\'e2\\'82}", "a\uFFFDb\uFFFD"},
+      {"a Mac document", "{\\rtf1\\mac Caf\\'8e}", "Caf\u00e9"},
+      {"an IBM PC document", "{\\rtf1\\pc Gr\\'94\\'e1e}", "Gr\u00f6\u00dfe"},
+      {"an IBM PC document of code page 850", "{\\rtf1\\pca \\'92r\\'9b}", "\u00c6r\u00f8"},
+      {"a document's code page before its character set", "{\\rtf1\\mac\\ansicpg1251 \\'cf}",
+       "\u041f"},
+  };
+  ExpectEachReads(cases);
+}
+
+// Control words and symbols that stand for a character give it; an optional hyphen shows only
+// where a line breaks, never in the text.
+TEST(RtfText, SymbolsGiveTheirCharacters) {
+  const Case cases[] = {
+      {"quotes and dashes", "{\\rtf1 We don\\rquote t ship \\endash{} today}",
+       "We don\u2019t ship \u2013 today"},
+      {"a no-break space as word processors write it", "{\\rtf1 10\\~km}", "10\u00a0km"},
+      {"each word",
+       "{\\rtf1 \\lquote a\\rquote \\ldblquote b\\rdblquote \\emdash\\endash\\bullet "
+       "\\enspace\\emspace\\qmspace\\zwj\\zwnj\\ltrmark\\rtlmark\\zwbo\\zwnbo .}",
+       "\u2018a\u2019\u201cb\u201d\u2014\u2013\u2022\u2002\u2003\u2005\u200d\u200c\u200e\u200f"
+       "\u200b\u2060."},
+      {"a no-break hyphen", "{\\rtf1 e\\_mail}", "e\u2011mail"},
+      {"an optional hyphen", "{\\rtf1 hyphen\\-ation}", "hyphenation"},
+      {"as the stand-in of a \\u", "{\\rtf1 don\\u8217\\rquote t}", "don\u2019t"},
+      {"in a dropped group", "{\\rtf1 a{\\*\\x \\emdash}b}", "ab"},
+      {"a page, a section and a column end their paragraphs",
+       "{\\rtf1 one\\page two\\sect three\\column four}", "one\r\ntwo\r\nthree\r\nfour"},
+      {"a backslash before a line end ends a paragraph", "{\\rtf1 one\\\r\ntwo\\\ntree}",
+       "one\r\ntwo\r\ntree"},
+      {"a text-wrapping break with its line break", "{\\rtf1 one\\lbr3\\line two}",
+       "one\r\ntwo"},
+      {"a text-wrapping break alone", "{\\rtf1 one\\lbr1 two}", "one\r\ntwo"},
+      {"soft breaks of the layout", "{\\rtf1 one\\softline\\softpage two}", "onetwo"},
+  };
+  ExpectEachReads(cases);
+}
+
+// A field reads as its result, whether or not marked optional; its instruction is never text.
+// Groups that hold no body text are left out whether or not marked optional; a list item's
+// number or bullet is text. A note's text follows the body's, parted from it by a blank line,
+// as word processors export text.
+TEST(RtfText, DestinationsOfNoBodyTextAreLeftOut) {
+  const Case cases[] = {
+      {"a link's result marked optional",
+       "{\\rtf1 See {\\field{\\*\\fldinst {HYPERLINK \"http://x.example/\"}}{\\*\\fldrslt {our "
+       "price list}}} for details.}",
+       "See our price list for details."},
+      {"a link's result", "{\\rtf1 See {\\field{\\*\\fldinst HYPERLINK x}{\\fldrslt our list}}.}",
+       "See our list."},
+      {"an instruction not marked optional",
+       "{\\rtf1 {\\field{\\fldinst PAGE}{\\fldrslt 3}} of 5}", "3 of 5"},
+      {"a footnote", "{\\rtf1 The offer stands{\\footnote Valid to May.} until Friday.}",
+       "The offer stands until Friday.\r\n\r\nValid to May."},
+      {"footnotes, numbered as pandoc writes them",
+       "{\\rtf1 {\\pard a{\\super\\chftn}{\\*\\footnote\\chftn\\~\\plain\\pard {\\pard One.\\par}"
+       "}, b{\\super\\chftn}{\\*\\footnote\\chftn\\~{\\pard Two.\\par}}.\\par}}",
+       "a1, b2.\r\n\r\n1\u00a0One.\r\n2\u00a0Two."},
+      {"a footnote in a header stays out", "{\\rtf1 {\\header a{\\footnote b}}c}", "c"},
+      {"a list item's bullet", "{\\rtf1 {\\listtext\\pard\\plain \\u8226?\\tab}Item\\par}",
+       "\u2022\tItem"},
+      {"an old list item's number", "{\\rtf1 {\\pntext 1.\\tab}{\\*\\pn\\pnlvlbody{\\pntxta .}}"
+       "Item}", "1.\tItem"},
+      {"a list's number text outside its starred group", "{\\rtf1 {\\pn{\\pntxtb (}}x}", "x"},
+      {"an object's result", "{\\rtf1 a{\\object\\objemb{\\*\\objclass Excel}{\\objname Sheet}"
+       "{\\*\\objdata 0102}{\\result result}}b}", "aresultb"},
+      {"a picture of a shape, and its copy for older readers",
+       "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip 89504e}}{\\nonshppict{\\pict\\wmetafile8 0100}}b}",
+       "ab"},
+      {"text in two versions", "{\\rtf1 {\\upr{caf\\'e9}{\\*\\ud{caf\\u233?}}}!}", "caf\u00e9!"},
+      {"hidden text", "{\\rtf1 a{\\v secret}b\\v not\\v0 c\\v d\\plain e}", "abce"},
+      {"a table's cells even in hidden text", "{\\rtf1 a{\\v\\cell}b\\cell\\row}", "a\tb"},
+      {"an optional destination this reader does not know", "{\\rtf1 a{\\*\\unknown b}c}", "ac"},
+      {"a mark of optional that marks no destination", "{\\rtf1 a{\\*{b}c}d}", "ad"},
+  };
+  ExpectEachReads(cases);
+  const char* const noText[] = {
+      "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr", "footerf",
+      "pict", "info", "stylesheet", "listtable", "listoverridetable", "fonttbl", "colortbl",
+      "revtbl", "rsidtbl", "generator", "xmlnstbl", "pgdsctbl", "themedata", "datastore",
+      "fldinst", "xe", "tc", "bkmkstart", "annotation", "ftnsep", "filetbl", "latentstyles",
+      "template", "objdata", "nonshppict", "shpinst", "docvar", "userprops",
+  };
+  for (const char* word : noText) {
+    const std::string name(word);
+    EXPECT_EQ(TextFromRtf("{\\rtf1 a{\\" + name + " b {c}}d}"), "ad") << name;
+    EXPECT_EQ(TextFromRtf("{\\rtf1 a{\\*\\" + name + " b {c}}d}"), "ad") << "optional " << name;
+  }
+}
+
 // "\binN" is followed by N bytes of data, whatever they are, never by text.
 TEST(RtfText, BinaryDataIsLeftOut) {
   const Case cases[] = {
@@ -206,6 +357,15 @@ TEST(RtfText, TableCellsArePartedByTabsAndRowsByLineBreaks) {
        "Outer\ta\tb\r\nx\r\nafter"},
       {"a surrogate's first half at a cell's end", "{\\rtf1 \\u-10179?\\cell b\\cell\\row}",
        "\uFFFD\tb"},
+      {"a cell's last paragraph ended as pandoc ends it",
+       "{\\rtf1 \\pard\\intbl Item\\par\\cell\\pard\\intbl Qty\\par\\cell\\row}", "Item\tQty"},
+      {"pandoc's rows",
+       "{\\rtf1 {" + row + "\\intbl{{\\pard\\intbl Item\\par}\r\n\\cell}{{\\pard\\intbl Qty\\par}"
+       "\r\n\\cell}}\\intbl\\row}{" + row + "\\intbl{{\\pard\\intbl Chair\\par}\\cell}{{\\pard"
+       "\\intbl 40\\par}\\cell}}\\intbl\\row}{\\pard\\par}{\\pard Thanks\\par}}",
+       "Item\tQty\r\nChair\t40\r\n\r\nThanks"},
+      {"a cell's last paragraph empty", "{\\rtf1 a\\par\\par\\cell b\\cell\\row}",
+       "a\r\n\tb"},
   };
   ExpectEachReads(cases);
 }
@@ -229,6 +389,8 @@ TEST(RtfText, HostileDocumentsReadWithoutFailing) {
     manyCodePages += "{\\fonttbl{\\f0\\cpg" + std::to_string(100000 + i) + " F;}}\\f0 \\'e9";
     manyCodePagesText += "\u00e9";
   }
+  std::string collidingText;
+  for (int i = 0; i < 50000; ++i) collidingText += "\u041f";
   const Case cases[] = {
       {"deep nesting", "{\\rtf1 " + deep + " end}", "deep end"},
       {"many groups that each change something", "{\\rtf1 " + manyGroups + "x}", "x"},
@@ -237,6 +399,8 @@ TEST(RtfText, HostileDocumentsReadWithoutFailing) {
       {"more group ends than starts", "}}}{\\rtf1 a}}}b", "ab"},
       {"only a control word", "\\u233", "\u00e9"},
       {"a hundred thousand fonts", "{\\rtf1{\\fonttbl" + manyFonts + "}\\f99999 \\'cf}", "\u041f"},
+      {"fifty thousand fonts of numbers that share a bucket of the standard hash",
+       test_support::RtfWithFonts(test_support::CollidingFontNumbers(50000)), collidingText},
       {"fonts never described", "{\\rtf1\\ansicpg1253 " + undescribedFonts + "}",
        undescribedFontsText},
       {"font numbers beyond any number",
@@ -260,6 +424,9 @@ TEST(RtfText, TheTextStartsAtItsFirstCharacter) {
       {"{\\rtf1 \\cell x}", 7},
       {"{\\rtf1\\bin2 ab}", 6},
       {"{\\rtf1\\ansi\\deff0{\\fonttbl{\\f0 A;}}\\u233?}", 35},
+      {"{\\rtf1\\ansi\\emdash x}", 11},
+      {"{\\rtf1\\ansi\\lquote x}", 11},
+      {"{\\rtf1{\\fonttbl{\\f0 A;}}{\\listtable{\\list}}{\\listoverridetable}x}", 63},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(RtfTextStart(each.rtf), each.start) << each.rtf;
