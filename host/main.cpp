@@ -18,9 +18,9 @@
 
 #include "host/addin_loader.h"
 #include "host/command_line.h"
-#include "host/file_lock.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_file_lock.h"
+#include "host/run_lock.h"
 #include "host/script/addin_commands.h"
 #include "host/script/command_bar_commands.h"
 #include "host/script/form_catalog.h"
@@ -166,14 +166,14 @@ int main(int argc, char** argv) {
     machine.Settings().CheckCanBeSaved();
     const host::MailboxFileLock mailboxLock(options.mailbox);
     RemoveStaleTemporaries(options.mailbox);
-    // The settings are shared by every host on the sandbox: their leftovers are removed only
-    // when no other host is running on it.
+    // The settings and the add-in's folder are shared by every host on the sandbox: their
+    // leftovers are removed only when no other host is running on it. The run lock is held
+    // to the end of the run, so that a host starting later knows this one runs.
     const std::filesystem::path settingsFile = machine.Settings().File();
-    const host::FileLock settingsLock(win::LinkTarget(settingsFile).string() + ".lock");
-    if (settingsLock.Held()) {
+    const host::RunLock runLock(win::LinkTarget(settingsFile).string() + ".lock", [&] {
       RemoveStaleTemporaries(settingsFile);
       for (const auto& addin : options.addins) RemoveStaleInstallTemporaries(machine, addin);
-    }
+    });
     // A mailbox file that does not exist yet starts as the sample mailbox.
     auto outlook = std::filesystem::exists(options.mailbox)
                        ? host::OpenMailboxFile(options.mailbox)

@@ -226,11 +226,12 @@ TEST_F(HostSandboxFiles, WhatAnInstallCutShortLeftIsRemovedAtTheNextStart) {
   fs::create_directory(addinFolder / "Scribbet_manual.chm.tmp-Folder");
   fs::create_symlink(outside / "victim.txt", addinFolder / "Scribbet_manual.chm.tmp-Link00");
 
-  // While another host runs on the sandbox, nothing is touched: it may be installing.
+  // While another host runs on the sandbox, holding the run lock shared, nothing is touched:
+  // it may be installing.
   {
     fs::create_directories(sandbox);
     const int held = ::open((sandbox / "settings.json.lock").c_str(), O_RDWR | O_CREAT, 0600);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::flock(held, LOCK_SH | LOCK_NB), 0);
     const Result busy = RunHost();
     ::close(held);
     EXPECT_EQ(busy.status, 0) << busy.output;
