@@ -18,10 +18,10 @@
 
 #include "host/addin_loader.h"
 #include "host/command_line.h"
-#include "host/file_lock.h"
 #include "host/mailbox/mailbox_file.h"
 #include "host/mailbox/mailbox_file_lock.h"
 #include "host/mailbox/unsaved_mailbox.h"
+#include "host/run_lock.h"
 #include "host/script/addin_commands.h"
 #include "host/script/command_bar_commands.h"
 #include "host/script/form_catalog.h"
@@ -44,9 +44,10 @@
 namespace {
 
 // Exit statuses (docs/host-script.md): 0 the script ran to its end, 1 a line failed or an
-// `expect` did not see its text, 2 the command line is wrong (an unknown option, a script that
-// cannot be read), 3 the stand-in Outlook could not start (sandbox, mailbox, add-in) or the
-// mailbox could not be saved, 128 + N ended by signal N.
+// `expect` did not see its text (or a setting, or the transcript, did not all reach its file),
+// 2 the command line is wrong (an unknown option, a script that cannot be read), 3 the
+// stand-in Outlook could not start (sandbox, mailbox, add-in) or the mailbox could not be saved,
+// 128 + N ended by signal N.
 constexpr int kWrongArguments = 2;
 constexpr int kCannotStart = 3;
 
@@ -106,8 +107,11 @@ int EndSession(host::AddinLoader& loader) {
 int main(int argc, char** argv) {
   // A file-size limit (ulimit -f) would kill the host at the first write past it, losing the
   // session with its mailbox. Ignored, the write fails as on a full disk: the add-in is told
-  // (error 61), and so is the person when the mailbox cannot be saved.
+  // (error 61), and so is the person when the mailbox cannot be saved, or the transcript cut.
   ::signal(SIGXFSZ, SIG_IGN);
+  // Likewise a reader of the transcript that went away (the end of a pipe closed): the session
+  // goes on to its end and its mailbox is saved; the person is told the transcript is cut.
+  ::signal(SIGPIPE, SIG_IGN);
   const std::filesystem::path programFolder = host::ProgramFolder(argv[0]);
   host::Options options;
   try {
@@ -163,14 +167,14 @@ int main(int argc, char** argv) {
     machine.Settings().CheckCanBeSaved();
     const host::MailboxFileLock mailboxLock(options.mailbox);
     RemoveStaleTemporaries(options.mailbox);
-    // The settings are shared by every host on the sandbox: their leftovers are removed only
-    // when no other host is running on it.
+    // The settings and the add-in's folder are shared by every host on the sandbox: their
+    // leftovers are removed only when no other host is running on it. The run lock is held
+    // to the end of the run, so that a host starting later knows this one runs.
     const std::filesystem::path settingsFile = machine.Settings().File();
-    const host::FileLock settingsLock(win::LinkTarget(settingsFile).string() + ".lock");
-    if (settingsLock.Held()) {
+    const host::RunLock runLock(win::LinkTarget(settingsFile).string() + ".lock", [&] {
       RemoveStaleTemporaries(settingsFile);
       for (const auto& addin : options.addins) RemoveStaleInstallTemporaries(machine, addin);
-    }
+    });
     // A mailbox file that does not exist yet starts as the sample mailbox.
     auto outlook = std::filesystem::exists(options.mailbox)
                        ? host::OpenMailboxFile(options.mailbox)
@@ -210,6 +214,8 @@ int main(int argc, char** argv) {
     };
     int status = runner.Run(startOutlook);
     if (EndSession(loader) != 0 && status == 0) status = 1;
+    // Asked before the mailbox's save, whose calls would leave another errno.
+    const std::string transcriptFailure = runner.OutputFailure();
     bool mailboxSaved = true;
     try {
       host::SaveMailboxFile(*outlook, options.mailbox);
@@ -231,6 +237,13 @@ int main(int argc, char** argv) {
     // also when the mailbox could not be saved either.
     if (const std::string failure = machine.Settings().SaveFailure(); !failure.empty()) {
       std::cerr << "scribbet-outlook: settings: " << failure << "\n";
+      if (status == 0) status = 1;
+    }
+    // A transcript cut short (a full disk, a file-size limit, a reader gone) is no record of
+    // the session: whoever reads it must know, as for a setting the file did not take.
+    if (!transcriptFailure.empty()) {
+      std::cerr << "scribbet-outlook: cannot write the transcript to standard output: "
+                << transcriptFailure << "\n";
       if (status == 0) status = 1;
     }
     if (!mailboxSaved) return kCannotStart;

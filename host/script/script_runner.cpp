@@ -1,7 +1,9 @@
 #include "host/script/script_runner.h"
 
+#include <cerrno>
 #include <iostream>
 #include <stdexcept>
+#include <system_error>
 
 #include "host/script/desktop_commands.h"
 #include "host/script/script_error.h"
@@ -69,8 +71,21 @@ void ScriptRunner::DeclareReaches(const CommandReaches& reaches) {
 }
 
 void ScriptRunner::Print(const std::string& text) {
-  output_ << text << "\n" << std::flush;
+  output_ << text << "\n";
+  Sent();
   printedSinceExpect_ += text + "\n";
+}
+
+void ScriptRunner::Sent() {
+  output_ << std::flush;
+  // The first failure is the one to tell: a stream that failed writes nothing more, so errno
+  // still holds what the system answered (a full disk, a file-size limit, a reader gone).
+  if (!output_ && outputError_ == 0) outputError_ = errno != 0 ? errno : EIO;
+}
+
+std::string ScriptRunner::OutputFailure() {
+  Sent();
+  return outputError_ == 0 ? std::string() : std::generic_category().message(outputError_);
 }
 
 int ScriptRunner::Run(const std::function<void()>& start) {
@@ -100,7 +115,10 @@ bool ScriptRunner::Reported(const std::function<void()>& body) {
     boxInFrontAtFailure_.reset();
     stopped_ = true;
     // The prompt's line ends here, before what the end of the session prints.
-    if (interactive_) output_ << "\n" << std::flush;
+    if (interactive_) {
+      output_ << "\n";
+      Sent();
+    }
   } catch (const std::exception& failure) {
     // A LineError names the line itself; anything else is what the line ran into.
     const auto* other = dynamic_cast<const LineError*>(&failure);
@@ -111,8 +129,8 @@ bool ScriptRunner::Reported(const std::function<void()>& body) {
     } else {
       output_ << "line " << lineNumber_ << ": " << currentLine_;
     }
-    output_ << "\n  " << failure.what() << "\n  in front: " << WhatIsInFront() << "\n"
-            << std::flush;
+    output_ << "\n  " << failure.what() << "\n  in front: " << WhatIsInFront() << "\n";
+    Sent();
     boxInFrontAtFailure_.reset();
     if (interactive_) return false;
   }
@@ -122,7 +140,10 @@ bool ScriptRunner::Reported(const std::function<void()>& body) {
 }
 
 bool ScriptRunner::ReadLine(std::string& line) {
-  if (interactive_) output_ << "> " << std::flush;
+  if (interactive_) {
+    output_ << "> ";
+    Sent();
+  }
   if (!std::getline(input_, line)) return false;
   // Editors on Windows may save a script with a UTF-8 byte-order mark, which is no part of
   // its first line.
@@ -153,8 +174,8 @@ bool ScriptRunner::RunLinesUntil(const std::function<bool()>& done) {
       } catch (const std::exception& failure) {
         const auto* other = dynamic_cast<const LineError*>(&failure);
         output_ << "line " << (other ? other->Number() : lineNumber_) << ": " << failure.what()
-                << "\n"
-                << std::flush;
+                << "\n";
+        Sent();
       }
     } else {
       ExecuteLine(words);

@@ -60,6 +60,10 @@ class ScriptRunner : public forms::ModalDriver {
 
   // Prints a text as part of the output (and of what the next `expect` looks at).
   void Print(const std::string& text);
+  // Why what was printed did not all reach the output (a full disk, a file-size limit, a reader
+  // that went away), in the system's words; empty while every write went. The run goes on
+  // regardless: the transcript is its record, not its input. Flushes what is pending first.
+  std::string OutputFailure();
 
   // forms::ModalDriver
   void DriveModal(forms::Form& form) override;
@@ -89,10 +93,14 @@ class ScriptRunner : public forms::ModalDriver {
   // `meanwhile` line still waiting, an answer no message box or file dialog took.
   void ThrowUnusedLine();
   std::string WhatIsInFront() const;
+  // Flushes what was written to the output, noting the first write that failed.
+  void Sent();
 
   std::istream& input_;
   std::ostream& output_;
   bool interactive_;
+  // errno of the first write to the output that failed; 0 while all went.
+  int outputError_ = 0;
   std::size_t lineNumber_ = 0;
   std::string currentLine_;
   std::string printedSinceExpect_;

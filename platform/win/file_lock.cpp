@@ -7,10 +7,11 @@
 
 #include <cerrno>
 #include <system_error>
+#include <thread>
 
 namespace win {
 
-FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn on)
+FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn on, LockKind kind)
     : lockFile_(lockFile) {
   // No link is followed, and a named pipe planted there does not hold the open up.
   const int making = on == LockOn::kLockFile ? O_CREAT : 0;
@@ -27,7 +28,8 @@ FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn 
     error_ = EINVAL;
     return;
   }
-  const int operation = wait == LockWait::kWait ? LOCK_EX : LOCK_EX | LOCK_NB;
+  const int operation =
+      (kind == LockKind::kExclusive ? LOCK_EX : LOCK_SH) | (wait == LockWait::kWait ? 0 : LOCK_NB);
   int locked = 0;
   do {
     locked = ::flock(descriptor, operation);
@@ -42,6 +44,23 @@ FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn 
 
 FileLock::~FileLock() {
   if (descriptor_ >= 0) ::close(descriptor_);  // which ends the lock
+}
+
+bool FileLock::Share(std::chrono::milliseconds longest) {
+  if (!Held()) return false;
+  constexpr auto kPause = std::chrono::milliseconds(5);
+  const auto deadline = std::chrono::steady_clock::now() + longest;
+  while (::flock(descriptor_, LOCK_SH | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
+      error_ = errno;
+      ::close(descriptor_);
+      descriptor_ = -1;
+      return false;
+    }
+    std::this_thread::sleep_for(kPause);
+  }
+  return true;
 }
 
 std::string FileLock::Failure() const {

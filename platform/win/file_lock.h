@@ -1,10 +1,11 @@
-// An exclusive lock on a lock file of its own beside a file that more than one process keeps
-// (FILE.lock), held while the object lives. The lock file is made when missing, never through a
-// symbolic link, and a pipe or device planted in its place is not opened as one; the file stays
-// when the lock ends (removing it would let a third holder lock a file that a second one is
-// about to lock).
+// A lock on a lock file of its own beside a file that more than one process keeps (FILE.lock),
+// held while the object lives: exclusive, or shared with others who take it shared. The lock
+// file is made when missing, never through a symbolic link, and a pipe or device planted in its
+// place is not opened as one; the file stays when the lock ends (removing it would let a third
+// holder lock a file that a second one is about to lock).
 #pragma once
 
+#include <chrono>
 #include <filesystem>
 #include <string>
 
@@ -18,10 +19,12 @@ enum class LockOn { kLockFile, kExistingFile };
 // only tried (a lock held for a whole run, which another holder may keep for hours).
 enum class LockWait { kTry, kWait };
 
+enum class LockKind { kExclusive, kShared };
+
 class FileLock {
  public:
-  FileLock(const std::filesystem::path& lockFile, LockWait wait,
-           LockOn on = LockOn::kLockFile);
+  FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn on = LockOn::kLockFile,
+           LockKind kind = LockKind::kExclusive);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
@@ -33,6 +36,13 @@ class FileLock {
   int Error() const { return error_; }
   // The same in words, "cannot lock FILE: REASON"; empty when held.
   std::string Failure() const;
+
+  // Turns the exclusive lock held into a shared one. flock does not change a lock at once: it
+  // lets go of the old one, then takes the new, and another process may take the lock
+  // exclusively in between; its holder is waited for, up to `longest`. False when the shared
+  // lock was not had by then: nothing is held any more (Error() tells why, EWOULDBLOCK when
+  // another kept it).
+  bool Share(std::chrono::milliseconds longest);
 
  private:
   std::filesystem::path lockFile_;

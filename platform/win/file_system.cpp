@@ -134,13 +134,18 @@ bool WriteEvery(int descriptor, std::string_view bytes, std::size_t& written) {
 // held back; its bytes are never cut, since the file's size then tells they came in between.
 // Another append holds the lock for a moment only; one held for longer is some other program
 // keeping the file to itself, which is told as Windows tells a file in use (Permission denied)
-// rather than waited on for ever.
-void LockForAppending(int descriptor) {
+// rather than waited on for ever. On a file system that has no locks (NFS without its lock
+// service) the append goes on without one, as it did before appends took the lock: its bytes
+// still go to the file's end, and a take-back still cuts only bytes the file's size shows are
+// this append's.
+void LockForAppending(int descriptor, FileSystem::LockCall lock) {
   constexpr auto kLongestWait = std::chrono::seconds(10);
   constexpr auto kPause = std::chrono::milliseconds(5);
   const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  while (::flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
+  while (lock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
+    static_assert(ENOTSUP == EOPNOTSUPP, "a file system without locks answers either");
+    if (errno == ENOLCK || errno == EOPNOTSUPP) return;
     if (errno != EWOULDBLOCK) RaiseFileError(errno);
     if (std::chrono::steady_clock::now() >= deadline) vb::Raise(vb::kPermissionDenied);
     std::this_thread::sleep_for(kPause);
@@ -151,7 +156,7 @@ void LockForAppending(int descriptor) {
 // on a named pipe planted there: it is opened without blocking and then refused as no regular
 // file. A file with another link is refused as a link out of the sandbox is: the bytes would
 // land in that other file too, wherever it is.
-UniqueDescriptor OpenToAppend(const PlacedEntry& entry, bool& made) {
+UniqueDescriptor OpenToAppend(const PlacedEntry& entry, FileSystem::LockCall lock, bool& made) {
   constexpr int kAppend = O_WRONLY | O_APPEND | O_NONBLOCK;
   // An append that made the file and failed removes it while holding the lock: one that opened
   // it meanwhile finds it gone once it has the lock, and opens (or makes) it again.
@@ -168,7 +173,7 @@ UniqueDescriptor OpenToAppend(const PlacedEntry& entry, bool& made) {
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
     if (!S_ISREG(status.st_mode)) vb::Raise(vb::kPathFileAccessError);
-    LockForAppending(file.Get());
+    LockForAppending(file.Get(), lock);
     if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
     if (status.st_nlink == 0) {
       if (tries < 100) continue;
@@ -205,9 +210,9 @@ void TakeBack(const PlacedEntry& entry, int descriptor, bool made, off_t start,
 // The bytes added at the end. When they cannot all be written and closed, this append's bytes
 // are taken back off the file (or the file removed when this made it), so that no part of a
 // line stays behind.
-void AppendFile(const PlacedEntry& entry, std::string_view bytes) {
+void AppendFile(const PlacedEntry& entry, std::string_view bytes, FileSystem::LockCall lock) {
   bool made = false;
-  UniqueDescriptor file = OpenToAppend(entry, made);
+  UniqueDescriptor file = OpenToAppend(entry, lock, made);
   struct stat before {};
   if (::fstat(file.Get(), &before) != 0) RaiseFileError(errno);
   std::size_t written = 0;
@@ -440,7 +445,7 @@ void FileSystem::Append(std::string_view path, std::string_view bytes) {
   const WindowsPath parsed = ParseWindowsPath(path);
   CheckFaults(parsed, Access::Write);
   ResolveForWrite(parsed);
-  AppendFile(Place(parsed, LastLink::Follow), bytes);
+  AppendFile(Place(parsed, LastLink::Follow), bytes, lockCall_);
   transcript::Record("file", "appended " + parsed.Text() + " " + ByteCount(bytes.size()));
 }
 

@@ -9,7 +9,8 @@
 // whole goes to a new file beside it that is then renamed over it, so that a write that fails
 // (61 on a full disk, 57 on a failing device) leaves the old file as it was; an append that
 // fails cuts the file back to what it held. Appends to one file from several processes take
-// turns under the file's lock, each one's bytes whole. A file to append to that has other
+// turns under the file's lock, each one's bytes whole; on a file system that has no locks (NFS
+// without its lock service) they append without one. A file to append to that has other
 // (hard) links is refused, 76, as a link out is: the bytes would reach the other file too.
 // Nothing that failed is recorded.
 //
@@ -25,6 +26,8 @@
 //   DeviceError   (the device fails) every read and change raises 57.
 // Existence tests, Dir and FileLen read only the folder entry and are never refused.
 #pragma once
+
+#include <sys/file.h>
 
 #include <cstdint>
 #include <filesystem>
@@ -92,6 +95,11 @@ class FileSystem {
   void InjectFailure(std::string_view pathPattern, FileFault fault);
   void ClearFailures() { failures_.clear(); }
 
+  // The call that locks a file to append to it, flock's own unless a test puts another in its
+  // place (to play a file system that has no locks).
+  using LockCall = int (*)(int descriptor, int operation);
+  void SetLockCall(LockCall lock) { lockCall_ = lock; }
+
  private:
   // Remove: deleting and renaming, which need no room on the device.
   enum class Access { Read, Write, Remove };
@@ -111,6 +119,7 @@ class FileSystem {
 
   std::filesystem::path sandbox_;
   std::vector<Failure> failures_;
+  LockCall lockCall_ = ::flock;
 };
 
 }  // namespace win

@@ -6,14 +6,18 @@
 #include <grp.h>
 #include <linux/fs.h>
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -65,6 +69,41 @@ class HostSandboxFiles : public ::testing::Test {
   Result RunHost() {
     return RunCommand("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
                       sandbox.string() + " " + script.string());
+  }
+
+  // The host's run with its standard output going to `output`, under a file-size limit (the
+  // file-size signal as the system sets it: the host must ignore it itself); what it printed
+  // on its error output.
+  Result RunHostWithOutput(int output, rlim_t limit) {
+    int errors[2];
+    if (::pipe(errors) != 0) return {-1, "no pipe"};
+    const pid_t child = ::fork();
+    if (child == 0) {
+      ::dup2(output, STDOUT_FILENO);
+      ::dup2(errors[1], STDERR_FILENO);
+      ::close(errors[0]);
+      ::close(errors[1]);
+      std::signal(SIGXFSZ, SIG_DFL);
+      const rlimit size{limit, limit};
+      if (limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(126);
+      ::execlp("timeout", "timeout", "60", SCRIBBET_HOST_PROGRAM, "--sandbox", sandbox.c_str(),
+               script.c_str(), static_cast<char*>(nullptr));
+      ::_exit(127);
+    }
+    ::close(errors[1]);
+    Result result{-1, {}};
+    char buffer[512];
+    for (ssize_t got; (got = ::read(errors[0], buffer, sizeof buffer)) != 0;) {
+      if (got < 0 && errno == EINTR) continue;
+      if (got < 0) break;
+      result.output.append(buffer, static_cast<std::size_t>(got));
+    }
+    ::close(errors[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
+    if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
+    return result;
   }
 
   const fs::path base =
@@ -202,11 +241,12 @@ TEST_F(HostSandboxFiles, WhatAnInstallCutShortLeftIsRemovedAtTheNextStart) {
   fs::create_directory(addinFolder / "Scribbet_manual.chm.tmp-Folder");
   fs::create_symlink(outside / "victim.txt", addinFolder / "Scribbet_manual.chm.tmp-Link00");
 
-  // While another host runs on the sandbox, nothing is touched: it may be installing.
+  // While another host runs on the sandbox, holding the run lock shared, nothing is touched:
+  // it may be installing.
   {
     fs::create_directories(sandbox);
     const int held = ::open((sandbox / "settings.json.lock").c_str(), O_RDWR | O_CREAT, 0600);
-    ASSERT_EQ(::flock(held, LOCK_EX | LOCK_NB), 0);
+    ASSERT_EQ(::flock(held, LOCK_SH | LOCK_NB), 0);
     const Result busy = RunHost();
     ::close(held);
     EXPECT_EQ(busy.status, 0) << busy.output;
@@ -440,6 +480,59 @@ TEST_F(HostSandboxFiles, AMailboxMarkedAppendOnlyOrImmutableIsRefusedAtStart) {
     EXPECT_EQ(result.output.find("addin: connected"), std::string::npos) << result.output;
     EXPECT_EQ(ReadFile(mailbox), host::SampleMailboxJson());
   }
+}
+
+// The transcript is written to standard output as the session goes; when that output refuses a
+// write (a file past the file-size limit, a full device, a pipe whose reader went away) the
+// session still goes on to its end and saves its mailbox, and the person is told that the
+// transcript stops short, with a status that says the run did not all go.
+TEST_F(HostSandboxFiles, ATranscriptCutShortIsToldAndTheMailboxStillSaved) {
+  // Nearly at the limit already: the transcript's first lines reach it.
+  const fs::path transcript = base / "transcript.txt";
+  const std::string earlier(65000, 'e');
+  constexpr rlim_t kLimit = 65536;
+  const struct {
+    const char* name;
+    const char* reason;
+    std::function<int()> output;  // the descriptor the host's standard output goes to
+    rlim_t limit;
+  } cases[] = {
+      {"a file past the file-size limit", "File too large",
+       [&] {
+         std::ofstream(transcript) << earlier;
+         return ::open(transcript.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+       },
+       kLimit},
+      {"a full device", "No space left on device",
+       [] { return ::open("/dev/full", O_WRONLY | O_CLOEXEC); }, RLIM_INFINITY},
+      {"a pipe whose reader went away", "Broken pipe",
+       [] {
+         int ends[2];
+         if (::pipe2(ends, O_CLOEXEC) != 0) return -1;
+         ::close(ends[0]);
+         return ends[1];
+       },
+       RLIM_INFINITY},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    fs::remove_all(sandbox);
+    fs::create_directories(sandbox);
+    const int output = test.output();
+    ASSERT_GE(output, 0);
+    const Result run = RunHostWithOutput(output, test.limit);
+    ::close(output);
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_EQ(run.output, std::string("scribbet-outlook: cannot write the transcript to standard "
+                                      "output: ") +
+                              test.reason + "\n");
+    // The add-in's first start made its sample templates in the mailbox: saved at the end.
+    EXPECT_NE(ReadFile(sandbox / "mailbox.json").find("Request for Quote (Sample)"),
+              std::string::npos);
+  }
+  const std::string written = ReadFile(transcript);
+  EXPECT_EQ(written.size(), kLimit);
+  EXPECT_EQ(written.substr(0, earlier.size()), earlier);
 }
 
 }  // namespace
