@@ -8,9 +8,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
-#include <unordered_set>
-
-#include "platform/hashing/keyed_hash.h"
+#include <vector>
 
 namespace ado {
 
@@ -19,15 +17,31 @@ class RepeatedNames {
   // Whether one of the names comes twice among them.
   bool AnyRepeated(std::span<const std::string_view> names);
 
-  // The comparisons of two names, and the table's slots visited or cleared, over all the checks
+  // The comparisons of two names, and the table's slots visited or made, over all the checks
   // so far: what the checks cost, in steps.
   std::size_t Steps() const { return steps_; }
 
  private:
   // Up to this many, comparing each name with those after it is quicker than hashing.
   static constexpr std::size_t kComparedUpTo = 8;
+  // How many names ahead a slot is fetched: enough to cover a trip to memory.
+  static constexpr std::size_t kFetchAhead = 16;
 
-  std::unordered_set<std::string_view, hashing::KeyedTextHash> names_;
+  // Open addressing, never more than half full. A slot belongs to the check that stamped it
+  // with its number: the next check takes a new number and so finds every slot free without
+  // visiting one, however large an element the table was made for.
+  struct Slot {
+    std::uint32_t check = 0;  // 0: no check has used the slot yet
+    std::uint32_t name = 0;   // the name's index among the check's names
+  };
+
+  bool AnyComparedTwice(std::span<const std::string_view> names);
+  // A table of at least twice as many slots as names, and a number for the check.
+  void StartCheck(std::size_t names);
+
+  std::vector<Slot> slots_;
+  std::vector<std::uint64_t> hashes_;  // the check's names', kept to spare an allocation
+  std::uint32_t check_ = 0;
   std::size_t steps_ = 0;
 };
 
