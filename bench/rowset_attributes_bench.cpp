@@ -90,9 +90,9 @@ int main(int argc, char** argv) {
   TheDocuments();  // made before any benchmark runs, so that none of them pays for it
   bench::RatioReporter reporter;
   if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
-  reporter.PrintGoal("opening a rowset of one element of 1,000,000 attributes and 150,000 of 9 / "
-                     "a plain rowset of the same size",
-                     bench::Ratio(reporter.Median(kAfterLargeName), reporter.Median(kPlainName)),
-                     3);
+  reporter.PrintGoal(
+      "opening a rowset of one element of 1,000,000 attributes and 150,000 of 9 / "
+      "a plain rowset of the same size",
+      bench::Ratio(reporter.Median(kAfterLargeName), reporter.Median(kPlainName)), 3);
   return bench::Summary(reporter);
 }

@@ -87,8 +87,7 @@ std::string JsonFaultIn(std::string_view text) {
   if (fault.id != kNumberOutOfRange) return JsonFaultAt(text, fault.position);
   // The library stops right after the number: its place is where its first byte stands.
   const std::size_t first = fault.position - fault.token.size() + 1;
-  return "number overflow parsing '" + NumberQuoted(fault.token) + "' at " +
-         PlaceOf(text, first);
+  return "number overflow parsing '" + NumberQuoted(fault.token) + "' at " + PlaceOf(text, first);
 }
 
 }  // namespace win

@@ -73,7 +73,8 @@ TEST(KeyedHash, AProcessStartedAfreshHashesWithAKeyOfItsOwn) {
 // eight and whatever the text's length.
 TEST(KeyedHash, FoldingHashesAsTheTextWithItsAsciiCapitalsMadeSmall) {
   const std::string source =
-      "AZaz@[`{09 \xC3\x89\xC1\xDA\xFF" "MiXeD.CaSe-EntryId-00000000ABCDEF0123456789";
+      "AZaz@[`{09 \xC3\x89\xC1\xDA\xFF"
+      "MiXeD.CaSe-EntryId-00000000ABCDEF0123456789";
   for (std::size_t start = 0; start < 8; ++start) {
     for (std::size_t size = 0; start + size <= source.size(); ++size) {
       const std::string text = source.substr(start, size);
