@@ -10,14 +10,13 @@
 #include <pugixml.hpp>
 #include <string>
 #include <string_view>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/errors.h"
 #include "platform/ado/name_index.h"
+#include "platform/ado/repeated_names.h"
 #include "platform/ado/text_compare.h"
-#include "platform/hashing/keyed_hash.h"
 #include "platform/vb/date.h"
 #include "platform/vb/numbers.h"
 
@@ -138,31 +137,16 @@ bool NameIs(const char* name, std::string_view expected) {
 }
 
 // XML allows a name once among an element's attributes, and pugixml leaves that check to whoever
-// reads the document. A few attributes are compared with each other; many are gathered in a set,
-// so that an element of 160,000 attributes costs no more per attribute than one of three.
+// reads the document.
 class RepeatedAttributes {
  public:
   void RefuseIn(pugi::xml_node element) {
-    std::size_t count = 0;
-    for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-         attribute = attribute.next_attribute()) {
-      ++count;
-    }
-    if (count <= kComparedUpTo) {
-      for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
-           attribute = attribute.next_attribute()) {
-        for (pugi::xml_attribute later = attribute.next_attribute(); later;
-             later = later.next_attribute()) {
-          if (std::string_view(attribute.name()) == later.name()) RaiseInvalid();
-        }
-      }
-      return;
-    }
     names_.clear();
     for (pugi::xml_attribute attribute = element.first_attribute(); attribute;
          attribute = attribute.next_attribute()) {
-      if (!names_.insert(attribute.name()).second) RaiseInvalid();
+      names_.emplace_back(attribute.name());
     }
+    if (repeated_.AnyRepeated(names_)) RaiseInvalid();
   }
 
   // In the element and every element below it but `skipped` and those below that.
@@ -181,8 +165,8 @@ class RepeatedAttributes {
   }
 
  private:
-  static constexpr std::size_t kComparedUpTo = 8;
-  std::unordered_set<std::string_view, hashing::KeyedTextHash> names_;
+  std::vector<std::string_view> names_;  // the element's, kept to spare an allocation per element
+  RepeatedNames repeated_;
 };
 
 class Reader {

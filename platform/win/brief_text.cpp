@@ -13,6 +13,13 @@ std::string ByteEscape(unsigned char byte) {
   return std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
 }
 
+// "\u009b", "\u202e": four hexadecimal digits, as C writes a character of the first plane.
+std::string CodePointEscape(std::uint32_t codePoint) {
+  std::string escape = "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) escape += kHex[(codePoint >> shift) & 0xF];
+  return escape;
+}
+
 // The length of the well-formed UTF-8 sequence at the start of the text, and its code point;
 // a length of 0 when the first byte starts none.
 struct Sequence {
@@ -67,8 +74,14 @@ std::string Shown(std::string_view character, std::uint32_t codePoint) {
   if (codePoint < 0x20 || codePoint == 0x7F) {
     return ByteEscape(static_cast<unsigned char>(codePoint));
   }
-  if (codePoint >= 0x80 && codePoint <= 0x9F) {
-    return std::string("\\u00") + kHex[codePoint >> 4] + kHex[codePoint & 0xF];
+  if (codePoint >= 0x80 && codePoint <= 0x9F) return CodePointEscape(codePoint);
+  // Characters that reorder or break what a terminal shows: the embeddings and overrides of
+  // bidirectional text and its isolates could make a message read backwards from the quote
+  // onwards, and the line and paragraph separators start a line of their own.
+  const bool bidirectional =
+      (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
+  if (bidirectional || codePoint == 0x2028 || codePoint == 0x2029) {
+    return CodePointEscape(codePoint);
   }
   return std::string(character);
 }

@@ -17,4 +17,12 @@ namespace win {
 //   it is empty
 std::string JsonFaultAt(std::string_view text, std::size_t position);
 
+// The first fault of a text the JSON library refused, whatever it threw: the text is read
+// again to find the place, which the library gives for a fault of syntax but not for a number
+// too large for it. Answers what JsonFaultAt answers, or, for such a number (quoted by its
+// start when it is long):
+//   number overflow parsing '1e400' at line 2, column 14
+// and "" for a text that is JSON.
+std::string JsonFaultIn(std::string_view text);
+
 }  // namespace win

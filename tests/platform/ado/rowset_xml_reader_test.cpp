@@ -153,8 +153,10 @@ TEST(AdoRowsetXmlReader, AnAttributeGivenTwiceOnOneElementIsRefused) {
   for (const std::string& text : distinct) EXPECT_EQ(OpenError(text), 0) << text;
 }
 
-// A row of thousands of attributes, one of them given twice far from its first: the check is
-// made for each row as it is read, not by comparing attributes two by two.
+// A row of thousands of attributes, one of them given twice far from its first, and elements of
+// a few attributes after a large one: each element is checked for itself, whatever came before.
+// What the check costs is counted in repeated_names_test.cpp and timed in
+// bench/rowset_attributes_bench.cpp.
 TEST(AdoRowsetXmlReader, ARepeatAmongThousandsOfAttributesIsRefused) {
   std::string columns;
   std::string values;
@@ -171,6 +173,15 @@ TEST(AdoRowsetXmlReader, ARepeatAmongThousandsOfAttributesIsRefused) {
   for (int i = 0; i < 3000; ++i) schemaAttributes += " x" + std::to_string(i) + "='1'";
   EXPECT_EQ(OpenError(Document("<s:AttributeType name='c'" + schemaAttributes + "/>", "")), 0);
   EXPECT_EQ(OpenError(Document("<s:AttributeType name='c'" + schemaAttributes + " x1='2'/>", "")),
+            ado::kInvalidSourceXml);
+
+  const std::string large = "<z:row" + schemaAttributes + "/>";
+  const std::string nine = "<z:row x1='' x2='' x3='' x4='' x5='' x6='' x7='' x8='' x9=''/>";
+  const std::string nineRepeated = "<z:row x1='' x2='' x3='' x4='' x5='' x6='' x7='' x8='' x1=''/>";
+  EXPECT_EQ(OpenError(Document(kTextColumn, "<rs:delete>" + large + nine + nine + "</rs:delete>")),
+            0);
+  EXPECT_EQ(OpenError(Document(kTextColumn,
+                               "<rs:delete>" + large + nine + nineRepeated + "</rs:delete>")),
             ado::kInvalidSourceXml);
 }
 

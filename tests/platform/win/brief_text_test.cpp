@@ -30,6 +30,27 @@ TEST(WinBriefText, ShowsALinesWorthWithItsControlCharactersEscaped) {
       {"line breaks and a tab", "a\r\nb\tc", "a\\r\\nb\\tc"},
       {"a NUL, a bell and DEL", std::string("a\0b\a\x7F", 5), "a\\x00b\\x07\\x7f"},
       {"a C1 control (CSI)", std::string("a\xC2\x9B") + "2J", "a\\u009b2J"},
+      {"a right-to-left override that would turn the rest of the line around",
+       "txt.\xE2\x80\xAE"
+       "exe",
+       "txt.\\u202eexe"},
+      {"every embedding and override of bidirectional text",
+       "\xE2\x80\xAA\xE2\x80\xAB\xE2\x80\xAC\xE2\x80\xAD\xE2\x80\xAE",
+       "\\u202a\\u202b\\u202c\\u202d\\u202e"},
+      {"the isolates of bidirectional text",
+       "\xE2\x81\xA6"
+       "a\xE2\x81\xA7"
+       "b\xE2\x81\xA8"
+       "c\xE2\x81\xA9",
+       "\\u2066a\\u2067b\\u2068c\\u2069"},
+      {"the line and paragraph separators",
+       "a\xE2\x80\xA8"
+       "b\xE2\x80\xA9"
+       "c",
+       "a\\u2028b\\u2029c"},
+      {"the characters beside them stay as they are",
+       "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
+       "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
       {"bytes that are not UTF-8", "a\xFF\xC3z\xE0\x80\x80", "a\\xff\\xc3z\\xe0\\x80\\x80"},
       {"a surrogate written in UTF-8", "\xED\xA0\x80", "\\xed\\xa0\\x80"},
       {"exactly a line's worth", a80, a80},
@@ -39,6 +60,7 @@ TEST(WinBriefText, ShowsALinesWorthWithItsControlCharactersEscaped) {
       {"three-byte characters past the limit", euros, euros80 + "..."},
       {"a four-byte character just past the limit", a80 + "\xF0\x9F\x98\x80", a80 + "..."},
       {"an escape that does not fit", a79 + "\x1B", a79 + "..."},
+      {"a separator's escape that does not fit", a79 + "\xE2\x80\xA8", a79 + "..."},
       {"escapes count as they show", std::string(50, '\n'),
        [] {
          std::string shown;
