@@ -531,14 +531,8 @@ Json Parse(const std::string& jsonText) {
     // The library's message quotes the last value read, however long: the place says enough.
     throw std::runtime_error("the mailbox is not JSON: " +
                              win::JsonFaultAt(jsonText, failure.byte));
-  } catch (const Json::exception& failure) {  // a number out of range
-    // Without the library's "[json.exception.out_of_range.406] " in front, and with only the
-    // start of a number that may run for pages.
-    constexpr std::size_t kLongest = 80;
-    std::string what = failure.what();
-    what.erase(0, what.find("] ") == std::string::npos ? 0 : what.find("] ") + 2);
-    if (what.size() > kLongest) what = what.substr(0, kLongest - 4) + "...'";
-    throw std::runtime_error("the mailbox is not JSON: " + what);
+  } catch (const Json::exception&) {  // a number out of range, which the library does not place
+    throw std::runtime_error("the mailbox is not JSON: " + win::JsonFaultIn(jsonText));
   }
 }
 

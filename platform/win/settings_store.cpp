@@ -112,9 +112,9 @@ Json ReadSettingsFile(const std::filesystem::path& file) {
     throw std::runtime_error("the settings file " + file.string() +
                              " is not JSON: " + JsonFaultAt(text, error.byte));
   } catch (const Json::exception&) {
-    // What is left is a number too large to be held.
+    // What is left is a number too large to be held, which the library does not place.
     throw std::runtime_error("the settings file " + file.string() +
-                             " holds a number too large to read");
+                             " is not JSON: " + JsonFaultIn(text));
   }
   if (!settings.is_object()) {
     throw std::runtime_error("the settings file " + file.string() + " holds no object");

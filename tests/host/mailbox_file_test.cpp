@@ -38,6 +38,7 @@
 namespace {
 
 using Json = nlohmann::ordered_json;
+using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::StartsWith;
 namespace memory = outlook::memory;
@@ -495,7 +496,7 @@ TEST(MailboxFile, BadFilesAreRefusedSayingWhereAndWhat) {
   EXPECT_EQ(LoadFailure("{\"formatVersion\": 1,"),
             "the mailbox is not JSON: it ends at line 1, column 21 before its JSON is complete");
   EXPECT_EQ(LoadFailure(R"({"formatVersion": 1e999})"),
-            "the mailbox is not JSON: number overflow parsing '1e999'");
+            "the mailbox is not JSON: number overflow parsing '1e999' at line 1, column 19");
 }
 
 // What a refusal quotes from the file (a value, a member's name, a name in the path) is a line's
@@ -668,6 +669,7 @@ TEST(MailboxFile, AFileThatIsNotJsonIsToldShortlyWithThePlace) {
   const std::string longNumber = "1" + std::string(7'000, '0');
   const std::string tooLarge = LoadFailure(R"({"formatVersion": )" + longNumber + "}");
   EXPECT_THAT(tooLarge, StartsWith("the mailbox is not JSON: number overflow parsing '1000"));
+  EXPECT_THAT(tooLarge, EndsWith("...' at line 1, column 19"));
   EXPECT_LE(tooLarge.size(), 120U) << tooLarge;
 }
 

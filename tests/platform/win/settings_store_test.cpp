@@ -541,7 +541,12 @@ TEST_F(WinSettingsStore, AFileThatIsNotJsonIsRefusedSayingWhereTheFaultIs) {
        "it ends at line 2, column 12 before its JSON is complete"},
       {"empty", "", "it is empty"},
       {"blanks only", " \n\t\n", "it is empty"},
-      {"a number too large", "{\"Ombrine\": 1e999}", "holds a number too large to read"},
+      {"a number too large", "{\"Ombrine\": 1e999}",
+       "is not JSON: number overflow parsing '1e999' at line 1, column 13"},
+      {"an integer of 400 digits on a later line",
+       "{\"Ombrine\": {\"0x951592256\":\n  {\"Width\": 1" + std::string(399, '0') + "}}}",
+       "is not JSON: number overflow parsing '1" + std::string(39, '0') +
+           "...' at line 2, column 13"},
   };
   const std::filesystem::path file = machine->Sandbox() / "broken.json";
   for (const auto& test : cases) {
