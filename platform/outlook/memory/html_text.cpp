@@ -216,11 +216,13 @@ class TextWriter {
     if (!IsSpace(c)) {
       Flush();
       out_ += c;
+      afterBreakTag_ = false;
     } else if (preformatted_ > 0 && (c == '\r' || c == '\n')) {
       if (!dropLineBreak) LineBreak();
     } else if (preformatted_ > 0) {
       Flush();
       out_ += c;
+      afterBreakTag_ = false;
     } else {
       pendingSpace_ = pendingCells_ == 0 && !out_.empty() && out_.back() != '\n';
     }
@@ -233,6 +235,7 @@ class TextWriter {
     afterReturn_ = dropLineBreak_ = false;
     Flush();
     out_ += text;
+    afterBreakTag_ = false;
   }
   // A tag or comment between characters.
   void Markup() { afterReturn_ = dropLineBreak_ = false; }
@@ -240,6 +243,17 @@ class TextWriter {
   void LineBreak() {
     out_ += "\r\n";
     pendingSpace_ = false;
+    afterBreakTag_ = false;
+  }
+  // A <br>.
+  void BreakTag() {
+    LineBreak();
+    afterBreakTag_ = true;
+  }
+  // The end of a paragraph, division, row or heading: a line break, unless a <br> has just
+  // ended its last line, as a browser shows it ("<div>a<br></div><div>b</div>" is two lines).
+  void EndBlock() {
+    if (!std::exchange(afterBreakTag_, false)) LineBreak();
   }
   void StartLine() {
     if (pendingCells_ == 0 && !out_.empty() && out_.back() != '\n') LineBreak();
@@ -265,6 +279,7 @@ class TextWriter {
     }
     ++pendingCells_;
     pendingSpace_ = false;
+    afterBreakTag_ = false;
   }
   void EndRow() { pendingCells_ = 0; }
 
@@ -291,6 +306,7 @@ class TextWriter {
   std::size_t preformatted_ = 0;  // open preformatted elements; only counted, never stored
   bool afterReturn_ = false;
   bool dropLineBreak_ = false;
+  bool afterBreakTag_ = false;  // nothing written since the line break of a <br>
 };
 
 // The text of the body between `begin` and `end`, in one pass.
@@ -369,7 +385,7 @@ class HtmlReader {
     const bool end = name.starts_with('/');
     const std::string_view bare = end ? name.substr(1) : name;
     if (bare == "br") {  // "</br>" reads as "<br>"
-      text_.LineBreak();
+      text_.BreakTag();
       return;
     }
     if (!end) {
@@ -380,7 +396,7 @@ class HtmlReader {
     }
     if (bare == "td" || bare == "th") text_.EndCell();
     if (IsPreformatted(bare)) text_.EndPreformatted();
-    if (EndsLine(bare)) text_.LineBreak();
+    if (EndsLine(bare)) text_.EndBlock();
     if (EndsLineUnlessEmpty(bare)) text_.StartLine();
     if (bare == "tr") text_.EndRow();
   }

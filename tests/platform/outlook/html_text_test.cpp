@@ -63,6 +63,20 @@ TEST(HtmlText, ListEntriesStartLinesInNestedListsToo) {
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
 
+// A <br> that ends a block's last line ends the block's line too: a converter writing each line
+// as a division ending in <br> reads line by line, not with an empty line after each.
+TEST(HtmlText, ABreakEndingABlockAddsNoEmptyLine) {
+  const Case cases[] = {
+      {"divisions ending in a break",
+       "<div align=right>a<br>\n</div><div>b<br></div><div><br></div><div>c</div>",
+       "a\r\nb\r\n\r\nc"},
+      {"two breaks at a paragraph's end", "<p>a<br><br></p>b", "a\r\n\r\nb"},
+      {"a break at the end of a cell", "<tr><td>a<br></td></tr><tr><td>b</td></tr>", "a\r\nb"},
+      {"empty paragraphs still make empty lines", "<p>a</p><p></p><p>b</p>", "a\r\n\r\nb"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
 // A writer may put the letter after </body> or </html>: browsers read it as the body's, and so
 // does the text. The body ends at the end tags that only white space and comments follow.
 TEST(HtmlText, TextAfterTheBodysEndTagBelongsToTheBody) {
