@@ -1,6 +1,5 @@
 #include "engine/html_clipboard.h"
 
-#include <algorithm>
 #include <cstdio>
 #include <new>
 #include <optional>
@@ -51,35 +50,41 @@ bool IsEndTag(std::string_view html, std::size_t at, std::string_view lowerStart
          html[after] == '\n' || html[after] == '\f';
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
 // Where the document's closing tags begin: the first end tag of body or html that only white
 // space, comments and such end tags follow; the end of the HTML when there is none. A writer
 // may put the letter after a </body> in the middle: that belongs to the fragment, as browsers
-// read it. Each stretch of the HTML is looked at once: it may be many megabytes.
+// read it. Read backwards from the end, over those closing tags alone: the HTML may be many
+// megabytes.
 std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
-  for (std::size_t close = html.find("</", from); close != std::string_view::npos;) {
-    if (!IsEndTag(html, close, "</body") && !IsEndTag(html, close, "</html")) {
-      close = html.find("</", close + 1);
+  std::size_t closingTags = html.size();
+  std::size_t at = html.size();  // what lies from here on is closing tags, blanks and comments
+  while (at > from) {
+    if (IsBlank(html[at - 1])) {
+      --at;
       continue;
     }
-    std::size_t after = close;
-    while (after < html.size()) {
-      const char c = html[after];
-      if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f') {
-        ++after;
-      } else if (IsEndTag(html, after, "</body") || IsEndTag(html, after, "</html")) {
-        const std::size_t tagEnd = html.find('>', after);
-        after = tagEnd == std::string_view::npos ? html.size() : tagEnd + 1;
-      } else if (html.substr(after, 4) == "<!--") {
-        const std::size_t commentEnd = html.find("-->", after + 4);
-        after = commentEnd == std::string_view::npos ? html.size() : commentEnd + 3;
-      } else {
+    if (html[at - 1] != '>') break;
+    if (html.substr(0, at).ends_with("-->")) {
+      const std::size_t comment = html.rfind("<!--", at - 3);
+      if (comment == std::string_view::npos || comment < from ||
+          html.find("-->", comment + 4) != at - 3) {
         break;
       }
+      at = comment;
+      continue;
     }
-    if (after == html.size()) return close;
-    close = html.find("</", std::max(after, close + 1));
+    const std::size_t tag = html.rfind('<', at - 1);
+    if (tag == std::string_view::npos || tag < from ||
+        (!IsEndTag(html, tag, "</body") && !IsEndTag(html, tag, "</html"))) {
+      break;
+    }
+    at = closingTags = tag;
   }
-  return html.size();
+  return closingTags;
 }
 
 // Where the fragment lies in the template's HTML: between its body tag and its closing tags,
