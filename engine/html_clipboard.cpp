@@ -41,34 +41,66 @@ std::size_t AfterBodyTag(std::string_view html) {
   return close == std::string_view::npos ? 0 : close + 1;
 }
 
-// Where the fragment lies in the template's HTML: between its body tags, or all of it.
+// Whether the tag at `at` is the end tag `lowerStart` ("</body") whole, letter case ignored.
+bool IsEndTag(std::string_view html, std::size_t at, std::string_view lowerStart) {
+  if (!engine::StartsWithIgnoringCase(html.substr(at), lowerStart)) return false;
+  const std::size_t after = at + lowerStart.size();
+  return after == html.size() || html[after] == '>' || html[after] == '/' ||
+         html[after] == ' ' || html[after] == '\t' || html[after] == '\r' ||
+         html[after] == '\n' || html[after] == '\f';
+}
+
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+// Where the document's closing tags begin: the first end tag of body or html that only white
+// space, comments and such end tags follow; the end of the HTML when there is none. A writer
+// may put the letter after a </body> in the middle: that belongs to the fragment, as browsers
+// read it. Read backwards from the end, over those closing tags alone: the HTML may be many
+// megabytes.
+std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
+  std::size_t closingTags = html.size();
+  std::size_t at = html.size();  // what lies from here on is closing tags, blanks and comments
+  while (at > from) {
+    if (IsBlank(html[at - 1])) {
+      --at;
+      continue;
+    }
+    if (html[at - 1] != '>') break;
+    if (html.substr(0, at).ends_with("-->")) {
+      const std::size_t comment = html.rfind("<!--", at - 3);
+      if (comment == std::string_view::npos || comment < from ||
+          html.find("-->", comment + 4) != at - 3) {
+        break;
+      }
+      at = comment;
+      continue;
+    }
+    const std::size_t tag = html.rfind('<', at - 1);
+    if (tag == std::string_view::npos || tag < from ||
+        (!IsEndTag(html, tag, "</body") && !IsEndTag(html, tag, "</html"))) {
+      break;
+    }
+    at = closingTags = tag;
+  }
+  return closingTags;
+}
+
+// Where the fragment lies in the template's HTML: between its body tag and its closing tags,
+// or all of it.
 struct FragmentBounds {
   std::size_t start;
   std::size_t end;
 };
 FragmentBounds BoundsOfFragment(std::string_view html) {
-  // Both body tags come out of one search for "BODY": the HTML may be many megabytes.
-  std::size_t bodyTag = std::string_view::npos;
-  std::size_t bodyEnd = std::string_view::npos;
-  for (std::size_t at = engine::FindIgnoringCase(html, "BODY");
-       at != std::string_view::npos &&
-       (bodyTag == std::string_view::npos || bodyEnd == std::string_view::npos);
-       at = engine::FindIgnoringCase(html, "BODY", at + 1)) {
-    if (bodyTag == std::string_view::npos && at >= 1 && html[at - 1] == '<') bodyTag = at - 1;
-    if (bodyEnd == std::string_view::npos && at >= 2 && html.substr(at - 2, 2) == "</") {
-      bodyEnd = at - 2;
-    }
-  }
   std::size_t start = 0;
-  if (bodyTag != std::string_view::npos) {
+  if (const std::size_t bodyTag = engine::FindIgnoringCase(html, "<BODY");
+      bodyTag != std::string_view::npos) {
     const std::size_t close = html.find('>', bodyTag);
     if (close != std::string_view::npos) start = close + 1;
   }
-  // An end tag in front of the body tag does not count.
-  if (bodyEnd != std::string_view::npos && bodyEnd < start) {
-    bodyEnd = engine::FindIgnoringCase(html, "</BODY", start);
-  }
-  return {start, bodyEnd == std::string_view::npos ? html.size() : bodyEnd};
+  return {start, ClosingTagsStart(html, start)};
 }
 
 // What the fragment's tags become, by mode and forward switch.

@@ -17,9 +17,10 @@ inline constexpr char kStartFragmentMarker[] = "<!--StartFragment -->";
 inline constexpr char kEndFragmentMarker[] = "<!--EndFragment -->";
 inline constexpr std::size_t kHeaderLength = 105;
 
-// The template's HTML cut at its body tags: up to and including "<BODY ...>", what lies
-// between, and from "</BODY" on (letter case ignored). Without a body tag the whole text is the
-// fragment.
+// The template's HTML cut at its body tag and its closing tags: up to and including
+// "<BODY ...>", what lies between, and from the "</BODY>" or "</HTML>" that only white space,
+// comments and such end tags follow (letter case ignored). Text after a "</BODY>" in the middle
+// is the fragment's. Without a body tag the fragment starts at the start.
 struct HtmlParts {
   std::string contextStart;
   std::string fragment;

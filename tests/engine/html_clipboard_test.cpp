@@ -103,6 +103,14 @@ TEST_F(HtmlClipboardTest, FragmentIsCutAtTheBodyTags) {
       {"letter case ignored", "<BoDy>Hi</bOdY >", "<BoDy>", "Hi", "</bOdY >"},
       {"a body tag that never closes", "<body Hi", "", "<body Hi", ""},
       {"no closing body tag", "<body>Hi", "<body>", "Hi", ""},
+      // A writer may put the letter after </body>: it is the fragment's, as browsers read it.
+      {"text after the end tag of body",
+       "<html><body>Header</body>\r\n<p>Letter</p>\r\n</html>\r\n", "<html><body>",
+       "Header</body>\r\n<p>Letter</p>\r\n", "</html>\r\n"},
+      {"closing tags with blanks and comments", "<body>Hi</body>\r\n<!-- saved -->\r\n</html>",
+       "<body>", "Hi", "</body>\r\n<!-- saved -->\r\n</html>"},
+      {"end tags whole", "<body>a</bodyx>b</BODY></htmlx>c</html>", "<body>",
+       "a</bodyx>b</BODY></htmlx>c", "</html>"},
   };
   for (const Case& each : cases) {
     SCOPED_TRACE(each.name);

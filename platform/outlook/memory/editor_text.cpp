@@ -1,5 +1,6 @@
 #include "platform/outlook/memory/editor_text.h"
 
+#include "platform/outlook/memory/html_references.h"
 #include "platform/outlook/memory/html_text.h"
 #include "platform/vb/utf8.h"
 
@@ -30,7 +31,7 @@ void AppendPlainCharacters(std::string_view text, std::size_t from, std::size_t 
 void AppendHtmlCharacters(std::string_view html, std::size_t from, std::size_t until,
                           bool afterSpace, std::vector<VisibleCharacter>& characters) {
   for (std::size_t i = from; i < until && i < html.size();) {
-    if (html[i] == '<') {
+    if (html[i] == '<' && StartsMarkup(html, i)) {
       const std::size_t end = TagEnd(html, i);
       if (const std::string name = TagName(html, i); name == "br" || name == "br/") {
         characters.push_back({i, end - i, kLineBreak});

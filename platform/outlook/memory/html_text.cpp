@@ -1,71 +1,411 @@
 #include "platform/outlook/memory/html_text.h"
 
 #include <algorithm>
-#include <cctype>
 #include <string>
+#include <utility>
 
-#include "platform/vb/utf8.h"
+#include "platform/outlook/memory/html_references.h"
 
 namespace outlook::memory {
 
 namespace {
 
-char Lower(char c) {
-  return static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+constexpr std::size_t kNone = std::string_view::npos;
+
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
 }
 
-std::string LowerCase(std::string_view text) {
-  std::string lower(text);
-  for (char& c : lower) c = Lower(c);
-  return lower;
+bool IsAsciiAlpha(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// HTML's white space.
 bool IsSpace(char c) {
   return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
 }
 
-// Tags whose content is never text.
-bool IsHiddenElement(std::string_view name) {
-  return name == "head" || name == "style" || name == "script" || name == "title";
-}
-
-// Tags that end a line of text.
-bool EndsLine(std::string_view name) {
-  return name == "br" || name == "br/" || name == "/p" || name == "/div" || name == "/tr" ||
-         name == "/li" ||
-         (name.size() == 3 && name[0] == '/' && name[1] == 'h' && name[2] >= '1' && name[2] <= '6');
-}
-
-// Tags that begin and end a cell of a table row.
-bool StartsCell(std::string_view name) {
-  return name == "td" || name == "th";
-}
-bool EndsCell(std::string_view name) {
-  return name == "/td" || name == "/th";
+// What ends a tag's name.
+bool EndsTagName(char c) {
+  return IsSpace(c) || c == '/' || c == '>';
 }
 
 // Offset of the first occurrence of `lowerText` (lower case, starting with "<") at or after
-// offset, letter case ignored, or npos. The document is searched where it stands, never copied
+// offset, letter case ignored, or kNone. The document is searched where it stands, never copied
 // or lowered, so that searching again from further on costs only what lies between.
 std::size_t FindIgnoringCase(std::string_view html, std::string_view lowerText,
                              std::size_t offset) {
-  for (std::size_t at = html.find(lowerText[0], offset); at != std::string_view::npos;
+  for (std::size_t at = html.find(lowerText[0], offset); at != kNone;
        at = html.find(lowerText[0], at + 1)) {
     const std::string_view candidate = html.substr(at, lowerText.size());
     if (candidate.size() == lowerText.size() &&
         std::equal(candidate.begin(), candidate.end(), lowerText.begin(),
-                   [](char c, char lower) { return Lower(c) == lower; })) {
+                   [](char c, char lower) { return LowerAscii(c) == lower; })) {
       return at;
     }
   }
-  return std::string_view::npos;
+  return kNone;
 }
 
-// Offset of the first "</name" at or after offset, or the end.
-std::size_t ClosingTag(std::string_view html, std::size_t offset, std::string_view name) {
-  const std::size_t found = FindIgnoringCase(html, "</" + std::string(name), offset);
-  return found == std::string_view::npos ? html.size() : found;
+// Whether the tag at offset is the one `lowerStart` ("<body", "</html") begins, whole: its
+// name ends right there. Checked in constant time, however long a name the text holds.
+bool IsTag(std::string_view html, std::size_t offset, std::string_view lowerStart) {
+  const std::string_view candidate = html.substr(offset, lowerStart.size());
+  if (candidate.size() != lowerStart.size() ||
+      !std::equal(candidate.begin(), candidate.end(), lowerStart.begin(),
+                  [](char c, char lower) { return LowerAscii(c) == lower; })) {
+    return false;
+  }
+  const std::size_t after = offset + lowerStart.size();
+  return after == html.size() || EndsTagName(html[after]);
 }
+
+// Past a comment whose "<!--" ends just before `from`: at "-->" or "--!>", or at once for
+// "<!-->" and "<!--->".
+std::size_t CommentEnd(std::string_view html, std::size_t from) {
+  if (html.substr(from, 1) == ">") return from + 1;
+  if (html.substr(from, 2) == "->") return from + 2;
+  for (std::size_t at = html.find("--", from); at != kNone; at = html.find("--", at + 1)) {
+    if (html.substr(at + 2, 1) == ">") return at + 3;
+    if (html.substr(at + 2, 2) == "!>") return at + 4;
+  }
+  return html.size();
+}
+
+// Past the tag whose name starts at `from`: its attributes read one by one, so that a quoted
+// value may hold ">".
+std::size_t TagEndAfterName(std::string_view html, std::size_t from) {
+  const std::size_t size = html.size();
+  std::size_t at = from;
+  while (at < size && !EndsTagName(html[at])) ++at;
+  while (at < size) {
+    if (html[at] == '>') return at + 1;
+    if (IsSpace(html[at]) || html[at] == '/') {
+      ++at;
+      continue;
+    }
+    ++at;  // the name's first character, which may be "="
+    while (at < size && !EndsTagName(html[at]) && html[at] != '=') ++at;
+    while (at < size && IsSpace(html[at])) ++at;
+    if (at == size || html[at] != '=') continue;
+    ++at;
+    while (at < size && IsSpace(html[at])) ++at;
+    if (at < size && (html[at] == '"' || html[at] == '\'')) {
+      const std::size_t close = html.find(html[at], at + 1);
+      if (close == kNone) return size;
+      at = close + 1;
+    } else {
+      while (at < size && !IsSpace(html[at]) && html[at] != '>') ++at;
+    }
+  }
+  return size;
+}
+
+// Past the markup that starts at offset when it is a bogus comment ("<!DOCTYPE ...>",
+// "<?xml ...?>", "</ 3>"): at the first ">".
+std::size_t BogusCommentEnd(std::string_view html, std::size_t from) {
+  const std::size_t close = html.find('>', from);
+  return close == kNone ? html.size() : close + 1;
+}
+
+// Whether the markup at offset closes the document: an end tag of body or html.
+bool ClosesDocument(std::string_view html, std::size_t offset) {
+  return IsTag(html, offset, "</body") || IsTag(html, offset, "</html");
+}
+
+// Where the document's closing tags begin: the first end tag of body or html that only white
+// space, comments and such end tags follow; the end when there is none. Text after a </body>
+// in the middle is the body's still, as browsers read it. Each stretch is looked at once.
+std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
+  for (std::size_t close = html.find("</", from); close != kNone;) {
+    if (!ClosesDocument(html, close)) {
+      close = html.find("</", close + 1);
+      continue;
+    }
+    std::size_t after = close;
+    while (after < html.size()) {
+      if (IsSpace(html[after])) {
+        ++after;
+      } else if (ClosesDocument(html, after) || html.substr(after, 4) == "<!--") {
+        after = TagEnd(html, after);
+      } else {
+        break;
+      }
+    }
+    if (after == html.size()) return close;
+    close = html.find("</", std::max(after, close + 1));
+  }
+  return html.size();
+}
+
+// --- Elements ---------------------------------------------------------------------------------
+
+// Elements whose content is text and not markup, up to their own end tag.
+enum class RawText {
+  kNo,
+  kHidden,                // never shown: style, script and the like
+  kShownAsWritten,        // shown letter for letter, "<" and "&" too
+  kShownWithReferences,   // shown, its character references decoded
+};
+
+RawText RawTextOf(std::string_view name) {
+  if (name == "style" || name == "script" || name == "title" || name == "iframe" ||
+      name == "noembed" || name == "noframes") {
+    return RawText::kHidden;
+  }
+  if (name == "xmp") return RawText::kShownAsWritten;
+  if (name == "textarea") return RawText::kShownWithReferences;
+  return RawText::kNo;
+}
+
+bool IsHeading(std::string_view name) {
+  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
+}
+
+// Elements whose text keeps its blanks and line breaks.
+bool IsPreformatted(std::string_view name) {
+  return name == "pre" || name == "listing" || name == "xmp" || name == "textarea" ||
+         name == "plaintext";
+}
+
+// Elements after whose start tag a line break right away is no text.
+bool DropsFirstLineBreak(std::string_view name) {
+  return name == "pre" || name == "listing" || name == "textarea";
+}
+
+// Elements that start a line of their own.
+bool StartsLine(std::string_view name) {
+  return name == "p" || name == "div" || name == "li" || name == "tr" || IsHeading(name) ||
+         name == "pre" || name == "listing" || name == "xmp" || name == "plaintext";
+}
+
+// End tags after which text goes on a new line, even when the line is empty.
+bool EndsLine(std::string_view endName) {
+  return endName == "p" || endName == "div" || endName == "tr" || IsHeading(endName);
+}
+
+// End tags after which text goes on a new line, when there is text on the current one: a list
+// entry holding a paragraph or a list, and preformatted text ending in a line break, add no
+// empty line.
+bool EndsLineUnlessEmpty(std::string_view endName) {
+  return endName == "li" || endName == "pre" || endName == "listing" || endName == "xmp";
+}
+
+// Offset of the end tag that closes raw text begun at `from` (its name whole), or `limit`.
+std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view name,
+                       std::size_t limit) {
+  const std::string endTag = "</" + std::string(name);
+  for (std::size_t at = FindIgnoringCase(html, endTag, from); at != kNone && at < limit;
+       at = FindIgnoringCase(html, endTag, at + 1)) {
+    if (IsTag(html, at, endTag)) return at;
+  }
+  return limit;
+}
+
+// --- Text -------------------------------------------------------------------------------------
+
+// The plain text as it is written: white space collapsed or kept, line breaks, and a row's
+// cells apart by tabs.
+class TextWriter {
+ public:
+  // One byte of text as the document holds it (UTF-8 passes byte by byte).
+  void Character(char c) {
+    const bool afterReturn = std::exchange(afterReturn_, c == '\r');
+    const bool dropLineBreak = std::exchange(dropLineBreak_, false);
+    if (c == '\n' && afterReturn) return;  // CR LF is one line break
+    if (!IsSpace(c)) {
+      Flush();
+      out_ += c;
+      afterBreakTag_ = false;
+    } else if (preformatted_ > 0 && (c == '\r' || c == '\n')) {
+      if (!dropLineBreak) LineBreak();
+    } else if (preformatted_ > 0) {
+      Flush();
+      out_ += c;
+      afterBreakTag_ = false;
+    } else {
+      pendingSpace_ = pendingCells_ == 0 && !out_.empty() && out_.back() != '\n';
+    }
+  }
+  void Text(std::string_view text) {
+    for (char c : text) Character(c);
+  }
+  // Text that is no white space, whatever characters it has.
+  void Word(std::string_view text) {
+    afterReturn_ = dropLineBreak_ = false;
+    Flush();
+    out_ += text;
+    afterBreakTag_ = false;
+  }
+  // A tag or comment between characters.
+  void Markup() { afterReturn_ = dropLineBreak_ = false; }
+
+  void LineBreak() {
+    out_ += "\r\n";
+    pendingSpace_ = false;
+    afterBreakTag_ = false;
+  }
+  // A <br>.
+  void BreakTag() {
+    LineBreak();
+    afterBreakTag_ = true;
+  }
+  // The end of a paragraph, division, row or heading: a line break, unless a <br> has just
+  // ended its last line, as a browser shows it ("<div>a<br></div><div>b</div>" is two lines).
+  void EndBlock() {
+    if (!std::exchange(afterBreakTag_, false)) LineBreak();
+  }
+  void StartLine() {
+    if (pendingCells_ == 0 && !out_.empty() && out_.back() != '\n') LineBreak();
+    pendingSpace_ = false;
+  }
+  void BeginPreformatted(bool dropsFirstLineBreak) {
+    ++preformatted_;
+    dropLineBreak_ = dropsFirstLineBreak;
+  }
+  void EndPreformatted() {
+    if (preformatted_ > 0) --preformatted_;
+  }
+
+  // Cells ended since the last text of their row: a tab each before the row's next text, none
+  // when the row ends first, so that a row reads "Item<tab>Qty<tab>Price" and empty cells in
+  // between keep the columns in their places.
+  void BeginCell() { cellStart_ = out_.size(); }
+  void EndCell() {
+    // A word processor puts each cell's text in a paragraph of its own, whose end is no line
+    // of the row.
+    while (cellStart_ != std::string::npos && out_.size() > cellStart_ && out_.ends_with("\r\n")) {
+      out_.resize(out_.size() - 2);
+    }
+    ++pendingCells_;
+    pendingSpace_ = false;
+    afterBreakTag_ = false;
+  }
+  void EndRow() { pendingCells_ = 0; }
+
+  std::string Finish() {
+    while (out_.ends_with("\r\n")) out_.resize(out_.size() - 2);
+    return std::move(out_);
+  }
+
+ private:
+  void Flush() {
+    if (pendingCells_ > 0) {
+      out_.append(pendingCells_, '\t');
+    } else if (pendingSpace_) {
+      out_ += ' ';
+    }
+    pendingSpace_ = false;
+    pendingCells_ = 0;
+  }
+
+  std::string out_;
+  bool pendingSpace_ = false;
+  std::size_t pendingCells_ = 0;
+  std::size_t cellStart_ = std::string::npos;
+  std::size_t preformatted_ = 0;  // open preformatted elements; only counted, never stored
+  bool afterReturn_ = false;
+  bool dropLineBreak_ = false;
+  bool afterBreakTag_ = false;  // nothing written since the line break of a <br>
+};
+
+// The text of the body between `begin` and `end`, in one pass.
+class HtmlReader {
+ public:
+  HtmlReader(std::string_view html, HtmlSpan body) : html_(html), body_(body) {}
+
+  std::string Read() {
+    for (std::size_t at = body_.begin; at < body_.end;) {
+      if (html_[at] == '<' && StartsMarkup(html_, at)) {
+        at = ReadMarkup(at);
+      } else if (inHead_) {
+        ++at;
+      } else if (html_[at] == '&') {
+        at = ReadReference(at);
+      } else {
+        text_.Character(html_[at++]);
+      }
+    }
+    return text_.Finish();
+  }
+
+ private:
+  std::size_t ReadReference(std::size_t at) {
+    std::string decoded;
+    const std::size_t length = EntityLength(html_, at, decoded);
+    if (length == 0) {
+      text_.Character('&');
+      return at + 1;
+    }
+    if (decoded == "\u00A0") {
+      text_.Word(" ");  // a plain body has no hard blanks
+    } else {
+      text_.Text(decoded);
+    }
+    return at + length;
+  }
+
+  // Reads the markup at `at`, and the raw text after it; returns where reading goes on.
+  std::size_t ReadMarkup(std::size_t at) {
+    const std::string name = TagName(html_, at);
+    std::size_t next = std::min(TagEnd(html_, at), body_.end);
+    text_.Markup();
+    if (name.empty()) return next;  // a comment or a declaration
+    if (name == "head") inHead_ = true;
+    if (name == "/head" || name == "body") inHead_ = false;
+    if (name == "plaintext" && !inHead_) {
+      // Everything after it is text, as written.
+      text_.StartLine();
+      text_.BeginPreformatted(false);
+      for (; next < body_.end; ++next) text_.Character(html_[next]);
+      return next;
+    }
+    if (const RawText raw = RawTextOf(name); raw != RawText::kNo) {
+      const std::size_t end = RawTextEnd(html_, next, name, body_.end);
+      if (raw != RawText::kHidden && !inHead_) ReadRawText(name, raw, next, end);
+      return end;
+    }
+    if (!inHead_) Element(name);
+    return next;
+  }
+
+  void ReadRawText(std::string_view name, RawText raw, std::size_t from, std::size_t end) {
+    Element(name);
+    for (std::size_t at = from; at < end;) {
+      if (raw == RawText::kShownWithReferences && html_[at] == '&') {
+        at = ReadReference(at);
+      } else {
+        text_.Character(html_[at++]);
+      }
+    }
+  }
+
+  // What a tag does to the text around it.
+  void Element(std::string_view name) {
+    const bool end = name.starts_with('/');
+    const std::string_view bare = end ? name.substr(1) : name;
+    if (bare == "br") {  // "</br>" reads as "<br>"
+      text_.BreakTag();
+      return;
+    }
+    if (!end) {
+      if (StartsLine(bare)) text_.StartLine();
+      if (bare == "td" || bare == "th") text_.BeginCell();
+      if (IsPreformatted(bare)) text_.BeginPreformatted(DropsFirstLineBreak(bare));
+      return;
+    }
+    if (bare == "td" || bare == "th") text_.EndCell();
+    if (IsPreformatted(bare)) text_.EndPreformatted();
+    if (EndsLine(bare)) text_.EndBlock();
+    if (EndsLineUnlessEmpty(bare)) text_.StartLine();
+    if (bare == "tr") text_.EndRow();
+  }
+
+  std::string_view html_;
+  HtmlSpan body_;
+  TextWriter text_;
+  bool inHead_ = false;
+};
 
 }  // namespace
 
@@ -105,147 +445,51 @@ std::string HtmlFromText(std::string_view text) {
   return out + "</body></html>";
 }
 
+std::string TextFromHtml(std::string_view html) {
+  return HtmlReader(html, BodyContent(html)).Read();
+}
+
 HtmlSpan BodyContent(std::string_view html) {
   std::size_t open = FindIgnoringCase(html, "<body", 0);
-  while (open != std::string_view::npos && open + 5 < html.size() &&
-         std::isalnum(static_cast<unsigned char>(html[open + 5]))) {
+  while (open != kNone && !IsTag(html, open, "<body")) {
     open = FindIgnoringCase(html, "<body", open + 1);
   }
-  if (open == std::string_view::npos) return {0, html.size()};
+  if (open == kNone) return {0, html.size()};
   const std::size_t begin = TagEnd(html, open);
-  const std::size_t close = FindIgnoringCase(html, "</body", begin);
-  return {begin, close == std::string_view::npos ? html.size() : close};
+  return {begin, ClosingTagsStart(html, begin)};
+}
+
+bool StartsMarkup(std::string_view html, std::size_t offset) {
+  if (offset + 1 >= html.size()) return false;
+  const char next = html[offset + 1];
+  if (IsAsciiAlpha(next) || next == '!' || next == '?') return true;
+  return next == '/' && offset + 2 < html.size();
 }
 
 std::size_t TagEnd(std::string_view html, std::size_t offset) {
-  if (html.substr(offset, 4) == "<!--") {
-    const std::size_t end = html.find("-->", offset + 4);
-    return end == std::string_view::npos ? html.size() : end + 3;
+  if (!StartsMarkup(html, offset)) return std::min(offset + 1, html.size());
+  const char next = html[offset + 1];
+  if (next == '!') {
+    if (html.substr(offset, 4) == "<!--") return CommentEnd(html, offset + 4);
+    return BogusCommentEnd(html, offset + 2);
   }
-  const std::size_t end = html.find('>', offset);
-  return end == std::string_view::npos ? html.size() : end + 1;
+  if (next == '?') return BogusCommentEnd(html, offset + 2);
+  if (next == '/') {
+    if (IsAsciiAlpha(html[offset + 2])) return TagEndAfterName(html, offset + 2);
+    if (html[offset + 2] == '>') return offset + 3;
+    return BogusCommentEnd(html, offset + 2);
+  }
+  return TagEndAfterName(html, offset + 1);
 }
 
 std::string TagName(std::string_view html, std::size_t offset) {
-  std::string name;
-  std::size_t i = offset + 1;
-  if (i < html.size() && html[i] == '/') name += html[i++];
-  while (i < html.size() && (std::isalnum(static_cast<unsigned char>(html[i])) || html[i] == '/')) {
-    name += Lower(html[i++]);
-  }
+  std::size_t at = offset + 1;
+  const bool end = at < html.size() && html[at] == '/';
+  if (end) ++at;
+  if (at >= html.size() || !IsAsciiAlpha(html[at])) return {};
+  std::string name = end ? "/" : "";
+  for (; at < html.size() && !EndsTagName(html[at]); ++at) name += LowerAscii(html[at]);
   return name;
-}
-
-// A numeric reference ("&#65;", "&#x41;") from offset: its length and its character, its
-// digits all read however many there are; a length of 0 when it is none. A number that names
-// no character (zero, a surrogate, beyond U+10FFFF) reads as U+FFFD, as browsers read it.
-std::size_t NumericReferenceLength(std::string_view html, std::size_t offset, std::string& text) {
-  std::size_t at = offset + 2;  // past "&#"
-  const bool hex = at < html.size() && (html[at] == 'x' || html[at] == 'X');
-  if (hex) ++at;
-  const std::size_t digitsFrom = at;
-  char32_t codePoint = 0;
-  for (; at < html.size(); ++at) {
-    const auto c = static_cast<unsigned char>(html[at]);
-    if (!(hex ? std::isxdigit(c) : std::isdigit(c))) break;
-    const char32_t digit = std::isdigit(c) ? c - '0' : std::tolower(c) - 'a' + 10;
-    if (codePoint <= 0x10FFFF) codePoint = codePoint * (hex ? 16 : 10) + digit;
-  }
-  if (at == digitsFrom || at >= html.size() || html[at] != ';') return 0;
-  if (codePoint == 0 || (codePoint >= 0xD800 && codePoint <= 0xDFFF) || codePoint > 0x10FFFF) {
-    codePoint = 0xFFFD;
-  }
-  text.clear();
-  vb::AppendUtf8(text, codePoint);
-  return at - offset + 1;
-}
-
-std::size_t EntityLength(std::string_view html, std::size_t offset, std::string& text) {
-  if (offset + 1 < html.size() && html[offset + 1] == '#') {
-    return NumericReferenceLength(html, offset, text);
-  }
-  // A named entity is short: its ";" is looked for only that far, so that a text of many "&"
-  // is read in one pass.
-  constexpr std::size_t kLongestName = 9;
-  const std::size_t semicolon = html.substr(offset, kLongestName + 2).find(';');
-  if (semicolon == std::string_view::npos) return 0;
-  const std::string name = LowerCase(html.substr(offset + 1, semicolon - 1));
-  char32_t codePoint = 0;
-  if (name == "amp")
-    codePoint = '&';
-  else if (name == "lt")
-    codePoint = '<';
-  else if (name == "gt")
-    codePoint = '>';
-  else if (name == "quot")
-    codePoint = '"';
-  else if (name == "apos")
-    codePoint = '\'';
-  else if (name == "nbsp")
-    codePoint = 0xA0;
-  else
-    return 0;
-  text.clear();
-  vb::AppendUtf8(text, codePoint);
-  return semicolon + 1;
-}
-
-std::string TextFromHtml(std::string_view html) {
-  const HtmlSpan body = BodyContent(html);
-  std::string out;
-  bool pendingSpace = false;
-  // Cells ended since the last text of their row: a tab each before the row's next text, none
-  // when the row ends first, so that a row reads "Item<tab>Qty<tab>Price" and empty cells in
-  // between keep the columns in their places.
-  std::size_t pendingCells = 0;
-  // Where the text of the cell begun last starts: a word processor puts each cell's text in a
-  // paragraph of its own, whose end is no line of the row.
-  std::size_t cellStart = std::string::npos;
-  const auto lineBreak = [&] {
-    out += "\r\n";
-    pendingSpace = false;
-  };
-  for (std::size_t i = body.begin; i < body.end;) {
-    if (html[i] == '<') {
-      const std::string name = TagName(html, i);
-      i = TagEnd(html, i);
-      if (IsHiddenElement(name)) i = TagEnd(html, ClosingTag(html, i, name));
-      if (StartsCell(name)) cellStart = out.size();
-      if (EndsCell(name)) {
-        while (cellStart != std::string::npos && out.size() > cellStart && out.ends_with("\r\n")) {
-          out.resize(out.size() - 2);
-        }
-        ++pendingCells;
-        pendingSpace = false;
-      }
-      if (EndsLine(name)) lineBreak();
-      if (name == "/tr") pendingCells = 0;
-      continue;
-    }
-    if (IsSpace(html[i])) {
-      pendingSpace = pendingCells == 0 && !out.empty() && out.back() != '\n';
-      ++i;
-      continue;
-    }
-    if (pendingCells > 0) {
-      out.append(pendingCells, '\t');
-    } else if (pendingSpace) {
-      out += ' ';
-    }
-    pendingSpace = false;
-    pendingCells = 0;
-    std::string entity;
-    if (html[i] == '&') {
-      if (const std::size_t length = EntityLength(html, i, entity); length > 0) {
-        out += entity == "\u00A0" ? std::string(" ") : entity;  // a plain body has no hard blanks
-        i += length;
-        continue;
-      }
-    }
-    out += html[i++];
-  }
-  while (out.ends_with("\r\n")) out.resize(out.size() - 2);
-  return out;
 }
 
 }  // namespace outlook::memory

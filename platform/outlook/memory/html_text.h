@@ -1,10 +1,15 @@
 // HTML bodies as the stand-in reads and writes them. Plain text becomes
 // "<html><body>...</body></html>" with "&", "<", ">" and '"' escaped and each line break a
-// "<br>"; HTML becomes plain text with the tags dropped, entities decoded, runs of white space
-// collapsed to one blank, a line break for each <br> and at the end of each paragraph,
-// division, table row, list entry and heading, and a tab between the cells of a table row (none
-// after its last). Only the content of <body> counts when there is one; <head>, <style> and
-// <script> never do.
+// "<br>". HTML becomes the plain text a browser shows, read by HTML's own rules in one pass:
+// tags and comments dropped, character references decoded, runs of white space collapsed to
+// one blank; a line break for each <br> and at the end of each paragraph, division, table row
+// and heading; each list entry, paragraph, division, table row, heading and preformatted block
+// starting a line of its own (list entries carry no bullet or number); a tab between the cells
+// of a table row (none after its last). Preformatted text (<pre>, <listing>, <xmp>,
+// <textarea>, <plaintext>) keeps its blanks and line breaks, less the one line break that
+// follows <pre>, <listing> or <textarea> at once. Only the content of <body> counts when there
+// is one, and with it whatever a writer put after </body> or </html>; <head>, <title>,
+// <style>, <script>, <iframe>, <noembed> and <noframes> never do.
 #pragma once
 
 #include <cstddef>
@@ -17,20 +22,24 @@ std::string EscapeHtml(std::string_view text);
 std::string HtmlFromText(std::string_view text);
 std::string TextFromHtml(std::string_view html);
 
-// Where the content of <body> starts and ends (the whole text when there is no <body>).
+// Where the content of <body> starts and ends: from just after the body tag (the start of the
+// text when there is none) to the end tags of body and html that only white space and comments
+// follow (the end of the text when there are none: what comes after a </body> in the middle
+// belongs to the body, as browsers read it).
 struct HtmlSpan {
   std::size_t begin = 0;
   std::size_t end = 0;
 };
 HtmlSpan BodyContent(std::string_view html);
 
-// Offset just past the tag (or comment) that starts at offset with "<".
+// Whether the "<" at offset starts markup (a tag, an end tag, a comment, a declaration), as
+// HTML reads it; otherwise it is a character of the text ("a < b").
+bool StartsMarkup(std::string_view html, std::size_t offset);
+// Offset just past the markup that starts at offset with "<": a quoted attribute value may
+// hold ">"; markup never closed runs to the end.
 std::size_t TagEnd(std::string_view html, std::size_t offset);
-// The tag's name in lower case, with "/" in front for a closing tag ("br", "/p").
+// The tag's name in lower case, with "/" in front for an end tag ("br", "/p", "o:p"); empty
+// for a comment or a declaration.
 std::string TagName(std::string_view html, std::size_t offset);
-// The entity that starts at offset with "&": its length and its text; a length of 0 when it is
-// no entity the stand-in knows (the "&" is then a character of its own). A numeric reference
-// whose number names no character reads as U+FFFD.
-std::size_t EntityLength(std::string_view html, std::size_t offset, std::string& text);
 
 }  // namespace outlook::memory

@@ -29,7 +29,8 @@ TEST(OutlookBodyText, HtmlReadsAsThePersonSeesIt) {
       {"<!-- a > b --><b>bold</b>", "bold"},
       // Hidden elements end at their closing tag in any letter case, or run to the end.
       {"<b>x</b><STYLE>p {}</Style>y<Script>a < b</SCRIPT>z", "xyz"},
-      {"<BODY class=a>in<style>x</STYLE>!</Body>after", "in!"},
+      // What follows </body> is the body's still, as browsers read it.
+      {"<BODY class=a>in<style>x</STYLE>!</Body>after", "in!after"},
       {"before<style>never closed", "before"},
       {"<bodyx>a</bodyx><body>b</body>", "b"},
   };
@@ -134,7 +135,8 @@ TEST(OutlookBodyText, HtmlNumbersOutOfRangeReadAsTheReplacementCharacter) {
       {"a&#xD800;b", "a\uFFFDb"},
       {"a&#" + std::string(1000, '9') + ";b", "a\uFFFDb"},
       {"&#x10FFFF;&#65;&#X42;&#0000000067;", "\U0010FFFFABC"},
-      {"&#; &#x; &#12a; &#65", "&#; &#x; &#12a; &#65"},
+      // No digits, no number; a number needs no ";" and ends at its last digit.
+      {"&#; &#x; &#a; &#12a; &#65", "&#; &#x; &#a; a; A"},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(TextFromHtml(each.html), each.text) << each.html.substr(0, 40);

@@ -1,0 +1,151 @@
+// HTML read as the plain text a browser shows, by HTML's own rules: preformatted text, lists,
+// what lies after </body>, the end tags of raw text, and markup that is no tag.
+#include "platform/outlook/memory/html_text.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using outlook::memory::BodyContent;
+using outlook::memory::TextFromHtml;
+
+struct Case {
+  const char* name;
+  std::string html;
+  std::string text;
+};
+
+// A word processor writes a mail made of plain text as one <pre>: its lines and blanks stay,
+// less the line break right after the start tag.
+TEST(HtmlText, PreformattedTextKeepsItsLinesAndBlanks) {
+  const Case cases[] = {
+      {"a plain-text mail as one pre",
+       "<html><body><pre class=\"western\">Dear Anna,\n\n  the offer:\tChair\nRegards</pre>"
+       "</body></html>",
+       "Dear Anna,\r\n\r\n  the offer:\tChair\r\nRegards"},
+      {"the first line break is dropped, once", "<pre>\nA\r\n\r\nB</pre>", "A\r\n\r\nB"},
+      {"a first line break written CR LF", "<PRE>\r\n  x</PRE>", "  x"},
+      {"a line break after a tag stays", "<pre><b>\nbold</b>  <i>x</i></pre>",
+       "\r\nbold  x"},
+      {"text around the block", "before <pre>a  b</pre> after", "before\r\na  b\r\nafter"},
+      {"a last line break ends the line",
+       "<pre>a\n</pre>b", "a\r\nb"},
+      {"references inside", "<pre>&lt;a&gt;&nbsp; &amp;&#10;x</pre>", "<a>  &\r\nx"},
+      {"listing", "<listing>\na  b\nc</listing>", "a  b\r\nc"},
+      {"xmp shows markup as written", "<xmp><b>&amp;</b>  x</xmp>y", "<b>&amp;</b>  x\r\ny"},
+      {"textarea shows its text", "Note: <textarea>\n a &amp; <b>\n</textarea>after",
+       "Note:  a & <b>\r\nafter"},
+      {"plaintext runs to the end", "<p>a</p><plaintext></plaintext> x  &amp;",
+       "a\r\n</plaintext> x  &amp;"},
+      {"blanks collapse again after it", "<pre> a </pre>  b   c", " a \r\nb c"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// Each list entry starts a line, however deep its list; entries carry no bullet or number, as
+// paragraphs carry no mark.
+TEST(HtmlText, ListEntriesStartLinesInNestedListsToo) {
+  const Case cases[] = {
+      {"nested", "<ul><li>Suppliers<ul><li>M\u00fcller GmbH</li></ul></li></ul>",
+       "Suppliers\r\nM\u00fcller GmbH"},
+      {"nested and going on",
+       "<ol><li>One<ol><li>One.a</li><li>One.b</li></ol></li><li>Two</li></ol>After",
+       "One\r\nOne.a\r\nOne.b\r\nTwo\r\nAfter"},
+      {"without end tags", "<ul><li>a<li>b<li>c</ul>", "a\r\nb\r\nc"},
+      {"text before the list", "Intro<ul>\n  <li>x</li>\n</ul>", "Intro\r\nx"},
+      {"paragraphs in entries, as word processors write them",
+       "<ul><li><p>a</p></li><li><p>b</p></li></ul><p>c</p>", "a\r\nb\r\nc"},
+      {"divisions and headings start lines as well", "x<div>y</div>z<h2>T</h2>",
+       "x\r\ny\r\nz\r\nT"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// A <br> that ends a block's last line ends the block's line too: a converter writing each line
+// as a division ending in <br> reads line by line, not with an empty line after each.
+TEST(HtmlText, ABreakEndingABlockAddsNoEmptyLine) {
+  const Case cases[] = {
+      {"divisions ending in a break",
+       "<div align=right>a<br>\n</div><div>b<br></div><div><br></div><div>c</div>",
+       "a\r\nb\r\n\r\nc"},
+      {"two breaks at a paragraph's end", "<p>a<br><br></p>b", "a\r\n\r\nb"},
+      {"a break at the end of a cell", "<tr><td>a<br></td></tr><tr><td>b</td></tr>", "a\r\nb"},
+      {"empty paragraphs still make empty lines", "<p>a</p><p></p><p>b</p>", "a\r\n\r\nb"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// A writer may put the letter after </body> or </html>: browsers read it as the body's, and so
+// does the text. The body ends at the end tags that only white space and comments follow.
+TEST(HtmlText, TextAfterTheBodysEndTagBelongsToTheBody) {
+  const Case cases[] = {
+      {"a page header in the body and the letter after it",
+       "<html><head><title>Letter</title></head><body><div>ACME Ltd</div></body>\n"
+       "<p>Dear Anna,</p>\n<p>the offer.</p>\n</html>\n",
+       "ACME Ltd\r\nDear Anna,\r\nthe offer."},
+      {"after </html>", "<html><body><p>a</p></body></html><p>b</p>", "a\r\nb"},
+      {"an end tag of body in the middle", "<body>a<br></BODY>b</body></html>", "a\r\nb"},
+      {"white space and comments after the end", "<body>a</body>\r\n<!-- x -->\r\n</html>\r\n",
+       "a"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
+  struct SpanCase {
+    const char* name;
+    std::string html;
+    std::size_t begin;
+    std::size_t end;
+  };
+  const SpanCase cases[] = {
+      {"a plain document", "<html><body>Hi</body></html>", 12, 14},
+      {"text after the end tag", "<body>a</body><p>b</p></html>", 6, 22},
+      {"only an end tag of html", "<body>a</html>", 6, 7},
+      {"end tags whole", "<body>a</bodyx></html >", 6, 15},
+      {"no body", "<p>a</p>", 0, 8},
+      {"a body tag whole", "<bodyx>a<body>b", 14, 15},
+      {"many end tags with text between",
+       "<body>" + std::string(3, 'x') + "</body></body></html>x</body> <!--c--></HTML>", 6, 31},
+  };
+  for (const SpanCase& each : cases) {
+    const auto span = BodyContent(each.html);
+    EXPECT_EQ(span.begin, each.begin) << each.name;
+    EXPECT_EQ(span.end, each.end) << each.name;
+  }
+}
+
+// The text of style, script and the like ends only at their own end tag, its name whole.
+TEST(HtmlText, RawTextEndsAtItsOwnEndTagOnly) {
+  const Case cases[] = {
+      {"style", "<style>p {}</stylesheet> b {}</style>x", "x"},
+      {"script", "<script>a</scripts>b</SCRIPT >c", "c"},
+      {"title", "<title>t</titles></title\n>x", "x"},
+      {"end tag closed by a slash", "<style>a</style/>b", "b"},
+      {"frames and embeds show no fallback", "<iframe>a</iframe><noembed>b</noembed>"
+       "<noframes>c</noframes>d", "d"},
+      {"a raw text element never closed", "x<script>never closed</body></html>", "x"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// Only "<" with a letter, "/", "!" or "?" after it starts markup; a quoted attribute may hold
+// ">"; comments end as HTML ends them.
+TEST(HtmlText, MarkupIsReadByHtmlsRules) {
+  const Case cases[] = {
+      {"a less-than sign in text", "if a < b and c > d then 1<2", "if a < b and c > d then 1<2"},
+      {"a greater-than sign in a quoted value", "<a title=\"x > y\" href='>'>link</a>", "link"},
+      {"an unquoted value", "<font face=Arial>x</font>", "x"},
+      {"short comments", "<!-->a<!--->b<!---->c", "abc"},
+      {"a comment ended by --!>", "<!-- x --!>y", "y"},
+      {"declarations and instructions", "<!DOCTYPE html><?xml version=\"1.0\"?><![if x]>a", "a"},
+      {"end tags that are no tags", "a</>b</ 3>c</", "abc</"},
+      {"an end tag of br breaks the line", "a</br>b<br/>c", "a\r\nb\r\nc"},
+      {"names with a colon", "<o:p>a</o:p><st1:place>b</st1:place>", "ab"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+}  // namespace
