@@ -1,0 +1,124 @@
+// Mail bodies written by real, independent writers (LibreOffice, AbiWord, pandoc, unrtf; see
+// written_by_a_word_processor/regenerate.sh), in every script whose code page the rich-text
+// reader knows, with lists, tables, links, footnotes and typographic punctuation: each reads,
+// through the stand-in's body conversion, as the text a person reading the mail sees. That text
+// is kept by hand beside each document: <name>.txt, or <name>.<ext>.txt where the RTF and the
+// HTML of one writer show different text (a list's bullets written as text in one of them).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <fstream>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/outlook/memory/html_text.h"
+#include "platform/outlook/memory/rtf_text.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path& CorpusFolder() {
+  static const fs::path folder = fs::path(__FILE__).parent_path() / "written_by_a_word_processor";
+  return folder;
+}
+
+// One document: the writer's folder and the file's name in it.
+struct Document {
+  std::string writer;
+  std::string file;
+};
+
+// Shown by its path when a case fails.
+void PrintTo(const Document& document, std::ostream* out) {
+  *out << document.writer << "/" << document.file;
+}
+
+std::vector<Document> Documents() {
+  std::vector<Document> documents;
+  for (const char* writer : {"abiword", "libreoffice", "pandoc", "unrtf"}) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(CorpusFolder() / writer, error)) {
+      const auto extension = entry.path().extension();
+      if (extension == ".rtf" || extension == ".html") {
+        documents.push_back({writer, entry.path().filename().string()});
+      }
+    }
+  }
+  std::sort(documents.begin(), documents.end(), [](const Document& a, const Document& b) {
+    return a.writer != b.writer ? a.writer < b.writer : a.file < b.file;
+  });
+  return documents;
+}
+
+std::string FileText(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream text;
+  text << file.rdbuf();
+  return text.str();
+}
+
+// The text as the comparison sees it, loose only where layout is concerned: line ends as "\n",
+// blanks and tabs at the end of a line dropped, blank lines dropped (paragraph spacing is
+// layout). Every character within a line, a blank at a line's start and each line break between
+// two lines of text still count, so a dropped, doubled or wrongly decoded letter shows, and so
+// do a cell or list item run into the next.
+std::string Compared(std::string_view text) {
+  std::string out;
+  std::string line;
+  for (std::size_t at = 0; at <= text.size(); ++at) {
+    if (at < text.size() && text[at] != '\n' && text[at] != '\r') {
+      line += text[at];
+      continue;
+    }
+    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
+    if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
+    line.clear();
+  }
+  return out;
+}
+
+class WrittenByRealWriters : public ::testing::TestWithParam<Document> {};
+
+TEST_P(WrittenByRealWriters, ReadsAsThePersonSeesIt) {
+  const Document& document = GetParam();
+  const fs::path path = CorpusFolder() / document.writer / document.file;
+  fs::path expectedPath = path;
+  expectedPath += ".txt";
+  if (!fs::exists(expectedPath)) expectedPath = fs::path(path).replace_extension(".txt");
+  ASSERT_TRUE(fs::exists(expectedPath)) << "no expected text beside " << path;
+
+  const std::string body = FileText(path);
+  const std::string read = path.extension() == ".rtf" ? outlook::memory::TextFromRtf(body)
+                                                      : outlook::memory::TextFromHtml(body);
+  EXPECT_EQ(Compared(read), Compared(FileText(expectedPath))) << path;
+}
+
+// Each case is named for its writer and document, e.g. "libreoffice_greek_rtf".
+std::string DocumentName(const ::testing::TestParamInfo<Document>& info) {
+  std::string name = info.param.writer + "_" + info.param.file;
+  for (char& c : name) {
+    if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+  }
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Documents, WrittenByRealWriters, ::testing::ValuesIn(Documents()),
+                         DocumentName);
+
+// The corpus is there and every writer wrote into it: an empty list would pass silently.
+TEST(WrittenByRealWritersCorpus, HoldsTheDocumentsOfEachWriter) {
+  const std::vector<Document> documents = Documents();
+  for (const char* writer : {"abiword", "libreoffice", "pandoc"}) {
+    const auto count = std::count_if(documents.begin(), documents.end(),
+                                     [&](const Document& d) { return d.writer == writer; });
+    EXPECT_GE(count, 20) << writer;
+  }
+}
+
+}  // namespace
