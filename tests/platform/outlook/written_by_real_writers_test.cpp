@@ -9,24 +9,21 @@
 #include <algorithm>
 #include <cctype>
 #include <filesystem>
-#include <fstream>
 #include <ostream>
-#include <sstream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/outlook/memory/html_text.h"
 #include "platform/outlook/memory/rtf_text.h"
+#include "written_by_real_writers.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-const fs::path& CorpusFolder() {
-  static const fs::path folder = fs::path(__FILE__).parent_path() / "written_by_a_word_processor";
-  return folder;
-}
+using written_by_real_writers::Compared;
+using written_by_real_writers::CorpusFolder;
+using written_by_real_writers::ExpectedTextOf;
+using written_by_real_writers::FileText;
 
 // One document: the writer's folder and the file's name in it.
 struct Document {
@@ -56,41 +53,12 @@ std::vector<Document> Documents() {
   return documents;
 }
 
-std::string FileText(const fs::path& path) {
-  std::ifstream file(path, std::ios::binary);
-  std::ostringstream text;
-  text << file.rdbuf();
-  return text.str();
-}
-
-// The text as the comparison sees it, loose only where layout is concerned: line ends as "\n",
-// blanks and tabs at the end of a line dropped, blank lines dropped (paragraph spacing is
-// layout). Every character within a line, a blank at a line's start and each line break between
-// two lines of text still count, so a dropped, doubled or wrongly decoded letter shows, and so
-// do a cell or list item run into the next.
-std::string Compared(std::string_view text) {
-  std::string out;
-  std::string line;
-  for (std::size_t at = 0; at <= text.size(); ++at) {
-    if (at < text.size() && text[at] != '\n' && text[at] != '\r') {
-      line += text[at];
-      continue;
-    }
-    while (!line.empty() && (line.back() == ' ' || line.back() == '\t')) line.pop_back();
-    if (!line.empty()) out += (out.empty() ? "" : "\n") + line;
-    line.clear();
-  }
-  return out;
-}
-
 class WrittenByRealWriters : public ::testing::TestWithParam<Document> {};
 
 TEST_P(WrittenByRealWriters, ReadsAsThePersonSeesIt) {
   const Document& document = GetParam();
   const fs::path path = CorpusFolder() / document.writer / document.file;
-  fs::path expectedPath = path;
-  expectedPath += ".txt";
-  if (!fs::exists(expectedPath)) expectedPath = fs::path(path).replace_extension(".txt");
+  const fs::path expectedPath = ExpectedTextOf(path);
   ASSERT_TRUE(fs::exists(expectedPath)) << "no expected text beside " << path;
 
   const std::string body = FileText(path);
