@@ -79,14 +79,28 @@ std::string DocumentName(const ::testing::TestParamInfo<Document>& info) {
 INSTANTIATE_TEST_SUITE_P(Documents, WrittenByRealWriters, ::testing::ValuesIn(Documents()),
                          DocumentName);
 
-// The corpus is there and every writer wrote into it: an empty list would pass silently.
-TEST(WrittenByRealWritersCorpus, HoldsTheDocumentsOfEachWriter) {
+// The corpus is there and every writer wrote each mail of sources/ into it, in each of its
+// formats: an empty list would pass silently, and so would a writer left out when the corpus was
+// written again.
+TEST(WrittenByRealWritersCorpus, HoldsEachWritersDocumentsOfEveryMail) {
   const std::vector<Document> documents = Documents();
-  for (const char* writer : {"abiword", "libreoffice", "pandoc"}) {
-    const auto count = std::count_if(documents.begin(), documents.end(),
-                                     [&](const Document& d) { return d.writer == writer; });
-    EXPECT_GE(count, 20) << writer;
+  auto has = [&](const std::string& writer, const std::string& file) {
+    return std::any_of(documents.begin(), documents.end(),
+                       [&](const Document& d) { return d.writer == writer && d.file == file; });
+  };
+  int mails = 0;
+  for (const auto& entry : fs::directory_iterator(CorpusFolder() / "sources")) {
+    const std::string name = entry.path().stem().string();
+    ++mails;
+    for (const char* writer : {"abiword", "libreoffice", "pandoc"}) {
+      EXPECT_TRUE(has(writer, name + ".rtf")) << writer << "/" << name;
+      EXPECT_TRUE(has(writer, name + ".html")) << writer << "/" << name;
+    }
+    // unrtf's HTML of LibreOffice's rich text and of AbiWord's.
+    EXPECT_TRUE(has("unrtf", name + ".html")) << name;
+    EXPECT_TRUE(has("unrtf", name + ".from_abiword.html")) << name;
   }
+  EXPECT_GE(mails, 20);
 }
 
 }  // namespace

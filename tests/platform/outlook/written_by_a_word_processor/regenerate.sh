@@ -8,7 +8,11 @@
 #                 its characters' stand-ins, and some characters, as bytes of that code page
 #   pandoc/       pandoc, RTF and HTML
 #   unrtf/        unrtf, HTML from LibreOffice's RTF (<name>.html) and AbiWord's
-#                 (<name>.from_abiword.html)
+#                 (<name>.from_abiword.html). Its HTML is not always sound: it loses what it
+#                 cannot read (fields' text, notes, some characters), writes text into <head>
+#                 and between a table's cells; the expected text is what a browser shows, as the
+#                 HTML standard reads it (text in <head> starts the body, text misplaced in a
+#                 table goes before the table)
 # The expected text of each document, <name>.txt beside it (or <name>.<ext>.txt where one
 # format shows what the other does not), is kept by hand and not written here.
 # Plain mails (sources/*.txt) have one paragraph a line; mails with lists, tables, links and
