@@ -202,6 +202,36 @@ std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view
   return limit;
 }
 
+// Elements that belong before the body: any other start tag starts the body.
+bool BelongsBeforeTheBody(std::string_view name) {
+  static constexpr std::string_view kNames[] = {
+      "html", "head", "base", "basefont", "bgsound", "link", "meta", "title",
+      "noscript", "noframes", "style", "script", "template", "body", "frameset"};
+  return name.empty() || name.starts_with('/') ||
+         std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+// Where text or an element of the body first stands before the body's start tag (in the head,
+// or between it and the body), or `limit` where none does: browsers start the body there, so
+// that text shows, as some converters write a heading's first word into the head. Comments,
+// white space, the head's own elements and its hidden raw text (its title, styles and scripts)
+// are passed over.
+std::size_t FirstTextBefore(std::string_view html, std::size_t limit) {
+  for (std::size_t at = 0; at < limit;) {
+    if (html[at] == '<' && StartsMarkup(html, at)) {
+      const std::string name = TagName(html, at);
+      if (!BelongsBeforeTheBody(name)) return at;
+      at = std::min(TagEnd(html, at), limit);
+      if (RawTextOf(name) != RawText::kNo) at = RawTextEnd(html, at, name, limit);
+    } else if (IsSpace(html[at])) {
+      ++at;
+    } else {
+      return at;
+    }
+  }
+  return limit;
+}
+
 // --- Text -------------------------------------------------------------------------------------
 
 // The plain text as it is written: white space collapsed or kept, line breaks, and a row's
@@ -455,7 +485,8 @@ HtmlSpan BodyContent(std::string_view html) {
     open = FindIgnoringCase(html, "<body", open + 1);
   }
   if (open == kNone) return {0, html.size()};
-  const std::size_t begin = TagEnd(html, open);
+  const std::size_t stray = FirstTextBefore(html, open);
+  const std::size_t begin = stray < open ? stray : TagEnd(html, open);
   return {begin, ClosingTagsStart(html, begin)};
 }
 

@@ -93,6 +93,31 @@ TEST(HtmlText, TextAfterTheBodysEndTagBelongsToTheBody) {
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
 
+// Text written before the body's start tag starts the body where it stands, as browsers read
+// it: a converter that writes a heading's first word into the head loses no word.
+TEST(HtmlText, TextBeforeTheBodysStartTagBelongsToTheBody) {
+  const Case cases[] = {
+      {"a word in the head",
+       "<html><head><meta charset=\"utf-8\"><!-- made by a converter -->\n"
+       "&#1058;&#1077;&#1084;&#1072;</head>\n<body>: Order 58<br>\nDear Ivan,</body></html>",
+       "\u0422\u0435\u043c\u0430 : Order 58\r\nDear Ivan,"},
+      {"between the head and the body",
+       "<html><head><title>Hidden</title></head> Subject <body><p>text</p></body></html>",
+       "Subject\r\ntext"},
+      {"the head's title, style and script stay hidden",
+       "<html><head>\n<title>T</title><style>p{}</style><script>x<y</script>\n</head>"
+       "<body>only this</body></html>",
+       "only this"},
+      {"an element of the body before its start tag",
+       "<html><head><title>T</title></head><div>Note</div><body>text</body></html>",
+       "Note\r\ntext"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+  // A reply's header block goes where the body starts, before that text.
+  EXPECT_EQ(BodyContent("<head>Word</head><body>rest</body>").begin, 6u);
+  EXPECT_EQ(BodyContent("<head><title>T</title></head><body>rest</body>").begin, 35u);
+}
+
 TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
   struct SpanCase {
     const char* name;
@@ -106,7 +131,7 @@ TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
       {"only an end tag of html", "<body>a</html>", 6, 7},
       {"end tags whole", "<body>a</bodyx></html >", 6, 15},
       {"no body", "<p>a</p>", 0, 8},
-      {"a body tag whole", "<bodyx>a<body>b", 14, 15},
+      {"a body tag whole: an element of its own, which starts the body", "<bodyx>a<body>b", 0, 15},
       {"many end tags with text between",
        "<body>" + std::string(3, 'x') + "</body></body></html>x</body> <!--c--></HTML>", 6, 31},
   };
