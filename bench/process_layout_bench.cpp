@@ -132,6 +132,8 @@ void Create1000(benchmark::State& state) {
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     std::string group;
+    // As the wizard's Finish makes them: one run, which looks at the settings file once.
+    const win::SettingsStore::OneOperation oneRun(win::CurrentMachine().Settings());
     for (vb::Long i = 1; i <= kLarge; ++i) {
       modProcess::CreateAppointmentItem(world.laidOut(i), group, i);
     }

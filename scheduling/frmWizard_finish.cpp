@@ -14,6 +14,7 @@
 #include "platform/vb/date.h"
 #include "platform/vb/failure.h"
 #include "platform/vb/msgbox.h"
+#include "platform/win/machine.h"
 #include "process/appointment_creation.h"
 #include "process/modProcess.h"
 #include "process/process_dates.h"
@@ -47,6 +48,8 @@ void frmWizard::Finish() {
   std::string groupId;
   vb::Long count = 0;
   std::optional<vb::Long> firstCreated;
+  // The run reads its settings as they stood when it began, not the file once per appointment.
+  const win::SettingsStore::OneOperation oneRun(win::CurrentMachine().Settings());
   for (vb::Long index = arrAppointments.LBound(); index <= arrAppointments.UBound(); ++index) {
     AppointmentRecord& record = arrAppointments(index);
     // A marker event is shown, never created.

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdint>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 #include <optional>
@@ -75,12 +76,12 @@ std::string Text(const Json& settings) {
   return settings.dump(2, ' ', false, Json::error_handler_t::replace) + '\n';
 }
 
-// The settings the file holds, none when there is no file; a file that cannot be read as
-// settings raises std::runtime_error naming it.
-Json ReadSettingsFile(const std::filesystem::path& file) {
+// The file's bytes, none when there is no file; a file that cannot be read raises
+// std::runtime_error naming it.
+std::optional<std::string> ReadSettingsText(const std::filesystem::path& file) {
   std::error_code failed;
   const auto status = std::filesystem::status(file, failed);
-  if (status.type() == std::filesystem::file_type::not_found) return Json::object();
+  if (status.type() == std::filesystem::file_type::not_found) return std::nullopt;
   if (status.type() == std::filesystem::file_type::directory) {
     throw std::runtime_error("the settings file " + file.string() + " is a directory");
   }
@@ -93,8 +94,15 @@ Json ReadSettingsFile(const std::filesystem::path& file) {
   // save would then replace it.
   std::ifstream in(file, std::ios::binary);
   if (failed || !in) throw std::runtime_error("cannot read the settings file " + file.string());
-  const std::string text{std::istreambuf_iterator<char>(in), {}};
+  std::string text{std::istreambuf_iterator<char>(in), {}};
   if (in.bad()) throw std::runtime_error("cannot read the settings file " + file.string());
+  return text;
+}
+
+// The settings the bytes hold, none when there is no file; bytes that cannot be read as
+// settings raise std::runtime_error naming the file.
+Json ParseSettings(const std::optional<std::string>& text, const std::filesystem::path& file) {
+  if (!text) return Json::object();
   const auto refuseDeepNesting = [&file](int depth, Json::parse_event_t event, const Json&) {
     const bool opens =
         event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
@@ -107,10 +115,10 @@ Json ReadSettingsFile(const std::filesystem::path& file) {
   };
   Json settings;
   try {
-    settings = Json::parse(text, refuseDeepNesting);
+    settings = Json::parse(*text, refuseDeepNesting);
   } catch (const Json::parse_error& error) {
     throw std::runtime_error("the settings file " + file.string() +
-                             " is not JSON: " + JsonFaultAt(text, error.byte));
+                             " is not JSON: " + JsonFaultAt(*text, error.byte));
   } catch (const Json::exception&) {
     // What is left is a number too large to be held, which the library does not place.
     throw std::runtime_error("the settings file " + file.string() +
@@ -124,19 +132,26 @@ Json ReadSettingsFile(const std::filesystem::path& file) {
 
 // What tells the file at a path from the one read before, for the price of one stat: a save
 // puts a new file in place (another inode), and a file written over in place changes its size or
-// its times.
+// its times; but not its times when it is written within the same tick of a coarse clock (see
+// MayChangeUnseen).
 struct FileStamp {
   int error = 0;  // why there is no file to stamp (ENOENT: none at all)
   dev_t device = 0;
   ino_t inode = 0;
   off_t size = 0;
-  std::int64_t modifiedSeconds = 0;
-  std::int64_t modifiedNanoseconds = 0;
-  std::int64_t changedSeconds = 0;
-  std::int64_t changedNanoseconds = 0;
+  timespec modified{};
+  timespec changed{};
 
-  bool operator==(const FileStamp&) const = default;
+  bool operator==(const FileStamp& other) const {
+    const auto same = [](const timespec& a, const timespec& b) {
+      return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+    };
+    return error == other.error && device == other.device && inode == other.inode &&
+           size == other.size && same(modified, other.modified) && same(changed, other.changed);
+  }
 };
+
+bool wholeSecondFileTimes = false;
 
 FileStamp StampOf(const std::filesystem::path& file) {
   struct stat status {};
@@ -148,11 +163,31 @@ FileStamp StampOf(const std::filesystem::path& file) {
   stamp.device = status.st_dev;
   stamp.inode = status.st_ino;
   stamp.size = status.st_size;
-  stamp.modifiedSeconds = status.st_mtim.tv_sec;
-  stamp.modifiedNanoseconds = status.st_mtim.tv_nsec;
-  stamp.changedSeconds = status.st_ctim.tv_sec;
-  stamp.changedNanoseconds = status.st_ctim.tv_nsec;
+  stamp.modified = status.st_mtim;
+  stamp.changed = status.st_ctim;
+  if (wholeSecondFileTimes) stamp.modified.tv_nsec = stamp.changed.tv_nsec = 0;
   return stamp;
+}
+
+// The time now by the clock the kernel stamps files with: a write begun after this moment bears
+// a time no earlier.
+timespec Now() {
+  timespec now{};
+  ::clock_gettime(CLOCK_REALTIME_COARSE, &now);
+  return now;
+}
+
+// Whether a change made in place after `moment` may bear the very times the file bore then, so
+// that its stamp does not tell it: while the file's modification time is not a whole tick of
+// the coarsest file clock older than that moment, as a version-control system takes an index
+// entry as racily clean. The tick is 2 seconds, the step of FAT's times; file systems that keep
+// whole seconds are covered with room to spare.
+bool MayChangeUnseen(const FileStamp& stamp, const timespec& moment) {
+  constexpr std::int64_t kTickSeconds = 2;
+  if (stamp.error != 0) return false;  // no file: one made later is seen
+  const std::int64_t tickPast = static_cast<std::int64_t>(stamp.modified.tv_sec) + kTickSeconds;
+  return tickPast > moment.tv_sec ||
+         (tickPast == moment.tv_sec && stamp.modified.tv_nsec > moment.tv_nsec);
 }
 
 // A hash of the name that letter case does not change, computed without a folded copy. Keys
@@ -228,14 +263,28 @@ struct SettingsStore::Settings {
   // The file this store last read, stamped before it was read: a file replaced between the two
   // is only read once more.
   FileStamp stamp;
+  // The bytes last read (or written), kept while the stamp may not tell a change made since
+  // (MayChangeUnseen): the file's bytes are then compared with them.
+  std::optional<std::string> unsureText;
+  // Operations open (OneOperation), and whether the file was looked at within them.
+  int operations = 0;
+  bool lookedAtInOperation = false;
 
   // The settings as the file stands, read when it bore the stamp, with this store's changes
   // that the file does not hold yet: they count for the session whatever the file holds.
-  void TakeFile(Json file, FileStamp read) {
+  void TakeFile(Json file, FileStamp read, const timespec& moment,
+                std::optional<std::string> text) {
     json = std::move(file);
     for (const Change& change : unwritten) change.ApplyTo(json, true);
-    stamp = read;
+    Stamp(read, moment, std::move(text));
     index.reset();
+  }
+
+  // The file as it bore the stamp at `moment` held the text.
+  void Stamp(FileStamp read, const timespec& moment, std::optional<std::string> text) {
+    stamp = read;
+    unsureText.reset();
+    if (text && MayChangeUnseen(read, moment)) unsureText = std::move(text);
   }
 
   // Each section's members by their names without letter case, the first of a name winning as
@@ -291,8 +340,11 @@ struct SettingsStore::Settings {
 
 SettingsStore::SettingsStore(std::filesystem::path file)
     : file_(std::move(file)), settings_(std::make_unique<Settings>()) {
+  const timespec moment = Now();
   const FileStamp stamp = StampOf(file_);
-  settings_->TakeFile(ReadSettingsFile(file_), stamp);
+  std::optional<std::string> text = ReadSettingsText(file_);
+  Json read = ParseSettings(text, file_);
+  settings_->TakeFile(std::move(read), stamp, moment, std::move(text));
 }
 
 SettingsStore::~SettingsStore() = default;
@@ -322,15 +374,52 @@ void SettingsStore::CheckCanBeSaved() const {
 }
 
 void SettingsStore::ReadAgainWhenChanged() const {
-  const FileStamp now = StampOf(file_);
-  if (now == settings_->stamp) return;
-  try {
-    settings_->TakeFile(ReadSettingsFile(file_), now);
-  } catch (const std::runtime_error&) {
-    // Another writer's file that cannot be read as settings: the values last read stay until
-    // the file changes again.
-    settings_->stamp = now;
+  Settings& settings = *settings_;
+  if (settings.operations > 0) {
+    if (settings.lookedAtInOperation) return;
+    settings.lookedAtInOperation = true;
   }
+  const timespec moment = Now();
+  const FileStamp now = StampOf(file_);
+  const bool sameStamp = now == settings.stamp;
+  if (sameStamp && !settings.unsureText) return;
+  std::optional<std::string> text;
+  try {
+    text = ReadSettingsText(file_);
+  } catch (const std::runtime_error&) {
+    // Another writer's file that cannot be read: the values last read stay until the file
+    // changes again.
+    settings.Stamp(now, moment, std::nullopt);
+    return;
+  }
+  if (sameStamp && text == settings.unsureText) {
+    // Unchanged; and once its time is a tick older than now, the stamp tells from here on.
+    settings.Stamp(now, moment, std::move(text));
+    return;
+  }
+  try {
+    Json read = ParseSettings(text, file_);
+    settings.TakeFile(std::move(read), now, moment, std::move(text));
+  } catch (const std::runtime_error&) {
+    // Another writer's file that cannot be read as settings: as above.
+    settings.Stamp(now, moment, std::move(text));
+  }
+}
+
+SettingsStore::OneOperation::OneOperation(const SettingsStore& store) : store_(store) {
+  if (store_.settings_->operations++ == 0) store_.settings_->lookedAtInOperation = false;
+}
+
+SettingsStore::OneOperation::~OneOperation() {
+  --store_.settings_->operations;
+}
+
+WholeSecondFileTimes::WholeSecondFileTimes() {
+  wholeSecondFileTimes = true;
+}
+
+WholeSecondFileTimes::~WholeSecondFileTimes() {
+  wholeSecondFileTimes = false;
 }
 
 std::string SettingsStore::GetSetting(std::string_view app, std::string_view section,
@@ -411,10 +500,13 @@ std::string SettingsStore::WriteChanges() {
   if (!lock.Held()) return lock.Failure();
   // No other store replaces the file while the lock is held: the stamp taken before reading is
   // that of the file read, and the one after writing that of the file written.
+  timespec moment = Now();
   FileStamp stamp = StampOf(file_);
+  std::optional<std::string> text;
   Json current;
   try {
-    current = ReadSettingsFile(file_);
+    text = ReadSettingsText(file_);
+    current = ParseSettings(text, file_);
   } catch (const std::runtime_error& unreadable) {
     return unreadable.what();
   }
@@ -427,14 +519,17 @@ std::string SettingsStore::WriteChanges() {
     }
   }
   if (refused.size() < settings_->unwritten.size()) {
-    if (const std::error_code failed = ReplaceFileContents(file_, Text(current))) {
+    std::string written = Text(current);
+    if (const std::error_code failed = ReplaceFileContents(file_, written)) {
       return failed.message();
     }
+    moment = Now();
     stamp = StampOf(file_);
+    text = std::move(written);
   }
   settings_->unwritten = std::move(refused);
   // What the other stores saved meanwhile is read with it.
-  settings_->TakeFile(std::move(current), stamp);
+  settings_->TakeFile(std::move(current), stamp, moment, std::move(text));
   return reason;
 }
 

@@ -13,6 +13,12 @@
 // read it, with this store's changes that the file did not take on top. Saving the value a key
 // holds already is no change, so that a window writing back every value it showed does not put
 // back what another host changed.
+//
+// Looking at the file costs a system call, which is worth it for a read the person asked for,
+// not for each of the thousand reads of one run of appointments: within an operation
+// (OneOperation) the file is looked at once, at its first read or save. A file changed in place
+// within a tick of a coarse file clock of the moment it was read may bear the same stamp: its
+// bytes are then compared with those read.
 #pragma once
 
 #include <filesystem>
@@ -58,6 +64,20 @@ class SettingsStore {
   // reason of the last write tried); empty once every change is in the file.
   std::string SaveFailure() const;
 
+  // While one lives, the store looks at the file once, at the first read or save: one operation
+  // of the person's (a run of appointments made) reads the settings as they stood when it began.
+  // Operations nest; the outermost counts. Without one, every read and save looks.
+  class OneOperation {
+   public:
+    explicit OneOperation(const SettingsStore& store);
+    ~OneOperation();
+    OneOperation(const OneOperation&) = delete;
+    OneOperation& operator=(const OneOperation&) = delete;
+
+   private:
+    const SettingsStore& store_;
+  };
+
  private:
   // The parsed file and the changes not yet written, kept inside settings_store.cpp so that the
   // JSON library stays out of every unit that reaches the machine.
@@ -75,6 +95,16 @@ class SettingsStore {
   std::filesystem::path file_;
   std::unique_ptr<Settings> settings_;
   std::string lastFailure_;
+};
+
+// For tests: while one lives, the stores of this process see file times as a file system that
+// keeps whole seconds gives them, the fraction dropped.
+class WholeSecondFileTimes {
+ public:
+  WholeSecondFileTimes();
+  ~WholeSecondFileTimes();
+  WholeSecondFileTimes(const WholeSecondFileTimes&) = delete;
+  WholeSecondFileTimes& operator=(const WholeSecondFileTimes&) = delete;
 };
 
 }  // namespace win

@@ -3,12 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -373,6 +375,85 @@ TEST_F(WinSettingsStore, ChangesTheFileDidNotTakeStayOverTheFileReadAgain) {
       << R"({"Ombrine": {"Options": "x", "Sec": {"Key": "mended"}}})";
   EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "mended");
   EXPECT_EQ(store.GetSetting("Ombrine", "Options", "Key"), "mine");
+}
+
+// Within one operation the file is looked at once, at the first read: a run reads the settings
+// as they stood when it began, its own saves included; the next operation, or a read outside
+// any, answers the file as it stands.
+TEST_F(WinSettingsStore, WithinOneOperationTheFileIsLookedAtOnce) {
+  std::ofstream(settings.File(), std::ios::trunc) << R"({"Ombrine": {"Sec": {"Key": "first"}}})";
+  win::SettingsStore store(settings.File());
+  const auto anotherSaves = [&](const char* value) {
+    win::SettingsStore(settings.File()).SaveSetting("Ombrine", "Sec", "Key", value);
+  };
+  {
+    const win::SettingsStore::OneOperation run(store);
+    anotherSaves("before the first read");
+    EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "before the first read");
+    anotherSaves("meanwhile");
+    {
+      const win::SettingsStore::OneOperation nested(store);
+      EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "before the first read");
+    }
+    EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "before the first read");
+    store.SaveSetting("Ombrine", "Sec", "Own", "saved");
+    EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Own"), "saved");
+  }
+  EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "meanwhile");
+  anotherSaves("later");
+  const win::SettingsStore::OneOperation next(store);
+  EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "later");
+}
+
+// On a file system that keeps whole seconds, a file written over in place at the same size in
+// the second it was read bears the stamp it bore then: its bytes tell the change. Whether the
+// store last read the file or wrote it, a read answers the new value, and saving the value
+// first read is a change that is written.
+TEST_F(WinSettingsStore, AChangeInPlaceWithinTheSecondOfTheLastReadIsSeenOnWholeSecondTimes) {
+  const win::WholeSecondFileTimes wholeSeconds;
+  const std::filesystem::path file = settings.File();
+  // The file's times as a whole-second clock gives them: this second, set again after each write.
+  const auto writeInPlace = [&file](const std::string& text, std::time_t second) {
+    std::ofstream(file, std::ios::in | std::ios::out) << text;
+    const timespec times[2] = {{second, 0}, {second, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
+  };
+  // All within one second, so that the file's change time keeps its second too.
+  const auto startOfASecond = [] {
+    timespec now{};
+    do {
+      ::clock_gettime(CLOCK_REALTIME, &now);
+      if (now.tv_nsec > 300'000'000)
+        ::usleep(static_cast<useconds_t>((1'000'000'000 - now.tv_nsec) / 1000));
+    } while (now.tv_nsec > 300'000'000);
+    return now.tv_sec;
+  };
+  for (const bool storeWroteIt : {false, true}) {
+    SCOPED_TRACE(storeWroteIt ? "after the store's own save" : "after the store's read");
+    std::filesystem::remove(file);
+    std::ofstream(file) << R"({"Ombrine": {"Sec": {"Key": "aaaa"}}})";
+    const std::time_t second = startOfASecond();
+    win::SettingsStore store(file);
+    if (storeWroteIt) {
+      store.SaveSetting("Ombrine", "Sec", "Other", "x");
+      ASSERT_EQ(store.SaveFailure(), "");
+    }
+    ASSERT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "aaaa");
+    std::string text;
+    {
+      std::ifstream in(file);
+      text.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    writeInPlace(text, second);
+    ASSERT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "aaaa");
+    const std::size_t at = text.find("aaaa");
+    ASSERT_NE(at, std::string::npos);
+    writeInPlace(text.replace(at, 4, "bbbb"), second);
+
+    EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "bbbb");
+    store.SaveSetting("Ombrine", "Sec", "Key", "aaaa");
+    EXPECT_EQ(win::SettingsStore(file).GetSetting("Ombrine", "Sec", "Key"), "aaaa");
+  }
 }
 
 // A window that writes back every value it shows saves many a value the file holds already:
