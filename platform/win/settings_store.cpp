@@ -122,7 +122,7 @@ Json ParseSettings(const std::optional<std::string>& text, const std::filesystem
   } catch (const Json::exception&) {
     // What is left is a number too large to be held, which the library does not place.
     throw std::runtime_error("the settings file " + file.string() +
-                             " is not JSON: " + JsonFaultIn(text));
+                             " is not JSON: " + JsonFaultIn(*text));
   }
   if (!settings.is_object()) {
     throw std::runtime_error("the settings file " + file.string() + " holds no object");
