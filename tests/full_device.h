@@ -9,14 +9,14 @@
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/resource.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <functional>
 #include <string>
+
+#include "child_process.h"
 
 namespace test_support {
 
@@ -56,77 +56,23 @@ class FullDevice {
 // end normally.
 inline std::string InChildWithFileSizeLimit(rlim_t limit,
                                             const std::function<std::string()>& call) {
-  int channel[2];
-  if (::pipe(channel) != 0) return "no pipe";
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
+  return ReportFromChild([&]() -> std::string {
     std::signal(SIGXFSZ, SIG_IGN);
     const rlimit size{limit, limit};
-    std::string report = ::setrlimit(RLIMIT_FSIZE, &size) == 0 ? call() : "no limit";
-    const char* at = report.data();
-    std::size_t left = report.size();
-    while (left > 0) {
-      const ssize_t written = ::write(channel[1], at, left);
-      if (written <= 0) break;
-      at += written;
-      left -= static_cast<std::size_t>(written);
-    }
-    ::_exit(0);
-  }
-  ::close(channel[1]);
-  std::string report;
-  char buffer[512];
-  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    report.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(channel[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? report : "child failed";
+    return ::setrlimit(RLIMIT_FSIZE, &size) == 0 ? call() : "no limit";
+  });
 }
 
-// What a command line run under a file-size limit did: its exit status (128 + N when a signal N
-// ended it) and its output with its error output.
-struct LimitedRun {
-  int status;
-  std::string output;
-};
-
-// Runs the shell command line in a process whose files may not grow past `limit` bytes. The
+// Runs the shell command line in a process whose files may not grow past `limit` bytes: its
+// exit status (128 + N when a signal N ended it) and its output with its error output. The
 // file-size signal keeps the system's default there (it ends a process that writes past the
 // limit), whatever this process does with it: the program run must ignore it itself.
-inline LimitedRun RunWithFileSizeLimit(rlim_t limit, const std::string& commandLine) {
-  int channel[2];
-  if (::pipe(channel) != 0) return {-1, "no pipe"};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    ::dup2(channel[1], STDOUT_FILENO);
-    ::dup2(channel[1], STDERR_FILENO);
-    ::close(channel[1]);
+inline ChildRun RunWithFileSizeLimit(rlim_t limit, const std::string& commandLine) {
+  return RunShellInChild(commandLine, [limit] {
     std::signal(SIGXFSZ, SIG_DFL);
     const rlimit size{limit, limit};
-    if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(126);
-    ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(channel[1]);
-  LimitedRun run{-1, {}};
-  char buffer[512];
-  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    run.output.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(channel[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  if (WIFSIGNALED(status)) run.status = 128 + WTERMSIG(status);
-  return run;
+    return ::setrlimit(RLIMIT_FSIZE, &size) == 0;
+  });
 }
 
 }  // namespace test_support

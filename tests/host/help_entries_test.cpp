@@ -3,16 +3,15 @@
 // file name and topic its caller asks for.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include <sys/wait.h>
 #include <unistd.h>
+
+#include "host_program_support.h"
 
 namespace {
 
@@ -93,10 +92,7 @@ const std::vector<Entry> kEntries = {
      kNothing},
 };
 
-struct Result {
-  int status;
-  std::string output;
-};
+using Result = test_support::ChildRun;
 
 // Plays the script on a fresh sandbox, removed afterwards.
 Result Play(const std::string& name, const std::string& script) {
@@ -106,14 +102,7 @@ Result Play(const std::string& name, const std::string& script) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path scriptFile = folder / "script.txt";
   std::ofstream(scriptFile) << script;
-  const std::string command = std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
-                              (folder / "sandbox").string() + " " + scriptFile.string() + " 2>&1";
-  Result result{0, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 512> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.output += buffer.data();
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  const Result result = test_support::RunHostIn(folder / "sandbox", scriptFile.string());
   std::filesystem::remove_all(folder);
   return result;
 }

@@ -2,75 +2,35 @@
 // answers with the script's exit status.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "host/mailbox/base64.h"
 #include "host/mailbox/mailbox_file.h"
 #include "platform/outlook/memory/rtf_text.h"
 
+#include "host_program_support.h"
 #include "mount_namespace.h"
 
 namespace {
 
-struct Result {
-  int status;
-  std::string output;
-};
-
-std::filesystem::path NewSandbox() {
-  static int runs = 0;
-  return std::filesystem::temp_directory_path() /
-         ("scribbet-host-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-}
-
-// A new sandbox whose mailbox file is the one given.
-std::filesystem::path SandboxWithMailbox(const nlohmann::ordered_json& mailbox) {
-  auto sandbox = NewSandbox();
-  std::filesystem::create_directories(sandbox);
-  std::ofstream(sandbox / "mailbox.json") << mailbox.dump(2);
-  return sandbox;
-}
-
-// The mailbox's folder of that name in its first store's root.
-nlohmann::ordered_json& RootFolderNamed(nlohmann::ordered_json& mailbox, std::string_view name) {
-  for (auto& folder : mailbox["stores"][0]["root"]["folders"]) {
-    if (folder["name"] == name) return folder;
-  }
-  throw std::logic_error("the sample mailbox has no folder " + std::string(name));
-}
-
-// Runs a shell command line, its error output with its output.
-Result RunCommand(const std::string& commandLine) {
-  const std::string command = commandLine + " 2>&1";
-  Result result{0, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 512> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.output += buffer.data();
-  int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-// Runs the host on the sandbox, which it keeps; never for longer than a minute.
-Result RunHostIn(const std::filesystem::path& sandbox, const std::string& arguments) {
-  return RunCommand("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
-                    sandbox.string() + " " + arguments);
-}
+using Result = test_support::ChildRun;
+using test_support::HostCommandLine;
+using test_support::NewSandbox;
+using test_support::ReadFile;
+using test_support::RootFolderNamed;
+using test_support::RunCommand;
+using test_support::RunHostIn;
+using test_support::SandboxWithMailbox;
 
 // Runs the host on a fresh sandbox, removed afterwards.
 Result RunHost(const std::string& arguments) {
@@ -78,11 +38,6 @@ Result RunHost(const std::string& arguments) {
   Result result = RunHostIn(sandbox, arguments);
   std::filesystem::remove_all(sandbox);
   return result;
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
 // The script starts by closing the getting-started wizard, which the add-in shows in front of
@@ -905,9 +860,9 @@ TEST(HostProgram, AMailboxThatSavingCannotReplaceIsRefusedAtStart) {
   const auto held = base / "held.json";
   std::ofstream(held) << host::SampleMailboxJson();
 
-  const Result deleted = RunCommand("exec 3<" + held.string() + " && rm " + held.string() +
-                                    " && timeout 60 " + SCRIBBET_HOST_PROGRAM + " --sandbox " +
-                                    sandbox.string() + " --mailbox /proc/self/fd/3 " + script);
+  const Result deleted =
+      RunCommand("exec 3<" + held.string() + " && rm " + held.string() + " && " +
+                 HostCommandLine(sandbox, "--mailbox /proc/self/fd/3 " + script));
   EXPECT_EQ(deleted.status, 3) << deleted.output;
   EXPECT_NE(deleted.output.find("cannot write the mailbox file /proc/self/fd/3: it leads to a "
                                 "deleted file: " +

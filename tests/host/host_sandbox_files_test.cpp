@@ -8,47 +8,27 @@
 #include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cerrno>
 #include <csignal>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <vector>
 
 #include "file_marks.h"
 #include "full_device.h"
 #include "host/mailbox/mailbox_file.h"
+#include "host_program_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Result {
-  int status;
-  std::string output;
-};
-
-Result RunCommand(const std::string& commandLine) {
-  Result result{0, {}};
-  FILE* pipe = ::popen((commandLine + " 2>&1").c_str(), "r");
-  std::array<char, 512> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.output += buffer.data();
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
-}
-
-std::string ReadFile(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
+using Result = test_support::ChildRun;
+using test_support::HostCommandLine;
+using test_support::ReadFile;
 
 // A folder of its own with the sandbox and, beside it, a folder "outside" holding a file the
 // host must never touch.
@@ -66,44 +46,23 @@ class HostSandboxFiles : public ::testing::Test {
     fs::remove_all(base, ignored);
   }
 
-  Result RunHost() {
-    return RunCommand("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
-                      sandbox.string() + " " + script.string());
-  }
+  Result RunHost() { return test_support::RunHostIn(sandbox, script.string()); }
 
   // The host's run with its standard output going to `output`, under a file-size limit (the
   // file-size signal as the system sets it: the host must ignore it itself); what it printed
   // on its error output.
   Result RunHostWithOutput(int output, rlim_t limit) {
-    int errors[2];
-    if (::pipe(errors) != 0) return {-1, "no pipe"};
-    const pid_t child = ::fork();
-    if (child == 0) {
+    return test_support::RunInChild([&](int errors) {
       ::dup2(output, STDOUT_FILENO);
-      ::dup2(errors[1], STDERR_FILENO);
-      ::close(errors[0]);
-      ::close(errors[1]);
+      ::dup2(errors, STDERR_FILENO);
+      ::close(errors);
       std::signal(SIGXFSZ, SIG_DFL);
       const rlimit size{limit, limit};
       if (limit != RLIM_INFINITY && ::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(126);
       ::execlp("timeout", "timeout", "60", SCRIBBET_HOST_PROGRAM, "--sandbox", sandbox.c_str(),
                script.c_str(), static_cast<char*>(nullptr));
       ::_exit(127);
-    }
-    ::close(errors[1]);
-    Result result{-1, {}};
-    char buffer[512];
-    for (ssize_t got; (got = ::read(errors[0], buffer, sizeof buffer)) != 0;) {
-      if (got < 0 && errno == EINTR) continue;
-      if (got < 0) break;
-      result.output.append(buffer, static_cast<std::size_t>(got));
-    }
-    ::close(errors[0]);
-    int status = 0;
-    ::waitpid(child, &status, 0);
-    if (WIFEXITED(status)) result.status = WEXITSTATUS(status);
-    if (WIFSIGNALED(status)) result.status = 128 + WTERMSIG(status);
-    return result;
+    });
   }
 
   const fs::path base =
@@ -330,9 +289,7 @@ TEST_F(HostSandboxFiles, PastAFileSizeLimitTheSessionGoesOnAndWhatIsNotSavedIsTo
     fs::create_directories(sandbox);
     std::ofstream(sandbox / "settings.json") << logSettings;
     // The first session installs the shipped files and keeps the mailbox, with no limit.
-    const Result first = RunCommand("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) +
-                                    " --sandbox " + sandbox.string() + " " +
-                                    (base / "first.txt").string());
+    const Result first = test_support::RunHostIn(sandbox, (base / "first.txt").string());
     ASSERT_EQ(first.status, 0) << first.output;
     const std::string mailbox = ReadFile(sandbox / "mailbox.json");
     const fs::path log = sandbox / "C" / "Users" / "jsmith" / "Documents" / "Template uses.csv";
@@ -340,9 +297,8 @@ TEST_F(HostSandboxFiles, PastAFileSizeLimitTheSessionGoesOnAndWhatIsNotSavedIsTo
     std::ofstream(log) << logLines;
     std::ofstream(sandbox / "settings.json") << test.settings;
 
-    const test_support::LimitedRun run = test_support::RunWithFileSizeLimit(
-        test.limit, "timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
-                        sandbox.string() + " " + script.string());
+    const Result run =
+        test_support::RunWithFileSizeLimit(test.limit, HostCommandLine(sandbox, script.string()));
     EXPECT_EQ(run.status, test.status) << run.output;
     for (const std::string& said : test.says) {
       EXPECT_NE(run.output.find(said), std::string::npos) << said << "\n" << run.output;
@@ -362,33 +318,9 @@ TEST_F(HostSandboxFiles, PastAFileSizeLimitTheSessionGoesOnAndWhatIsNotSavedIsTo
 // the sticky bit's rule), its error output with its output.
 Result RunAsNobody(const std::string& commandLine) {
   constexpr uid_t kNobody = 65534;
-  int channel[2];
-  if (::pipe(channel) != 0) return {-1, "no pipe"};
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(channel[0]);
-    ::dup2(channel[1], STDOUT_FILENO);
-    ::dup2(channel[1], STDERR_FILENO);
-    ::close(channel[1]);
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) {
-      ::_exit(126);
-    }
-    ::execl("/bin/sh", "sh", "-c", commandLine.c_str(), static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  ::close(channel[1]);
-  Result run{-1, {}};
-  char buffer[512];
-  for (ssize_t got; (got = ::read(channel[0], buffer, sizeof buffer)) != 0;) {
-    if (got < 0 && errno == EINTR) continue;
-    if (got < 0) break;
-    run.output.append(buffer, static_cast<std::size_t>(got));
-  }
-  ::close(channel[0]);
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (WIFEXITED(status)) run.status = WEXITSTATUS(status);
-  return run;
+  return test_support::RunShellInChild(commandLine, [] {
+    return ::setgroups(0, nullptr) == 0 && ::setgid(kNobody) == 0 && ::setuid(kNobody) == 0;
+  });
 }
 
 // In a folder with the sticky bit (mode 1777, as /tmp has) only the file's owner, the folder's
@@ -424,9 +356,8 @@ TEST_F(HostSandboxFiles, AnotherUsersMailboxInAStickyFolderIsRefusedAtStart) {
     ASSERT_EQ(::chmod(mailbox.c_str(), 0666), 0);
     ASSERT_EQ(::chown(mailbox.c_str(), test.fileOwner, 0), 0);
 
-    const Result result =
-        RunAsNobody("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
-                    sandbox.string() + " --mailbox " + mailbox.string() + " " + script.string());
+    const Result result = RunAsNobody(
+        HostCommandLine(sandbox, "--mailbox " + mailbox.string() + " " + script.string()));
     if (test.refused) {
       EXPECT_EQ(result.status, 3) << result.output;
       EXPECT_NE(result.output.find("cannot write the mailbox file " + mailbox.string() +
@@ -469,9 +400,8 @@ TEST_F(HostSandboxFiles, AMailboxMarkedAppendOnlyOrImmutableIsRefusedAtStart) {
     std::ofstream(mailbox) << host::SampleMailboxJson();
     const test_support::FileMark mark(test.marked, test.mark);
     if (!mark.Marked()) GTEST_SKIP() << "the file system here has no such marks";
-    const Result result = RunCommand("timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) +
-                                     " --sandbox " + sandbox.string() + " --mailbox " +
-                                     mailbox.string() + " " + script.string());
+    const Result result =
+        test_support::RunHostIn(sandbox, "--mailbox " + mailbox.string() + " " + script.string());
     EXPECT_EQ(result.status, 3) << result.output;
     EXPECT_NE(result.output.find("cannot write the mailbox file " + mailbox.string() + ": " +
                                  test.why),

@@ -16,22 +16,14 @@
 
 #include "file_marks.h"
 #include "host/mailbox/mailbox_file.h"
+#include "host_program_support.h"
 #include "running_host.h"
 
 namespace {
 
+using test_support::NewSandbox;
+using test_support::ReadFile;
 using test_support::RunningHost;
-
-std::filesystem::path NewSandbox() {
-  static int runs = 0;
-  return std::filesystem::temp_directory_path() /
-         ("scribbet-session-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
 
 // The add-in's first start makes its templates folder in the mailbox: a change that only the
 // save at the end keeps.

@@ -3,22 +3,18 @@
 // place, both in the reply the program shows and in the draft it saves to the mailbox file.
 #include <gtest/gtest.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 #include <string_view>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "host/mailbox/base64.h"
 #include "host/mailbox/mailbox_file.h"
 #include "platform/outlook/memory/html_text.h"
 #include "platform/outlook/memory/rtf_text.h"
+
+#include "host_program_support.h"
 #include "written_by_real_writers.h"
 
 namespace {
@@ -28,44 +24,16 @@ using written_by_real_writers::CorpusFolder;
 using written_by_real_writers::ExpectedTextOf;
 using written_by_real_writers::FileText;
 
-// A new sandbox whose mailbox file is the one given; the caller removes it.
-std::filesystem::path SandboxWithMailbox(const nlohmann::ordered_json& mailbox) {
-  static int runs = 0;
-  const auto sandbox =
-      std::filesystem::temp_directory_path() /
-      ("scribbet-reply-test-" + std::to_string(::getpid()) + "-" + std::to_string(++runs));
-  std::filesystem::create_directories(sandbox);
-  std::ofstream(sandbox / "mailbox.json") << mailbox.dump(2);
-  return sandbox;
-}
-
-// The mailbox's folder of that name in its first store's root.
-nlohmann::ordered_json& RootFolderNamed(nlohmann::ordered_json& mailbox, std::string_view name) {
-  for (auto& folder : mailbox["stores"][0]["root"]["folders"]) {
-    if (folder["name"] == name) return folder;
-  }
-  throw std::logic_error("the sample mailbox has no folder " + std::string(name));
-}
-
-struct Result {
-  int status;
-  std::string output;
-};
+using Result = test_support::ChildRun;
+using test_support::RootFolderNamed;
+using test_support::SandboxWithMailbox;
 
 // Runs the host on the sandbox with the script, never for longer than a minute; its error
 // output with its output.
-Result RunHostIn(const std::filesystem::path& sandbox, const std::string& script) {
+Result RunScriptIn(const std::filesystem::path& sandbox, const std::string& script) {
   const auto scriptPath = sandbox / "script.txt";
   std::ofstream(scriptPath) << script;
-  const std::string command = "timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " +
-                              sandbox.string() + " " + scriptPath.string() + " 2>&1";
-  Result result{0, {}};
-  FILE* pipe = ::popen(command.c_str(), "r");
-  std::array<char, 512> buffer{};
-  while (std::fgets(buffer.data(), buffer.size(), pipe) != nullptr) result.output += buffer.data();
-  const int status = ::pclose(pipe);
-  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  return result;
+  return test_support::RunHostIn(sandbox, scriptPath.string());
 }
 
 // The text of the last item the host printed: its body's lines without the print's indent, read
@@ -148,15 +116,15 @@ TEST(ReplyToARealWritersMail, QuotesEveryLetterOfTheOriginal) {
     const auto sandbox = SandboxWithMailbox(file);
 
     const Result result =
-        RunHostIn(sandbox,
-                  "close\n"
-                  "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                  "select-items \"Quote for 40 office chairs\"\nanswer No\n"
-                  "context-menu \"Respond using Scribbet\" \"Reply using Template\"\n"
-                  "  click imgClose\n  select lstEmails \"Quote (Sample)\"\n"
-                  "  click cmdInsert\n"
-                  "save\n"
-                  "print item\n");
+        RunScriptIn(sandbox,
+                    "close\n"
+                    "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                    "select-items \"Quote for 40 office chairs\"\nanswer No\n"
+                    "context-menu \"Respond using Scribbet\" \"Reply using Template\"\n"
+                    "  click imgClose\n  select lstEmails \"Quote (Sample)\"\n"
+                    "  click cmdInsert\n"
+                    "save\n"
+                    "print item\n");
     EXPECT_EQ(result.status, 0) << result.output;
     const std::string printed = PrintedText(result.output);
     EXPECT_NE(printed.find("Project: [Enter Project Name Here]"), std::string::npos)
