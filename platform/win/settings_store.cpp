@@ -177,6 +177,10 @@ timespec Now() {
   return now;
 }
 
+std::int64_t Nanoseconds(const timespec& time) {
+  return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
 // Whether a change made in place after `moment` may bear the very times the file bore then, so
 // that its stamp does not tell it: while the file's modification time is not a whole tick of
 // the coarsest file clock older than that moment, as a version-control system takes an index
@@ -266,6 +270,12 @@ struct SettingsStore::Settings {
   // The bytes last read (or written), kept while the stamp may not tell a change made since
   // (MayChangeUnseen): the file's bytes are then compared with them.
   std::optional<std::string> unsureText;
+  // When the bytes may next be compared with unsureText, by the coarse clock: a session reading
+  // many values in a row compares them at most once a tick of that clock and spends at most a
+  // twentieth of its time on it, however large the file; without that, each read would cost
+  // the whole file. A change made meanwhile is seen at the next comparison, as unsureText is
+  // kept until one finds the file's time a whole tick older.
+  std::int64_t nextComparison = 0;
   // Operations open (OneOperation), and whether the file was looked at within them.
   int operations = 0;
   bool lookedAtInOperation = false;
@@ -383,6 +393,9 @@ void SettingsStore::ReadAgainWhenChanged() const {
   const FileStamp now = StampOf(file_);
   const bool sameStamp = now == settings.stamp;
   if (sameStamp && !settings.unsureText) return;
+  if (sameStamp && Nanoseconds(moment) < settings.nextComparison) return;
+  timespec started{};
+  ::clock_gettime(CLOCK_MONOTONIC, &started);
   std::optional<std::string> text;
   try {
     text = ReadSettingsText(file_);
@@ -395,6 +408,10 @@ void SettingsStore::ReadAgainWhenChanged() const {
   if (sameStamp && text == settings.unsureText) {
     // Unchanged; and once its time is a tick older than now, the stamp tells from here on.
     settings.Stamp(now, moment, std::move(text));
+    timespec ended{};
+    ::clock_gettime(CLOCK_MONOTONIC, &ended);
+    const std::int64_t cost = Nanoseconds(ended) - Nanoseconds(started);
+    settings.nextComparison = Nanoseconds(moment) + std::max<std::int64_t>(1, 20 * cost);
     return;
   }
   try {

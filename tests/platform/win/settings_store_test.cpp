@@ -449,6 +449,9 @@ TEST_F(WinSettingsStore, AChangeInPlaceWithinTheSecondOfTheLastReadIsSeenOnWhole
     const std::size_t at = text.find("aaaa");
     ASSERT_NE(at, std::string::npos);
     writeInPlace(text.replace(at, 4, "bbbb"), second);
+    // Reads in a row compare the bytes at most once a tick of the coarse clock, and spend at
+    // most a twentieth of their time on it: the read a moment later, still within the second.
+    ::usleep(50'000);
 
     EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "bbbb");
     store.SaveSetting("Ombrine", "Sec", "Key", "aaaa");
