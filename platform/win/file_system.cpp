@@ -160,14 +160,16 @@ UniqueDescriptor OpenToAppend(const PlacedEntry& entry, FileSystem::LockCall loc
   constexpr int kAppend = O_WRONLY | O_APPEND | O_NONBLOCK;
   // An append that made the file and failed removes it while holding the lock: one that opened
   // it meanwhile finds it gone once it has the lock, and opens (or makes) it again.
+  constexpr int kMostTries = 100;
   for (int tries = 0;; ++tries) {
     made = false;
     UniqueDescriptor file(OpenPlaced(entry, kAppend));
     if (!file && errno == ENOENT) {
       file = UniqueDescriptor(OpenPlaced(entry, kAppend | O_CREAT | O_EXCL, 0666));
       made = static_cast<bool>(file);
-      // Another process made it in between: append to theirs.
-      if (!file && errno == EEXIST) file = UniqueDescriptor(OpenPlaced(entry, kAppend));
+      // Another process made it in between: open theirs. It may be gone again by then (made
+      // by a failed append and taken back), so both opens are tried anew.
+      if (!file && errno == EEXIST && tries < kMostTries) continue;
     }
     if (!file) RaiseFileError(errno);
     struct stat status {};
@@ -176,7 +178,7 @@ UniqueDescriptor OpenToAppend(const PlacedEntry& entry, FileSystem::LockCall loc
     LockForAppending(file.Get(), lock);
     if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
     if (status.st_nlink == 0) {
-      if (tries < 100) continue;
+      if (tries < kMostTries) continue;
       vb::Raise(vb::kPathFileAccessError);
     }
     if (status.st_nlink > 1) vb::Raise(vb::kPathNotFound);
