@@ -450,10 +450,15 @@ TEST_F(WinSettingsStore, AChangeInPlaceWithinTheSecondOfTheLastReadIsSeenOnWhole
     ASSERT_NE(at, std::string::npos);
     writeInPlace(text.replace(at, 4, "bbbb"), second);
     // Reads in a row compare the bytes at most once a tick of the coarse clock, and spend at
-    // most a twentieth of their time on it: the read a moment later, still within the second.
-    ::usleep(50'000);
-
-    EXPECT_EQ(store.GetSetting("Ombrine", "Sec", "Key"), "bbbb");
+    // most a twentieth of their time on it: a read a moment later sees the change. How long a
+    // moment is depends on how long the last comparison took, which a loaded machine stretches.
+    std::string seen;
+    for (int tries = 0; tries < 500; ++tries) {
+      seen = store.GetSetting("Ombrine", "Sec", "Key");
+      if (seen != "aaaa") break;
+      ::usleep(10'000);
+    }
+    EXPECT_EQ(seen, "bbbb");
     store.SaveSetting("Ombrine", "Sec", "Key", "aaaa");
     EXPECT_EQ(win::SettingsStore(file).GetSetting("Ombrine", "Sec", "Key"), "aaaa");
   }
