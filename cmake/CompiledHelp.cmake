@@ -22,10 +22,16 @@ function(scribbet_compiled_help out project output_dir)
   get_filename_component(source_dir "${project}" DIRECTORY)
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS "${source_dir}/*")
   set(chm "${output_dir}/${name}.chm")
+  # chmcmd locks each page while it reads it and fails ("Try again") instead of waiting when
+  # another chmcmd holds it: projects of one folder share pages, so a parallel build compiles
+  # them one after the other.
+  string(MAKE_C_IDENTIFIER "scribbet_help_last_of_${source_dir}" last_of_folder)
+  get_property(compiled_before GLOBAL PROPERTY ${last_of_folder})
   add_custom_command(OUTPUT "${chm}"
     COMMAND ${CMAKE_COMMAND} -DCHMCMD=${CHMCMD} -DPROJECT=${project} -DOUTPUT_DIR=${output_dir}
             -P ${CMAKE_SOURCE_DIR}/cmake/RunChmcmd.cmake
-    DEPENDS ${sources} ${CMAKE_SOURCE_DIR}/cmake/RunChmcmd.cmake
+    DEPENDS ${sources} ${compiled_before} ${CMAKE_SOURCE_DIR}/cmake/RunChmcmd.cmake
     COMMENT "Compiling the help file ${name}.chm")
+  set_property(GLOBAL PROPERTY ${last_of_folder} "${chm}")
   set(${out} "${chm}" PARENT_SCOPE)
 endfunction()
