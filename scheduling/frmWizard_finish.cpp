@@ -48,16 +48,19 @@ void frmWizard::Finish() {
   std::string groupId;
   vb::Long count = 0;
   std::optional<vb::Long> firstCreated;
-  // The run reads its settings as they stood when it began, not the file once per appointment.
-  const win::SettingsStore::OneOperation oneRun(win::CurrentMachine().Settings());
-  for (vb::Long index = arrAppointments.LBound(); index <= arrAppointments.UBound(); ++index) {
-    AppointmentRecord& record = arrAppointments(index);
-    // A marker event is shown, never created.
-    if (record.blnMarkerEvent) record.blnDeleted = true;
-    if (record.blnDeleted) continue;
-    if (!modProcess::CreateAppointmentItem(record, groupId, index)) continue;
-    ++count;
-    if (count == 1) firstCreated = index;
+  {
+    // The creation loop reads its settings as they stood when it began, not the file once per
+    // appointment; the message and the run's e-mail after it read the file as it stands then.
+    const win::SettingsStore::OneOperation oneRun(win::CurrentMachine().Settings());
+    for (vb::Long index = arrAppointments.LBound(); index <= arrAppointments.UBound(); ++index) {
+      AppointmentRecord& record = arrAppointments(index);
+      // A marker event is shown, never created.
+      if (record.blnMarkerEvent) record.blnDeleted = true;
+      if (record.blnDeleted) continue;
+      if (!modProcess::CreateAppointmentItem(record, groupId, index)) continue;
+      ++count;
+      if (count == 1) firstCreated = index;
+    }
   }
 
   // The e-mail test looks at the option the rows were laid out with, not at what page 2 shows

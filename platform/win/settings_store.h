@@ -16,7 +16,8 @@
 //
 // Looking at the file costs a system call, which is worth it for a read the person asked for,
 // not for each of the thousand reads of one run of appointments: within an operation
-// (OneOperation) the file is looked at once, at its first read or save. A file changed in place
+// (OneOperation) the file is looked at once, at its first read or save, and read again only by
+// a save, which puts its change into the file as it stands then. A file changed in place
 // within a tick of a coarse file clock of the moment it was read may bear the same stamp: its
 // bytes are then compared with those read.
 #pragma once
@@ -65,7 +66,8 @@ class SettingsStore {
   std::string SaveFailure() const;
 
   // While one lives, the store looks at the file once, at the first read or save: one operation
-  // of the person's (a run of appointments made) reads the settings as they stood when it began.
+  // of the person's (a run of appointments made) reads the settings as they stood at its first
+  // look, or at its last save within it (a save reads the file as it stands to put its change in).
   // Operations nest; the outermost counts. Without one, every read and save looks.
   class OneOperation {
    public:
