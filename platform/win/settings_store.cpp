@@ -116,11 +116,8 @@ Json ParseSettings(const std::optional<std::string>& text, const std::filesystem
   Json settings;
   try {
     settings = Json::parse(*text, refuseDeepNesting);
-  } catch (const Json::parse_error& error) {
-    throw std::runtime_error("the settings file " + file.string() +
-                             " is not JSON: " + JsonFaultAt(*text, error.byte));
   } catch (const Json::exception&) {
-    // What is left is a number too large to be held, which the library does not place.
+    // A fault of syntax, or a number too large to be held, which the library does not place.
     throw std::runtime_error("the settings file " + file.string() +
                              " is not JSON: " + JsonFaultIn(*text));
   }
@@ -179,6 +176,14 @@ timespec Now() {
 
 std::int64_t Nanoseconds(const timespec& time) {
   return static_cast<std::int64_t>(time.tv_sec) * 1'000'000'000 + time.tv_nsec;
+}
+
+// Nanoseconds by a clock that only goes forward, read as cheaply as the coarse one: what is put
+// off by it is not put off further when the wall clock is set back.
+std::int64_t SteadyCoarseNanoseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC_COARSE, &now);
+  return Nanoseconds(now);
 }
 
 // Whether a change made in place after `moment` may bear the very times the file bore then, so
@@ -270,11 +275,12 @@ struct SettingsStore::Settings {
   // The bytes last read (or written), kept while the stamp may not tell a change made since
   // (MayChangeUnseen): the file's bytes are then compared with them.
   std::optional<std::string> unsureText;
-  // When the bytes may next be compared with unsureText, by the coarse clock: a session reading
-  // many values in a row compares them at most once a tick of that clock and spends at most a
-  // twentieth of its time on it, however large the file; without that, each read would cost
-  // the whole file. A change made meanwhile is seen at the next comparison, as unsureText is
-  // kept until one finds the file's time a whole tick older.
+  // When the bytes may next be compared with unsureText, by the steady coarse clock
+  // (SteadyCoarseNanoseconds): a session reading many values in a row compares them at most
+  // once a tick of that clock and spends at most a twentieth of its time on it, however large
+  // the file; without that, each read would cost the whole file. A change made meanwhile is
+  // seen at the next comparison, as unsureText is kept until one finds the file's time a whole
+  // tick older.
   std::int64_t nextComparison = 0;
   // Operations open (OneOperation), and whether the file was looked at within them.
   int operations = 0;
@@ -390,10 +396,11 @@ void SettingsStore::ReadAgainWhenChanged() const {
     settings.lookedAtInOperation = true;
   }
   const timespec moment = Now();
+  const std::int64_t steadyMoment = SteadyCoarseNanoseconds();
   const FileStamp now = StampOf(file_);
   const bool sameStamp = now == settings.stamp;
   if (sameStamp && !settings.unsureText) return;
-  if (sameStamp && Nanoseconds(moment) < settings.nextComparison) return;
+  if (sameStamp && steadyMoment < settings.nextComparison) return;
   timespec started{};
   ::clock_gettime(CLOCK_MONOTONIC, &started);
   std::optional<std::string> text;
@@ -411,7 +418,7 @@ void SettingsStore::ReadAgainWhenChanged() const {
     timespec ended{};
     ::clock_gettime(CLOCK_MONOTONIC, &ended);
     const std::int64_t cost = Nanoseconds(ended) - Nanoseconds(started);
-    settings.nextComparison = Nanoseconds(moment) + std::max<std::int64_t>(1, 20 * cost);
+    settings.nextComparison = steadyMoment + std::max<std::int64_t>(1, 20 * cost);
     return;
   }
   try {
