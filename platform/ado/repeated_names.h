@@ -2,6 +2,10 @@
 // and pugixml leaves that check to whoever reads the document; a rowset document is read from
 // files others write, so an element may hold a million attributes and be followed by many
 // thousands of small ones. The check of each element costs what its own names cost.
+//
+// NameIndex (name_index.h) can tell a repeated name too, but builds a table for every element;
+// this one keeps its table from element to element and stamps the slots it uses, since a
+// rowset holds an element per row and the reader checks every one of them.
 #pragma once
 
 #include <cstddef>

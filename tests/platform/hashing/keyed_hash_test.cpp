@@ -42,6 +42,9 @@ TEST(KeyedHash, TellsNearTextsApart) {
   std::set<std::uint64_t> values;
   for (const std::string& text : texts) values.insert(KeyedHash(text));
   EXPECT_EQ(values.size(), texts.size());
+  // A view of no bytes has no data pointer to read; the table's hash is this one.
+  EXPECT_EQ(KeyedHash(std::string_view()), KeyedHash(""));
+  EXPECT_EQ(hashing::KeyedTextHash{}("name"), KeyedHash("name"));
 }
 
 std::string Hex(std::uint64_t value) {
