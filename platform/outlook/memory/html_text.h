@@ -3,13 +3,14 @@
 // "<br>". HTML becomes the plain text a browser shows, read by HTML's own rules in one pass:
 // tags and comments dropped, character references decoded, runs of white space collapsed to
 // one blank; a line break for each <br> and at the end of each paragraph, division, table row
-// and heading; each list entry, paragraph, division, table row, heading and preformatted block
-// starting a line of its own (list entries carry no bullet or number); a tab between the cells
-// of a table row (none after its last). Preformatted text (<pre>, <listing>, <xmp>,
-// <textarea>, <plaintext>) keeps its blanks and line breaks, less the one line break that
-// follows <pre>, <listing> or <textarea> at once. Only the content of <body> counts when there
-// is one, and with it whatever a writer put after </body> or </html>; <head>, <title>,
-// <style>, <script>, <iframe>, <noembed> and <noframes> never do.
+// and heading; the start and end tags of every block (quotes, lists and their entries, rules,
+// tables, sections and the like) starting a new line unless one has just begun (list entries
+// carry no bullet or number); a tab between the cells of a table row (none after its last).
+// Preformatted text (<pre>, <listing>, <xmp>, <textarea>, <plaintext>) keeps its blanks and
+// line breaks, less the one line break that follows <pre>, <listing> or <textarea> at once.
+// Only the content of <body> counts when there is one, and with it whatever a writer put after
+// </body> or </html>; <head>, <title>, <style>, <script>, <iframe>, <noembed> and <noframes>
+// never do.
 #pragma once
 
 #include <cstddef>

@@ -59,6 +59,46 @@ TEST(HtmlText, ListEntriesStartLinesInNestedListsToo) {
        "<ul><li><p>a</p></li><li><p>b</p></li></ul><p>c</p>", "a\r\nb\r\nc"},
       {"divisions and headings start lines as well", "x<div>y</div>z<h2>T</h2>",
        "x\r\ny\r\nz\r\nT"},
+      {"text after the list's end, its last entry not ended", "<ul><li>c</ul>d", "c\r\nd"},
+      {"definitions", "<dl><dt>a<dd>b</dl>c", "a\r\nb\r\nc"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// Every block a browser shows, not paragraphs and divisions alone, starts and ends a line: a
+// quoted original does not run into the answer after it. A line just begun is not ended again.
+TEST(HtmlText, EveryBlockStartsAndEndsALine) {
+  const Case cases[] = {
+      {"a quote and the answer", "<blockquote>Quoted</blockquote>My answer",
+       "Quoted\r\nMy answer"},
+      {"a rule between", "a<hr>b", "a\r\nb"},
+      {"rules in a row", "a<hr><hr>b<hr>", "a\r\nb"},
+      {"address", "Sent by<address>ACME Ltd</address>today", "Sent by\r\nACME Ltd\r\ntoday"},
+      {"center", "a<center>b</center>c", "a\r\nb\r\nc"},
+      {"section and article", "<section>a</section><article>b</article>c",
+       "a\r\nb\r\nc"},
+      {"header, nav, main, aside, footer",
+       "<header>h</header><nav>n</nav><main>m</main><aside>s</aside><footer>f</footer>",
+       "h\r\nn\r\nm\r\ns\r\nf"},
+      {"figure and its caption", "a<figure>img<figcaption>c</figcaption></figure>b",
+       "a\r\nimg\r\nc\r\nb"},
+      {"form and fieldset", "a<form><fieldset>b</fieldset></form>c", "a\r\nb\r\nc"},
+      {"details and summary", "a<details><summary>s</summary>d</details>b",
+       "a\r\ns\r\nd\r\nb"},
+      {"dialog, hgroup, menu, dir", "<dialog>a</dialog><hgroup>b</hgroup><menu>c</menu>"
+       "<dir>d</dir>e", "a\r\nb\r\nc\r\nd\r\ne"},
+      {"a table after text and text after it",
+       "a<table><tr><td>b</td><td>c</td></tr></table>d", "a\r\nb\tc\r\nd"},
+      {"upper case", "a<BLOCKQUOTE>b</BlockQuote>c", "a\r\nb\r\nc"},
+      {"nested quotes add no empty line",
+       "<blockquote><blockquote>a</blockquote></blockquote>b", "a\r\nb"},
+      {"a quote ending a division adds no empty line", "<div><blockquote>a</blockquote></div>b",
+       "a\r\nb"},
+      {"a list ending a division adds no empty line", "<div><ul><li>a</li></ul></div>b",
+       "a\r\nb"},
+      {"a quote ending in a break", "<blockquote>a<br></blockquote>b", "a\r\nb"},
+      {"an empty quote", "a<blockquote></blockquote>b", "a\r\nb"},
+      {"inline elements still run on", "a<span>b</span><b>c</b><font>d</font>", "abcd"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
