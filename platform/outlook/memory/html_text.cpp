@@ -362,8 +362,6 @@ class HtmlReader {
     for (std::size_t at = body_.begin; at < body_.end;) {
       if (html_[at] == '<' && StartsMarkup(html_, at)) {
         at = ReadMarkup(at);
-      } else if (inHead_) {
-        ++at;
       } else if (html_[at] == '&') {
         at = ReadReference(at);
       } else {
@@ -395,9 +393,7 @@ class HtmlReader {
     std::size_t next = std::min(TagEnd(html_, at), body_.end);
     text_.Markup();
     if (name.empty()) return next;  // a comment or a declaration
-    if (name == "head") inHead_ = true;
-    if (name == "/head" || name == "body") inHead_ = false;
-    if (name == "plaintext" && !inHead_) {
+    if (name == "plaintext") {
       // Everything after it is text, as written.
       text_.StartLine();
       text_.BeginPreformatted(false);
@@ -406,10 +402,10 @@ class HtmlReader {
     }
     if (const RawText raw = RawTextOf(name); raw != RawText::kNo) {
       const std::size_t end = RawTextEnd(html_, next, name, body_.end);
-      if (raw != RawText::kHidden && !inHead_) ReadRawText(name, raw, next, end);
+      if (raw != RawText::kHidden) ReadRawText(name, raw, next, end);
       return end;
     }
-    if (!inHead_) Element(name);
+    Element(name);
     return next;
   }
 
@@ -451,7 +447,6 @@ class HtmlReader {
   std::string_view html_;
   HtmlSpan body_;
   TextWriter text_;
-  bool inHead_ = false;
 };
 
 }  // namespace
@@ -501,9 +496,10 @@ HtmlSpan BodyContent(std::string_view html) {
   while (open != kNone && !IsTag(html, open, "<body")) {
     open = FindIgnoringCase(html, "<body", open + 1);
   }
-  if (open == kNone) return {0, html.size()};
+  // With no body tag, the body starts at the first text or element of the body, as with one.
+  if (open == kNone) open = html.size();
   const std::size_t stray = FirstTextBefore(html, open);
-  const std::size_t begin = stray < open ? stray : TagEnd(html, open);
+  const std::size_t begin = stray < open || open == html.size() ? stray : TagEnd(html, open);
   return {begin, ClosingTagsStart(html, begin)};
 }
 

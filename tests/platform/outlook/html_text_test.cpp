@@ -151,6 +151,13 @@ TEST(HtmlText, TextBeforeTheBodysStartTagBelongsToTheBody) {
       {"an element of the body before its start tag",
        "<html><head><title>T</title></head><div>Note</div><body>text</body></html>",
        "Note\r\ntext"},
+      {"text in the head of a document with no body tag", "<html><head>Hello</head></html>",
+       "Hello"},
+      {"no body tag, text after the head",
+       "<html><head><title>T</title></head><p>Hi <head>there</head></p></html>", "Hi there"},
+      {"a head tag in the body hides nothing", "<body>Hi <head> there</body>", "Hi there"},
+      {"a head's end tag in the body neither",
+       "<body><p>a<head><title>T</title></head>b</p></body>", "ab"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
   // A reply's header block goes where the body starts, before that text.
@@ -171,6 +178,9 @@ TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
       {"only an end tag of html", "<body>a</html>", 6, 7},
       {"end tags whole", "<body>a</bodyx></html >", 6, 15},
       {"no body", "<p>a</p>", 0, 8},
+      {"no body: it starts after the head", "<head><title>T</title></head><p>a</p>", 29, 37},
+      {"no body: it starts at the head's text", "<html><head>Hi</head></html>", 12, 21},
+      {"no body and no text", "<head><title>T</title></head>", 29, 29},
       {"a body tag whole: an element of its own, which starts the body", "<bodyx>a<body>b", 0, 15},
       {"many end tags with text between",
        "<body>" + std::string(3, 'x') + "</body></body></html>x</body> <!--c--></HTML>", 6, 31},
