@@ -209,30 +209,32 @@ std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view
 bool BelongsBeforeTheBody(std::string_view name) {
   static constexpr std::string_view kNames[] = {
       "html", "head", "base", "basefont", "bgsound", "link", "meta", "title",
-      "noscript", "noframes", "style", "script", "template", "body", "frameset"};
+      "noscript", "noframes", "style", "script", "template", "frameset"};
   return name.empty() || name.starts_with('/') ||
          std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
-// Where text or an element of the body first stands before the body's start tag (in the head,
-// or between it and the body), or `limit` where none does: browsers start the body there, so
-// that text shows, as some converters write a heading's first word into the head. Comments,
-// white space, the head's own elements and its hidden raw text (its title, styles and scripts)
-// are passed over.
-std::size_t FirstTextBefore(std::string_view html, std::size_t limit) {
-  for (std::size_t at = 0; at < limit;) {
+// Where the body's content starts: just after its start tag, or where text or an element of the
+// body first stands before it (in the head, between it and the body, or with no body tag at
+// all), or the end where neither does. Browsers start the body there, so that text shows, as
+// some converters write a heading's first word into the head. Comments, white space, the head's
+// own elements and its hidden raw text (its title, styles and scripts) are passed over token by
+// token, so a "<body>" written inside one of them is no body tag.
+std::size_t BodyStart(std::string_view html) {
+  for (std::size_t at = 0; at < html.size();) {
     if (html[at] == '<' && StartsMarkup(html, at)) {
       const std::string name = TagName(html, at);
+      if (name == "body") return TagEnd(html, at);
       if (!BelongsBeforeTheBody(name)) return at;
-      at = std::min(TagEnd(html, at), limit);
-      if (RawTextOf(name) != RawText::kNo) at = RawTextEnd(html, at, name, limit);
+      at = TagEnd(html, at);
+      if (RawTextOf(name) != RawText::kNo) at = RawTextEnd(html, at, name, html.size());
     } else if (IsSpace(html[at])) {
       ++at;
     } else {
       return at;
     }
   }
-  return limit;
+  return html.size();
 }
 
 // --- Text -------------------------------------------------------------------------------------
@@ -492,14 +494,7 @@ std::string TextFromHtml(std::string_view html) {
 }
 
 HtmlSpan BodyContent(std::string_view html) {
-  std::size_t open = FindIgnoringCase(html, "<body", 0);
-  while (open != kNone && !IsTag(html, open, "<body")) {
-    open = FindIgnoringCase(html, "<body", open + 1);
-  }
-  // With no body tag, the body starts at the first text or element of the body, as with one.
-  if (open == kNone) open = html.size();
-  const std::size_t stray = FirstTextBefore(html, open);
-  const std::size_t begin = stray < open || open == html.size() ? stray : TagEnd(html, open);
+  const std::size_t begin = BodyStart(html);
   return {begin, ClosingTagsStart(html, begin)};
 }
 

@@ -158,6 +158,12 @@ TEST(HtmlText, TextBeforeTheBodysStartTagBelongsToTheBody) {
       {"a head tag in the body hides nothing", "<body>Hi <head> there</body>", "Hi there"},
       {"a head's end tag in the body neither",
        "<body><p>a<head><title>T</title></head>b</p></body>", "ab"},
+      {"a body tag in the head's script is no body tag",
+       "<head><script>s='<body>'</script></head><body>x", "x"},
+      {"nor one in a comment", "<head><!-- <body> --></head><body>x", "x"},
+      {"nor one in the title or a style",
+       "<head><title>a <BODY> b</title><style>/* <body> */</style></head><body>x</body>", "x"},
+      {"a title never closed holds the rest", "<head><title>T<body>x</body></html>", ""},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
   // A reply's header block goes where the body starts, before that text.
@@ -181,6 +187,8 @@ TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
       {"no body: it starts after the head", "<head><title>T</title></head><p>a</p>", 29, 37},
       {"no body: it starts at the head's text", "<html><head>Hi</head></html>", 12, 21},
       {"no body and no text", "<head><title>T</title></head>", 29, 29},
+      {"a body tag in a comment is none", "<head><!-- <body> --></head><body>x", 34, 35},
+      {"a body tag in a script is none", "<script>'<body>'</script><body>x", 31, 32},
       {"a body tag whole: an element of its own, which starts the body", "<bodyx>a<body>b", 0, 15},
       {"many end tags with text between",
        "<body>" + std::string(3, 'x') + "</body></body></html>x</body> <!--c--></HTML>", 6, 31},
