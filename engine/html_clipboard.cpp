@@ -41,17 +41,15 @@ std::size_t AfterBodyTag(std::string_view html) {
   return close == std::string_view::npos ? 0 : close + 1;
 }
 
+bool IsBlank(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
 // Whether the tag at `at` is the end tag `lowerStart` ("</body") whole, letter case ignored.
 bool IsEndTag(std::string_view html, std::size_t at, std::string_view lowerStart) {
   if (!engine::StartsWithIgnoringCase(html.substr(at), lowerStart)) return false;
   const std::size_t after = at + lowerStart.size();
-  return after == html.size() || html[after] == '>' || html[after] == '/' ||
-         html[after] == ' ' || html[after] == '\t' || html[after] == '\r' ||
-         html[after] == '\n' || html[after] == '\f';
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+  return after == html.size() || html[after] == '>' || html[after] == '/' || IsBlank(html[after]);
 }
 
 // Where the document's closing tags begin: the first end tag of body or html that only white
@@ -94,12 +92,7 @@ struct FragmentBounds {
   std::size_t end;
 };
 FragmentBounds BoundsOfFragment(std::string_view html) {
-  std::size_t start = 0;
-  if (const std::size_t bodyTag = engine::FindIgnoringCase(html, "<BODY");
-      bodyTag != std::string_view::npos) {
-    const std::size_t close = html.find('>', bodyTag);
-    if (close != std::string_view::npos) start = close + 1;
-  }
+  const std::size_t start = AfterBodyTag(html);
   return {start, ClosingTagsStart(html, start)};
 }
 

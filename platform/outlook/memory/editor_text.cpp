@@ -33,7 +33,7 @@ void AppendHtmlCharacters(std::string_view html, std::size_t from, std::size_t u
   for (std::size_t i = from; i < until && i < html.size();) {
     if (html[i] == '<' && StartsMarkup(html, i)) {
       const std::size_t end = TagEnd(html, i);
-      if (const std::string name = TagName(html, i); name == "br" || name == "br/") {
+      if (const std::string name = TagName(html, i); name == "br") {
         characters.push_back({i, end - i, kLineBreak});
         afterSpace = true;
       }

@@ -173,22 +173,25 @@ bool DropsFirstLineBreak(std::string_view name) {
   return name == "pre" || name == "listing" || name == "textarea";
 }
 
-// Elements that start a line of their own.
-bool StartsLine(std::string_view name) {
-  return name == "p" || name == "div" || name == "li" || name == "tr" || IsHeading(name) ||
-         name == "pre" || name == "listing" || name == "xmp" || name == "plaintext";
+// Elements a browser shows as blocks (and table rows, which read as lines): their start tag and
+// their end tag each start a new line. The list is fixed and short, so a lookup costs the same
+// however long the document.
+bool IsBlock(std::string_view name) {
+  static constexpr std::string_view kNames[] = {
+      "address", "article", "aside",   "blockquote", "center",  "dd",     "details",
+      "dialog",  "dir",     "div",     "dl",         "dt",      "fieldset", "figcaption",
+      "figure",  "footer",  "form",    "header",     "hgroup",  "hr",     "li",
+      "listing", "main",    "menu",    "nav",        "ol",      "p",      "plaintext",
+      "pre",     "section", "summary", "table",      "tr",      "ul",     "xmp"};
+  return IsHeading(name) ||
+         std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
-// End tags after which text goes on a new line, even when the line is empty.
-bool EndsLine(std::string_view endName) {
-  return endName == "p" || endName == "div" || endName == "tr" || IsHeading(endName);
-}
-
-// End tags after which text goes on a new line, when there is text on the current one: a list
-// entry holding a paragraph or a list, and preformatted text ending in a line break, add no
-// empty line.
-bool EndsLineUnlessEmpty(std::string_view endName) {
-  return endName == "li" || endName == "pre" || endName == "listing" || endName == "xmp";
+// Blocks whose end tag ends a line even when it is empty, so that an empty paragraph shows as an
+// empty line; any other block's end tag adds no empty line (a list entry holding a paragraph,
+// preformatted text ending in a line break, a quote in a division).
+bool EndTagEndsEvenAnEmptyLine(std::string_view name) {
+  return name == "p" || name == "div" || name == "tr" || IsHeading(name);
 }
 
 // Offset of the end tag that closes raw text begun at `from` (its name whole), or `limit`.
@@ -206,30 +209,32 @@ std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view
 bool BelongsBeforeTheBody(std::string_view name) {
   static constexpr std::string_view kNames[] = {
       "html", "head", "base", "basefont", "bgsound", "link", "meta", "title",
-      "noscript", "noframes", "style", "script", "template", "body", "frameset"};
+      "noscript", "noframes", "style", "script", "template", "frameset"};
   return name.empty() || name.starts_with('/') ||
          std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
-// Where text or an element of the body first stands before the body's start tag (in the head,
-// or between it and the body), or `limit` where none does: browsers start the body there, so
-// that text shows, as some converters write a heading's first word into the head. Comments,
-// white space, the head's own elements and its hidden raw text (its title, styles and scripts)
-// are passed over.
-std::size_t FirstTextBefore(std::string_view html, std::size_t limit) {
-  for (std::size_t at = 0; at < limit;) {
+// Where the body's content starts: just after its start tag, or where text or an element of the
+// body first stands before it (in the head, between it and the body, or with no body tag at
+// all), or the end where neither does. Browsers start the body there, so that text shows, as
+// some converters write a heading's first word into the head. Comments, white space, the head's
+// own elements and its hidden raw text (its title, styles and scripts) are passed over token by
+// token, so a "<body>" written inside one of them is no body tag.
+std::size_t BodyStart(std::string_view html) {
+  for (std::size_t at = 0; at < html.size();) {
     if (html[at] == '<' && StartsMarkup(html, at)) {
       const std::string name = TagName(html, at);
+      if (name == "body") return TagEnd(html, at);
       if (!BelongsBeforeTheBody(name)) return at;
-      at = std::min(TagEnd(html, at), limit);
-      if (RawTextOf(name) != RawText::kNo) at = RawTextEnd(html, at, name, limit);
+      at = TagEnd(html, at);
+      if (RawTextOf(name) != RawText::kNo) at = RawTextEnd(html, at, name, html.size());
     } else if (IsSpace(html[at])) {
       ++at;
     } else {
       return at;
     }
   }
-  return limit;
+  return html.size();
 }
 
 // --- Text -------------------------------------------------------------------------------------
@@ -246,13 +251,13 @@ class TextWriter {
     if (!IsSpace(c)) {
       Flush();
       out_ += c;
-      afterBreakTag_ = false;
+      lineJustEnded_ = false;
     } else if (preformatted_ > 0 && (c == '\r' || c == '\n')) {
       if (!dropLineBreak) LineBreak();
     } else if (preformatted_ > 0) {
       Flush();
       out_ += c;
-      afterBreakTag_ = false;
+      lineJustEnded_ = false;
     } else {
       pendingSpace_ = pendingCells_ == 0 && !out_.empty() && out_.back() != '\n';
     }
@@ -265,7 +270,7 @@ class TextWriter {
     afterReturn_ = dropLineBreak_ = false;
     Flush();
     out_ += text;
-    afterBreakTag_ = false;
+    lineJustEnded_ = false;
   }
   // A tag or comment between characters.
   void Markup() { afterReturn_ = dropLineBreak_ = false; }
@@ -273,20 +278,31 @@ class TextWriter {
   void LineBreak() {
     out_ += "\r\n";
     pendingSpace_ = false;
-    afterBreakTag_ = false;
+    lineJustEnded_ = false;
   }
   // A <br>.
   void BreakTag() {
     LineBreak();
-    afterBreakTag_ = true;
+    lineJustEnded_ = true;
   }
-  // The end of a paragraph, division, row or heading: a line break, unless a <br> has just
-  // ended its last line, as a browser shows it ("<div>a<br></div><div>b</div>" is two lines).
+  // The end of a paragraph, division, row or heading: a line break, unless a <br> or the end of
+  // an inner block has just ended its last line, as a browser shows it
+  // ("<div>a<br></div><div>b</div>" is two lines).
   void EndBlock() {
-    if (!std::exchange(afterBreakTag_, false)) LineBreak();
+    if (!std::exchange(lineJustEnded_, false)) LineBreak();
   }
+  // The start of a block: a line break when the current line has text.
   void StartLine() {
     if (pendingCells_ == 0 && !out_.empty() && out_.back() != '\n') LineBreak();
+    pendingSpace_ = false;
+  }
+  // The end of any other block: a line break when the current line has text, which ends the
+  // enclosing paragraph's or division's last line as well.
+  void EndLine() {
+    if (pendingCells_ == 0 && !out_.empty() && out_.back() != '\n') {
+      LineBreak();
+      lineJustEnded_ = true;
+    }
     pendingSpace_ = false;
   }
   void BeginPreformatted(bool dropsFirstLineBreak) {
@@ -309,7 +325,7 @@ class TextWriter {
     }
     ++pendingCells_;
     pendingSpace_ = false;
-    afterBreakTag_ = false;
+    lineJustEnded_ = false;
   }
   void EndRow() { pendingCells_ = 0; }
 
@@ -336,7 +352,7 @@ class TextWriter {
   std::size_t preformatted_ = 0;  // open preformatted elements; only counted, never stored
   bool afterReturn_ = false;
   bool dropLineBreak_ = false;
-  bool afterBreakTag_ = false;  // nothing written since the line break of a <br>
+  bool lineJustEnded_ = false;  // nothing written since the line break of a <br>
 };
 
 // The text of the body between `begin` and `end`, in one pass.
@@ -348,8 +364,6 @@ class HtmlReader {
     for (std::size_t at = body_.begin; at < body_.end;) {
       if (html_[at] == '<' && StartsMarkup(html_, at)) {
         at = ReadMarkup(at);
-      } else if (inHead_) {
-        ++at;
       } else if (html_[at] == '&') {
         at = ReadReference(at);
       } else {
@@ -381,9 +395,7 @@ class HtmlReader {
     std::size_t next = std::min(TagEnd(html_, at), body_.end);
     text_.Markup();
     if (name.empty()) return next;  // a comment or a declaration
-    if (name == "head") inHead_ = true;
-    if (name == "/head" || name == "body") inHead_ = false;
-    if (name == "plaintext" && !inHead_) {
+    if (name == "plaintext") {
       // Everything after it is text, as written.
       text_.StartLine();
       text_.BeginPreformatted(false);
@@ -392,10 +404,10 @@ class HtmlReader {
     }
     if (const RawText raw = RawTextOf(name); raw != RawText::kNo) {
       const std::size_t end = RawTextEnd(html_, next, name, body_.end);
-      if (raw != RawText::kHidden && !inHead_) ReadRawText(name, raw, next, end);
+      if (raw != RawText::kHidden) ReadRawText(name, raw, next, end);
       return end;
     }
-    if (!inHead_) Element(name);
+    Element(name);
     return next;
   }
 
@@ -419,22 +431,24 @@ class HtmlReader {
       return;
     }
     if (!end) {
-      if (StartsLine(bare)) text_.StartLine();
+      if (IsBlock(bare)) text_.StartLine();
       if (bare == "td" || bare == "th") text_.BeginCell();
       if (IsPreformatted(bare)) text_.BeginPreformatted(DropsFirstLineBreak(bare));
       return;
     }
     if (bare == "td" || bare == "th") text_.EndCell();
     if (IsPreformatted(bare)) text_.EndPreformatted();
-    if (EndsLine(bare)) text_.EndBlock();
-    if (EndsLineUnlessEmpty(bare)) text_.StartLine();
+    if (EndTagEndsEvenAnEmptyLine(bare)) {
+      text_.EndBlock();
+    } else if (IsBlock(bare)) {
+      text_.EndLine();
+    }
     if (bare == "tr") text_.EndRow();
   }
 
   std::string_view html_;
   HtmlSpan body_;
   TextWriter text_;
-  bool inHead_ = false;
 };
 
 }  // namespace
@@ -480,13 +494,7 @@ std::string TextFromHtml(std::string_view html) {
 }
 
 HtmlSpan BodyContent(std::string_view html) {
-  std::size_t open = FindIgnoringCase(html, "<body", 0);
-  while (open != kNone && !IsTag(html, open, "<body")) {
-    open = FindIgnoringCase(html, "<body", open + 1);
-  }
-  if (open == kNone) return {0, html.size()};
-  const std::size_t stray = FirstTextBefore(html, open);
-  const std::size_t begin = stray < open ? stray : TagEnd(html, open);
+  const std::size_t begin = BodyStart(html);
   return {begin, ClosingTagsStart(html, begin)};
 }
 

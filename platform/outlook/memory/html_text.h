@@ -3,13 +3,15 @@
 // "<br>". HTML becomes the plain text a browser shows, read by HTML's own rules in one pass:
 // tags and comments dropped, character references decoded, runs of white space collapsed to
 // one blank; a line break for each <br> and at the end of each paragraph, division, table row
-// and heading; each list entry, paragraph, division, table row, heading and preformatted block
-// starting a line of its own (list entries carry no bullet or number); a tab between the cells
-// of a table row (none after its last). Preformatted text (<pre>, <listing>, <xmp>,
-// <textarea>, <plaintext>) keeps its blanks and line breaks, less the one line break that
-// follows <pre>, <listing> or <textarea> at once. Only the content of <body> counts when there
-// is one, and with it whatever a writer put after </body> or </html>; <head>, <title>,
-// <style>, <script>, <iframe>, <noembed> and <noframes> never do.
+// and heading; the start and end tags of every block (quotes, lists and their entries, rules,
+// tables, sections and the like) starting a new line unless one has just begun (list entries
+// carry no bullet or number); a tab between the cells of a table row (none after its last).
+// Preformatted text (<pre>, <listing>, <xmp>, <textarea>, <plaintext>) keeps its blanks and
+// line breaks, less the one line break that follows <pre>, <listing> or <textarea> at once.
+// Only the content of <body> counts, and with it whatever a writer put after </body> or
+// </html>; <title>, <style>, <script>, <iframe>, <noembed> and <noframes> never do. Text
+// written before the body (in the head, or with no body tag at all) starts the body where it
+// stands, and a <head> tag inside the body hides nothing, as browsers read them.
 #pragma once
 
 #include <cstddef>
@@ -22,10 +24,11 @@ std::string EscapeHtml(std::string_view text);
 std::string HtmlFromText(std::string_view text);
 std::string TextFromHtml(std::string_view html);
 
-// Where the content of <body> starts and ends: from just after the body tag (the start of the
-// text when there is none) to the end tags of body and html that only white space and comments
-// follow (the end of the text when there are none: what comes after a </body> in the middle
-// belongs to the body, as browsers read it).
+// Where the content of <body> starts and ends: from just after the body tag, or from the first
+// text or element of the body where that stands before it or there is no body tag, to the end
+// tags of body and html that only white space and comments follow (the end of the text when
+// there are none: what comes after a </body> in the middle belongs to the body, as browsers
+// read it).
 struct HtmlSpan {
   std::size_t begin = 0;
   std::size_t end = 0;

@@ -59,6 +59,46 @@ TEST(HtmlText, ListEntriesStartLinesInNestedListsToo) {
        "<ul><li><p>a</p></li><li><p>b</p></li></ul><p>c</p>", "a\r\nb\r\nc"},
       {"divisions and headings start lines as well", "x<div>y</div>z<h2>T</h2>",
        "x\r\ny\r\nz\r\nT"},
+      {"text after the list's end, its last entry not ended", "<ul><li>c</ul>d", "c\r\nd"},
+      {"definitions", "<dl><dt>a<dd>b</dl>c", "a\r\nb\r\nc"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// Every block a browser shows, not paragraphs and divisions alone, starts and ends a line: a
+// quoted original does not run into the answer after it. A line just begun is not ended again.
+TEST(HtmlText, EveryBlockStartsAndEndsALine) {
+  const Case cases[] = {
+      {"a quote and the answer", "<blockquote>Quoted</blockquote>My answer",
+       "Quoted\r\nMy answer"},
+      {"a rule between", "a<hr>b", "a\r\nb"},
+      {"rules in a row", "a<hr><hr>b<hr>", "a\r\nb"},
+      {"address", "Sent by<address>ACME Ltd</address>today", "Sent by\r\nACME Ltd\r\ntoday"},
+      {"center", "a<center>b</center>c", "a\r\nb\r\nc"},
+      {"section and article", "<section>a</section><article>b</article>c",
+       "a\r\nb\r\nc"},
+      {"header, nav, main, aside, footer",
+       "<header>h</header><nav>n</nav><main>m</main><aside>s</aside><footer>f</footer>",
+       "h\r\nn\r\nm\r\ns\r\nf"},
+      {"figure and its caption", "a<figure>img<figcaption>c</figcaption></figure>b",
+       "a\r\nimg\r\nc\r\nb"},
+      {"form and fieldset", "a<form><fieldset>b</fieldset></form>c", "a\r\nb\r\nc"},
+      {"details and summary", "a<details><summary>s</summary>d</details>b",
+       "a\r\ns\r\nd\r\nb"},
+      {"dialog, hgroup, menu, dir", "<dialog>a</dialog><hgroup>b</hgroup><menu>c</menu>"
+       "<dir>d</dir>e", "a\r\nb\r\nc\r\nd\r\ne"},
+      {"a table after text and text after it",
+       "a<table><tr><td>b</td><td>c</td></tr></table>d", "a\r\nb\tc\r\nd"},
+      {"upper case", "a<BLOCKQUOTE>b</BlockQuote>c", "a\r\nb\r\nc"},
+      {"nested quotes add no empty line",
+       "<blockquote><blockquote>a</blockquote></blockquote>b", "a\r\nb"},
+      {"a quote ending a division adds no empty line", "<div><blockquote>a</blockquote></div>b",
+       "a\r\nb"},
+      {"a list ending a division adds no empty line", "<div><ul><li>a</li></ul></div>b",
+       "a\r\nb"},
+      {"a quote ending in a break", "<blockquote>a<br></blockquote>b", "a\r\nb"},
+      {"an empty quote", "a<blockquote></blockquote>b", "a\r\nb"},
+      {"inline elements still run on", "a<span>b</span><b>c</b><font>d</font>", "abcd"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
@@ -111,6 +151,19 @@ TEST(HtmlText, TextBeforeTheBodysStartTagBelongsToTheBody) {
       {"an element of the body before its start tag",
        "<html><head><title>T</title></head><div>Note</div><body>text</body></html>",
        "Note\r\ntext"},
+      {"text in the head of a document with no body tag", "<html><head>Hello</head></html>",
+       "Hello"},
+      {"no body tag, text after the head",
+       "<html><head><title>T</title></head><p>Hi <head>there</head></p></html>", "Hi there"},
+      {"a head tag in the body hides nothing", "<body>Hi <head> there</body>", "Hi there"},
+      {"a head's end tag in the body neither",
+       "<body><p>a<head><title>T</title></head>b</p></body>", "ab"},
+      {"a body tag in the head's script is no body tag",
+       "<head><script>s='<body>'</script></head><body>x", "x"},
+      {"nor one in a comment", "<head><!-- <body> --></head><body>x", "x"},
+      {"nor one in the title or a style",
+       "<head><title>a <BODY> b</title><style>/* <body> */</style></head><body>x</body>", "x"},
+      {"a title never closed holds the rest", "<head><title>T<body>x</body></html>", ""},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
   // A reply's header block goes where the body starts, before that text.
@@ -131,6 +184,11 @@ TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
       {"only an end tag of html", "<body>a</html>", 6, 7},
       {"end tags whole", "<body>a</bodyx></html >", 6, 15},
       {"no body", "<p>a</p>", 0, 8},
+      {"no body: it starts after the head", "<head><title>T</title></head><p>a</p>", 29, 37},
+      {"no body: it starts at the head's text", "<html><head>Hi</head></html>", 12, 21},
+      {"no body and no text", "<head><title>T</title></head>", 29, 29},
+      {"a body tag in a comment is none", "<head><!-- <body> --></head><body>x", 34, 35},
+      {"a body tag in a script is none", "<script>'<body>'</script><body>x", 31, 32},
       {"a body tag whole: an element of its own, which starts the body", "<bodyx>a<body>b", 0, 15},
       {"many end tags with text between",
        "<body>" + std::string(3, 'x') + "</body></body></html>x</body> <!--c--></HTML>", 6, 31},
