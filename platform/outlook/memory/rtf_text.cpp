@@ -68,12 +68,14 @@ struct Token {
 
 // Text being written, the body's or the notes', with what waits for more of it: the first half
 // of a surrogate pair, the tab of a cell that ended, the line breaks of paragraphs that ended.
-// A paragraph's end waits because a cell's or row's end takes the place of its last one.
+// A paragraph's end waits because a cell's or row's end takes the place of its last one, when
+// that paragraph was the cell's.
 struct Output {
   std::string text;
   char32_t highSurrogate = 0;
   bool cellEnded = false;
   int paragraphsEnded = 0;
+  bool lastParagraphInTable = false;  // the last paragraph that ended was a cell's ("\intbl")
   // The text's size after a text-wrapping break ("\lbr"), whose "\line" adds no second break.
   std::size_t wrappingBreakEnd = std::string::npos;
 };
@@ -122,6 +124,7 @@ class RtfReader {
     bool note = false;                 // a footnote's or endnote's text
     bool resultReadable = false;       // an object's: its result is read
     bool hidden = false;               // "\v": text the reader does not see
+    bool inTable = false;              // "\intbl": the paragraph is a cell's
     std::int64_t fallbackLength = 1;   // "\uc": characters that stand in after a "\u"
     std::optional<std::int64_t> font;  // "\f": the document's default font when none
   };
@@ -307,6 +310,10 @@ class RtfReader {
         group.font.reset();
         group.hidden = false;
       }
+    } else if (word == "intbl") {
+      if (!group_.inTable) Changing().inTable = true;
+    } else if (word == "pard") {
+      if (group_.inTable) Changing().inTable = false;
     } else if (word == "v") {
       const bool hidden = !token.number || *token.number != 0;
       if (group_.hidden != hidden) Changing().hidden = hidden;
@@ -470,21 +477,23 @@ class RtfReader {
     Output& out = Out();
     FlushHighSurrogate(out);
     ++out.paragraphsEnded;
+    out.lastParagraphInTable = group_.inTable;
   }
 
-  // A cell's end takes the place of its last paragraph's end; a tab parts it from the next
+  // A cell's end takes the place of its last paragraph's end, never of the end of a paragraph
+  // before the table (an empty first cell follows it straight); a tab parts it from the next
   // cell, put in when more of the row follows: the row's last cell ends with the row's line
   // break alone.
   void EndCell() {
     Output& out = Out();
-    if (out.paragraphsEnded > 0) --out.paragraphsEnded;
+    if (out.paragraphsEnded > 0 && out.lastParagraphInTable) --out.paragraphsEnded;
     Flush(out);
     out.cellEnded = true;
   }
 
   void EndRow() {
     Output& out = Out();
-    if (out.paragraphsEnded > 0) --out.paragraphsEnded;
+    if (out.paragraphsEnded > 0 && out.lastParagraphInTable) --out.paragraphsEnded;
     out.cellEnded = false;
     Flush(out);
     out.text += kLineBreak;

@@ -364,8 +364,21 @@ TEST(RtfText, TableCellsArePartedByTabsAndRowsByLineBreaks) {
        "\r\n\\cell}}\\intbl\\row}{" + row + "\\intbl{{\\pard\\intbl Chair\\par}\\cell}{{\\pard"
        "\\intbl 40\\par}\\cell}}\\intbl\\row}{\\pard\\par}{\\pard Thanks\\par}}",
        "Item\tQty\r\nChair\t40\r\n\r\nThanks"},
-      {"a cell's last paragraph empty", "{\\rtf1 a\\par\\par\\cell b\\cell\\row}",
-       "a\r\n\tb"},
+      {"a cell's last paragraph empty",
+       "{\\rtf1 \\pard\\intbl a\\par\\par\\cell b\\cell\\row}", "a\r\n\tb"},
+      // A paragraph before the table is no cell's: its end stays when the first cell is empty.
+      {"a paragraph before a table whose first cell is empty, as LibreOffice writes it",
+       "{\\rtf1 {\\loch Intro}\r\n\\par \\trowd\\cellx301\\cellx647\\pard\\plain \\intbl\\ql"
+       "\\loch\r\n\\cell\\pard\\plain \\intbl\\ql{\\loch\r\nB}\\cell\\row\\pard\\trowd\\cellx301"
+       "\\cellx647\\pard\\plain \\intbl{\\loch\r\nC}\\cell\\pard\\plain \\intbl{\\loch\r\nD}"
+       "\\cell\\row\\pard\\pard\\plain {\\loch\r\nAfter}\r\n\\par }",
+       "Intro\r\n\tB\r\nC\tD\r\nAfter"},
+      {"a paragraph before a table whose first cell is empty, as pandoc writes it",
+       "{\\rtf1 {\\pard Intro\\par}\n{\n" + row + "\\intbl\n{\n{\\cell}\n{{\\pard\\intbl B\\par}"
+       "\n\\cell}\n}\n\\intbl\\row}\n{\\pard\\par}\n{\\pard After\\par}\n}",
+       "Intro\r\n\tB\r\n\r\nAfter"},
+      {"a paragraph before a row whose cells are empty", "{\\rtf1 Intro\\par\\pard\\intbl\\cell"
+       "\\cell\\row}", "Intro\r\n\t"},
   };
   ExpectEachReads(cases);
 }
