@@ -122,7 +122,9 @@ class RtfReader {
     bool skipping = false;             // a destination whose text is no part of the body
     bool fontTable = false;            // the font table, read for its fonts' code pages
     bool note = false;                 // a footnote's or endnote's text
-    bool resultReadable = false;       // an object's: its result is read
+    // An object's, or text in two versions: the depth of the groups right within it, whose
+    // result is read; 0 when none. A result deeper in it, in its data say, is not.
+    std::size_t resultDepth = 0;
     bool hidden = false;               // "\v": text the reader does not see
     bool inTable = false;              // "\intbl": the paragraph is a cell's
     std::int64_t fallbackLength = 1;   // "\uc": characters that stand in after a "\u"
@@ -269,7 +271,6 @@ class RtfReader {
     Group& group = Changing();
     group.skipping = true;
     group.fontTable = false;  // a font's extras name no font
-    group.resultReadable = false;
   }
 
   void Symbol(std::string_view symbol) {
@@ -389,14 +390,14 @@ class RtfReader {
         if (!group_.skipping) {
           Group& group = Changing();
           group.skipping = true;
-          group.resultReadable = true;
+          group.resultDepth = depth_ + 1;
         }
         return;
       case Destination::kResult:
-        if (group_.resultReadable) {
+        if (group_.resultDepth != 0 && group_.resultDepth == depth_) {
           Group& group = Changing();
           group.skipping = false;
-          group.resultReadable = false;
+          group.resultDepth = 0;
         }
         return;
     }

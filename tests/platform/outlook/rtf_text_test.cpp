@@ -287,6 +287,13 @@ TEST(RtfText, DestinationsOfNoBodyTextAreLeftOut) {
        "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip 89504e}}{\\nonshppict{\\pict\\wmetafile8 0100}}b}",
        "ab"},
       {"text in two versions", "{\\rtf1 {\\upr{caf\\'e9}{\\*\\ud{caf\\u233?}}}!}", "caf\u00e9!"},
+      // Only the result of the object or the text itself, not one in a group within it.
+      {"an object's data holding a result",
+       "{\\rtf1 a{\\object{\\*\\objdata 01{\\result x}}{\\result r}}b}", "arb"},
+      {"an object's other groups holding a result",
+       "{\\rtf1 a{\\object{\\field{\\result x}}{\\footnote{\\result y}}{\\result r}}b}", "arb"},
+      {"text in two versions, a bookmark holding one",
+       "{\\rtf1 a{\\upr{\\*\\bkmkstart{\\*\\ud x}}{\\*\\ud r}}b}", "arb"},
       {"hidden text", "{\\rtf1 a{\\v secret}b\\v not\\v0 c\\v d\\plain e}", "abce"},
       {"a table's cells even in hidden text", "{\\rtf1 a{\\v\\cell}b\\cell\\row}", "a\tb"},
       {"an optional destination this reader does not know", "{\\rtf1 a{\\*\\unknown b}c}", "ac"},
