@@ -76,8 +76,6 @@ struct Output {
   bool cellEnded = false;
   int paragraphsEnded = 0;
   bool lastParagraphInTable = false;  // the last paragraph that ended was a cell's ("\intbl")
-  // The text's size after a text-wrapping break ("\lbr"), whose "\line" adds no second break.
-  std::size_t wrappingBreakEnd = std::string::npos;
 };
 
 class RtfReader {
@@ -345,12 +343,8 @@ class RtfReader {
       return;
     } else if (word == "par" || word == "sect" || word == "page" || word == "column") {
       EndParagraph();
-    } else if (word == "line") {
-      if (Out().text.size() != Out().wrappingBreakEnd) Append(kLineBreak);
-    } else if (word == "lbr") {
-      // A text-wrapping break: a line break, which the "\line" that may follow is part of.
+    } else if (word == "line") {  // a "\lbr" before it only says what kind of break it is
       Append(kLineBreak);
-      Out().wrappingBreakEnd = Out().text.size();
     } else if (word == "tab") {
       Append("\t");
     } else if (word == "chftn") {

@@ -249,7 +249,15 @@ TEST(RtfText, SymbolsGiveTheirCharacters) {
        "one\r\ntwo\r\ntree"},
       {"a text-wrapping break with its line break", "{\\rtf1 one\\lbr3\\line two}",
        "one\r\ntwo"},
-      {"a text-wrapping break alone", "{\\rtf1 one\\lbr1 two}", "one\r\ntwo"},
+      {"a text-wrapping break as LibreOffice writes it",
+       "{\\rtf1 {\\loch\r\none}{\\loch\\lbr3\\loch\r\n\\line }{\\loch\r\ntwo\\line three}\r\n\\par }",
+       "one\r\ntwo\r\nthree"},
+      // "\lbr" only says what kind of break the "\line" with it is: it is no break itself.
+      {"a text-wrapping break's kind without its line break", "{\\rtf1 one\\lbr1 two}", "onetwo"},
+      {"a text-wrapping break's kind before a paragraph's end", "{\\rtf1 one\\lbr3\\par two}",
+       "one\r\ntwo"},
+      {"a text-wrapping break's kind, a paragraph's end, a line break",
+       "{\\rtf1 one\\lbr3\\par\\line two}", "one\r\n\r\ntwo"},
       {"soft breaks of the layout", "{\\rtf1 one\\softline\\softpage two}", "onetwo"},
   };
   ExpectEachReads(cases);
