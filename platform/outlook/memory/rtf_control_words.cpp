@@ -174,15 +174,6 @@ constexpr std::string_view kBreaks[] = {
 };
 static_assert(std::is_sorted(std::begin(kBreaks), std::end(kBreaks)));
 
-// Sorted.
-constexpr std::string_view kHeaderTables[] = {
-    "colortbl", "filetbl", "fonttbl", "footer", "footerf", "footerl", "footerr",
-    "generator", "header", "headerf", "headerl", "headerr", "info", "listoverridetable",
-    "listtable", "nonesttables", "pgdsctbl", "pict", "revtbl", "rsidtbl", "stylesheet",
-    "themedata", "xmlnstbl",
-};
-static_assert(std::is_sorted(std::begin(kHeaderTables), std::end(kHeaderTables)));
-
 }  // namespace
 
 Destination DestinationOf(std::string_view word) {
@@ -216,7 +207,8 @@ bool PutsText(std::string_view word) {
 }
 
 bool IsHeaderTable(std::string_view word) {
-  return std::binary_search(std::begin(kHeaderTables), std::end(kHeaderTables), word);
+  const Destination destination = DestinationOf(word);
+  return destination == Destination::kNoText || destination == Destination::kFontTable;
 }
 
 }  // namespace outlook::memory::rtf

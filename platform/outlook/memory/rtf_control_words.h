@@ -32,8 +32,8 @@ std::optional<char32_t> CharacterOfSymbol(char symbol);
 // Words that put something in the text, a character or a break.
 bool PutsText(std::string_view word);
 
-// The groups of a document's header, before its text: fonts, colours, styles, lists and the
-// like.
+// The groups a document's header is made of, before its text: fonts, colours, styles, lists and
+// the like; any group that holds no text of the body.
 bool IsHeaderTable(std::string_view word);
 
 }  // namespace outlook::memory::rtf
