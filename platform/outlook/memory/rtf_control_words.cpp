@@ -167,7 +167,9 @@ constexpr CharacterEntry kCharacters[] = {
 static_assert(SortedByWord(kCharacters));
 
 // Sorted. Words that put a break or a character of their own in the text; "\chftn" a note's
-// number.
+// number. Two more put nothing but bind what follows them, so the text's start must stop before
+// them: "\bin", lest its data be read as words of the document's start, and "\lbr", the kind of
+// the "\line" written with it.
 constexpr std::string_view kBreaks[] = {
     "bin", "cell", "chftn", "column", "lbr", "line", "nestcell", "nestrow",
     "page", "par", "row", "sect", "tab", "u",
