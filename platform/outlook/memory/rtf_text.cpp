@@ -62,7 +62,7 @@ struct Token {
   std::string_view word;  // a control word's letters; a control symbol's character
   // A control word's number: nothing when it has none or it is beyond 32 bits.
   std::optional<std::int64_t> number;
-  int byte = -1;          // a "\'hh" byte; -1 when its digits are no hex digits
+  int byte = -1;          // a "\'hh" byte; -1 when its digits are no two hex digits
   std::string_view text;  // a run of text, or one character of it
 };
 
@@ -159,11 +159,21 @@ class RtfReader {
       return token;
     }
     if (rtf_[i_] == '\'') {
+      // The two characters in the places of its digits, a byte when both are hex digits; a
+      // brace or backslash is never one of them, but read as ever, so that nesting holds.
       token.kind = Token::Kind::kHexByte;
-      const int high = i_ + 1 < rtf_.size() ? HexValue(rtf_[i_ + 1]) : -1;
-      const int low = i_ + 2 < rtf_.size() ? HexValue(rtf_[i_ + 2]) : -1;
-      if (high >= 0 && low >= 0) token.byte = high * 16 + low;
-      i_ = std::min(i_ + 3, rtf_.size());
+      ++i_;
+      int value = 0;
+      bool hex = true;
+      int taken = 0;
+      for (; taken < 2 && i_ < rtf_.size() && rtf_[i_] != '{' && rtf_[i_] != '}' &&
+             rtf_[i_] != '\\';
+           ++taken, ++i_) {
+        const int digit = HexValue(rtf_[i_]);
+        hex = hex && digit >= 0;
+        value = value * 16 + digit;
+      }
+      if (taken == 2 && hex) token.byte = value;
       return token;
     }
     if (!IsLetter(rtf_[i_])) {

@@ -423,6 +423,12 @@ TEST(RtfText, HostileDocumentsReadWithoutFailing) {
       {"deep nesting", "{\\rtf1 " + deep + " end}", "deep end"},
       {"many groups that each change something", "{\\rtf1 " + manyGroups + "x}", "x"},
       {"a backslash at the end", "{\\rtf1 a\\", "a"},
+      // A "\\'" short of its two hex digits is no byte; a brace or backslash in their place is
+      // read as ever.
+      {"a byte of one hex digit before a group's end", "{\\rtf1 a{\\v\\'4}b}", "ab"},
+      {"a byte of no hex digits before a group's end", "{\\rtf1 a{\\v\\'}b}", "ab"},
+      {"a byte of no hex digits before a control word", "{\\rtf1 a\\'\\par b}", "a\r\nb"},
+      {"a byte of one hex digit at the end", "{\\rtf1 a\\'e", "a"},
       {"a count beyond the document", "{\\rtf1\\uc4294967295 \\u233 abc}", "\u00e9"},
       {"more group ends than starts", "}}}{\\rtf1 a}}}b", "ab"},
       {"only a control word", "\\u233", "\u00e9"},
