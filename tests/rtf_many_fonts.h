@@ -19,7 +19,9 @@ inline std::int64_t StdHashBucketsFor(int count) {
   return static_cast<std::int64_t>(table.bucket_count());
 }
 
-// Font numbers all in one bucket; they stay below 2^32, as the reader's numbers must.
+// Font numbers all in one bucket. They stay below 2^32, as the reader's numbers must, only for
+// counts up to about 50,000: the largest is the count times the buckets, 50,000 x 85,229 in
+// GCC's library, just below 2^32.
 inline std::vector<std::int64_t> CollidingFontNumbers(int count) {
   const std::int64_t buckets = StdHashBucketsFor(count);
   std::vector<std::int64_t> numbers;

@@ -33,6 +33,7 @@ constexpr struct {
 };
 
 const iconv_t kNotOpened = nullptr;
+// No converter: the code page is not read here, or it could not be opened (iconv's own value).
 const iconv_t kNoConverter = reinterpret_cast<iconv_t>(-1);
 constexpr char32_t kReplacement = 0xFFFD;
 constexpr std::size_t kFailed = static_cast<std::size_t>(-1);
@@ -57,25 +58,24 @@ CodePageReader::~CodePageReader() {
   }
 }
 
-iconv_t* CodePageReader::Converter(std::int64_t codePage) {
+iconv_t CodePageReader::Converter(std::int64_t codePage) {
   for (std::size_t i = 0; i < kConverters; ++i) {
     if (kConverterNames[i].codePage != codePage) continue;
     if (converters_[i] == kNotOpened) {
       converters_[i] = iconv_open("UTF-8", kConverterNames[i].converter);
     }
-    return converters_[i] == kNoConverter ? nullptr : &converters_[i];
+    return converters_[i];
   }
-  return nullptr;
+  return kNoConverter;
 }
 
 void CodePageReader::Append(std::int64_t codePage, std::string_view bytes,
                             std::string& characters) {
-  iconv_t* const found = codePage == kWindowsLatin ? nullptr : Converter(codePage);
-  if (found == nullptr) {
+  const iconv_t converter = codePage == kWindowsLatin ? kNoConverter : Converter(codePage);
+  if (converter == kNoConverter) {
     characters += win::FromAnsi(bytes);
     return;
   }
-  const iconv_t converter = *found;
   iconv(converter, nullptr, nullptr, nullptr, nullptr);  // a run starts afresh
   char* in = const_cast<char*>(bytes.data());
   std::size_t inLeft = bytes.size();

@@ -34,8 +34,9 @@ class CodePageReader {
   void Append(std::int64_t codePage, std::string_view bytes, std::string& characters);
 
  private:
-  // The converter of the code page, opened when first needed; nothing for one not read here.
-  iconv_t* Converter(std::int64_t codePage);
+  // The converter of the code page, opened when first needed; "no converter" (iconv's value of a
+  // failed opening) for one not read here.
+  iconv_t Converter(std::int64_t codePage);
 
   static constexpr std::size_t kConverters = 20;
   std::array<iconv_t, kConverters> converters_;

@@ -167,21 +167,14 @@ constexpr CharacterEntry kCharacters[] = {
 static_assert(SortedByWord(kCharacters));
 
 // Sorted. Words that put a break or a character of their own in the text; "\chftn" a note's
-// number.
+// number. Two more put nothing but bind what follows them, so the text's start must stop before
+// them: "\bin", lest its data be read as words of the document's start, and "\lbr", the kind of
+// the "\line" written with it.
 constexpr std::string_view kBreaks[] = {
     "bin", "cell", "chftn", "column", "lbr", "line", "nestcell", "nestrow",
     "page", "par", "row", "sect", "tab", "u",
 };
 static_assert(std::is_sorted(std::begin(kBreaks), std::end(kBreaks)));
-
-// Sorted.
-constexpr std::string_view kHeaderTables[] = {
-    "colortbl", "filetbl", "fonttbl", "footer", "footerf", "footerl", "footerr",
-    "generator", "header", "headerf", "headerl", "headerr", "info", "listoverridetable",
-    "listtable", "nonesttables", "pgdsctbl", "pict", "revtbl", "rsidtbl", "stylesheet",
-    "themedata", "xmlnstbl",
-};
-static_assert(std::is_sorted(std::begin(kHeaderTables), std::end(kHeaderTables)));
 
 }  // namespace
 
@@ -216,7 +209,8 @@ bool PutsText(std::string_view word) {
 }
 
 bool IsHeaderTable(std::string_view word) {
-  return std::binary_search(std::begin(kHeaderTables), std::end(kHeaderTables), word);
+  const Destination destination = DestinationOf(word);
+  return destination == Destination::kNoText || destination == Destination::kFontTable;
 }
 
 }  // namespace outlook::memory::rtf

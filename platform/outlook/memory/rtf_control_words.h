@@ -29,11 +29,12 @@ std::optional<char32_t> CharacterOf(std::string_view word);
 // no-break hyphen. An optional hyphen ("\-") shows only where a line breaks: nothing here.
 std::optional<char32_t> CharacterOfSymbol(char symbol);
 
-// Words that put something in the text, a character or a break.
+// Words the text starts at: those that put something in it, a character or a break, and "\bin"
+// and "\lbr", which bind what follows them (data not to be read as words; a "\line").
 bool PutsText(std::string_view word);
 
-// The groups of a document's header, before its text: fonts, colours, styles, lists and the
-// like.
+// The groups a document's header is made of, before its text: fonts, colours, styles, lists and
+// the like; any group that holds no text of the body.
 bool IsHeaderTable(std::string_view word);
 
 }  // namespace outlook::memory::rtf

@@ -62,20 +62,20 @@ struct Token {
   std::string_view word;  // a control word's letters; a control symbol's character
   // A control word's number: nothing when it has none or it is beyond 32 bits.
   std::optional<std::int64_t> number;
-  int byte = -1;          // a "\'hh" byte; -1 when its digits are no hex digits
+  int byte = -1;          // a "\'hh" byte; -1 when its digits are no two hex digits
   std::string_view text;  // a run of text, or one character of it
 };
 
 // Text being written, the body's or the notes', with what waits for more of it: the first half
 // of a surrogate pair, the tab of a cell that ended, the line breaks of paragraphs that ended.
-// A paragraph's end waits because a cell's or row's end takes the place of its last one.
+// A paragraph's end waits because a cell's or row's end takes the place of its last one, when
+// that paragraph was the cell's.
 struct Output {
   std::string text;
   char32_t highSurrogate = 0;
   bool cellEnded = false;
   int paragraphsEnded = 0;
-  // The text's size after a text-wrapping break ("\lbr"), whose "\line" adds no second break.
-  std::size_t wrappingBreakEnd = std::string::npos;
+  bool lastParagraphInTable = false;  // the last paragraph that ended was a cell's ("\intbl")
 };
 
 class RtfReader {
@@ -120,8 +120,11 @@ class RtfReader {
     bool skipping = false;             // a destination whose text is no part of the body
     bool fontTable = false;            // the font table, read for its fonts' code pages
     bool note = false;                 // a footnote's or endnote's text
-    bool resultReadable = false;       // an object's: its result is read
+    // An object's, or text in two versions: the depth of the groups right within it, whose
+    // result is read; 0 when none. A result deeper in it, in its data say, is not.
+    std::size_t resultDepth = 0;
     bool hidden = false;               // "\v": text the reader does not see
+    bool inTable = false;              // "\intbl": the paragraph is a cell's
     std::int64_t fallbackLength = 1;   // "\uc": characters that stand in after a "\u"
     std::optional<std::int64_t> font;  // "\f": the document's default font when none
   };
@@ -156,11 +159,21 @@ class RtfReader {
       return token;
     }
     if (rtf_[i_] == '\'') {
+      // The two characters in the places of its digits, a byte when both are hex digits; a
+      // brace or backslash is never one of them, but read as ever, so that nesting holds.
       token.kind = Token::Kind::kHexByte;
-      const int high = i_ + 1 < rtf_.size() ? HexValue(rtf_[i_ + 1]) : -1;
-      const int low = i_ + 2 < rtf_.size() ? HexValue(rtf_[i_ + 2]) : -1;
-      if (high >= 0 && low >= 0) token.byte = high * 16 + low;
-      i_ = std::min(i_ + 3, rtf_.size());
+      ++i_;
+      int value = 0;
+      bool hex = true;
+      int taken = 0;
+      for (; taken < 2 && i_ < rtf_.size() && rtf_[i_] != '{' && rtf_[i_] != '}' &&
+             rtf_[i_] != '\\';
+           ++taken, ++i_) {
+        const int digit = HexValue(rtf_[i_]);
+        hex = hex && digit >= 0;
+        value = value * 16 + digit;
+      }
+      if (taken == 2 && hex) token.byte = value;
       return token;
     }
     if (!IsLetter(rtf_[i_])) {
@@ -266,7 +279,6 @@ class RtfReader {
     Group& group = Changing();
     group.skipping = true;
     group.fontTable = false;  // a font's extras name no font
-    group.resultReadable = false;
   }
 
   void Symbol(std::string_view symbol) {
@@ -307,6 +319,10 @@ class RtfReader {
         group.font.reset();
         group.hidden = false;
       }
+    } else if (word == "intbl") {
+      if (!group_.inTable) Changing().inTable = true;
+    } else if (word == "pard") {
+      if (group_.inTable) Changing().inTable = false;
     } else if (word == "v") {
       const bool hidden = !token.number || *token.number != 0;
       if (group_.hidden != hidden) Changing().hidden = hidden;
@@ -337,12 +353,8 @@ class RtfReader {
       return;
     } else if (word == "par" || word == "sect" || word == "page" || word == "column") {
       EndParagraph();
-    } else if (word == "line") {
-      if (Out().text.size() != Out().wrappingBreakEnd) Append(kLineBreak);
-    } else if (word == "lbr") {
-      // A text-wrapping break: a line break, which the "\line" that may follow is part of.
+    } else if (word == "line") {  // a "\lbr" before it only says what kind of break it is
       Append(kLineBreak);
-      Out().wrappingBreakEnd = Out().text.size();
     } else if (word == "tab") {
       Append("\t");
     } else if (word == "chftn") {
@@ -382,14 +394,14 @@ class RtfReader {
         if (!group_.skipping) {
           Group& group = Changing();
           group.skipping = true;
-          group.resultReadable = true;
+          group.resultDepth = depth_ + 1;
         }
         return;
       case Destination::kResult:
-        if (group_.resultReadable) {
+        if (group_.resultDepth != 0 && group_.resultDepth == depth_) {
           Group& group = Changing();
           group.skipping = false;
-          group.resultReadable = false;
+          group.resultDepth = 0;
         }
         return;
     }
@@ -470,21 +482,23 @@ class RtfReader {
     Output& out = Out();
     FlushHighSurrogate(out);
     ++out.paragraphsEnded;
+    out.lastParagraphInTable = group_.inTable;
   }
 
-  // A cell's end takes the place of its last paragraph's end; a tab parts it from the next
+  // A cell's end takes the place of its last paragraph's end, never of the end of a paragraph
+  // before the table (an empty first cell follows it straight); a tab parts it from the next
   // cell, put in when more of the row follows: the row's last cell ends with the row's line
   // break alone.
   void EndCell() {
     Output& out = Out();
-    if (out.paragraphsEnded > 0) --out.paragraphsEnded;
+    if (out.paragraphsEnded > 0 && out.lastParagraphInTable) --out.paragraphsEnded;
     Flush(out);
     out.cellEnded = true;
   }
 
   void EndRow() {
     Output& out = Out();
-    if (out.paragraphsEnded > 0) --out.paragraphsEnded;
+    if (out.paragraphsEnded > 0 && out.lastParagraphInTable) --out.paragraphsEnded;
     out.cellEnded = false;
     Flush(out);
     out.text += kLineBreak;

@@ -249,7 +249,15 @@ TEST(RtfText, SymbolsGiveTheirCharacters) {
        "one\r\ntwo\r\ntree"},
       {"a text-wrapping break with its line break", "{\\rtf1 one\\lbr3\\line two}",
        "one\r\ntwo"},
-      {"a text-wrapping break alone", "{\\rtf1 one\\lbr1 two}", "one\r\ntwo"},
+      {"a text-wrapping break as LibreOffice writes it",
+       "{\\rtf1 {\\loch\r\none}{\\loch\\lbr3\\loch\r\n\\line }{\\loch\r\ntwo\\line three}\r\n\\par }",
+       "one\r\ntwo\r\nthree"},
+      // "\lbr" only says what kind of break the "\line" with it is: it is no break itself.
+      {"a text-wrapping break's kind without its line break", "{\\rtf1 one\\lbr1 two}", "onetwo"},
+      {"a text-wrapping break's kind before a paragraph's end", "{\\rtf1 one\\lbr3\\par two}",
+       "one\r\ntwo"},
+      {"a text-wrapping break's kind, a paragraph's end, a line break",
+       "{\\rtf1 one\\lbr3\\par\\line two}", "one\r\n\r\ntwo"},
       {"soft breaks of the layout", "{\\rtf1 one\\softline\\softpage two}", "onetwo"},
   };
   ExpectEachReads(cases);
@@ -287,6 +295,13 @@ TEST(RtfText, DestinationsOfNoBodyTextAreLeftOut) {
        "{\\rtf1 a{\\*\\shppict{\\pict\\pngblip 89504e}}{\\nonshppict{\\pict\\wmetafile8 0100}}b}",
        "ab"},
       {"text in two versions", "{\\rtf1 {\\upr{caf\\'e9}{\\*\\ud{caf\\u233?}}}!}", "caf\u00e9!"},
+      // Only the result of the object or the text itself, not one in a group within it.
+      {"an object's data holding a result",
+       "{\\rtf1 a{\\object{\\*\\objdata 01{\\result x}}{\\result r}}b}", "arb"},
+      {"an object's other groups holding a result",
+       "{\\rtf1 a{\\object{\\field{\\result x}}{\\footnote{\\result y}}{\\result r}}b}", "arb"},
+      {"text in two versions, a bookmark holding one",
+       "{\\rtf1 a{\\upr{\\*\\bkmkstart{\\*\\ud x}}{\\*\\ud r}}b}", "arb"},
       {"hidden text", "{\\rtf1 a{\\v secret}b\\v not\\v0 c\\v d\\plain e}", "abce"},
       {"a table's cells even in hidden text", "{\\rtf1 a{\\v\\cell}b\\cell\\row}", "a\tb"},
       {"an optional destination this reader does not know", "{\\rtf1 a{\\*\\unknown b}c}", "ac"},
@@ -364,8 +379,21 @@ TEST(RtfText, TableCellsArePartedByTabsAndRowsByLineBreaks) {
        "\r\n\\cell}}\\intbl\\row}{" + row + "\\intbl{{\\pard\\intbl Chair\\par}\\cell}{{\\pard"
        "\\intbl 40\\par}\\cell}}\\intbl\\row}{\\pard\\par}{\\pard Thanks\\par}}",
        "Item\tQty\r\nChair\t40\r\n\r\nThanks"},
-      {"a cell's last paragraph empty", "{\\rtf1 a\\par\\par\\cell b\\cell\\row}",
-       "a\r\n\tb"},
+      {"a cell's last paragraph empty",
+       "{\\rtf1 \\pard\\intbl a\\par\\par\\cell b\\cell\\row}", "a\r\n\tb"},
+      // A paragraph before the table is no cell's: its end stays when the first cell is empty.
+      {"a paragraph before a table whose first cell is empty, as LibreOffice writes it",
+       "{\\rtf1 {\\loch Intro}\r\n\\par \\trowd\\cellx301\\cellx647\\pard\\plain \\intbl\\ql"
+       "\\loch\r\n\\cell\\pard\\plain \\intbl\\ql{\\loch\r\nB}\\cell\\row\\pard\\trowd\\cellx301"
+       "\\cellx647\\pard\\plain \\intbl{\\loch\r\nC}\\cell\\pard\\plain \\intbl{\\loch\r\nD}"
+       "\\cell\\row\\pard\\pard\\plain {\\loch\r\nAfter}\r\n\\par }",
+       "Intro\r\n\tB\r\nC\tD\r\nAfter"},
+      {"a paragraph before a table whose first cell is empty, as pandoc writes it",
+       "{\\rtf1 {\\pard Intro\\par}\n{\n" + row + "\\intbl\n{\n{\\cell}\n{{\\pard\\intbl B\\par}"
+       "\n\\cell}\n}\n\\intbl\\row}\n{\\pard\\par}\n{\\pard After\\par}\n}",
+       "Intro\r\n\tB\r\n\r\nAfter"},
+      {"a paragraph before a row whose cells are empty", "{\\rtf1 Intro\\par\\pard\\intbl\\cell"
+       "\\cell\\row}", "Intro\r\n\t"},
   };
   ExpectEachReads(cases);
 }
@@ -395,6 +423,12 @@ TEST(RtfText, HostileDocumentsReadWithoutFailing) {
       {"deep nesting", "{\\rtf1 " + deep + " end}", "deep end"},
       {"many groups that each change something", "{\\rtf1 " + manyGroups + "x}", "x"},
       {"a backslash at the end", "{\\rtf1 a\\", "a"},
+      // A "\\'" short of its two hex digits is no byte; a brace or backslash in their place is
+      // read as ever.
+      {"a byte of one hex digit before a group's end", "{\\rtf1 a{\\v\\'4}b}", "ab"},
+      {"a byte of no hex digits before a group's end", "{\\rtf1 a{\\v\\'}b}", "ab"},
+      {"a byte of no hex digits before a control word", "{\\rtf1 a\\'\\par b}", "a\r\nb"},
+      {"a byte of one hex digit at the end", "{\\rtf1 a\\'e", "a"},
       {"a count beyond the document", "{\\rtf1\\uc4294967295 \\u233 abc}", "\u00e9"},
       {"more group ends than starts", "}}}{\\rtf1 a}}}b", "ab"},
       {"only a control word", "\\u233", "\u00e9"},
