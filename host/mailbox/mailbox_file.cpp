@@ -7,9 +7,9 @@
 #include <string>
 #include <system_error>
 
-#include "host/mailbox/file_replaceability.h"
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
+#include "platform/win/file_replaceability.h"
 #include "platform/win/file_replacement.h"
 
 namespace host {
@@ -46,7 +46,7 @@ std::filesystem::path MailboxFileTarget(const std::filesystem::path& path) {
 }
 
 void CheckMailboxFileCanBeSaved(const std::filesystem::path& path) {
-  const std::string why = WhyNotReplaceable(path, MailboxFileTarget(path));
+  const std::string why = win::WhyNotReplaceable(path, MailboxFileTarget(path));
   if (!why.empty()) {
     throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " + why);
   }
@@ -58,7 +58,7 @@ void SaveMailboxFile(const outlook::memory::Application& application,
     throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " + why);
   };
   const std::filesystem::path target = MailboxFileTarget(path);
-  if (const std::string why = WhyNotReplaceable(path, target); !why.empty()) fail(why);
+  if (const std::string why = win::WhyNotReplaceable(path, target); !why.empty()) fail(why);
   const std::string text = SaveMailbox(application);
 
   if (const std::error_code failed = win::ReplaceFileContents(target, text)) fail(failed.message());
