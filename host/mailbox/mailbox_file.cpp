@@ -52,16 +52,27 @@ void CheckMailboxFileCanBeSaved(const std::filesystem::path& path) {
   }
 }
 
+namespace {
+
+// Puts the text in place of the file, which CheckMailboxFileCanBeSaved passed.
+void ReplaceMailboxFile(const std::string& text, const std::filesystem::path& path) {
+  if (const std::error_code failed = win::ReplaceFileContents(MailboxFileTarget(path), text)) {
+    throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " +
+                             failed.message());
+  }
+}
+
+}  // namespace
+
+void SaveMailboxFile(const std::string& text, const std::filesystem::path& path) {
+  CheckMailboxFileCanBeSaved(path);
+  ReplaceMailboxFile(text, path);
+}
+
 void SaveMailboxFile(const outlook::memory::Application& application,
                      const std::filesystem::path& path) {
-  auto fail = [&](const std::string& why) {
-    throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " + why);
-  };
-  const std::filesystem::path target = MailboxFileTarget(path);
-  if (const std::string why = win::WhyNotReplaceable(path, target); !why.empty()) fail(why);
-  const std::string text = SaveMailbox(application);
-
-  if (const std::error_code failed = win::ReplaceFileContents(target, text)) fail(failed.message());
+  CheckMailboxFileCanBeSaved(path);
+  ReplaceMailboxFile(SaveMailbox(application), path);
 }
 
 }  // namespace host
