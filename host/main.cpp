@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -216,14 +217,31 @@ int main(int argc, char** argv) {
     if (EndSession(loader) != 0 && status == 0) status = 1;
     // Asked before the mailbox's save, whose calls would leave another errno.
     const std::string transcriptFailure = runner.OutputFailure();
+    // The session's mailbox made into its text once, for its file and, should that save fail,
+    // for a new file of its own.
+    std::string mailboxText;
+    std::string whyNoText;
+    try {
+      mailboxText = host::SaveMailbox(*outlook);
+    } catch (const std::exception& failure) {
+      whyNoText = failure.what();
+    }
     bool mailboxSaved = true;
     try {
-      host::SaveMailboxFile(*outlook, options.mailbox);
+      if (!whyNoText.empty()) {
+        // What is wrong with the file itself is told first, as the save tells it.
+        host::CheckMailboxFileCanBeSaved(options.mailbox);
+        throw std::runtime_error(whyNoText);
+      }
+      host::SaveMailboxFile(mailboxText, options.mailbox);
     } catch (const std::exception& failure) {
       std::cerr << "scribbet-outlook: " << failure.what() << "\n";
       mailboxSaved = false;
       // What the person did in the session is kept all the same, in a new file of its own.
-      const auto unsaved = host::WriteUnsavedMailbox(*outlook, options.mailbox, options.sandbox);
+      const auto unsaved =
+          whyNoText.empty()
+              ? host::WriteUnsavedMailbox(mailboxText, options.mailbox, options.sandbox)
+              : host::UnsavedMailbox{{}, whyNoText};
       if (!unsaved.file.empty()) {
         std::cerr << "scribbet-outlook: the session's mailbox was written to "
                   << unsaved.file.string() << " instead\n";

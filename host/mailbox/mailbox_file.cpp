@@ -7,9 +7,9 @@
 #include <string>
 #include <system_error>
 
-#include "host/mailbox/file_replaceability.h"
 #include "platform/outlook/memory/session.h"
 #include "platform/outlook/memory/store.h"
+#include "platform/win/file_replaceability.h"
 #include "platform/win/file_replacement.h"
 
 namespace host {
@@ -46,22 +46,33 @@ std::filesystem::path MailboxFileTarget(const std::filesystem::path& path) {
 }
 
 void CheckMailboxFileCanBeSaved(const std::filesystem::path& path) {
-  const std::string why = WhyNotReplaceable(path, MailboxFileTarget(path));
+  const std::string why = win::WhyNotReplaceable(path, MailboxFileTarget(path));
   if (!why.empty()) {
     throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " + why);
   }
 }
 
+namespace {
+
+// Puts the text in place of the file, which CheckMailboxFileCanBeSaved passed.
+void ReplaceMailboxFile(const std::string& text, const std::filesystem::path& path) {
+  if (const std::error_code failed = win::ReplaceFileContents(MailboxFileTarget(path), text)) {
+    throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " +
+                             failed.message());
+  }
+}
+
+}  // namespace
+
+void SaveMailboxFile(const std::string& text, const std::filesystem::path& path) {
+  CheckMailboxFileCanBeSaved(path);
+  ReplaceMailboxFile(text, path);
+}
+
 void SaveMailboxFile(const outlook::memory::Application& application,
                      const std::filesystem::path& path) {
-  auto fail = [&](const std::string& why) {
-    throw std::runtime_error("cannot write the mailbox file " + path.string() + ": " + why);
-  };
-  const std::filesystem::path target = MailboxFileTarget(path);
-  if (const std::string why = WhyNotReplaceable(path, target); !why.empty()) fail(why);
-  const std::string text = SaveMailbox(application);
-
-  if (const std::error_code failed = win::ReplaceFileContents(target, text)) fail(failed.message());
+  CheckMailboxFileCanBeSaved(path);
+  ReplaceMailboxFile(SaveMailbox(application), path);
 }
 
 }  // namespace host

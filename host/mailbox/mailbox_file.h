@@ -44,8 +44,12 @@ void CheckMailboxFileCanBeSaved(const std::filesystem::path& path);
 
 // Writes a temporary file of its own name beside the target and renames it over the target, so
 // that a failure or a crash never leaves half a mailbox. The file keeps its permissions and
-// owner; a read-only file is refused. Raises std::runtime_error when it cannot.
+// owner; a read-only file is refused. Raises std::runtime_error when it cannot: first what
+// CheckMailboxFileCanBeSaved raises, then what SaveMailbox raises, then the write's failure.
 void SaveMailboxFile(const outlook::memory::Application& application,
                      const std::filesystem::path& path);
+// The same for the text SaveMailbox gave, made once by a caller that needs it again when this
+// fails.
+void SaveMailboxFile(const std::string& text, const std::filesystem::path& path);
 
 }  // namespace host

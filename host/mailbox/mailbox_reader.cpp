@@ -527,11 +527,9 @@ Json Parse(const std::string& jsonText) {
   RefuseDeepNesting(jsonText);
   try {
     return Json::parse(jsonText);
-  } catch (const Json::parse_error& failure) {
-    // The library's message quotes the last value read, however long: the place says enough.
-    throw std::runtime_error("the mailbox is not JSON: " +
-                             win::JsonFaultAt(jsonText, failure.byte));
-  } catch (const Json::exception&) {  // a number out of range, which the library does not place
+  } catch (const Json::exception&) {
+    // The library's message quotes the last value read, however long, and places no number out
+    // of range: the text is read again for the place of either.
     throw std::runtime_error("the mailbox is not JSON: " + win::JsonFaultIn(jsonText));
   }
 }

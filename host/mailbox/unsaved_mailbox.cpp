@@ -2,7 +2,6 @@
 #include "host/mailbox/unsaved_mailbox.h"
 
 #include <ctime>
-#include <exception>
 #include <system_error>
 #include <vector>
 
@@ -39,15 +38,8 @@ std::error_code WriteIn(const std::filesystem::path& folder, const std::string& 
 
 }  // namespace
 
-UnsavedMailbox WriteUnsavedMailbox(const outlook::memory::Application& application,
-                                   const std::filesystem::path& mailbox,
+UnsavedMailbox WriteUnsavedMailbox(const std::string& text, const std::filesystem::path& mailbox,
                                    const std::filesystem::path& otherFolder) {
-  std::string text;
-  try {
-    text = SaveMailbox(application);
-  } catch (const std::exception& failure) {
-    return {{}, failure.what()};
-  }
   const std::filesystem::path target = MailboxFileTarget(mailbox);
   std::vector<std::filesystem::path> folders{target.has_parent_path() ? target.parent_path() : "."};
   if (std::error_code unknown;

@@ -6,8 +6,6 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/outlook/memory/application.h"
-
 namespace host {
 
 struct UnsavedMailbox {
@@ -15,12 +13,11 @@ struct UnsavedMailbox {
   std::string why;             // when nowhere: what failed, folder by folder
 };
 
-// Writes the application's mailbox to a new file "NAME.unsaved-YYYYMMDD-HHMMSS" (with "-2",
-// "-3"... after it when that name is taken) beside the file `mailbox` names (its links
+// Writes the mailbox's text (SaveMailbox's) to a new file "NAME.unsaved-YYYYMMDD-HHMMSS" (with
+// "-2", "-3"... after it when that name is taken) beside the file `mailbox` names (its links
 // followed), or, where that fails, in `otherFolder`. Never replaces a file; a file not written
 // whole is removed again.
-UnsavedMailbox WriteUnsavedMailbox(const outlook::memory::Application& application,
-                                   const std::filesystem::path& mailbox,
+UnsavedMailbox WriteUnsavedMailbox(const std::string& text, const std::filesystem::path& mailbox,
                                    const std::filesystem::path& otherFolder);
 
 }  // namespace host

@@ -174,6 +174,11 @@ std::error_code WriteNewFile(const std::filesystem::path& file, std::string_view
       ::open(file.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (descriptor < 0) return LastError();
   std::error_code failed = WriteWhole(descriptor, text, Flush::ToTheDisk);
+  // Emptied first: a folder marked append-only refuses the removal, and what stays there must
+  // not pass for the whole text.
+  if (failed) {
+    [[maybe_unused]] const int emptied = ::ftruncate(descriptor, 0);
+  }
   if (::close(descriptor) != 0 && !failed) failed = LastError();
   if (failed) ::unlink(file.c_str());
   return failed;

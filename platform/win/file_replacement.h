@@ -44,7 +44,8 @@ std::error_code ReplaceFileContentsAt(int folder, const std::string& name, std::
 // Writes the text to a new file of that name, which must not exist yet (the error is then
 // std::errc::file_exists): made exclusively, never through a link, flushed to the disk and
 // closed without error. Only its writer may read it. A file that could not be written whole is
-// removed again.
+// removed again, emptied first, so that where the folder refuses the removal (marked
+// append-only) no part of the text stays.
 std::error_code WriteNewFile(const std::filesystem::path& file, std::string_view text);
 
 }  // namespace win

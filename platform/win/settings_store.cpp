@@ -20,6 +20,7 @@
 #include "platform/json/place_table.h"
 #include "platform/vb/error.h"
 #include "platform/win/file_lock.h"
+#include "platform/win/file_replaceability.h"
 #include "platform/win/file_replacement.h"
 #include "platform/win/json_fault.h"
 #include "platform/win/name_match.h"
@@ -371,18 +372,11 @@ std::filesystem::path SettingsStore::LockFile() const {
 
 void SettingsStore::CheckCanBeSaved() const {
   const std::filesystem::path target = LinkTarget(file_);
-  std::filesystem::path folder = target.parent_path();
-  if (folder.empty()) folder = ".";
-  std::string why;
-  std::error_code failed;
-  if (!std::filesystem::is_directory(folder, failed)) {
-    why = "its folder does not exist";
-  } else if (IsReadOnly(target)) {
-    why = "it is read-only";
-  } else if (::access(folder.c_str(), W_OK | X_OK) != 0) {
-    why = "its folder cannot be written";
-  } else if (const FileLock lock(LockFile(), LockWait::kWait); !lock.Held()) {
-    why = lock.Failure();
+  // Read-only by its mode as the saves refuse it; then whatever else would refuse the new file
+  // renamed over it (a mark, a sticky folder, a mount), which the saves would only meet.
+  std::string why = IsReadOnly(target) ? "it is read-only" : WhyNotReplaceable(file_, target);
+  if (why.empty()) {
+    if (const FileLock lock(LockFile(), LockWait::kWait); !lock.Held()) why = lock.Failure();
   }
   if (!why.empty()) {
     throw std::runtime_error("cannot write the settings file " + file_.string() + ": " + why);

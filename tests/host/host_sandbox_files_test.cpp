@@ -412,6 +412,37 @@ TEST_F(HostSandboxFiles, AMailboxMarkedAppendOnlyOrImmutableIsRefusedAtStart) {
   }
 }
 
+// The settings file is saved as the mailbox is, by a new file renamed over it: marked so that
+// none can be, it is refused at start as a read-only one is, rather than every change of the
+// session refused ("Operation not permitted").
+TEST_F(HostSandboxFiles, ASettingsFileMarkedAppendOnlyOrImmutableIsRefusedAtStart) {
+  const fs::path settings = sandbox / "settings.json";
+  const struct {
+    const char* name;
+    int mark;
+    std::string why;
+  } cases[] = {
+      {"append-only", FS_APPEND_FL,
+       "it is marked append-only (chattr +a), which saving cannot replace"},
+      {"immutable", FS_IMMUTABLE_FL,
+       "it is marked immutable (chattr +i), which saving cannot replace"},
+  };
+  for (const auto& test : cases) {
+    SCOPED_TRACE(test.name);
+    std::ofstream(settings) << "{}";
+    const test_support::FileMark mark(settings, test.mark);
+    if (!mark.Marked()) GTEST_SKIP() << "the file system here has no such marks";
+    const Result result = RunHost();
+    EXPECT_EQ(result.status, 3) << result.output;
+    EXPECT_NE(result.output.find("scribbet-outlook: cannot write the settings file " +
+                                 settings.string() + ": " + test.why),
+              std::string::npos)
+        << result.output;
+    EXPECT_EQ(result.output.find("addin: connected"), std::string::npos) << result.output;
+    EXPECT_EQ(ReadFile(settings), "{}");
+  }
+}
+
 // The transcript is written to standard output as the session goes; when that output refuses a
 // write (a file past the file-size limit, a full device, a pipe whose reader went away) the
 // session still goes on to its end and saves its mailbox, and the person is told that the

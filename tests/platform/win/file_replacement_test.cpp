@@ -2,14 +2,22 @@
 
 #include <gtest/gtest.h>
 
+#include <linux/fs.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <string>
+#include <system_error>
 #include <utility>
+
+#include "child_process.h"
+#include "file_marks.h"
 
 namespace {
 
@@ -79,6 +87,35 @@ TEST_F(WinFileReplacement, ANewFileIsMadeAndAFailureLeavesNothingBehind) {
   // A folder that is not there: the error comes back, nothing is written.
   EXPECT_TRUE(win::ReplaceFileContents(folder / "missing" / "x.json", "text"));
   EXPECT_EQ(Entries(), 1u);
+}
+
+// A new file whose write fails part-way (here at a file-size limit) is removed again; in a
+// folder marked append-only, which refuses the removal, it stays, but empty: no half-written
+// copy is left to be taken for the whole.
+TEST_F(WinFileReplacement, ANewFileNotWrittenWholeIsRemovedOrElseLeftEmpty) {
+  for (const bool appendOnlyFolder : {false, true}) {
+    SCOPED_TRACE(appendOnlyFolder ? "in an append-only folder" : "in a plain folder");
+    const fs::path file = folder / (appendOnlyFolder ? "kept.json" : "removed.json");
+    std::unique_ptr<test_support::FileMark> mark;
+    if (appendOnlyFolder) {
+      mark = std::make_unique<test_support::FileMark>(folder, FS_APPEND_FL);
+      if (!mark->Marked()) GTEST_SKIP() << "the file system here has no such marks";
+    }
+    const test_support::ChildRun run = test_support::RunInChild([&](int channel) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit size{16, 16};
+      if (::setrlimit(RLIMIT_FSIZE, &size) != 0) ::_exit(126);
+      test_support::WriteAll(channel, win::WriteNewFile(file, std::string(4096, 'x')).message());
+      ::_exit(0);
+    });
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.output, std::make_error_code(std::errc::file_too_large).message());
+    if (appendOnlyFolder) {
+      EXPECT_EQ(Read(file), "");
+    } else {
+      EXPECT_FALSE(fs::exists(file));
+    }
+  }
 }
 
 // What a path names when it is no regular file, links followed.

@@ -1,11 +1,12 @@
-// Whether saving can replace a file: a new file written beside it and renamed over it. Asked at
-// start, so that no work is done on a mailbox that cannot be kept, and again before the save.
+// Whether saving can replace a file: a new file written beside it and renamed over it. The host
+// asks it at start for the mailbox and the settings file, so that no work is done on a file that
+// cannot be kept, and again before the mailbox's save.
 #pragma once
 
 #include <filesystem>
 #include <string>
 
-namespace host {
+namespace win {
 
 // Why the file that `path` names (its links followed to `file`) cannot be replaced by saving;
 // empty when it can, as far as the system lets it be foreseen: its folder does not exist, cannot
@@ -14,4 +15,4 @@ namespace host {
 // a mount point, or a deleted file (/proc/self/fd/N).
 std::string WhyNotReplaceable(const std::filesystem::path& path, const std::filesystem::path& file);
 
-}  // namespace host
+}  // namespace win

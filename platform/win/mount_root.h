@@ -4,7 +4,7 @@
 
 #include <filesystem>
 
-namespace host {
+namespace win {
 
 // How the system is asked. The mount-root attribute of statx came with Linux 5.8; before it the
 // mount ids of the file and its folder tell, where the file system gives them out. The second
@@ -17,4 +17,4 @@ enum class MountRootQuery { kAttributeFirst, kMountIdsOnly };
 bool IsMountRoot(const std::filesystem::path& file, const std::filesystem::path& folder,
                  MountRootQuery query = MountRootQuery::kAttributeFirst);
 
-}  // namespace host
+}  // namespace win

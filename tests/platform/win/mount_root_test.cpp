@@ -11,7 +11,7 @@
 #include <fstream>
 #include <string>
 
-#include "host/mailbox/mount_root.h"
+#include "platform/win/mount_root.h"
 #include "mount_namespace.h"
 
 namespace {
@@ -29,9 +29,9 @@ class MountRoot : public ::testing::Test {
   // Both ways of asking, as "attribute: ..., mount ids: ...".
   static std::string Answers(const fs::path& file) {
     const auto said = [](bool mountRoot) { return mountRoot ? "mount root" : "ordinary"; };
-    return std::string("attribute: ") + said(host::IsMountRoot(file, file.parent_path())) +
+    return std::string("attribute: ") + said(win::IsMountRoot(file, file.parent_path())) +
            ", mount ids: " +
-           said(host::IsMountRoot(file, file.parent_path(), host::MountRootQuery::kMountIdsOnly));
+           said(win::IsMountRoot(file, file.parent_path(), win::MountRootQuery::kMountIdsOnly));
   }
 
   const fs::path base =
@@ -119,7 +119,7 @@ TEST_F(MountRoot, ATestsMountsGoWithItsChildAlsoWhenItCrashes) {
   if (!report) GTEST_SKIP() << "a mount namespace of its own is not permitted here";
   if (*report == "not mounted") GTEST_SKIP() << "mounting is not permitted here";
   EXPECT_EQ(*report, "child failed");
-  EXPECT_FALSE(host::IsMountRoot(folder, base));
+  EXPECT_FALSE(win::IsMountRoot(folder, base));
   std::ifstream mounts("/proc/self/mountinfo");
   for (std::string line; std::getline(mounts, line);) {
     EXPECT_EQ(line.find(folder.string()), std::string::npos) << line;

@@ -1,7 +1,7 @@
 // Foreseeing whether a rename over the file will be refused. The superuser passes access()
 // whatever the mode bits say, so these are checked too; the sticky bit and the append-only and
 // immutable marks bind it as well.
-#include "host/mailbox/file_replaceability.h"
+#include "platform/win/file_replaceability.h"
 
 #include <fcntl.h>
 #include <linux/capability.h>
@@ -12,10 +12,10 @@
 #include <cstdint>
 #include <optional>
 
-#include "host/mailbox/mount_root.h"
 #include "platform/win/file_replacement.h"
+#include "platform/win/mount_root.h"
 
-namespace host {
+namespace win {
 
 namespace {
 
@@ -84,7 +84,7 @@ std::string WhyNotReplaceable(const std::filesystem::path& path,
   if (!status) return {};  // a new file
   if (S_ISDIR(status->st_mode)) return "it is a folder";
   // A device or a pipe would be read without end, or wait for ever.
-  if (const std::string kind = win::NotARegularFile(file); !kind.empty()) {
+  if (const std::string kind = NotARegularFile(file); !kind.empty()) {
     return "it is " + kind + ", not a regular file";
   }
   if (const Marks marks = MarksOf(file); marks.immutable) {
@@ -105,4 +105,4 @@ std::string WhyNotReplaceable(const std::filesystem::path& path,
   return {};
 }
 
-}  // namespace host
+}  // namespace win

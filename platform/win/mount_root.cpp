@@ -1,12 +1,12 @@
 // Telling a mount root from an ordinary file.
-#include "host/mailbox/mount_root.h"
+#include "platform/win/mount_root.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
 
 #include <optional>
 
-namespace host {
+namespace win {
 
 namespace {
 
@@ -39,4 +39,4 @@ bool IsMountRoot(const std::filesystem::path& file, const std::filesystem::path&
   return fileMount && folderMount && *fileMount != *folderMount;
 }
 
-}  // namespace host
+}  // namespace win
