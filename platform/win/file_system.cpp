@@ -11,13 +11,13 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "platform/transcript/transcript.h"
 #include "platform/vb/error.h"
 #include "platform/win/ansi.h"
 #include "platform/win/file_error_numbers.h"
+#include "platform/win/file_lock.h"
 #include "platform/win/file_replacement.h"
 #include "platform/win/name_match.h"
 
@@ -140,16 +140,11 @@ bool WriteEvery(int descriptor, std::string_view bytes, std::size_t& written) {
 // this append's.
 void LockForAppending(int descriptor, FileSystem::LockCall lock) {
   constexpr auto kLongestWait = std::chrono::seconds(10);
-  constexpr auto kPause = std::chrono::milliseconds(5);
-  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  while (lock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    static_assert(ENOTSUP == EOPNOTSUPP, "a file system without locks answers either");
-    if (errno == ENOLCK || errno == EOPNOTSUPP) return;
-    if (errno != EWOULDBLOCK) RaiseFileError(errno);
-    if (std::chrono::steady_clock::now() >= deadline) vb::Raise(vb::kPermissionDenied);
-    std::this_thread::sleep_for(kPause);
-  }
+  static_assert(ENOTSUP == EOPNOTSUPP, "a file system without locks answers either");
+  const int error = LockWithin(descriptor, LOCK_EX, kLongestWait, lock);
+  if (error == 0 || error == ENOLCK || error == EOPNOTSUPP) return;
+  if (error == EWOULDBLOCK) vb::Raise(vb::kPermissionDenied);
+  RaiseFileError(error);
 }
 
 // Opens the entry to append to it, made when missing (`made` tells), and locks it. Never waits

@@ -35,6 +35,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/win/file_lock.h"
 #include "platform/win/sandboxed_open.h"
 #include "platform/win/windows_path.h"
 
@@ -97,7 +98,7 @@ class FileSystem {
 
   // The call that locks a file to append to it, flock's own unless a test puts another in its
   // place (to play a file system that has no locks).
-  using LockCall = int (*)(int descriptor, int operation);
+  using LockCall = win::LockCall;
   void SetLockCall(LockCall lock) { lockCall_ = lock; }
 
  private:
