@@ -10,7 +10,8 @@
 // (61 on a full disk, 57 on a failing device) leaves the old file as it was; an append that
 // fails cuts the file back to what it held. Appends to one file from several processes take
 // turns under the file's lock, each one's bytes whole; on a file system that has no locks (NFS
-// without its lock service) they append without one. A file to append to that has other
+// without its lock service) they append without one, and a failed append leaves a file it made
+// in place, empty, since another may be appending to it. A file to append to that has other
 // (hard) links is refused, 76, as a link out is: the bytes would reach the other file too.
 // Nothing that failed is recorded.
 //
