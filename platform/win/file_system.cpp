@@ -455,7 +455,7 @@ void FileSystem::Append(std::string_view path, std::string_view bytes) {
   const WindowsPath parsed = ParseWindowsPath(path);
   CheckFaults(parsed, Access::Write);
   ResolveForWrite(parsed);
-  AppendFile(Place(parsed, LastLink::Follow), bytes, lockCall_);
+  AppendFile(Place(parsed, LastLink::Follow), bytes, lockCall_ != nullptr ? lockCall_ : ::flock);
   transcript::Record("file", "appended " + parsed.Text() + " " + ByteCount(bytes.size()));
 }
 

@@ -28,8 +28,6 @@
 // Existence tests, Dir and FileLen read only the folder entry and are never refused.
 #pragma once
 
-#include <sys/file.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -97,8 +95,8 @@ class FileSystem {
   void InjectFailure(std::string_view pathPattern, FileFault fault);
   void ClearFailures() { failures_.clear(); }
 
-  // The call that locks a file to append to it, flock's own unless a test puts another in its
-  // place (to play a file system that has no locks).
+  // The call that locks a file to append to it, flock's own (nullptr) unless a test puts another
+  // in its place (to play a file system that has no locks).
   using LockCall = win::LockCall;
   void SetLockCall(LockCall lock) { lockCall_ = lock; }
 
@@ -121,7 +119,7 @@ class FileSystem {
 
   std::filesystem::path sandbox_;
   std::vector<Failure> failures_;
-  LockCall lockCall_ = ::flock;
+  LockCall lockCall_ = nullptr;
 };
 
 }  // namespace win
