@@ -5,8 +5,9 @@
 
 namespace host {
 
-FileLock::FileLock(const std::filesystem::path& lockFile, win::LockKind kind)
-    : lock_(lockFile, win::LockWait::kTry, win::LockOn::kLockFile, kind) {
+FileLock::FileLock(const std::filesystem::path& lockFile, win::LockKind kind,
+                   std::chrono::milliseconds longest)
+    : lock_(lockFile, longest, win::LockOn::kLockFile, kind) {
   // Following a link would make or lock a file wherever it leads.
   if (lock_.Error() == ELOOP) {
     throw std::runtime_error("the lock file " + lockFile.string() +

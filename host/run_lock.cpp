@@ -2,7 +2,6 @@
 
 #include <cerrno>
 #include <stdexcept>
-#include <thread>
 
 namespace host {
 
@@ -13,13 +12,7 @@ RunLock::RunLock(const std::filesystem::path& lockFile, const std::function<void
     whenAlone();
     lock_->Share(longest);
   } else if (lock_->Error() == EWOULDBLOCK) {
-    constexpr auto kPause = std::chrono::milliseconds(5);
-    const auto deadline = std::chrono::steady_clock::now() + longest;
-    for (;;) {
-      lock_.emplace(lockFile, win::LockKind::kShared);
-      if (lock_->Error() != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) break;
-      std::this_thread::sleep_for(kPause);
-    }
+    lock_.emplace(lockFile, win::LockKind::kShared, longest);
   }
   if (!lock_->Held() && lock_->Error() == EWOULDBLOCK) {
     throw std::runtime_error("the lock file " + lockFile.string() +

@@ -11,7 +11,28 @@
 
 namespace win {
 
+int LockWithin(int descriptor, int operation, std::chrono::milliseconds longest, LockCall lock) {
+  const bool forever = longest == kWaitForever;
+  // Waiting for ever is left to the call itself, which takes the lock as soon as it is free.
+  const int attempt = forever ? operation : operation | LOCK_NB;
+  constexpr auto kPause = std::chrono::milliseconds(5);
+  const auto deadline = forever ? std::chrono::steady_clock::time_point::max()
+                                : std::chrono::steady_clock::now() + longest;
+  while (lock(descriptor, attempt) != 0) {
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) return error;
+    std::this_thread::sleep_for(kPause);
+  }
+  return 0;
+}
+
 FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn on, LockKind kind)
+    : FileLock(lockFile, wait == LockWait::kWait ? kWaitForever : std::chrono::milliseconds(0), on,
+               kind) {}
+
+FileLock::FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds longest,
+                   LockOn on, LockKind kind)
     : lockFile_(lockFile) {
   // No link is followed, and a named pipe planted there does not hold the open up.
   const int making = on == LockOn::kLockFile ? O_CREAT : 0;
@@ -28,18 +49,8 @@ FileLock::FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn 
     error_ = EINVAL;
     return;
   }
-  const int operation =
-      (kind == LockKind::kExclusive ? LOCK_EX : LOCK_SH) | (wait == LockWait::kWait ? 0 : LOCK_NB);
-  int locked = 0;
-  do {
-    locked = ::flock(descriptor, operation);
-  } while (locked != 0 && errno == EINTR);
-  if (locked != 0) {
-    error_ = errno;
-    ::close(descriptor);
-    return;
-  }
   descriptor_ = descriptor;
+  Take(kind, longest);
 }
 
 FileLock::~FileLock() {
@@ -47,20 +58,16 @@ FileLock::~FileLock() {
 }
 
 bool FileLock::Share(std::chrono::milliseconds longest) {
-  if (!Held()) return false;
-  constexpr auto kPause = std::chrono::milliseconds(5);
-  const auto deadline = std::chrono::steady_clock::now() + longest;
-  while (::flock(descriptor_, LOCK_SH | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    if (errno != EWOULDBLOCK || std::chrono::steady_clock::now() >= deadline) {
-      error_ = errno;
-      ::close(descriptor_);
-      descriptor_ = -1;
-      return false;
-    }
-    std::this_thread::sleep_for(kPause);
-  }
-  return true;
+  return Held() && Take(LockKind::kShared, longest);
+}
+
+bool FileLock::Take(LockKind kind, std::chrono::milliseconds longest) {
+  const int operation = kind == LockKind::kExclusive ? LOCK_EX : LOCK_SH;
+  error_ = LockWithin(descriptor_, operation, longest, ::flock);
+  if (error_ == 0) return true;
+  ::close(descriptor_);
+  descriptor_ = -1;
+  return false;
 }
 
 std::string FileLock::Failure() const {

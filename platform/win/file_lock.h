@@ -21,10 +21,25 @@ enum class LockWait { kTry, kWait };
 
 enum class LockKind { kExclusive, kShared };
 
+// The call that takes a lock, flock's own unless a test puts another in its place.
+using LockCall = int (*)(int descriptor, int operation);
+
+// A wait with no end: the lock is waited for until had.
+inline constexpr std::chrono::milliseconds kWaitForever = std::chrono::milliseconds::max();
+
+// Locks the descriptor through `lock` (`operation` LOCK_EX or LOCK_SH), trying again every few
+// milliseconds while another holder keeps it, for up to `longest` (0: tried once; kWaitForever:
+// waited for until had). 0 when had; else the errno: EWOULDBLOCK when another holder kept it
+// past `longest`, any other failure of the call at once. An interrupted call is tried again.
+int LockWithin(int descriptor, int operation, std::chrono::milliseconds longest, LockCall lock);
+
 class FileLock {
  public:
   FileLock(const std::filesystem::path& lockFile, LockWait wait, LockOn on = LockOn::kLockFile,
            LockKind kind = LockKind::kExclusive);
+  // Waits for another holder up to `longest`, then gives up (Error() EWOULDBLOCK).
+  FileLock(const std::filesystem::path& lockFile, std::chrono::milliseconds longest,
+           LockOn on = LockOn::kLockFile, LockKind kind = LockKind::kExclusive);
   ~FileLock();
   FileLock(const FileLock&) = delete;
   FileLock& operator=(const FileLock&) = delete;
@@ -45,6 +60,10 @@ class FileLock {
   bool Share(std::chrono::milliseconds longest);
 
  private:
+  // Takes the lock of the kind on the descriptor held open, waiting up to `longest`; when it is
+  // not had, the descriptor is closed and Error() tells why.
+  bool Take(LockKind kind, std::chrono::milliseconds longest);
+
   std::filesystem::path lockFile_;
   int descriptor_ = -1;
   int error_ = 0;

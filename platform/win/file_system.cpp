@@ -11,13 +11,13 @@
 #include <iterator>
 #include <optional>
 #include <system_error>
-#include <thread>
 #include <utility>
 
 #include "platform/transcript/transcript.h"
 #include "platform/vb/error.h"
 #include "platform/win/ansi.h"
 #include "platform/win/file_error_numbers.h"
+#include "platform/win/file_lock.h"
 #include "platform/win/file_replacement.h"
 #include "platform/win/name_match.h"
 
@@ -135,34 +135,38 @@ bool WriteEvery(int descriptor, std::string_view bytes, std::size_t& written) {
 // Another append holds the lock for a moment only; one held for longer is some other program
 // keeping the file to itself, which is told as Windows tells a file in use (Permission denied)
 // rather than waited on for ever. On a file system that has no locks (NFS without its lock
-// service) the append goes on without one, as it did before appends took the lock: its bytes
-// still go to the file's end, and a take-back still cuts only bytes the file's size shows are
-// this append's.
-void LockForAppending(int descriptor, FileSystem::LockCall lock) {
+// service) the append goes on without one (false), as it did before appends took the lock: its
+// bytes still go to the file's end, but nothing makes the take-back's check and cut one step
+// any more, so it does less (see TakeBack).
+bool LockForAppending(int descriptor, FileSystem::LockCall lock) {
   constexpr auto kLongestWait = std::chrono::seconds(10);
-  constexpr auto kPause = std::chrono::milliseconds(5);
-  const auto deadline = std::chrono::steady_clock::now() + kLongestWait;
-  while (lock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    static_assert(ENOTSUP == EOPNOTSUPP, "a file system without locks answers either");
-    if (errno == ENOLCK || errno == EOPNOTSUPP) return;
-    if (errno != EWOULDBLOCK) RaiseFileError(errno);
-    if (std::chrono::steady_clock::now() >= deadline) vb::Raise(vb::kPermissionDenied);
-    std::this_thread::sleep_for(kPause);
-  }
+  static_assert(ENOTSUP == EOPNOTSUPP, "a file system without locks answers either");
+  const int error = LockWithin(descriptor, LOCK_EX, kLongestWait, lock);
+  if (error == 0) return true;
+  if (error == ENOLCK || error == EOPNOTSUPP) return false;
+  if (error == EWOULDBLOCK) vb::Raise(vb::kPermissionDenied);
+  RaiseFileError(error);
 }
 
-// Opens the entry to append to it, made when missing (`made` tells), and locks it. Never waits
-// on a named pipe planted there: it is opened without blocking and then refused as no regular
-// file. A file with another link is refused as a link out of the sandbox is: the bytes would
-// land in that other file too, wherever it is.
-UniqueDescriptor OpenToAppend(const PlacedEntry& entry, FileSystem::LockCall lock, bool& made) {
+// A file opened to append to: whether this append made it, and whether it holds the file's lock
+// (not on a file system that has none).
+struct FileToAppend {
+  UniqueDescriptor file;
+  bool made = false;
+  bool locked = false;
+};
+
+// Opens the entry to append to it, made when missing, and locks it. Never waits on a named pipe
+// planted there: it is opened without blocking and then refused as no regular file. A file with
+// another link is refused as a link out of the sandbox is: the bytes would land in that other
+// file too, wherever it is.
+FileToAppend OpenToAppend(const PlacedEntry& entry, FileSystem::LockCall lock) {
   constexpr int kAppend = O_WRONLY | O_APPEND | O_NONBLOCK;
   // An append that made the file and failed removes it while holding the lock: one that opened
   // it meanwhile finds it gone once it has the lock, and opens (or makes) it again.
   constexpr int kMostTries = 100;
   for (int tries = 0;; ++tries) {
-    made = false;
+    bool made = false;
     UniqueDescriptor file(OpenPlaced(entry, kAppend));
     if (!file && errno == ENOENT) {
       file = UniqueDescriptor(OpenPlaced(entry, kAppend | O_CREAT | O_EXCL, 0666));
@@ -175,28 +179,32 @@ UniqueDescriptor OpenToAppend(const PlacedEntry& entry, FileSystem::LockCall loc
     struct stat status {};
     if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
     if (!S_ISREG(status.st_mode)) vb::Raise(vb::kPathFileAccessError);
-    LockForAppending(file.Get(), lock);
+    const bool locked = LockForAppending(file.Get(), lock);
     if (::fstat(file.Get(), &status) != 0) RaiseFileError(errno);
     if (status.st_nlink == 0) {
       if (tries < kMostTries) continue;
       vb::Raise(vb::kPathFileAccessError);
     }
     if (status.st_nlink > 1) vb::Raise(vb::kPathNotFound);
-    return file;
+    return {std::move(file), made, locked};
   }
 }
 
-// Takes a failed append's bytes back, under the file's lock still: the `written` bytes after
-// `start` (the file's size when the lock was taken), but only while the file holds exactly
-// those, so that nothing another program added is cut. A file this append made, holding only
-// them, is removed when its name still leads to it.
-void TakeBack(const PlacedEntry& entry, int descriptor, bool made, off_t start,
+// Takes a failed append's bytes back: the `written` bytes after `start` (the file's size when it
+// was opened and locked), but only while the file holds exactly those, so that nothing another
+// program added is cut. Under the file's lock (`locked`) that check and the cut are one step,
+// and a file this append made, holding only them, is removed when its name still leads to it:
+// an append that opened it meanwhile finds it gone once it has the lock. Without the lock
+// neither holds: the file this append made is never removed, since another append may have it
+// open and write its line into it, which would be lost with it (the file stays, empty); and
+// another program's bytes that land between the check and the cut are cut with this append's.
+void TakeBack(const PlacedEntry& entry, int descriptor, const FileToAppend& target, off_t start,
               std::size_t written) {
   struct stat status {};
   if (::fstat(descriptor, &status) != 0 || status.st_size != start + static_cast<off_t>(written)) {
     return;
   }
-  if (made && start == 0) {
+  if (target.made && target.locked && start == 0) {
     struct stat named {};
     if (::fstatat(entry.folder.Get(), entry.name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
         named.st_dev == status.st_dev && named.st_ino == status.st_ino &&
@@ -210,21 +218,21 @@ void TakeBack(const PlacedEntry& entry, int descriptor, bool made, off_t start,
 }
 
 // The bytes added at the end. When they cannot all be written and closed, this append's bytes
-// are taken back off the file (or the file removed when this made it), so that no part of a
-// line stays behind.
+// are taken back off the file (or the file removed when this made it under the lock), so that
+// no part of a line stays behind.
 void AppendFile(const PlacedEntry& entry, std::string_view bytes, FileSystem::LockCall lock) {
-  bool made = false;
-  UniqueDescriptor file = OpenToAppend(entry, lock, made);
+  FileToAppend target = OpenToAppend(entry, lock);
+  UniqueDescriptor& file = target.file;
   struct stat before {};
   if (::fstat(file.Get(), &before) != 0) RaiseFileError(errno);
   std::size_t written = 0;
   int failed = WriteEvery(file.Get(), bytes, written) ? 0 : errno;
   // Closing tells what a delayed write could not do. A second descriptor of the same open file
-  // keeps the lock through the close, for the take-back.
+  // keeps the lock (when there is one) through the close, for the take-back.
   UniqueDescriptor locked(::fcntl(file.Get(), F_DUPFD_CLOEXEC, 0));
   if (const int closing = file.Close(); closing != 0 && failed == 0) failed = closing;
   if (failed == 0) return;
-  if (locked) TakeBack(entry, locked.Get(), made, before.st_size, written);
+  if (locked) TakeBack(entry, locked.Get(), target, before.st_size, written);
   RaiseFileError(failed);
 }
 
@@ -447,7 +455,7 @@ void FileSystem::Append(std::string_view path, std::string_view bytes) {
   const WindowsPath parsed = ParseWindowsPath(path);
   CheckFaults(parsed, Access::Write);
   ResolveForWrite(parsed);
-  AppendFile(Place(parsed, LastLink::Follow), bytes, lockCall_);
+  AppendFile(Place(parsed, LastLink::Follow), bytes, lockCall_ != nullptr ? lockCall_ : ::flock);
   transcript::Record("file", "appended " + parsed.Text() + " " + ByteCount(bytes.size()));
 }
 

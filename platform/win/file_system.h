@@ -10,7 +10,8 @@
 // (61 on a full disk, 57 on a failing device) leaves the old file as it was; an append that
 // fails cuts the file back to what it held. Appends to one file from several processes take
 // turns under the file's lock, each one's bytes whole; on a file system that has no locks (NFS
-// without its lock service) they append without one. A file to append to that has other
+// without its lock service) they append without one, and a failed append leaves a file it made
+// in place, empty, since another may be appending to it. A file to append to that has other
 // (hard) links is refused, 76, as a link out is: the bytes would reach the other file too.
 // Nothing that failed is recorded.
 //
@@ -27,14 +28,13 @@
 // Existence tests, Dir and FileLen read only the folder entry and are never refused.
 #pragma once
 
-#include <sys/file.h>
-
 #include <cstdint>
 #include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/win/file_lock.h"
 #include "platform/win/sandboxed_open.h"
 #include "platform/win/windows_path.h"
 
@@ -95,9 +95,9 @@ class FileSystem {
   void InjectFailure(std::string_view pathPattern, FileFault fault);
   void ClearFailures() { failures_.clear(); }
 
-  // The call that locks a file to append to it, flock's own unless a test puts another in its
-  // place (to play a file system that has no locks).
-  using LockCall = int (*)(int descriptor, int operation);
+  // The call that locks a file to append to it, flock's own (nullptr) unless a test puts another
+  // in its place (to play a file system that has no locks).
+  using LockCall = win::LockCall;
   void SetLockCall(LockCall lock) { lockCall_ = lock; }
 
  private:
@@ -119,7 +119,7 @@ class FileSystem {
 
   std::filesystem::path sandbox_;
   std::vector<Failure> failures_;
-  LockCall lockCall_ = ::flock;
+  LockCall lockCall_ = nullptr;
 };
 
 }  // namespace win

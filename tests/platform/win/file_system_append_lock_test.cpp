@@ -83,4 +83,18 @@ TEST_F(AppendWithoutLocks, AnAppendThatFailsWithoutTheLockLeavesTheFileAsItWas) 
   EXPECT_EQ(seen, std::to_string(vb::kDiskFull) + " " + header);
 }
 
+// Without the lock, a failed append that made the file does not remove it: another append may
+// have it open meanwhile and write its line there, which would be lost with the file. Its own
+// bytes are cut back, leaving the file empty.
+TEST_F(AppendWithoutLocks, AFailedAppendThatMadeTheFileLeavesItEmptyRatherThanRemovingIt) {
+  gLockRefusal = ENOLCK;
+  fs::remove(logFile);
+  const std::string seen = test_support::InChildWithFileSizeLimit(4096, [&] {
+    return std::to_string(ErrorNumberOf([&] { files.Append(log, std::string(5000, 'x')); }));
+  });
+  EXPECT_EQ(seen, std::to_string(vb::kDiskFull));
+  EXPECT_TRUE(fs::is_regular_file(logFile));
+  EXPECT_EQ(Content(logFile), "");
+}
+
 }  // namespace
