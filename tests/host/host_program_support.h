@@ -56,12 +56,19 @@ inline ChildRun RunCommand(const std::string& commandLine) {
   return result;
 }
 
+// The command line that runs the host program on the sandbox with the arguments, never for
+// longer than a minute.
+inline std::string HostCommandLine(const std::filesystem::path& program,
+                                   const std::filesystem::path& sandbox,
+                                   const std::string& arguments) {
+  return "timeout 60 " + program.string() + " --sandbox " + sandbox.string() + " " + arguments;
+}
+
 // The command line that runs the host on the sandbox with the arguments, never for longer than
 // a minute.
 inline std::string HostCommandLine(const std::filesystem::path& sandbox,
                                    const std::string& arguments) {
-  return "timeout 60 " + std::string(SCRIBBET_HOST_PROGRAM) + " --sandbox " + sandbox.string() +
-         " " + arguments;
+  return HostCommandLine(SCRIBBET_HOST_PROGRAM, sandbox, arguments);
 }
 
 // Runs the host on the sandbox, which it keeps; never for longer than a minute.

@@ -20,6 +20,7 @@
 #include "file_marks.h"
 #include "full_device.h"
 #include "host/mailbox/mailbox_file.h"
+#include "host_program_copy.h"
 #include "host_program_support.h"
 
 namespace {
@@ -315,7 +316,8 @@ TEST_F(HostSandboxFiles, PastAFileSizeLimitTheSessionGoesOnAndWhatIsNotSavedIsTo
 }
 
 // Runs the shell command line as the user nobody (the test runs as the superuser, who passes
-// the sticky bit's rule), its error output with its output.
+// the sticky bit's rule), its error output with its output. The host it runs is a copy that
+// nobody can reach (test_support::HostProgramCopy), wherever the build lies.
 Result RunAsNobody(const std::string& commandLine) {
   constexpr uid_t kNobody = 65534;
   return test_support::RunShellInChild(commandLine, [] {
@@ -341,6 +343,7 @@ TEST_F(HostSandboxFiles, AnotherUsersMailboxInAStickyFolderIsRefusedAtStart) {
       {"the file is the user's", kNobody, 0, false},
       {"the folder is the user's", kSomeoneElse, kNobody, false},
   };
+  const test_support::HostProgramCopy host;
   for (const auto& test : cases) {
     SCOPED_TRACE(test.name);
     const fs::path shared = base / "shared";
@@ -357,7 +360,7 @@ TEST_F(HostSandboxFiles, AnotherUsersMailboxInAStickyFolderIsRefusedAtStart) {
     ASSERT_EQ(::chown(mailbox.c_str(), test.fileOwner, 0), 0);
 
     const Result result = RunAsNobody(
-        HostCommandLine(sandbox, "--mailbox " + mailbox.string() + " " + script.string()));
+        host.CommandLine(sandbox, "--mailbox " + mailbox.string() + " " + script.string()));
     if (test.refused) {
       EXPECT_EQ(result.status, 3) << result.output;
       EXPECT_NE(result.output.find("cannot write the mailbox file " + mailbox.string() +
