@@ -337,9 +337,10 @@ class RtfReader {
       if (token.number && *token.number >= 0) Changing().fallbackLength = *token.number;
     } else if (word == "u") {
       // A "\u" that names no character is a word this reader does not know: it is ignored, and
-      // the stand-in character after it shows, as in a reader that knows no "\u".
+      // the stand-in character after it shows, as in a reader that knows no "\u". "\u0" names NUL,
+      // which is no text (a C string ends at it): it gives nothing, its stand-ins still skipped.
       if (token.number && *token.number >= kLowestUnit && *token.number <= kHighestCharacter) {
-        if (!group_.hidden) {
+        if (!group_.hidden && *token.number != 0) {
           AppendUtf16(
               static_cast<char32_t>(*token.number < 0 ? *token.number + 65536 : *token.number));
         }

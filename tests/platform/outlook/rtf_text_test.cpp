@@ -430,6 +430,17 @@ TEST(RtfText, HostileDocumentsReadWithoutFailing) {
       {"a byte of no hex digits before a control word", "{\\rtf1 a\\'\\par b}", "a\r\nb"},
       {"a byte of one hex digit at the end", "{\\rtf1 a\\'e", "a"},
       {"a count beyond the document", "{\\rtf1\\uc4294967295 \\u233 abc}", "\u00e9"},
+      // "\\u0" names no character a text can hold: it gives nothing, its stand-ins still
+      // skipped. A "\\u" beyond a 16-bit unit or any character is a word this reader does not
+      // know, and its stand-in shows.
+      {"a \\u0 with its stand-in", "{\\rtf1 a\\u0?b}", "ab"},
+      {"a \\u0 with two stand-ins", "{\\rtf1\\uc2 a\\u0\\'00\\'00b}", "ab"},
+      {"a \\u0 with no stand-ins", "{\\rtf1\\uc0 a\\u0 b}", "ab"},
+      {"a \\u0 after a row's last cell", "{\\rtf1 \\intbl a\\cell\\u0?\\row b}", "a\r\nb"},
+      {"the lowest 16-bit unit", "{\\rtf1 \\u-32768?}", "\u8000"},
+      {"below the lowest 16-bit unit", "{\\rtf1 a\\u-32769?b}", "a?b"},
+      {"the highest character", "{\\rtf1 \\u1114111?}", "\U0010FFFF"},
+      {"beyond the highest character", "{\\rtf1 a\\u1114112?b}", "a?b"},
       {"more group ends than starts", "}}}{\\rtf1 a}}}b", "ab"},
       {"only a control word", "\\u233", "\u00e9"},
       {"a hundred thousand fonts", "{\\rtf1{\\fonttbl" + manyFonts + "}\\f99999 \\'cf}", "\u041f"},
