@@ -77,10 +77,12 @@ std::string Shown(std::string_view character, std::uint32_t codePoint) {
   if (codePoint >= 0x80 && codePoint <= 0x9F) return CodePointEscape(codePoint);
   // Characters that reorder or break what a terminal shows: the embeddings and overrides of
   // bidirectional text and its isolates could make a message read backwards from the quote
-  // onwards, and the line and paragraph separators start a line of their own.
+  // onwards, the marks of direction (left-to-right, right-to-left, Arabic letter) turn the
+  // characters around them, and the line and paragraph separators start a line of their own.
   const bool bidirectional =
       (codePoint >= 0x202A && codePoint <= 0x202E) || (codePoint >= 0x2066 && codePoint <= 0x2069);
-  if (bidirectional || codePoint == 0x2028 || codePoint == 0x2029) {
+  const bool directionMark = codePoint == 0x200E || codePoint == 0x200F || codePoint == 0x061C;
+  if (bidirectional || directionMark || codePoint == 0x2028 || codePoint == 0x2029) {
     return CodePointEscape(codePoint);
   }
   return std::string(character);

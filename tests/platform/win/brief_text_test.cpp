@@ -48,9 +48,17 @@ TEST(WinBriefText, ShowsALinesWorthWithItsControlCharactersEscaped) {
        "b\xE2\x80\xA9"
        "c",
        "a\\u2028b\\u2029c"},
+      {"the marks of direction, left-to-right, right-to-left and Arabic",
+       "a\xE2\x80\x8E"
+       "b\xE2\x80\x8F"
+       "c\xD8\x9C"
+       "d",
+       "a\\u200eb\\u200fc\\u061cd"},
       {"the characters beside them stay as they are",
        "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA",
        "\xE2\x80\xA7\xE2\x80\xAF\xE2\x81\xA5\xE2\x81\xAA"},
+      {"the characters beside the marks stay as they are",
+       "\xE2\x80\x8D\xE2\x80\x90\xD8\x9B\xD8\x9D", "\xE2\x80\x8D\xE2\x80\x90\xD8\x9B\xD8\x9D"},
       {"bytes that are not UTF-8", "a\xFF\xC3z\xE0\x80\x80", "a\\xff\\xc3z\\xe0\\x80\\x80"},
       {"a surrogate written in UTF-8", "\xED\xA0\x80", "\\xed\\xa0\\x80"},
       {"exactly a line's worth", a80, a80},
