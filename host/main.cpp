@@ -90,15 +90,16 @@ void RemoveStaleInstallTemporaries(win::Machine& machine, const std::filesystem:
 }
 
 // The end of every run that got as far as the script: the add-in lets go of Outlook and the
-// windows go. What fails here is reported; the mailbox is still saved after it.
-int EndSession(host::AddinLoader& loader) {
+// windows go. What fails here is reported with the transcript, through the runner, which tells
+// when it could not be written; the mailbox is still saved after it.
+int EndSession(host::AddinLoader& loader, host::ScriptRunner& runner) {
   try {
     loader.DisconnectAll();
     host::ReleaseScriptForms();
     return 0;
   } catch (const std::exception& failure) {
-    std::cout << "at the end, while the add-in was disconnected:\n  " << failure.what() << "\n"
-              << std::flush;
+    runner.Print(std::string("at the end, while the add-in was disconnected:\n  ") +
+                 failure.what());
     return 1;
   }
 }
@@ -214,8 +215,7 @@ int main(int argc, char** argv) {
       outlook->Startup().Raise();
     };
     int status = runner.Run(startOutlook);
-    if (EndSession(loader) != 0 && status == 0) status = 1;
-    // Asked before the mailbox's save, whose calls would leave another errno.
+    if (EndSession(loader, runner) != 0 && status == 0) status = 1;
     const std::string transcriptFailure = runner.OutputFailure();
     // The session's mailbox made into its text once, for its file and, should that save fail,
     // for a new file of its own.

@@ -71,20 +71,26 @@ void ScriptRunner::DeclareReaches(const CommandReaches& reaches) {
 }
 
 void ScriptRunner::Print(const std::string& text) {
-  output_ << text << "\n";
-  Sent();
+  Send(text + "\n");
   printedSinceExpect_ += text + "\n";
 }
 
-void ScriptRunner::Sent() {
-  output_ << std::flush;
-  // The first failure is the one to tell: a stream that failed writes nothing more, so errno
-  // still holds what the system answered (a full disk, a file-size limit, a reader gone).
+void ScriptRunner::Send(std::string_view text) {
+  // What the system answered (a full disk, a file-size limit, a reader gone) is in errno right
+  // after the write, before any other call could change it; the first failure is the one to
+  // tell, as a stream that failed writes nothing more. errno is cleared first, so that a
+  // failure the system did not explain is not told with the reason of an older call, and given
+  // back after: the transcript is printed from within the calls it records, which may yet read
+  // errno of their own.
+  const int callersError = errno;
+  errno = 0;
+  output_ << text << std::flush;
   if (!output_ && outputError_ == 0) outputError_ = errno != 0 ? errno : EIO;
+  errno = callersError;
 }
 
 std::string ScriptRunner::OutputFailure() {
-  Sent();
+  Send({});
   return outputError_ == 0 ? std::string() : std::generic_category().message(outputError_);
 }
 
@@ -115,22 +121,19 @@ bool ScriptRunner::Reported(const std::function<void()>& body) {
     boxInFrontAtFailure_.reset();
     stopped_ = true;
     // The prompt's line ends here, before what the end of the session prints.
-    if (interactive_) {
-      output_ << "\n";
-      Sent();
-    }
+    if (interactive_) Send("\n");
   } catch (const std::exception& failure) {
     // A LineError names the line itself; anything else is what the line ran into.
     const auto* other = dynamic_cast<const LineError*>(&failure);
+    std::string report;
     if (other != nullptr) {
-      output_ << "line " << other->Number() << ": " << other->Line();
+      report = "line " + std::to_string(other->Number()) + ": " + other->Line();
     } else if (lineNumber_ == 0) {
-      output_ << "at start, before the script's first line";
+      report = "at start, before the script's first line";
     } else {
-      output_ << "line " << lineNumber_ << ": " << currentLine_;
+      report = "line " + std::to_string(lineNumber_) + ": " + currentLine_;
     }
-    output_ << "\n  " << failure.what() << "\n  in front: " << WhatIsInFront() << "\n";
-    Sent();
+    Send(report + "\n  " + failure.what() + "\n  in front: " + WhatIsInFront() + "\n");
     boxInFrontAtFailure_.reset();
     if (interactive_) return false;
   }
@@ -140,10 +143,7 @@ bool ScriptRunner::Reported(const std::function<void()>& body) {
 }
 
 bool ScriptRunner::ReadLine(std::string& line) {
-  if (interactive_) {
-    output_ << "> ";
-    Sent();
-  }
+  if (interactive_) Send("> ");
   if (!std::getline(input_, line)) return false;
   // Editors on Windows may save a script with a UTF-8 byte-order mark, which is no part of
   // its first line.
@@ -173,9 +173,8 @@ bool ScriptRunner::RunLinesUntil(const std::function<bool()>& done) {
         throw;
       } catch (const std::exception& failure) {
         const auto* other = dynamic_cast<const LineError*>(&failure);
-        output_ << "line " << (other ? other->Number() : lineNumber_) << ": " << failure.what()
-                << "\n";
-        Sent();
+        Send("line " + std::to_string(other ? other->Number() : lineNumber_) + ": " +
+             failure.what() + "\n");
       }
     } else {
       ExecuteLine(words);

@@ -15,6 +15,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/script/command_reach.h"
@@ -93,8 +94,8 @@ class ScriptRunner : public forms::ModalDriver {
   // `meanwhile` line still waiting, an answer no message box or file dialog took.
   void ThrowUnusedLine();
   std::string WhatIsInFront() const;
-  // Flushes what was written to the output, noting the first write that failed.
-  void Sent();
+  // Writes the text to the output and flushes it, noting the first write that failed.
+  void Send(std::string_view text);
 
   std::istream& input_;
   std::ostream& output_;

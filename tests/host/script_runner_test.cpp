@@ -5,8 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <sstream>
+#include <streambuf>
 #include <string>
 #include <vector>
 
@@ -604,6 +606,47 @@ tray Right-Click
   EXPECT_NE(printed.find("tray knows click, double-click and right-click"), std::string::npos)
       << printed;
   EXPECT_EQ(Run("tray\n"), 1);
+}
+
+
+// An output that refuses every write: with the given errno, or leaving errno as it is (0: a
+// refusal the system does not explain).
+class RefusingBuffer : public std::streambuf {
+ public:
+  explicit RefusingBuffer(int error) : error_(error) {}
+
+ protected:
+  int_type overflow(int_type) override {
+    if (error_ != 0) errno = error_;
+    return traits_type::eof();
+  }
+
+ private:
+  int error_;
+};
+
+// The transcript's failure is told with the reason the system gave for that write, never with
+// what an older call left in errno, and the caller's errno is left as it was.
+TEST(ScriptRunnerOutput, AFailedWriteIsToldWithItsOwnReason) {
+  struct Case {
+    const char* name;
+    int refusal;           // errno the write fails with; 0 for none
+    const char* expected;  // the failure told
+  } const cases[] = {
+      {"the system's reason", ENOSPC, "No space left on device"},
+      {"no reason: not an older call's", 0, "Input/output error"},
+  };
+  for (const Case& each : cases) {
+    SCOPED_TRACE(each.name);
+    RefusingBuffer refusing(each.refusal);
+    std::ostream output(&refusing);
+    std::istringstream script("");
+    host::ScriptRunner runner(script, output);
+    errno = ENOENT;  // what a failed open of a file before left behind
+    runner.Print("addin: connected");
+    EXPECT_EQ(errno, ENOENT);
+    EXPECT_EQ(runner.OutputFailure(), each.expected);
+  }
 }
 
 }  // namespace
