@@ -6,6 +6,7 @@
 
 #include "engine/ascii_search.h"
 #include "engine/template_tags.h"
+#include "platform/html/body.h"
 #include "platform/outlook/recipient.h"
 #include "platform/vb/error.h"
 #include "platform/vb/text.h"
@@ -33,67 +34,10 @@ std::string Offset(std::size_t offset) {
   return digits;
 }
 
-// Where the text after "<BODY ...>" begins (0 when there is no body tag or it never closes).
-std::size_t AfterBodyTag(std::string_view html) {
-  const std::size_t body = engine::FindIgnoringCase(html, "<BODY");
-  if (body == std::string_view::npos) return 0;
-  const std::size_t close = html.find('>', body);
-  return close == std::string_view::npos ? 0 : close + 1;
-}
-
-bool IsBlank(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
-
-// Whether the tag at `at` is the end tag `lowerStart` ("</body") whole, letter case ignored.
-bool IsEndTag(std::string_view html, std::size_t at, std::string_view lowerStart) {
-  if (!engine::StartsWithIgnoringCase(html.substr(at), lowerStart)) return false;
-  const std::size_t after = at + lowerStart.size();
-  return after == html.size() || html[after] == '>' || html[after] == '/' || IsBlank(html[after]);
-}
-
-// Where the document's closing tags begin: the first end tag of body or html that only white
-// space, comments and such end tags follow; the end of the HTML when there is none. A writer
-// may put the letter after a </body> in the middle: that belongs to the fragment, as browsers
-// read it. Read backwards from the end, over those closing tags alone: the HTML may be many
-// megabytes.
-std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
-  std::size_t closingTags = html.size();
-  std::size_t at = html.size();  // what lies from here on is closing tags, blanks and comments
-  while (at > from) {
-    if (IsBlank(html[at - 1])) {
-      --at;
-      continue;
-    }
-    if (html[at - 1] != '>') break;
-    if (html.substr(0, at).ends_with("-->")) {
-      const std::size_t comment = html.rfind("<!--", at - 3);
-      if (comment == std::string_view::npos || comment < from ||
-          html.find("-->", comment + 4) != at - 3) {
-        break;
-      }
-      at = comment;
-      continue;
-    }
-    const std::size_t tag = html.rfind('<', at - 1);
-    if (tag == std::string_view::npos || tag < from ||
-        (!IsEndTag(html, tag, "</body") && !IsEndTag(html, tag, "</html"))) {
-      break;
-    }
-    at = closingTags = tag;
-  }
-  return closingTags;
-}
-
-// Where the fragment lies in the template's HTML: between its body tag and its closing tags,
-// or all of it.
-struct FragmentBounds {
-  std::size_t start;
-  std::size_t end;
-};
-FragmentBounds BoundsOfFragment(std::string_view html) {
-  const std::size_t start = AfterBodyTag(html);
-  return {start, ClosingTagsStart(html, start)};
+// Where the fragment lies in the template's HTML: the content of its body, found by the same
+// rules as the body's text is read by.
+html::HtmlSpan BoundsOfFragment(std::string_view html) {
+  return html::BodyContent(html);
 }
 
 // What the fragment's tags become, by mode and forward switch.
@@ -128,10 +72,10 @@ void PlaceOnClipboard(unsigned format, std::string&& block) {
 }  // namespace
 
 HtmlParts SplitFragment(std::string_view html) {
-  const FragmentBounds bounds = BoundsOfFragment(html);
+  const html::HtmlSpan bounds = BoundsOfFragment(html);
   HtmlParts parts;
-  parts.contextStart = html.substr(0, bounds.start);
-  parts.fragment = html.substr(bounds.start, bounds.end - bounds.start);
+  parts.contextStart = html.substr(0, bounds.begin);
+  parts.fragment = html.substr(bounds.begin, bounds.end - bounds.begin);
   parts.contextEnd = html.substr(bounds.end);
   return parts;
 }
@@ -180,9 +124,9 @@ const std::string& CopyHTMLToClipBoard(std::string& html,
                                        const std::shared_ptr<redemption::SafeMailItem>& namesItem,
                                        std::string_view mode, bool& forward,
                                        const std::shared_ptr<redemption::SafeMailItem>& replyItem) {
-  const FragmentBounds bounds = BoundsOfFragment(html);
+  const html::HtmlSpan bounds = BoundsOfFragment(html);
   const std::string_view fragment =
-      std::string_view(html).substr(bounds.start, bounds.end - bounds.start);
+      std::string_view(html).substr(bounds.begin, bounds.end - bounds.begin);
   // The items are read before anything is built: a failure leaves the HTML as it was.
   std::optional<basGlobals::TagReplacement> tags;
   if (namesItem)
@@ -198,7 +142,7 @@ const std::string& CopyHTMLToClipBoard(std::string& html,
     result = fragment;
   }
   if (const unsigned format = GetHTMLFormat(); format != 0) {
-    const std::string contextStart = html.substr(0, bounds.start) + kStartFragmentMarker;
+    const std::string contextStart = html.substr(0, bounds.begin) + kStartFragmentMarker;
     const std::string contextEnd = kEndFragmentMarker + html.substr(bounds.end);
     std::string block;
     bool built = false;
@@ -222,7 +166,7 @@ std::string MergeHTMLIntoBody(std::string& templateHtml, const std::string& targ
   std::string fragment = CopyHTMLToClipBoard(templateHtml, namesItem, "", forward, replyItem);
   engine::ReplaceAsciiInPlace(fragment, std::string("<BR>") + vb::vbCrLf + "<BR>",
                               "<p class=Msonormal>", false);
-  const std::size_t split = AfterBodyTag(targetBody);
+  const std::size_t split = html::BodyContent(targetBody).begin;
   std::string merged;
   merged.reserve(targetBody.size() + fragment.size());
   merged.append(targetBody, 0, split).append(fragment).append(targetBody, split);

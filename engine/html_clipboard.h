@@ -17,10 +17,11 @@ inline constexpr char kStartFragmentMarker[] = "<!--StartFragment -->";
 inline constexpr char kEndFragmentMarker[] = "<!--EndFragment -->";
 inline constexpr std::size_t kHeaderLength = 105;
 
-// The template's HTML cut at its body tag and its closing tags: up to and including
-// "<BODY ...>", what lies between, and from the "</BODY>" or "</HTML>" that only white space,
-// comments and such end tags follow (letter case ignored). Text after a "</BODY>" in the middle
-// is the fragment's. Without a body tag the fragment starts at the start.
+// The template's HTML cut where its body's content begins and ends, by the rules the body's
+// text is read by (platform/html/body.h): up to and including "<BODY ...>" (or up to the body's
+// first text or element where that stands before it or there is no body tag), what lies
+// between, and from the "</BODY>" or "</HTML>" that only white space, comments and such end
+// tags follow. Text after a "</BODY>" in the middle is the fragment's.
 struct HtmlParts {
   std::string contextStart;
   std::string fragment;
@@ -46,7 +47,7 @@ const std::string& CopyHTMLToClipBoard(
     const std::shared_ptr<redemption::SafeMailItem>& replyItem = nullptr);
 
 // The target body with the template's fragment (tags replaced as CopyHTMLToClipBoard does
-// with an empty mode) just after its body tag, or in front of it all without one; each
+// with an empty mode) where its body's content begins; each
 // "<BR>" CR LF "<BR>" of the fragment becomes a paragraph. `templateHtml` is left holding the
 // fragment, and the fragment is left on the clipboard.
 std::string MergeHTMLIntoBody(std::string& templateHtml, const std::string& targetBody,

@@ -34,7 +34,7 @@ class Item : public com::Object {
   virtual std::string Subject() const = 0;
   virtual void SetSubject(const std::string& subject) = 0;
   // The bodies stay consistent: setting one rewrites the others from its text (the stand-in's
-  // conversions are in memory/html_text.h and memory/rtf_text.h). Setting HTMLBody makes the
+  // conversions are in platform/html/visible_text.h and memory/rtf_text.h). Setting HTMLBody makes the
   // format HTML, setting RTFBody rich text; setting Body keeps it.
   virtual std::string Body() const = 0;
   virtual void SetBody(const std::string& body) = 0;

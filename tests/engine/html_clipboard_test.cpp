@@ -101,7 +101,17 @@ TEST_F(HtmlClipboardTest, FragmentIsCutAtTheBodyTags) {
        "<html><body lang=EN style='x'>", "Hi", "</body></html>"},
       {"no body tag: all of it is the fragment", "<p>Hi</p>", "", "<p>Hi</p>", ""},
       {"letter case ignored", "<BoDy>Hi</bOdY >", "<BoDy>", "Hi", "</bOdY >"},
-      {"a body tag that never closes", "<body Hi", "", "<body Hi", ""},
+      // Markup never closed runs to the end, as the body's text is read: nothing shows.
+      {"a body tag that never closes", "<body Hi", "<body Hi", "", ""},
+      {"a body tag inside a comment is none", "<html><head><!-- <body> --></head><body>x</body></html>",
+       "<html><head><!-- <body> --></head><body>", "x", "</body></html>"},
+      {"a comment never closed after the closing tags",
+       "<html><body>y</body></html><!-- <!-- c -->", "<html><body>", "y",
+       "</body></html><!-- <!-- c -->"},
+      {"no body tag: the head stays in the context",
+       "<head><style>p {}</style></head><p>Hi</p>", "<head><style>p {}</style></head>",
+       "<p>Hi</p>", ""},
+      {"a byte order mark is no text", "\xEF\xBB\xBF<p>Hi</p>", "\xEF\xBB\xBF", "<p>Hi</p>", ""},
       {"no closing body tag", "<body>Hi", "<body>", "Hi", ""},
       // A writer may put the letter after </body>: it is the fragment's, as browsers read it.
       {"text after the end tag of body",

@@ -11,7 +11,9 @@
 
 #include "host/mailbox/base64.h"
 #include "host/mailbox/mailbox_file.h"
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/body.h"
+#include "platform/html/from_text.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/rtf_text.h"
 
 #include "host_program_support.h"
@@ -52,7 +54,7 @@ std::string PrintedText(const std::string& output) {
     line = end + 1;
   }
   const bool html = output.find("\n  format: HTML\n", output.rfind("\nitem ")) < at;
-  return html ? outlook::memory::TextFromHtml(body) : body;
+  return html ? html::TextFromHtml(body) : body;
 }
 
 // The text of the saved reply: its plain body, or the text of the body in the format it keeps
@@ -71,7 +73,7 @@ std::string SavedReplyText(const nlohmann::ordered_json& mailbox, std::string_vi
             host::mailbox::Base64Decode(item["rtfBodyBase64"].get<std::string>()).value_or(""));
       }
       if (item.contains("htmlBody")) {
-        return outlook::memory::TextFromHtml(item["htmlBody"].get<std::string>());
+        return html::TextFromHtml(item["htmlBody"].get<std::string>());
       }
     }
   }

@@ -6,7 +6,9 @@
 
 #include "platform/forms/desktop.h"
 #include "platform/outlook/memory/editor_text.h"
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/body.h"
+#include "platform/html/from_text.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/vb/error.h"
@@ -32,7 +34,7 @@ std::string HtmlFromTyped(std::string_view text, bool afterSpace) {
       out += afterSpace ? "&nbsp;" : " ";
       afterSpace = true;
     } else {
-      out += EscapeHtml(std::string_view(&text[i], 1));
+      out += html::EscapeHtml(std::string_view(&text[i], 1));
       afterSpace = false;
     }
   }
@@ -188,7 +190,12 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
 
 void Editor::Type(std::string_view text) {
   if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
-  Insert(HtmlFromTyped(text, Spot().AtLineStartOrBlank()));
+  std::string source = HtmlFromTyped(text, Spot().AtLineStartOrBlank());
+  // A blank typed last that what follows would swallow is a hard blank, so that it shows.
+  if (source.ends_with(' ') && Spot().BlankVanishesBeforeWhatFollows(TypedText())) {
+    source.replace(source.size() - 1, 1, "&nbsp;");
+  }
+  Insert(source);
 }
 
 void Editor::Backspace(long count) {
@@ -215,7 +222,8 @@ void Editor::EraseBeforeCaret(std::string& text) {
   const long caret = Clamp(caret_, characters.size());
   if (caret == 0) return;
   const VisibleCharacter& gone = characters[static_cast<std::size_t>(caret - 1)];
-  text.erase(gone.offset, gone.length);
+  // A line break or tab that a block's or cell's tag makes is no text of its own to take out.
+  if (!gone.madeByMarkup) text.erase(gone.offset, gone.length);
   caret_ = anchor_ = caret - 1;
 }
 
@@ -224,9 +232,9 @@ void Editor::PasteText(std::string_view text) {
 }
 
 void Editor::PasteHtml(std::string_view html) {
-  if (!IsHtml(focus_)) return Type(TextFromHtml(html));
+  if (!IsHtml(focus_)) return Type(html::TextFromHtml(html));
   lastKeyYield_ = forms::TheDesktop().Yields();
-  const HtmlSpan content = BodyContent(html);
+  const html::HtmlSpan content = html::BodyContent(html);
   // A fragment may hold anything, even what changes how the text before it reads: the field
   // is scanned afresh.
   ReplaceSelection(TypedText(),

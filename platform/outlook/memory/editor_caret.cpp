@@ -1,25 +1,43 @@
 #include "platform/outlook/memory/editor_caret.h"
 
 #include <algorithm>
+#include <cctype>
+#include <optional>
 
+#include "platform/html/body.h"
+#include "platform/html/references.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {
 
 namespace {
 
-// The longest entity the HTML reader recognises, "&" to ";".
-constexpr std::size_t kLongestEntity = 11;
+constexpr char kLineBreak[] = "\r\n";
 
-// Whether an "&" that starts no entity yet lies just before offset: text put in or taken out
-// there could complete one ("&am" + "p;").
-bool StrayAmpersandBefore(std::string_view html, std::size_t offset) {
-  const std::size_t from = offset > kLongestEntity ? offset - kLongestEntity : 0;
-  for (std::size_t i = offset; i > from; --i) {
-    if (html[i - 1] == ';') return false;
-    if (html[i - 1] == '&') return true;
+// How far past typed text the reading looks for a letter that settles what was typed; beyond,
+// the field is scanned whole.
+constexpr std::size_t kLookAhead = 4096;
+
+// Whether an "&" that starts no reference, or whose reference text put after it could
+// lengthen, lies just before offset ("&am" + "p;", "&#6" + "5"), or a "<" that text put after
+// it could make a tag of ("<" + "b"). A name is at most kLongestReference long; a number's
+// digits have no limit.
+bool UnfinishedBefore(std::string_view html, std::size_t offset) {
+  if (offset > 0 && html[offset - 1] == '<') return true;
+  if (offset > 1 && html[offset - 2] == '<' && html[offset - 1] == '/') return true;
+  for (std::size_t at = offset, seen = 0; at > 0; --at, ++seen) {
+    const char c = html[at - 1];
+    if (c == '&') return true;
+    const bool digit = std::isxdigit(static_cast<unsigned char>(c)) || c == '#' || c == 'x' ||
+                       c == 'X';
+    const bool letter = std::isalnum(static_cast<unsigned char>(c));
+    if (!digit && !(letter && seen < html::kLongestReference)) return false;
   }
   return false;
+}
+
+bool IsLetter(const VisibleCharacter& character) {
+  return !character.madeByMarkup && !character.blank && character.text != kLineBreak;
 }
 
 }  // namespace
@@ -28,20 +46,49 @@ void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
   std::vector<VisibleCharacter> characters = VisibleCharacters(text, html);
   position = std::min(position, characters.size());
   offset_ = InsertionOffset(text, html, characters, position);
-  characters.resize(position);
-  before_ = std::move(characters);
   html_ = html;
   placed_ = true;
+  resumable_ = !html;
+  if (html) {
+    // The reading stopped at the caret reads the same characters before it as the whole field's.
+    reader_ = html::VisibleTextReader(html::BodyContent(text).begin);
+    before_.clear();
+    reader_.Read(text, offset_, before_);
+    resumable_ = reader_.Resumable() && reader_.Offset() == offset_ &&
+                 before_.size() == position &&
+                 (position == 0 || before_.back().offset == characters[position - 1].offset);
+  }
+  if (!resumable_ || !html) {
+    characters.resize(position);
+    before_ = std::move(characters);
+  }
+}
+
+void CaretSpot::PlaceBefore(std::string_view text, std::size_t end) {
+  const std::vector<VisibleCharacter> characters = VisibleCharacters(text, html_);
+  const auto position = static_cast<std::size_t>(
+      std::count_if(characters.begin(), characters.end(),
+                    [&](const VisibleCharacter& each) { return each.offset < end; }));
+  Place(text, html_, position);
 }
 
 bool CaretSpot::AtLineStartOrBlank() const {
   return before_.empty() || SwallowsBlanksAfter(before_.back());
 }
 
+bool CaretSpot::BlankVanishesBeforeWhatFollows(std::string_view text) {
+  // Inside raw text (where the reading cannot go on) blanks are kept as written.
+  if (!placed_ || !html_ || !resumable_ || AtLineStartOrBlank()) return false;
+  const std::size_t until = std::min(text.size(), offset_ + kLookAhead);
+  const std::optional<VisibleCharacter> next = reader_.NextShown(text, until, before_);
+  if (!next) return until < text.size();  // at the content's end a blank stays
+  return next->blank || next->text == kLineBreak || next->madeByMarkup;
+}
+
 bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
   // At the start, the caret's offset depends on the characters after it.
-  if (before_.empty()) return true;
-  if (html_) return StrayAmpersandBefore(text, offset);
+  if (before_.empty() || !resumable_) return true;
+  if (html_) return UnfinishedBefore(text, offset);
   // A lone CR before the offset and an LF after it would become one line break.
   return offset > 0 && text[offset - 1] == '\r';
 }
@@ -57,10 +104,29 @@ bool CaretSpot::JoinsCleanly(std::string_view text, std::size_t offset, std::str
 
 bool CaretSpot::Insert(std::string& text, std::string_view source) {
   if (!placed_ || Unsettled(text, offset_) || !JoinsCleanly(text, offset_, source)) return false;
-  const bool lineStart = AtLineStartOrBlank();
   text.insert(offset_, source);
-  AppendVisibleCharacters(text, html_, offset_, offset_ + source.size(), lineStart, before_);
-  offset_ = before_.back().offset + before_.back().length;
+  const std::size_t end = offset_ + source.size();
+  if (!html_) {
+    AppendPlainCharacters(text, offset_, end, before_);
+    offset_ = end;
+    return true;
+  }
+  reader_.Read(text, end, before_);
+  if (!reader_.Resumable()) {
+    PlaceBefore(text, end);
+    return true;
+  }
+  // After a line break or a blank what is typed next goes just before the next character,
+  // past the white space and tags between (InsertionOffset). What follows may take back what
+  // was typed: then the field is read whole.
+  const bool toNextCharacter = !before_.empty() && (before_.back().blank ||
+                                                    before_.back().text == kLineBreak);
+  if (!reader_.KeepsWhatItRead(text, std::min(text.size(), end + kLookAhead), before_,
+                               toNextCharacter)) {
+    PlaceBefore(text, end);
+    return true;
+  }
+  offset_ = reader_.Offset();
   return true;
 }
 
@@ -69,6 +135,17 @@ bool CaretSpot::EraseBefore(std::string& text) {
   const VisibleCharacter gone = before_.back();
   if (Unsettled(text, gone.offset) || !JoinsCleanly(text, gone.offset + gone.length, {})) {
     return false;
+  }
+  if (html_) {
+    // After a letter the reading is in the same state whatever the letter: going back over a
+    // letter or blank that follows one at once leaves the reading as it was after that one.
+    const VisibleCharacter& previous = before_[before_.size() - 2];
+    if (!(IsLetter(gone) || gone.blank) || !IsLetter(previous) ||
+        previous.offset + previous.length != gone.offset ||
+        offset_ != gone.offset + gone.length) {
+      return false;
+    }
+    reader_.MoveBackAfterLetter(gone.offset);
   }
   text.erase(gone.offset, gone.length);
   before_.pop_back();

@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor_text.h"
 
 namespace outlook::memory {
@@ -30,26 +31,39 @@ class CaretSpot {
   std::size_t Position() const { return before_.size(); }
   // Whether a blank typed here would vanish into white space or a line start before it.
   bool AtLineStartOrBlank() const;
+  // Whether a blank typed here, after a letter, would vanish into what follows: white space
+  // that then shows as the same one blank, or a line's or cell's end, before which a blank
+  // does not show.
+  bool BlankVanishesBeforeWhatFollows(std::string_view text);
 
   // Puts source (in the field's own form) into text at the caret, which moves after what of
   // it is seen. False, with the text untouched, when the caret is at the start or the text
-  // around it might read differently afterwards (a stray "&" just before it that the new text
-  // could make an entity of); the caller then edits by a scan of the whole field.
+  // around it might read differently afterwards (a stray "&" or "<" just before it that the
+  // new text could make a reference or a tag of); the caller then edits by a scan of the whole
+  // field. Where what follows takes back some of the new text (a blank before a line's end),
+  // the caret is placed afresh by such a scan.
   bool Insert(std::string& text, std::string_view source);
-  // Removes the character before the caret, with the same refusals as Insert.
+  // Removes the letter before the caret, with the same refusals as Insert, and refusing too
+  // where the character before it is no letter or markup stands between them.
   bool EraseBefore(std::string& text);
 
  private:
-  // Whether an edit at offset could change how the text before it reads.
   // Whether an edit at the offset (inserting the source, or joining what is around an erased
   // character) leaves every character as it was counted.
   static bool JoinsCleanly(std::string_view text, std::size_t offset, std::string_view source);
+  // Whether an edit at offset could change how the text before it reads.
   bool Unsettled(std::string_view text, std::size_t offset) const;
+  // Places the caret after what lies before `end`, by a scan of the whole field.
+  void PlaceBefore(std::string_view text, std::size_t end);
 
   bool placed_ = false;
   bool html_ = false;
   std::vector<VisibleCharacter> before_;
-  std::size_t offset_ = 0;  // where typed text goes: just after the last of before_
+  std::size_t offset_ = 0;  // where typed text goes
+  // HTML: the reading of the field stopped at offset_, to go on from there over typed text;
+  // unusable (every edit then scans the field) inside raw text, whose end lies ahead.
+  html::VisibleTextReader reader_;
+  bool resumable_ = false;
 };
 
 }  // namespace outlook::memory

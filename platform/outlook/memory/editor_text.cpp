@@ -1,7 +1,6 @@
 #include "platform/outlook/memory/editor_text.h"
 
-#include "platform/outlook/memory/html_references.h"
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/body.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {
@@ -10,9 +9,7 @@ namespace {
 
 constexpr char kLineBreak[] = "\r\n";
 
-bool IsSpace(char c) {
-  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
-}
+}  // namespace
 
 void AppendPlainCharacters(std::string_view text, std::size_t from, std::size_t until,
                            std::vector<VisibleCharacter>& characters) {
@@ -28,70 +25,34 @@ void AppendPlainCharacters(std::string_view text, std::size_t from, std::size_t 
   }
 }
 
-void AppendHtmlCharacters(std::string_view html, std::size_t from, std::size_t until,
-                          bool afterSpace, std::vector<VisibleCharacter>& characters) {
-  for (std::size_t i = from; i < until && i < html.size();) {
-    if (html[i] == '<' && StartsMarkup(html, i)) {
-      const std::size_t end = TagEnd(html, i);
-      if (const std::string name = TagName(html, i); name == "br") {
-        characters.push_back({i, end - i, kLineBreak});
-        afterSpace = true;
-      }
-      i = end;
-      continue;
-    }
-    if (IsSpace(html[i])) {
-      if (!afterSpace) characters.push_back({i, 1, " "});
-      afterSpace = true;
-      ++i;
-      continue;
-    }
-    afterSpace = false;
-    std::string entity;
-    if (html[i] == '&') {
-      if (const std::size_t length = EntityLength(html, i, entity); length > 0) {
-        characters.push_back({i, length, entity});
-        i += length;
-        continue;
-      }
-    }
-    const std::size_t length = vb::DecodeUtf8(html, i).size;
-    characters.push_back({i, length, std::string(html.substr(i, length))});
-    i += length;
-  }
-}
-
-}  // namespace
-
-void AppendVisibleCharacters(std::string_view text, bool html, std::size_t from, std::size_t until,
-                             bool lineStart, std::vector<VisibleCharacter>& characters) {
-  if (html) {
-    AppendHtmlCharacters(text, from, until, lineStart, characters);
-  } else {
-    AppendPlainCharacters(text, from, until, characters);
-  }
-}
-
 std::vector<VisibleCharacter> VisibleCharacters(std::string_view text, bool html) {
+  if (html) return html::VisibleCharacters(text);
   std::vector<VisibleCharacter> characters;
-  const HtmlSpan content = html ? BodyContent(text) : HtmlSpan{0, text.size()};
-  AppendVisibleCharacters(text, html, content.begin, content.end, true, characters);
+  AppendPlainCharacters(text, 0, text.size(), characters);
   return characters;
 }
 
 bool SwallowsBlanksAfter(const VisibleCharacter& character) {
-  return character.text == " " || character.text == kLineBreak;
+  return character.blank || character.madeByMarkup || character.text == kLineBreak;
 }
 
 std::size_t InsertionOffset(std::string_view text, bool html,
                             const std::vector<VisibleCharacter>& characters, std::size_t caret) {
   if (caret > characters.size()) caret = characters.size();
+  if (caret < characters.size()) {
+    // A line break or a cell's tab ends what the caret stands after: typed text belongs to
+    // what follows, which may lie past tags (a paragraph's start, a cell's). A blank stands for
+    // all the white space up to the next character, which text typed before would show.
+    const VisibleCharacter* before = caret > 0 ? &characters[caret - 1] : nullptr;
+    if (!before || (html && (before->text == kLineBreak || before->madeByMarkup || before->blank))) {
+      return characters[caret].offset;
+    }
+  }
   if (caret > 0) {
     const VisibleCharacter& before = characters[caret - 1];
     return before.offset + before.length;
   }
-  if (!characters.empty()) return characters.front().offset;
-  return html ? BodyContent(text).begin : text.size();
+  return html ? html::BodyContent(text).begin : text.size();
 }
 
 }  // namespace outlook::memory

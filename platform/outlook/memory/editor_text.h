@@ -1,8 +1,7 @@
 // The characters a person sees in an editor field, each tied to the span of the field's text
-// that makes it. A line break is one character: CR LF in plain text, <br> in HTML. In plain
-// text every other character is its own; in an HTML body only the content of <body> counts,
-// other tags are not seen, an entity is one character, and a run of white space shows as one
-// blank (none at the very start of the content or of a line).
+// that makes it. In plain text every character is its own and a line break (CR LF) is one. In
+// an HTML body they are the characters the preview shows, read by the same reader
+// (platform/html/visible_text.h), with what stands at the very end kept.
 #pragma once
 
 #include <cstddef>
@@ -10,27 +9,25 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/html/visible_text.h"
+
 namespace outlook::memory {
 
-struct VisibleCharacter {
-  std::size_t offset;  // in the field's text
-  std::size_t length;
-  std::string text;  // as seen: an entity decoded, white space as " ", a line break as CR LF
-};
+using html::VisibleCharacter;
 
 std::vector<VisibleCharacter> VisibleCharacters(std::string_view text, bool html);
 
-// Appends the visible characters that start in [from, until) of a field's text, reading from
-// a point where one ends. lineStart: white space there would be swallowed (HTML only: at the
-// start of the content, after a blank or after a line break). A character may run past until.
-void AppendVisibleCharacters(std::string_view text, bool html, std::size_t from, std::size_t until,
-                             bool lineStart, std::vector<VisibleCharacter>& characters);
+// Appends the characters of plain text in [from, until) to characters.
+void AppendPlainCharacters(std::string_view text, std::size_t from, std::size_t until,
+                           std::vector<VisibleCharacter>& characters);
 
 // Whether white space after this character is swallowed in HTML.
 bool SwallowsBlanksAfter(const VisibleCharacter& character);
 
-// Where text typed at a caret position goes: after the character before the caret, or before
-// the first character (at the start of the content when there is none).
+// Where text typed at a caret position goes: after the character before the caret; after a
+// blank, at a line's or a cell's start, just before the character after the caret, so that it
+// goes into the paragraph or cell that the caret shows it in and no white space between shows;
+// before the first character at the start (at the start of the content when there is none).
 std::size_t InsertionOffset(std::string_view text, bool html,
                             const std::vector<VisibleCharacter>& characters, std::size_t caret);
 

@@ -2,7 +2,8 @@
 
 #include <utility>
 
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/from_text.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/rtf_text.h"
 
@@ -19,13 +20,13 @@ Bodies::Bodies(std::optional<std::string> plain, std::optional<std::string> html
 
 const std::string& Bodies::Plain() const {
   if (!plain_) {
-    plain_ = htmlGiven_ ? TextFromHtml(*html_) : rtfGiven_ ? TextFromRtf(*rtf_) : std::string();
+    plain_ = htmlGiven_ ? html::TextFromHtml(*html_) : rtfGiven_ ? TextFromRtf(*rtf_) : std::string();
   }
   return *plain_;
 }
 
 const std::string& Bodies::Html() const {
-  if (!html_) html_ = HtmlFromText(Plain());
+  if (!html_) html_ = html::HtmlFromText(Plain());
   return *html_;
 }
 
@@ -44,7 +45,7 @@ void Bodies::DropFormatting() {
 }
 
 bool Bodies::HtmlFollowsFromPlain() const {
-  return !htmlGiven_ || *html_ == HtmlFromText(Plain());
+  return !htmlGiven_ || *html_ == html::HtmlFromText(Plain());
 }
 
 bool Bodies::RtfFollowsFromPlain() const {
@@ -58,7 +59,7 @@ Bodies::Essential Bodies::EssentialBodies() const {
   // The plain body follows from the richest body kept, or is empty when none is.
   if (essential.html) {
     essential.impliedFormat = olFormatHTML;
-    essential.plain = !(!plainGiven_ || Plain() == TextFromHtml(*html_));
+    essential.plain = !(!plainGiven_ || Plain() == html::TextFromHtml(*html_));
   } else if (essential.rtf) {
     essential.impliedFormat = olFormatRichText;
     essential.plain = !((!plainGiven_ && !htmlGiven_) || Plain() == TextFromRtf(*rtf_));

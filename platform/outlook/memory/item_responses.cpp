@@ -4,7 +4,8 @@
 
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/folder.h"
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/body.h"
+#include "platform/html/from_text.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/outlook/memory/rtf_text.h"
@@ -85,9 +86,9 @@ std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
       mail.format == olFormatRichText ? RtfTextStart(content_.bodies.Rtf()) : std::string::npos;
   if (mail.format == olFormatHTML) {
     std::string block = "<br><br><hr>";
-    for (const std::string& line : header) block += EscapeHtml(line) + "<br>";
+    for (const std::string& line : header) block += html::EscapeHtml(line) + "<br>";
     std::string html = content_.bodies.Html();
-    html.insert(BodyContent(html).begin, block + "<br>");
+    html.insert(html::BodyContent(html).begin, block + "<br>");
     mail.bodies = Bodies(std::nullopt, std::move(html), std::nullopt);
   } else if (rtfStart != std::string::npos) {
     std::string rtf = content_.bodies.Rtf();

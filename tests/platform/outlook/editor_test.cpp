@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "error_number.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"
@@ -159,16 +162,19 @@ TEST_F(OutlookEditor, ALineBreakOfAnHtmlMailIsACharacterOfItsOwn) {
   mail->SetHTMLBody("<html><body><p>Dear Anna,</p><p>Regards<br>\r\nJane</p></body></html>");
   memory::Editor& editor = Open(mail)->Editor();
 
-  editor.Select(16, 3);  // the white space after the break is not seen
+  // The paragraphs' break is a character too, as the preview shows it.
+  editor.Select(17, 3);  // the white space after the break is not seen
   EXPECT_EQ(editor.SelectedText(), "s\r\nJ");
-  editor.SetCaret(18);  // Regards<br>|Jane
+  editor.SetCaret(19);  // Regards<br>|Jane
   editor.Type(" Ms");   // a blank at the start of a line would vanish: a hard blank
-  EXPECT_EQ(editor.Caret(), 21);
-  editor.SetCaret(18);
+  EXPECT_EQ(editor.Caret(), 22);
+  editor.SetCaret(19);
   editor.Backspace();
   editor.Type(",\n");
+  // Typed at the start of a line, " Ms" goes just before "Jane", past the white space after
+  // the break, which would show as a blank between them once text stood before it.
   EXPECT_EQ(editor.Text(EditorField::Body),
-            "<html><body><p>Dear Anna,</p><p>Regards,<br>&nbsp;Ms\r\nJane</p></body></html>");
+            "<html><body><p>Dear Anna,</p><p>Regards,<br>\r\n&nbsp;MsJane</p></body></html>");
 }
 
 // Typed and erased one key at a time, amid entities, blanks and tags, the body ends up as when
@@ -206,6 +212,63 @@ TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretBeforeEachKey) {
       ASSERT_EQ(typed.Caret(), placed.Caret()) << key;
     }
     window->Close(outlook::olDiscard);
+  }
+}
+
+// The caret counts exactly the characters the preview shows: typed at any caret position of an
+// HTML body, one key at a time, text shows in the preview at that position, never inside a
+// script, a style sheet, a comment or a title, and never apart from the line or cell the caret
+// stands in.
+TEST_F(OutlookEditor, TypingAtEveryCaretPositionShowsWhereTheCaretStands) {
+  const char* const bodies[] = {
+      "<html><body><script>var a=1;</script><p>Hello</p></body></html>",
+      "<html><body><style>p {margin:0}</style><p>Hello</p></body></html>",
+      // Word declares its smart tags in the head, before the style sheet.
+      "<html><head><meta charset=\"utf-8\"><o:SmartTagType name=\"PersonName\"/>"
+      "<style>p.MsoNormal {margin:0}</style></head><body><p>Hello</p></body></html>",
+      "<body><!-- note --><p>Hi <!-- x --> there</p><title>T</title></body>",
+      "<body><p>caf&eacute; &amp; &copy2024 &lt;b&gt;&nbsp; x</p></body>",
+      "<body><p>One</p><p></p><ul><li>a<li>b</ul><blockquote>Q</blockquote><hr>end</body>",
+      "<body><table><tr><td>x</td><td></td><td>y</td></tr><tr><td><p>z</p></td></tr></table>"
+      "after</body>",
+      "<body><pre>\n a  b\r\nc</pre>d  e<br><br>\r\n f</body>",
+      "<body><blockquote><pre>&gt; q</blockquote><p>Thanks,\n  see</p></body>",
+      "\xEF\xBB\xBF<html><body><p>x y</p></body></html>",
+      "<body>a<xmp><b>x</b></xmp>b<textarea>t&amp;</textarea></body>",
+      "Plain <b>bold</b>  text &#10; end",
+  };
+  // The preview leaves out what stands at the very end: blanks and line breaks.
+  const auto previewOf = [](std::string text) {
+    while (text.ends_with(' ') || text.ends_with('\t') || text.ends_with("\r\n")) {
+      text.resize(text.size() - (text.ends_with("\r\n") ? 2 : 1));
+    }
+    return text;
+  };
+  const std::string typed = "Dear Sir,";
+  for (const std::string body : bodies) {
+    SCOPED_TRACE(body);
+    std::string shown;
+    std::vector<std::size_t> startOf;
+    for (const auto& character : memory::VisibleCharacters(body, true)) {
+      startOf.push_back(shown.size());
+      shown += character.text;
+    }
+    startOf.push_back(shown.size());
+    ASSERT_EQ(previewOf(shown), html::TextFromHtml(body));
+    for (std::size_t caret = 0; caret < startOf.size(); ++caret) {
+      SCOPED_TRACE(caret);
+      const auto mail = outlook.AddMail(templates, "Letter");
+      mail->SetHTMLBody(body);
+      const auto window = Open(mail);
+      memory::Editor& editor = window->Editor();
+      editor.SetCaret(static_cast<long>(caret));
+      for (const char key : typed) editor.Type(std::string(1, key));
+      const std::string expected =
+          shown.substr(0, startOf[caret]) + typed + shown.substr(startOf[caret]);
+      EXPECT_EQ(html::TextFromHtml(editor.Text(EditorField::Body)), previewOf(expected));
+      EXPECT_EQ(editor.Caret(), static_cast<long>(caret + typed.size()));
+      window->Close(outlook::olDiscard);
+    }
   }
 }
 

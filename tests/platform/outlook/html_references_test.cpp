@@ -1,17 +1,19 @@
 // Character references in HTML text, read by HTML's rules: the whole table of names, the
 // legacy names without ";", and numbers.
-#include "platform/outlook/memory/html_references.h"
+#include "platform/html/references.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/body.h"
+#include "platform/html/from_text.h"
+#include "platform/html/visible_text.h"
 
 namespace {
 
-using outlook::memory::EntityLength;
-using outlook::memory::TextFromHtml;
+using html::EntityLength;
+using html::TextFromHtml;
 
 struct Case {
   std::string html;

@@ -1,6 +1,8 @@
 // HTML read as the plain text a browser shows, by HTML's own rules: preformatted text, lists,
 // what lies after </body>, the end tags of raw text, and markup that is no tag.
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/body.h"
+#include "platform/html/from_text.h"
+#include "platform/html/visible_text.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +10,8 @@
 
 namespace {
 
-using outlook::memory::BodyContent;
-using outlook::memory::TextFromHtml;
+using html::BodyContent;
+using html::TextFromHtml;
 
 struct Case {
   const char* name;
@@ -42,6 +44,37 @@ TEST(HtmlText, PreformattedTextKeepsItsLinesAndBlanks) {
       {"blanks collapse again after it", "<pre> a </pre>  b   c", " a \r\nb c"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// A preformatted element its writer left open ends with the element that holds it, as HTML
+// closes elements: a quoted reply cut inside its <pre> leaves the letter after it flowing.
+TEST(HtmlText, PreformattedTextEndsWithTheElementThatHoldsIt) {
+  const Case cases[] = {
+      {"a quote cut inside its pre",
+       "<blockquote><pre>&gt; quoted line</blockquote><p>Thanks, I will send\n"
+       "the   order   tomorrow.</p>",
+       "> quoted line\r\nThanks, I will send the order tomorrow."},
+      {"a cell", "<table><tr><td><pre>a</td><td>x\ny</td></tr></table>", "a\tx y"},
+      {"a division", "<div><pre>a</div>  b   c", "a\r\nb c"},
+      {"a list entry", "<ul><li><pre>a  b<li>c</ul>  d  e", "a  b\r\nc\r\nd e"},
+      {"an inline end tag closes nothing", "<pre>a</span>  b</pre>", "a  b"},
+      {"nor the end tag of an element not open", "<pre>a</blockquote>  b</pre>", "a\r\n  b"},
+      {"a pre in a pre", "<pre><pre>a</pre>  b</pre>  c", "a\r\n  b\r\nc"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// A byte order mark that editors save at the start of a file is no text; one inside the text
+// is a character of it.
+TEST(HtmlText, AByteOrderMarkAtTheStartIsNoText) {
+  const Case cases[] = {
+      {"before the document", "\xEF\xBB\xBF<html><body><p>Hi</p></body></html>", "Hi"},
+      {"before a body without tags", "\xEF\xBB\xBFHello", "Hello"},
+      {"inside the text", "<p>a\xEF\xBB\xBF" "b</p>", "a\xEF\xBB\xBF" "b"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+  // A reply's header goes inside the body, after the mark and the document's start.
+  EXPECT_EQ(BodyContent("\xEF\xBB\xBF<html><body>x</body></html>").begin, 15u);
 }
 
 // Each list entry starts a line, however deep its list; entries carry no bullet or number, as

@@ -5,15 +5,17 @@
 #include <optional>
 #include <string>
 
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/body.h"
+#include "platform/html/from_text.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/rtf_text.h"
 
 namespace {
 
 using outlook::memory::Bodies;
-using outlook::memory::HtmlFromText;
+using html::HtmlFromText;
 using outlook::memory::RtfFromText;
-using outlook::memory::TextFromHtml;
+using html::TextFromHtml;
 using outlook::memory::TextFromRtf;
 using Given = std::optional<std::string>;
 

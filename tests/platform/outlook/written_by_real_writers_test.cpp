@@ -13,7 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/outlook/memory/html_text.h"
+#include "platform/html/body.h"
+#include "platform/html/from_text.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/rtf_text.h"
 #include "written_by_real_writers.h"
 
@@ -63,7 +65,7 @@ TEST_P(WrittenByRealWriters, ReadsAsThePersonSeesIt) {
 
   const std::string body = FileText(path);
   const std::string read = path.extension() == ".rtf" ? outlook::memory::TextFromRtf(body)
-                                                      : outlook::memory::TextFromHtml(body);
+                                                      : html::TextFromHtml(body);
   EXPECT_EQ(Compared(read), Compared(FileText(expectedPath))) << path;
 }
 

@@ -1,12 +1,12 @@
-#include "platform/outlook/memory/html_references.h"
+#include "platform/html/references.h"
 
 #include <algorithm>
 
-#include "platform/outlook/memory/html_entities.h"
+#include "platform/html/entities.h"
 #include "platform/vb/utf8.h"
 #include "platform/win/ansi.h"
 
-namespace outlook::memory {
+namespace html {
 
 namespace {
 
@@ -89,4 +89,4 @@ std::size_t EntityLength(std::string_view html, std::size_t offset, std::string&
   return NamedReferenceLength(html, offset, text);
 }
 
-}  // namespace outlook::memory
+}  // namespace html

@@ -9,11 +9,15 @@
 #include <string>
 #include <string_view>
 
-namespace outlook::memory {
+namespace html {
+
+// The longest named reference, "&" to ";": a text of letters longer than that after an "&" is
+// no name.
+inline constexpr std::size_t kLongestReference = 33;
 
 // The reference that starts at offset with "&": its length and its text (UTF-8); a length of 0
 // when there is none. A number that names no character (zero, a surrogate, beyond U+10FFFF)
 // reads as U+FFFD, and one of 0x80 to 0x9F as the Windows-1252 character of that byte.
 std::size_t EntityLength(std::string_view html, std::size_t offset, std::string& text);
 
-}  // namespace outlook::memory
+}  // namespace html

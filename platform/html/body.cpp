@@ -1,0 +1,77 @@
+#include "platform/html/body.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/html/tokenizer.h"
+
+namespace html {
+
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+// Elements that belong before the body: any other start tag starts the body.
+bool BelongsBeforeTheBody(std::string_view name) {
+  static constexpr std::string_view kNames[] = {
+      "html", "head", "base", "basefont", "bgsound", "link", "meta", "title",
+      "noscript", "noframes", "style", "script", "template", "frameset"};
+  return name.starts_with('/') ||
+         std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+// Where the body's content starts: just after its start tag, or where text or an element of the
+// body first stands before it, or the end where neither does. Browsers start the body there, so
+// that text shows, as some converters write a heading's first word into the head. Comments,
+// white space, the head's own elements and its hidden raw text are passed over.
+std::size_t BodyStart(std::string_view html, std::size_t from) {
+  Tokenizer tokens(from, false);
+  for (Token token = tokens.Next(html, html.size()); token.kind != TokenKind::kEnd;
+       token = tokens.Next(html, html.size())) {
+    switch (token.kind) {
+      case TokenKind::kTag:
+        if (token.name == "body") return token.end;
+        if (!BelongsBeforeTheBody(token.name)) return token.begin;
+        break;
+      case TokenKind::kSpace:
+      case TokenKind::kComment:
+      case TokenKind::kHiddenText:
+        break;
+      default:
+        return token.begin;
+    }
+  }
+  return html.size();
+}
+
+bool ClosesDocument(const Token& token) {
+  return token.kind == TokenKind::kTag && (token.name == "/body" || token.name == "/html");
+}
+
+// Where the document's closing tags begin: the first end tag of body or html that only white
+// space, comments and such end tags follow; the end when there is none.
+std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
+  std::size_t closing = html.size();
+  bool closed = false;
+  Tokenizer tokens(from, false);
+  for (Token token = tokens.Next(html, html.size()); token.kind != TokenKind::kEnd;
+       token = tokens.Next(html, html.size())) {
+    if (ClosesDocument(token)) {
+      if (!closed) closing = token.begin;
+      closed = true;
+    } else if (token.kind != TokenKind::kSpace && token.kind != TokenKind::kComment) {
+      closed = false;
+    }
+  }
+  return closed ? closing : html.size();
+}
+
+}  // namespace
+
+HtmlSpan BodyContent(std::string_view html) {
+  const std::size_t from = html.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
+  const std::size_t begin = BodyStart(html, from);
+  return {begin, ClosingTagsStart(html, begin)};
+}
+
+}  // namespace html

@@ -1,0 +1,21 @@
+// Where the content of an HTML document's body lies, as browsers read it: from just after the
+// body's start tag, or from the first text or element of the body where that stands before it
+// (in the head, or with no body tag at all), to the end tags of body and html that only white
+// space, comments and such end tags follow (the end of the text when there are none: what comes
+// after a </body> in the middle belongs to the body). A byte order mark at the start is no
+// text. Read by the one tokenizer, so a "<body>" inside a comment, a script or a style sheet is
+// no body tag.
+#pragma once
+
+#include <cstddef>
+#include <string_view>
+
+namespace html {
+
+struct HtmlSpan {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+};
+HtmlSpan BodyContent(std::string_view html);
+
+}  // namespace html

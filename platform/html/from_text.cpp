@@ -1,0 +1,41 @@
+#include "platform/html/from_text.h"
+
+namespace html {
+
+std::string EscapeHtml(std::string_view text) {
+  std::string out;
+  for (char c : text) {
+    switch (c) {
+      case '&':
+        out += "&amp;";
+        break;
+      case '<':
+        out += "&lt;";
+        break;
+      case '>':
+        out += "&gt;";
+        break;
+      case '"':
+        out += "&quot;";
+        break;
+      default:
+        out += c;
+    }
+  }
+  return out;
+}
+
+std::string HtmlFromText(std::string_view text) {
+  std::string out = "<html><body>";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (text[i] == '\r' || text[i] == '\n') {
+      out += "<br>";
+    } else {
+      out += EscapeHtml(text.substr(i, 1));
+    }
+  }
+  return out + "</body></html>";
+}
+
+}  // namespace html

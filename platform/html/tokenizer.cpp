@@ -1,0 +1,229 @@
+#include "platform/html/tokenizer.h"
+
+#include <algorithm>
+
+#include "platform/html/references.h"
+
+namespace html {
+
+namespace {
+
+constexpr std::size_t kNone = std::string_view::npos;
+
+char LowerAscii(char c) {
+  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+}
+
+bool IsAsciiAlpha(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+// What ends a tag's name.
+bool EndsTagName(char c) {
+  return IsSpace(c) || c == '/' || c == '>';
+}
+
+// Offset of the first occurrence of `lowerText` (lower case, starting with "<") at or after
+// offset, letter case ignored, or kNone. The document is searched where it stands, never copied
+// or lowered, so that searching again from further on costs only what lies between.
+std::size_t FindIgnoringCase(std::string_view html, std::string_view lowerText,
+                             std::size_t offset) {
+  for (std::size_t at = html.find(lowerText[0], offset); at != kNone;
+       at = html.find(lowerText[0], at + 1)) {
+    const std::string_view candidate = html.substr(at, lowerText.size());
+    if (candidate.size() == lowerText.size() &&
+        std::equal(candidate.begin(), candidate.end(), lowerText.begin(),
+                   [](char c, char lower) { return LowerAscii(c) == lower; })) {
+      return at;
+    }
+  }
+  return kNone;
+}
+
+// Whether the tag at offset is the one `lowerStart` ("</style") begins, whole: its name ends
+// right there. Checked in constant time, however long a name the text holds.
+bool IsTag(std::string_view html, std::size_t offset, std::string_view lowerStart) {
+  const std::string_view candidate = html.substr(offset, lowerStart.size());
+  if (candidate.size() != lowerStart.size() ||
+      !std::equal(candidate.begin(), candidate.end(), lowerStart.begin(),
+                  [](char c, char lower) { return LowerAscii(c) == lower; })) {
+    return false;
+  }
+  const std::size_t after = offset + lowerStart.size();
+  return after == html.size() || EndsTagName(html[after]);
+}
+
+// Past a comment whose "<!--" ends just before `from`: at "-->" or "--!>", or at once for
+// "<!-->" and "<!--->".
+std::size_t CommentEnd(std::string_view html, std::size_t from) {
+  if (html.substr(from, 1) == ">") return from + 1;
+  if (html.substr(from, 2) == "->") return from + 2;
+  for (std::size_t at = html.find("--", from); at != kNone; at = html.find("--", at + 1)) {
+    if (html.substr(at + 2, 1) == ">") return at + 3;
+    if (html.substr(at + 2, 2) == "!>") return at + 4;
+  }
+  return html.size();
+}
+
+// Past the tag whose name starts at `from`: its attributes read one by one, so that a quoted
+// value may hold ">".
+std::size_t TagEndAfterName(std::string_view html, std::size_t from) {
+  const std::size_t size = html.size();
+  std::size_t at = from;
+  while (at < size && !EndsTagName(html[at])) ++at;
+  while (at < size) {
+    if (html[at] == '>') return at + 1;
+    if (IsSpace(html[at]) || html[at] == '/') {
+      ++at;
+      continue;
+    }
+    ++at;  // the name's first character, which may be "="
+    while (at < size && !EndsTagName(html[at]) && html[at] != '=') ++at;
+    while (at < size && IsSpace(html[at])) ++at;
+    if (at == size || html[at] != '=') continue;
+    ++at;
+    while (at < size && IsSpace(html[at])) ++at;
+    if (at < size && (html[at] == '"' || html[at] == '\'')) {
+      const std::size_t close = html.find(html[at], at + 1);
+      if (close == kNone) return size;
+      at = close + 1;
+    } else {
+      while (at < size && !IsSpace(html[at]) && html[at] != '>') ++at;
+    }
+  }
+  return size;
+}
+
+// Past the markup that starts at offset when it is a bogus comment ("<!DOCTYPE ...>",
+// "<?xml ...?>", "</ 3>"): at the first ">".
+std::size_t BogusCommentEnd(std::string_view html, std::size_t from) {
+  const std::size_t close = html.find('>', from);
+  return close == kNone ? html.size() : close + 1;
+}
+
+// The tag's name, as TagName gives it, into `name` (whose room is reused from tag to tag).
+void ReadTagName(std::string_view html, std::size_t offset, std::string& name) {
+  name.clear();
+  std::size_t at = offset + 1;
+  const bool end = at < html.size() && html[at] == '/';
+  if (end) ++at;
+  if (at >= html.size() || !IsAsciiAlpha(html[at])) return;
+  if (end) name += '/';
+  for (; at < html.size() && !EndsTagName(html[at]); ++at) name += LowerAscii(html[at]);
+}
+
+// Offset of the end tag that closes raw text begun at `from` (its name whole), or `limit`.
+std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view name,
+                       std::size_t limit) {
+  std::string endTag = "</";
+  endTag += name;
+  for (std::size_t at = FindIgnoringCase(html, endTag, from); at != kNone && at < limit;
+       at = FindIgnoringCase(html, endTag, at + 1)) {
+    if (IsTag(html, at, endTag)) return at;
+  }
+  return limit;
+}
+
+}  // namespace
+
+bool StartsMarkup(std::string_view html, std::size_t offset) {
+  if (offset + 1 >= html.size()) return false;
+  const char next = html[offset + 1];
+  if (IsAsciiAlpha(next) || next == '!' || next == '?') return true;
+  return next == '/' && offset + 2 < html.size();
+}
+
+std::size_t TagEnd(std::string_view html, std::size_t offset) {
+  if (!StartsMarkup(html, offset)) return std::min(offset + 1, html.size());
+  const char next = html[offset + 1];
+  if (next == '!') {
+    if (html.substr(offset, 4) == "<!--") return CommentEnd(html, offset + 4);
+    return BogusCommentEnd(html, offset + 2);
+  }
+  if (next == '?') return BogusCommentEnd(html, offset + 2);
+  if (next == '/') {
+    if (IsAsciiAlpha(html[offset + 2])) return TagEndAfterName(html, offset + 2);
+    if (html[offset + 2] == '>') return offset + 3;
+    return BogusCommentEnd(html, offset + 2);
+  }
+  return TagEndAfterName(html, offset + 1);
+}
+
+std::string TagName(std::string_view html, std::size_t offset) {
+  std::string name;
+  ReadTagName(html, offset, name);
+  return name;
+}
+
+Token Tokenizer::Next(std::string_view html, std::size_t limit) {
+  limit = std::min(limit, html.size());
+  if (raw_ != Raw::kNone) return ReadRaw(html, limit);
+  if (at_ >= limit) return {TokenKind::kEnd, at_, at_};
+  if (html[at_] == '<' && StartsMarkup(html, at_)) return ReadMarkup(html, limit);
+  return ReadCharacters(html, limit, references_, true);
+}
+
+Token Tokenizer::ReadMarkup(std::string_view html, std::size_t limit) {
+  const std::size_t begin = at_;
+  at_ = std::min(TagEnd(html, begin), limit);
+  ReadTagName(html, begin, name_);
+  if (name_.empty()) return {TokenKind::kComment, begin, at_};
+  // The content of these elements is text, not markup, up to their own end tag.
+  const std::string_view name = name_;
+  if (name == "style" || name == "script" || name == "title" || name == "iframe" ||
+      name == "noembed" || name == "noframes") {
+    raw_ = Raw::kHidden;
+  } else if (name == "xmp") {
+    raw_ = Raw::kAsWritten;
+  } else if (name == "textarea") {
+    raw_ = Raw::kWithReferences;
+  } else if (name == "plaintext") {
+    raw_ = Raw::kToTheEnd;
+  }
+  if (raw_ != Raw::kNone && raw_ != Raw::kToTheEnd) rawEnd_ = RawTextEnd(html, at_, name, limit);
+  return {TokenKind::kTag, begin, at_, name_, {}};
+}
+
+Token Tokenizer::ReadRaw(std::string_view html, std::size_t limit) {
+  const std::size_t end = raw_ == Raw::kToTheEnd ? limit : std::min(rawEnd_, limit);
+  if (at_ >= end) {
+    if (raw_ == Raw::kToTheEnd || at_ >= limit) return {TokenKind::kEnd, at_, at_};
+    raw_ = Raw::kNone;  // its end tag is read as markup
+    return Next(html, limit);
+  }
+  if (raw_ == Raw::kHidden) {
+    const Token hidden{TokenKind::kHiddenText, at_, end};
+    at_ = end;
+    return hidden;
+  }
+  return ReadCharacters(html, end, raw_ == Raw::kWithReferences, false);
+}
+
+Token Tokenizer::ReadCharacters(std::string_view html, std::size_t limit, bool references,
+                                bool markup) {
+  const std::size_t begin = at_;
+  if (IsSpace(html[at_])) {
+    while (at_ < limit && IsSpace(html[at_])) ++at_;
+    return {TokenKind::kSpace, begin, at_};
+  }
+  if (references && html[at_] == '&') {
+    if (const std::size_t length = EntityLength(html, at_, text_);
+        length > 0 && at_ + length <= limit) {
+      at_ += length;
+      return {TokenKind::kReference, begin, at_, {}, text_};
+    }
+  }
+  // A run of text: its first character is text whatever it is (a "<" that starts no markup, an
+  // "&" that starts no reference).
+  ++at_;
+  while (at_ < limit) {
+    const char c = html[at_];
+    if (IsSpace(c) || (references && c == '&') || (markup && c == '<' && StartsMarkup(html, at_))) {
+      break;
+    }
+    ++at_;
+  }
+  return {TokenKind::kText, begin, at_};
+}
+
+}  // namespace html

@@ -1,0 +1,91 @@
+// HTML read token by token, by HTML's own rules: the one tokenizer of every place that reads a
+// mail's HTML (its plain text, the editor's caret, the body's bounds, the clipboard's
+// fragment), so that they never disagree on what is markup and what is text.
+//
+// Markup is a tag, an end tag, a comment ("<!-- -->", also "<!-->", ended by "-->" or "--!>")
+// or a declaration or processing instruction (read to the first ">"); a "<" that starts none
+// of these ("a < b", "<3") is text. A quoted attribute value may hold ">"; markup never closed
+// runs to the end. After the start tag of an element whose content is raw text (style, script,
+// title, iframe, noembed, noframes: hidden; xmp: shown as written; textarea: shown, references
+// decoded; plaintext: all the rest, as written) that content is read as such, up to the
+// element's own end tag.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace html {
+
+// Whether the "<" at offset starts markup, as HTML reads it; otherwise it is a character.
+bool StartsMarkup(std::string_view html, std::size_t offset);
+// Offset just past the markup that starts at offset with "<".
+std::size_t TagEnd(std::string_view html, std::size_t offset);
+// The tag's name in lower case, with "/" in front for an end tag ("br", "/p", "o:p"); empty
+// for a comment or a declaration.
+std::string TagName(std::string_view html, std::size_t offset);
+
+// HTML's white space.
+constexpr bool IsSpace(char c) {
+  return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f';
+}
+
+enum class TokenKind {
+  kEnd,          // nothing more before the limit
+  kText,         // a run of characters that are neither white space nor "<" nor "&"
+  kSpace,        // a run of white space
+  kReference,    // a character reference; `text` is what it stands for
+  kTag,          // a start or end tag; `name` as TagName gives it
+  kComment,      // a comment, a declaration or a processing instruction
+  kHiddenText,   // the content of an element that is never shown
+};
+
+// A token's text and name are views into the tokenizer, valid until its next token.
+struct Token {
+  Token() = default;
+  Token(TokenKind kind_, std::size_t begin_, std::size_t end_, std::string_view name_ = {},
+        std::string_view text_ = {})
+      : kind(kind_), begin(begin_), end(end_), name(name_), text(text_) {}
+
+  TokenKind kind = TokenKind::kEnd;
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string_view name;  // kTag
+  std::string_view text;  // kReference
+};
+
+// Reads tokens from an offset on. It holds no view of the text, which is handed to each call,
+// so that it may be kept while the text after its offset changes (the editor's caret does).
+class Tokenizer {
+ public:
+  // Without references, an "&" is read as a character of the text: enough for finding where
+  // markup stands, and cheaper.
+  explicit Tokenizer(std::size_t offset = 0, bool references = true)
+      : at_(offset), references_(references) {}
+
+  // The next token, none reaching past limit (markup that would is cut there).
+  Token Next(std::string_view html, std::size_t limit);
+
+  std::size_t Offset() const { return at_; }
+  // Goes back over text (never over markup) that was taken out of the text.
+  void MoveBackTo(std::size_t offset) { at_ = offset; }
+  // Whether it stands inside an element's raw text, whose end was found ahead: text changed
+  // after the offset could move that end.
+  bool InsideRawText() const { return raw_ != Raw::kNone && raw_ != Raw::kToTheEnd; }
+
+ private:
+  enum class Raw { kNone, kHidden, kAsWritten, kWithReferences, kToTheEnd };
+
+  Token ReadMarkup(std::string_view html, std::size_t limit);
+  Token ReadRaw(std::string_view html, std::size_t limit);
+  Token ReadCharacters(std::string_view html, std::size_t limit, bool references, bool markup);
+
+  std::size_t at_;
+  bool references_;
+  Raw raw_ = Raw::kNone;
+  std::size_t rawEnd_ = 0;
+  std::string name_;
+  std::string text_;
+};
+
+}  // namespace html

@@ -1,0 +1,430 @@
+#include "platform/html/visible_text.h"
+
+#include <algorithm>
+#include <iterator>
+#include <utility>
+
+#include "platform/html/body.h"
+#include "platform/vb/utf8.h"
+
+namespace html {
+
+namespace {
+
+constexpr char kLineBreak[] = "\r\n";
+
+// Elements a browser shows as blocks (and table rows, which read as lines), then table cells:
+// the elements whose end tag ends the preformatted elements they hold. The list is fixed and
+// short, so a lookup costs the same however long the document.
+constexpr std::string_view kTrackedNames[] = {
+    "address", "article", "aside",    "blockquote", "center",     "dd",     "details",
+    "dialog",  "dir",     "div",      "dl",         "dt",         "fieldset", "figcaption",
+    "figure",  "footer",  "form",     "header",     "hgroup",     "hr",     "li",
+    "listing", "main",    "menu",     "nav",        "ol",         "p",      "plaintext",
+    "pre",     "section", "summary",  "table",      "tr",         "ul",     "xmp",
+    "h1",      "h2",      "h3",       "h4",         "h5",         "h6",     "td",
+    "th"};
+constexpr std::size_t kCells = std::size(kTrackedNames) - 2;  // td and th come last
+static_assert(std::size(kTrackedNames) <= 64);
+
+constexpr int kUntracked = -1;
+
+int TrackedIndex(std::string_view name) {
+  const auto found = std::find(std::begin(kTrackedNames), std::end(kTrackedNames), name);
+  return found == std::end(kTrackedNames) ? kUntracked
+                                          : static_cast<int>(found - std::begin(kTrackedNames));
+}
+
+bool IsBlock(int tracked) {
+  return tracked != kUntracked && static_cast<std::size_t>(tracked) < kCells;
+}
+
+bool IsCell(std::string_view name) {
+  return name == "td" || name == "th";
+}
+
+bool IsHeading(std::string_view name) {
+  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
+}
+
+// Elements whose text keeps its blanks and line breaks.
+bool IsPreformatted(std::string_view name) {
+  return name == "pre" || name == "listing" || name == "xmp" || name == "textarea" ||
+         name == "plaintext";
+}
+
+// Elements after whose start tag a line break right away is no text.
+bool DropsFirstLineBreak(std::string_view name) {
+  return name == "pre" || name == "listing" || name == "textarea";
+}
+
+// Blocks whose end tag ends a line even when it is empty, so that an empty paragraph shows as an
+// empty line; any other block's end tag adds no empty line (a list entry holding a paragraph,
+// preformatted text ending in a line break, a quote in a division).
+bool EndTagEndsEvenAnEmptyLine(std::string_view name) {
+  return name == "p" || name == "div" || name == "tr" || IsHeading(name);
+}
+
+// What a character is to the reading: whether something later may take it back.
+enum class Shown { kLetter, kBlank, kBreak, kTab };
+
+// The preview's text, as one string.
+class TextSink {
+ public:
+  void Append(std::size_t, std::size_t, std::string_view text, Shown, bool) { out_ += text; }
+  void AppendRun(std::size_t, std::string_view run) { out_ += run; }
+  void ExtendLast(std::size_t) {}
+  void TakeBack(std::string_view text) { out_.resize(out_.size() - text.size()); }
+  std::size_t Size() const { return out_.size(); }
+  bool Empty() const { return out_.empty(); }
+  bool EndsWithLineBreak() const { return out_.ends_with('\n'); }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  std::string out_;
+};
+
+// The editor's characters, one by one, each tied to its span of the HTML.
+class CharacterSink {
+ public:
+  explicit CharacterSink(std::vector<VisibleCharacter>& out) : out_(out), lowest_(out.size()) {}
+
+  void Append(std::size_t offset, std::size_t length, std::string_view text, Shown shown,
+              bool madeByMarkup) {
+    out_.push_back({offset, length, std::string(text), madeByMarkup, shown == Shown::kBlank});
+    letterShown_ = letterShown_ || shown == Shown::kLetter;
+  }
+  void AppendRun(std::size_t offset, std::string_view run) {
+    for (std::size_t at = 0; at < run.size();) {
+      const std::size_t length = vb::DecodeUtf8(run, at).size;
+      out_.push_back({offset + at, length, std::string(run.substr(at, length))});
+      at += length;
+    }
+    letterShown_ = true;
+  }
+  void ExtendLast(std::size_t length) { out_.back().length += length; }
+  void TakeBack(std::string_view) {
+    out_.pop_back();
+    lowest_ = std::min(lowest_, out_.size());
+  }
+  std::size_t Size() const { return out_.size(); }
+  bool Empty() const { return out_.empty(); }
+  bool EndsWithLineBreak() const { return !out_.empty() && out_.back().text == kLineBreak; }
+
+  bool LetterShown() const { return letterShown_; }
+  // The fewest characters there were at any time.
+  std::size_t Lowest() const { return lowest_; }
+
+ private:
+  std::vector<VisibleCharacter>& out_;
+  std::size_t lowest_;
+  bool letterShown_ = false;
+};
+
+}  // namespace
+
+// One pass of a reader over the text, writing to a sink.
+template <class Sink>
+class Reading {
+ public:
+  Reading(VisibleTextReader& reader, std::string_view html, Sink& sink)
+      : reader_(reader), line_(reader.line_), html_(html), sink_(sink) {}
+
+  // Reads one token before `until`; false when there is none.
+  bool Step(std::size_t until) {
+    const Token token = reader_.tokens_.Next(html_, until);
+    switch (token.kind) {
+      case TokenKind::kEnd:
+        return false;
+      case TokenKind::kText:
+        Letter();
+        sink_.AppendRun(token.begin, html_.substr(token.begin, token.end - token.begin));
+        break;
+      case TokenKind::kSpace:
+        Spaces(token);
+        break;
+      case TokenKind::kReference:
+        Reference(token);
+        break;
+      case TokenKind::kTag:
+        line_.afterReturn = line_.dropLineBreak = false;
+        Element(token);
+        break;
+      case TokenKind::kComment:
+        line_.afterReturn = line_.dropLineBreak = false;
+        break;
+      case TokenKind::kHiddenText:
+        break;
+    }
+    return true;
+  }
+
+  // The end of the text: nothing at its end shows, neither blanks nor line breaks.
+  void Finish() {
+    TakeBackBlank();
+    TakeBackTabs();
+    while (sink_.EndsWithLineBreak()) sink_.TakeBack(kLineBreak);
+  }
+
+ private:
+  // Before a letter: nothing pending is taken back any more.
+  void Letter() {
+    line_.afterReturn = line_.dropLineBreak = false;
+    line_.tentativeSpace = false;
+    line_.trailingTabs = 0;
+    line_.justEnded = false;
+  }
+
+  void Reference(const Token& token) {
+    const std::size_t length = token.end - token.begin;
+    if (token.text.size() == 1 && IsSpace(token.text[0])) {
+      Space(token.text[0], token.begin, length);
+      return;
+    }
+    Letter();
+    // A plain body has no hard blanks.
+    const std::string_view shown = token.text == "\u00A0" ? std::string_view(" ") : token.text;
+    sink_.Append(token.begin, length, shown, Shown::kLetter, false);
+  }
+
+  void Spaces(const Token& token) {
+    if (line_.preformatted > 0) {
+      for (std::size_t at = token.begin; at < token.end; ++at) {
+        if (html_[at] == '\r' && at + 1 < token.end && html_[at + 1] == '\n') {
+          Space('\r', at, 2);
+          line_.afterReturn = false;
+          ++at;
+        } else {
+          Space(html_[at], at, 1);
+        }
+      }
+      return;
+    }
+    line_.afterReturn = html_[token.end - 1] == '\r';
+    line_.dropLineBreak = false;
+    Blank(token.begin, token.end - token.begin);
+  }
+
+  // One character of white space (a CR LF pair is one), as written or from a reference.
+  void Space(char c, std::size_t offset, std::size_t length) {
+    const bool afterReturn = std::exchange(line_.afterReturn, c == '\r');
+    const bool dropLineBreak = std::exchange(line_.dropLineBreak, false);
+    if (c == '\n' && afterReturn) return;  // CR LF is one line break
+    if (line_.preformatted == 0) {
+      Blank(offset, length);
+    } else if (c == '\r' || c == '\n') {
+      if (!dropLineBreak) LineBreak(offset, length, false);
+    } else {
+      Letter();
+      sink_.Append(offset, length, std::string_view(&c, 1), Shown::kLetter, false);
+    }
+  }
+
+  // White space outside preformatted text: one blank, unless one is there already or the line
+  // has no text yet; taken back if the line ends before the next letter.
+  void Blank(std::size_t offset, std::size_t length) {
+    if (line_.tentativeSpace || line_.trailingTabs > 0 || sink_.Empty() ||
+        sink_.EndsWithLineBreak()) {
+      return;
+    }
+    sink_.Append(offset, length, " ", Shown::kBlank, false);
+    line_.tentativeSpace = true;
+  }
+
+  void TakeBackBlank() {
+    if (std::exchange(line_.tentativeSpace, false)) sink_.TakeBack(" ");
+  }
+  void TakeBackTabs() {
+    for (; line_.trailingTabs > 0; --line_.trailingTabs) sink_.TakeBack("\t");
+  }
+
+  void LineBreak(std::size_t offset, std::size_t length, bool madeByMarkup) {
+    TakeBackBlank();
+    sink_.Append(offset, length, kLineBreak, Shown::kBreak, madeByMarkup);
+    line_.trailingTabs = 0;
+    line_.justEnded = false;
+  }
+
+  static std::size_t Length(const Token& token) { return token.end - token.begin; }
+
+  // A <br>: the tag is the line break.
+  void BreakTag(const Token& token) {
+    LineBreak(token.begin, Length(token), false);
+    line_.justEnded = true;
+  }
+  // The end of a paragraph, division, row or heading: a line break, unless a <br> or the end of
+  // an inner block has just ended its last line, as a browser shows it
+  // ("<div>a<br></div><div>b</div>" is two lines).
+  void EndBlock(const Token& token) {
+    if (!std::exchange(line_.justEnded, false)) LineBreak(token.begin, Length(token), true);
+  }
+  bool LineHasText() const {
+    return line_.trailingTabs == 0 && !sink_.Empty() && !sink_.EndsWithLineBreak();
+  }
+  // The start of a block: a line break when the current line has text.
+  void StartLine(const Token& token) {
+    if (LineHasText()) {
+      LineBreak(token.begin, Length(token), true);
+    } else {
+      TakeBackBlank();
+    }
+  }
+  // The end of any other block: a line break when the current line has text, which ends the
+  // enclosing paragraph's or division's last line as well.
+  void EndLine(const Token& token) {
+    if (LineHasText()) {
+      LineBreak(token.begin, Length(token), true);
+      line_.justEnded = true;
+    } else {
+      TakeBackBlank();
+    }
+  }
+
+  // A tab for each cell ended, taken back when the row ends first, so that a row reads
+  // "Item<tab>Qty<tab>Price" and empty cells in between keep the columns in their places.
+  void EndCell(const Token& token) {
+    TakeBackBlank();
+    // A word processor puts each cell's text in a paragraph of its own, whose end is no line
+    // of the row.
+    while (line_.cellStart != SIZE_MAX && sink_.Size() > line_.cellStart &&
+           sink_.EndsWithLineBreak()) {
+      sink_.TakeBack(kLineBreak);
+    }
+    sink_.Append(token.begin, Length(token), "\t", Shown::kTab, true);
+    ++line_.trailingTabs;
+    line_.justEnded = false;
+  }
+
+  void BeginPreformatted(bool dropsFirstLineBreak) {
+    ++line_.preformatted;
+    line_.dropLineBreak = dropsFirstLineBreak;
+  }
+  void EndPreformatted() {
+    if (line_.preformatted > 0) --line_.preformatted;
+  }
+
+  void Open(int tracked, bool preformatted) {
+    reader_.open_.push_back({static_cast<std::uint8_t>(tracked), preformatted});
+    ++reader_.openCounts_[static_cast<std::size_t>(tracked)];
+  }
+  // An end tag closes its element and every element opened inside it, as HTML does: a
+  // preformatted element its writer left open ends with the quote or cell that holds it.
+  void Close(int tracked) {
+    if (reader_.openCounts_[static_cast<std::size_t>(tracked)] == 0) return;
+    for (;;) {
+      const VisibleTextReader::OpenElement element = reader_.open_.back();
+      reader_.open_.pop_back();
+      --reader_.openCounts_[element.name];
+      if (element.preformatted) EndPreformatted();
+      if (element.name == tracked) return;
+    }
+  }
+
+  // What a tag does to the text around it.
+  void Element(const Token& token) {
+    const bool end = token.name.starts_with('/');
+    const std::string_view name = end ? token.name.substr(1) : token.name;
+    if (name == "br") {  // "</br>" reads as "<br>"
+      BreakTag(token);
+      return;
+    }
+    const int tracked = TrackedIndex(name);
+    if (!end) {
+      if (IsBlock(tracked)) StartLine(token);
+      if (IsCell(name)) line_.cellStart = sink_.Size();
+      if (IsPreformatted(name)) BeginPreformatted(DropsFirstLineBreak(name));
+      if (tracked != kUntracked) Open(tracked, IsPreformatted(name));
+      return;
+    }
+    if (IsCell(name)) EndCell(token);
+    if (tracked != kUntracked) {
+      Close(tracked);
+    } else if (IsPreformatted(name)) {
+      EndPreformatted();  // a textarea, whose raw text nothing inside can close
+    }
+    if (name == "tr") TakeBackTabs();
+    if (EndTagEndsEvenAnEmptyLine(name)) {
+      EndBlock(token);
+    } else if (IsBlock(tracked)) {
+      EndLine(token);
+    }
+  }
+
+  VisibleTextReader& reader_;
+  VisibleTextReader::Line& line_;
+  std::string_view html_;
+  Sink& sink_;
+};
+
+VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
+
+void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {
+  tokens_.MoveBackTo(offset);
+  line_.tentativeSpace = line_.justEnded = line_.afterReturn = line_.dropLineBreak = false;
+  line_.trailingTabs = 0;
+}
+
+void VisibleTextReader::Read(std::string_view html, std::size_t until,
+                             std::vector<VisibleCharacter>& characters) {
+  CharacterSink sink(characters);
+  Reading<CharacterSink> reading(*this, html, sink);
+  while (reading.Step(until)) {
+  }
+}
+
+bool VisibleTextReader::KeepsWhatItRead(std::string_view html, std::size_t until,
+                                        std::vector<VisibleCharacter>& characters,
+                                        bool toNextCharacter) {
+  const std::size_t kept = characters.size();
+  VisibleTextReader ahead = *this;
+  CharacterSink sink(characters);
+  Reading<CharacterSink> reading(ahead, html, sink);
+  while (!sink.LetterShown() && sink.Lowest() == kept) {
+    const bool nothingShown = characters.size() == kept;
+    VisibleTextReader beforeStep = toNextCharacter && nothingShown ? ahead : VisibleTextReader();
+    if (!reading.Step(until)) break;
+    if (toNextCharacter && nothingShown && characters.size() > kept && sink.Lowest() == kept) {
+      *this = std::move(beforeStep);
+    }
+  }
+  const bool keeps =
+      sink.Lowest() == kept && (sink.LetterShown() || ahead.Offset() >= html.size());
+  if (characters.size() > kept) characters.resize(kept);
+  return keeps;
+}
+
+std::optional<VisibleCharacter> VisibleTextReader::NextShown(
+    std::string_view html, std::size_t until, std::vector<VisibleCharacter>& characters) const {
+  const std::size_t kept = characters.size();
+  VisibleTextReader ahead = *this;
+  CharacterSink sink(characters);
+  Reading<CharacterSink> reading(ahead, html, sink);
+  while (characters.size() == kept && sink.Lowest() == kept && reading.Step(until)) {
+  }
+  std::optional<VisibleCharacter> next;
+  if (characters.size() > kept && sink.Lowest() == kept) next = characters[kept];
+  if (characters.size() > kept) characters.resize(kept);
+  return next;
+}
+
+std::string TextFromHtml(std::string_view html) {
+  const HtmlSpan body = BodyContent(html);
+  VisibleTextReader reader(body.begin);
+  TextSink sink;
+  Reading<TextSink> reading(reader, html, sink);
+  while (reading.Step(body.end)) {
+  }
+  reading.Finish();
+  return sink.Take();
+}
+
+std::vector<VisibleCharacter> VisibleCharacters(std::string_view html) {
+  const HtmlSpan body = BodyContent(html);
+  std::vector<VisibleCharacter> characters;
+  VisibleTextReader(body.begin).Read(html, body.end, characters);
+  // The line a last paragraph's or row's end tag would end is not there to type on.
+  while (!characters.empty() && characters.back().madeByMarkup) characters.pop_back();
+  return characters;
+}
+
+}  // namespace html

@@ -1,0 +1,109 @@
+// What a browser shows of an HTML body, read in one pass by the one tokenizer: the preview's
+// plain text and the editor's characters are the same reading, so the caret counts exactly the
+// characters the preview shows.
+//
+// Only the content of the body counts (body.h). Tags and comments show nothing, character
+// references show what they stand for, runs of white space one blank (none at the start of a
+// line); a line break for each <br> and at the end of each paragraph, division, table row and
+// heading; the start and end tags of every other block (quotes, lists and their entries, rules,
+// tables, sections and the like) start a new line unless one has just begun (list entries carry
+// no bullet or number); a tab between the cells of a table row (none after its last).
+// Preformatted text (<pre>, <listing>, <xmp>, <textarea>, <plaintext>) keeps its blanks and line
+// breaks, less the one line break that follows <pre>, <listing> or <textarea> at once, until its
+// element ends: by its end tag, or by the end tag of an element that holds it, as HTML closes
+// elements. <title>, <style>, <script>, <iframe>, <noembed> and <noframes> never show.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/html/tokenizer.h"
+
+namespace html {
+
+// The plain text of an HTML document's body, lines ended by CR LF; no line break or blank at
+// its end.
+std::string TextFromHtml(std::string_view html);
+
+// A character a person sees, tied to the span of the HTML that makes it: a letter, a
+// reference, a blank (its first byte of white space), a <br> (the tag). A line break a block's
+// tag makes and the tab a table cell's end makes are tied to that tag too, but are not part of
+// the text: erasing them takes nothing away.
+struct VisibleCharacter {
+  std::size_t offset = 0;
+  std::size_t length = 0;
+  std::string text;  // as seen: a reference decoded, white space as " ", a line break as CR LF
+  bool madeByMarkup = false;
+  bool blank = false;  // white space shown as one blank, which swallows white space after it
+};
+
+// The characters of the body's content. Unlike TextFromHtml's text, a blank and the line breaks
+// of <br> tags at the very end are kept, as an editor's caret may stand after them (what is
+// typed next shows there); the line breaks and tabs of the last blocks' and cells' end tags are
+// not.
+std::vector<VisibleCharacter> VisibleCharacters(std::string_view html);
+
+// A reading of the characters, resumable: it holds no view of the text, only where it stands
+// and what it has seen, so an editor may keep it at its caret while the text after it changes.
+class VisibleTextReader {
+ public:
+  explicit VisibleTextReader(std::size_t from = 0);
+
+  // Reads on to `until`, appending what shows to `characters` (the characters read so far) and
+  // taking back from its end what turns out not to show: a blank before a line's end, a line
+  // break that ends a table cell, a cell's tab at the end of its row.
+  void Read(std::string_view html, std::size_t until, std::vector<VisibleCharacter>& characters);
+
+  // Whether reading on from here, up to `until`, keeps every one of `characters`: it reads (on
+  // a copy, leaving `characters` as they were) until a letter shows, which nothing can take
+  // back, or until `until`. False too when it gets that far without a letter and more text
+  // follows. With `toNextCharacter`, the reader itself then moves on to just before the next
+  // character that shows, if any, past what shows nothing (white space at a line's start, tags).
+  bool KeepsWhatItRead(std::string_view html, std::size_t until,
+                       std::vector<VisibleCharacter>& characters, bool toNextCharacter);
+
+  // The next character that shows when reading on from here up to `until` (on a copy, leaving
+  // everything as it was), or none. Asked where the last of `characters` is a letter, which
+  // nothing read later takes back.
+  std::optional<VisibleCharacter> NextShown(std::string_view html, std::size_t until,
+                                            std::vector<VisibleCharacter>& characters) const;
+
+  std::size_t Offset() const { return tokens_.Offset(); }
+  // Goes back to offset, just after a letter, where what followed it (a letter or a blank) was
+  // taken out of the text: the reading is then as it was after that letter.
+  void MoveBackAfterLetter(std::size_t offset);
+  // False inside raw text, whose end was found ahead of the offset.
+  bool Resumable() const { return !tokens_.InsideRawText(); }
+
+  // The writer's state, between characters.
+  struct Line {
+    bool tentativeSpace = false;  // the last character is a blank a line's end takes back
+    std::size_t trailingTabs = 0;  // cells' tabs at the end, taken back when the row ends
+    bool justEnded = false;        // nothing written since a <br> or a block's end ended a line
+    bool afterReturn = false;      // the last character read was a CR (CR LF is one break)
+    bool dropLineBreak = false;    // a line break now is no text (just after <pre>)
+    std::size_t cellStart = SIZE_MAX;  // characters before the current cell's
+    std::size_t preformatted = 0;      // open elements that keep their white space
+  };
+  // Elements open that can end a preformatted element they hold.
+  struct OpenElement {
+    std::uint8_t name;
+    bool preformatted;
+  };
+
+ private:
+  template <class Sink>
+  friend class Reading;
+
+  Tokenizer tokens_;
+  Line line_;
+  std::vector<OpenElement> open_;
+  std::array<std::uint32_t, 64> openCounts_{};
+};
+
+}  // namespace html
