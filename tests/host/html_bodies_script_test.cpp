@@ -1,0 +1,299 @@
+// HTML bodies as a person meets them through the program: typing into a mail whose HTML holds
+// elements that never show, a body that starts with a byte order mark, preformatted text whose
+// end tag never comes, and a template copied with its format whose markup outside the body
+// holds a "<body>" of its own. What the person typed, read or pasted is checked in what the
+// program printed and in the mailbox it saved.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <string_view>
+
+#include "host/mailbox/mailbox_file.h"
+#include "platform/html/visible_text.h"
+
+#include "host_program_support.h"
+
+namespace {
+
+using Result = test_support::ChildRun;
+using test_support::ReadFile;
+using test_support::RootFolderNamed;
+using test_support::SandboxWithMailbox;
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr const char* kMailSubject = "Quote for 40 office chairs";
+
+// The sample mailbox with its first Inbox mail, "Quote for 40 office chairs", in HTML.
+nlohmann::ordered_json MailboxWithHtmlMail(const std::string& html) {
+  auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  auto& mail = RootFolderNamed(mailbox, "Inbox")["items"][0];
+  mail.erase("body");
+  mail["htmlBody"] = html;
+  return mailbox;
+}
+
+// Gives the mailbox the add-in's templates folder with one HTML template: the add-in finds the
+// folder at its first start and adds no samples to it.
+void AddTemplate(nlohmann::ordered_json& mailbox, std::string_view subject,
+                 const std::string& html) {
+  auto folder = nlohmann::ordered_json::parse(R"json(
+      {"name": "Corbell Settings", "entryId": "00D1", "folders": [
+        {"name": "Scribbet", "entryId": "00D2", "items": [{"entryId": "00D3"}]}]})json");
+  auto& item = folder["folders"][0]["items"][0];
+  item["subject"] = subject;
+  item["htmlBody"] = html;
+  mailbox["stores"][0]["root"]["folders"].push_back(folder);
+}
+
+// Runs the script on the sandbox, after closing the getting-started wizard that the add-in
+// shows at its first start; never for longer than a minute.
+Result RunScriptIn(const std::filesystem::path& sandbox, const std::string& script) {
+  const auto scriptPath = sandbox / "script.txt";
+  std::ofstream(scriptPath) << "close\n" << script;
+  return test_support::RunHostIn(sandbox, scriptPath.string());
+}
+
+// The template window's lines that choose the template and click one of its copy buttons.
+std::string CopyTemplate(std::string_view subject, std::string_view button) {
+  return "show frmEmail modal\n"
+         "  click imgClose\n"
+         "  select lstEmails \"" + std::string(subject) + "\"\n"
+         "  click " + std::string(button) + "\n"
+         "print clipboard\n";
+}
+
+// The item of that subject in a folder of the mailbox the host saved; null when there is none.
+nlohmann::ordered_json SavedItem(const std::filesystem::path& sandbox, std::string_view folder,
+                                 std::string_view subject) {
+  auto saved = nlohmann::ordered_json::parse(ReadFile(sandbox / "mailbox.json"), nullptr,
+                                             /*allow_exceptions=*/false);
+  if (saved.is_discarded()) return nullptr;
+  for (const auto& each : saved["stores"][0]["root"]["folders"]) {
+    if (each["name"] != folder || !each.contains("items")) continue;
+    for (const auto& item : each["items"]) {
+      if (item.value("subject", "") == subject) return item;
+    }
+  }
+  return nullptr;
+}
+
+std::string SavedHtmlBody(const std::filesystem::path& sandbox, std::string_view folder,
+                          std::string_view subject) {
+  const auto item = SavedItem(sandbox, folder, subject);
+  return item.is_object() ? item.value("htmlBody", "") : "";
+}
+
+// The text a saved item shows: its HTML read as a browser reads it, or its plain body where the
+// save left out the HTML as no more than that text.
+std::string SavedText(const nlohmann::ordered_json& item) {
+  if (!item.is_object()) return "<no such item>";
+  if (item.contains("htmlBody")) return html::TextFromHtml(item["htmlBody"].get<std::string>());
+  return item.value("body", "");
+}
+
+// The clipboard's text as `print clipboard` showed it last (between the quotes).
+std::string PrintedClipboardText(const std::string& output) {
+  const std::string start = "clipboard text: \"";
+  const auto at = output.rfind(start);
+  if (at == std::string::npos) return "<no clipboard printed>";
+  const auto from = at + start.size();
+  const auto end = output.find("\"\n", from);
+  return output.substr(from, end == std::string::npos ? std::string::npos : end - from);
+}
+
+// The "HTML Format" data `print clipboard` showed last, as many bytes as the transcript said
+// the copy put there (the data may hold line breaks of its own).
+std::string PrintedClipboardHtml(const std::string& output) {
+  const std::string put = "clipboard: HTML Format: ";
+  const auto putAt = output.rfind(put);
+  if (putAt == std::string::npos) return {};
+  const std::size_t bytes = std::strtoul(output.c_str() + putAt + put.size(), nullptr, 10);
+  const std::string printed = "clipboard HTML Format:\n";
+  const auto at = output.find(printed, putAt);
+  if (at == std::string::npos) return {};
+  return output.substr(at + printed.size(), bytes);
+}
+
+// The fragment that the HTML Format's header marks, from StartFragment to EndFragment (offsets
+// from the data's start).
+std::string Fragment(const std::string& htmlFormat) {
+  const auto offset = [&](std::string_view name) -> std::size_t {
+    const auto at = htmlFormat.find(name);
+    if (at == std::string::npos) return std::string::npos;
+    return std::strtoul(htmlFormat.c_str() + at + name.size(), nullptr, 10);
+  };
+  const std::size_t start = offset("StartFragment:");
+  const std::size_t end = offset("EndFragment:");
+  if (start == std::string::npos || end == std::string::npos || start > end ||
+      end > htmlFormat.size()) {
+    return "<no fragment marked>";
+  }
+  return htmlFormat.substr(start, end - start);
+}
+
+// Typing at the caret of an HTML mail lands in the text the person sees: never inside a script,
+// a style sheet or the head's declarations, which the mail keeps exactly as they were.
+TEST(HtmlBodiesThroughTheHost, TypingLandsInTheVisibleTextNotInAHiddenElement) {
+  const std::string script = "<html><body><script>var a=1;</script><p>Hello</p></body></html>";
+  const std::string style = "<html><body><style>p {margin:0}</style><p>Hello</p></body></html>";
+  // Word declares its smart tags in the head, an element of its own namespace closed as XML.
+  const std::string wordHead =
+      "<html><head><meta charset=\"utf-8\"><o:SmartTagType name=\"PersonName\"/>"
+      "<style>p.MsoNormal {margin:0}</style></head><body><p>Hello</p></body></html>";
+  const std::string between =
+      "<html><body><p>Hello</p><script>var a=1;</script><p>World</p></body></html>";
+  const std::string styleAfter =
+      "<html><body><p>Hello</p><style>p {margin:0}</style></body></html>";
+  const struct {
+    std::string html;
+    const char* caret;
+    const char* keys;
+    const char* hidden;  // what the saved mail still holds unchanged
+    const char* text;    // what the saved mail then shows
+  } cases[] = {
+      {script, "0", "Dear ", "<script>var a=1;</script>", "Dear Hello"},
+      {style, "0", "Dear ", "<style>p {margin:0}</style>", "Dear Hello"},
+      {wordHead, "0", "Dear ",
+       "<o:SmartTagType name=\"PersonName\"/><style>p.MsoNormal {margin:0}</style></head>",
+       "Dear Hello"},
+      {script, "2", "X", "<script>var a=1;</script>", "HeXllo"},
+      {wordHead, "2", "X", "<style>p.MsoNormal {margin:0}</style></head>", "HeXllo"},
+      // A hidden element between two paragraphs: the end of the first and the start of the
+      // second are both in sight, the script between them is not. (A paragraph's end counts as
+      // one character, as a line's end does.)
+      {between, "5", "X", "<script>var a=1;</script>", "HelloX\r\nWorld"},
+      {between, "6", "X", "<script>var a=1;</script>", "Hello\r\nXWorld"},
+      // At the very end, after the last text, stands only a style sheet.
+      {styleAfter, "end", "X", "<style>p {margin:0}</style>", "HelloX"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.html + " caret " + each.caret + " keys " + each.keys);
+    const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(each.html));
+    const Result result = RunScriptIn(sandbox,
+                                      "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                      "open \"" + std::string(kMailSubject) + "\"\n"
+                                      "focus Body\n"
+                                      "caret " + each.caret + "\n"
+                                      "keys \"" + each.keys + "\"\n"
+                                      "save\n");
+    EXPECT_EQ(result.status, 0) << result.output;
+    const std::string saved = SavedHtmlBody(sandbox, "Inbox", kMailSubject);
+    EXPECT_NE(saved.find(each.hidden), std::string::npos) << saved;
+    EXPECT_EQ(html::TextFromHtml(saved), each.text) << saved;
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
+// A byte order mark that starts an HTML body (as editors on Windows save one) is no text: a
+// template of that HTML previews and copies without it, and a reply puts what the person types
+// and the original's header inside the body, behind the mark and the document's start.
+TEST(HtmlBodiesThroughTheHost, AByteOrderMarkIsNeitherTextNorTheBodysStart) {
+  const std::string mark(kByteOrderMark);
+  const struct {
+    std::string html;
+    std::string replyStart;  // what the reply keeps of the original before its own text
+  } cases[] = {
+      {mark + "<html><body><p>Hello</p></body></html>", mark + "<html><body>"},
+      {mark + "<!DOCTYPE html>\r\n<html><head><title>Hi</title></head><body><p>Hello</p></body>"
+              "</html>",
+       mark + "<!DOCTYPE html>\r\n<html><head><title>Hi</title></head><body>"},
+      // No body tag: the body is the whole document after the mark.
+      {mark + "<p>Hello</p>", mark},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.html);
+    auto mailbox = MailboxWithHtmlMail(each.html);
+    AddTemplate(mailbox, "Greeting", each.html);
+    const auto sandbox = SandboxWithMailbox(mailbox);
+    const Result result =
+        RunScriptIn(sandbox, CopyTemplate("Greeting", "cmdCopyToClipBoard") +
+                                 "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                 "open \"" + kMailSubject + "\"\n"
+                                 "reply\n"
+                                 "keys \"Thanks\"\n"
+                                 "save\n");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(PrintedClipboardText(result.output), "Hello") << result.output;
+
+    const std::string reply = SavedHtmlBody(sandbox, "Drafts", "RE: Quote for 40 office chairs");
+    EXPECT_TRUE(reply.starts_with(each.replyStart + "Thanks<br>")) << reply;
+    const std::string text = html::TextFromHtml(reply);
+    EXPECT_TRUE(text.starts_with("Thanks\r\n")) << text;
+    EXPECT_EQ(text.find(kByteOrderMark), std::string::npos) << text;
+    EXPECT_NE(text.find("Subject: Quote for 40 office chairs\r\n"), std::string::npos) << text;
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
+// Preformatted text whose end tag never comes ends with the element that holds it, as HTML
+// closes elements: what follows reads as ordinary text again, its line breaks and runs of
+// blanks one blank, both in the mail's window and in a template's text copied to the clipboard.
+TEST(HtmlBodiesThroughTheHost, PreformattedTextLeftOpenEndsWithItsHolder) {
+  const struct {
+    std::string html;
+    const char* text;  // the whole plain text
+    const char* seen;  // a line the mail's window shows
+  } cases[] = {
+      {"<html><body><blockquote><pre>&gt; quoted line</blockquote><p>Thanks, I will send\n"
+       "the   order   tomorrow.</p></body></html>",
+       "> quoted line\r\nThanks, I will send the order tomorrow.",
+       "Thanks, I will send the order tomorrow."},
+      // Left open in a table's cell: the next cell is ordinary text, the row one line.
+      {"<table><tr><td><pre>a</td><td>x\ny</td></tr></table>", "a\tx y", "x y"},
+      // Until its holder ends it still keeps its blanks.
+      {"<div><pre>a  b</div><p>c   d</p>", "a  b\r\nc d", "c d"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.html);
+    auto mailbox = MailboxWithHtmlMail(each.html);
+    AddTemplate(mailbox, "Preformatted", each.html);
+    const auto sandbox = SandboxWithMailbox(mailbox);
+    const Result result =
+        RunScriptIn(sandbox, CopyTemplate("Preformatted", "cmdCopyToClipBoard") +
+                                 "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                 "open \"" + kMailSubject + "\"\n"
+                                 "select-body \"" + each.seen + "\"\n");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(PrintedClipboardText(result.output), each.text) << result.output;
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
+// The template window's copy with format puts the template's body on the clipboard as the
+// HTML Format's fragment: markup before or after the body that holds a "<body>" or an unclosed
+// comment (a comment, a title's text) is none of it, and pasting the clipboard into a new mail
+// shows the body's text alone.
+TEST(HtmlBodiesThroughTheHost, CopyWithFormatMarksTheBodyAsTheFragment) {
+  const struct {
+    const char* html;
+    const char* fragment;
+  } cases[] = {
+      {"<html><head><!-- <body> --></head><body>x</body></html>", "x"},
+      {"<html><body>y</body></html><!-- <!-- c -->", "y"},
+      {"<html><head><title>a <body> b</title></head><body>w</body></html>", "w"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.html);
+    auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+    AddTemplate(mailbox, "Formatted", each.html);
+    const auto sandbox = SandboxWithMailbox(mailbox);
+    const Result result = RunScriptIn(sandbox, CopyTemplate("Formatted", "cmdCopyHTMLToClipB") +
+                                                   "new-mail\n"
+                                                   "focus Body\n"
+                                                   "keys \"^v\"\n"
+                                                   "save\n");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(Fragment(PrintedClipboardHtml(result.output)), each.fragment) << result.output;
+
+    const auto pasted = SavedItem(sandbox, "Drafts", "");
+    EXPECT_EQ(pasted.dump().find("-->"), std::string::npos) << pasted.dump();
+    EXPECT_EQ(SavedText(pasted), each.fragment) << pasted.dump();
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
+}  // namespace
