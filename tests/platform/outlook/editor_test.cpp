@@ -236,6 +236,7 @@ TEST_F(OutlookEditor, TypingAtEveryCaretPositionShowsWhereTheCaretStands) {
       "\xEF\xBB\xBF<html><body><p>x y</p></body></html>",
       "<body>a<xmp><b>x</b></xmp>b<textarea>t&amp;</textarea></body>",
       "Plain <b>bold</b>  text &#10; end",
+      "<body><p>1 < 2, AT&T &no</p></body>",  // a "<" and "&" shown as they stand
   };
   // The preview leaves out what stands at the very end: blanks and line breaks.
   const auto previewOf = [](std::string text) {
@@ -269,6 +270,31 @@ TEST_F(OutlookEditor, TypingAtEveryCaretPositionShowsWhereTheCaretStands) {
       EXPECT_EQ(editor.Caret(), static_cast<long>(caret + typed.size()));
       window->Close(outlook::olDiscard);
     }
+  }
+}
+
+// What is typed after a "<" or "&" that the body shows as it stands never makes a tag or a
+// reference of it: the text before the caret reads as it did.
+TEST_F(OutlookEditor, TypedTextMakesNoMarkupOfWhatStandsBeforeIt) {
+  const struct {
+    long caret;
+    const char* keys;
+    const char* shown;
+  } cases[] = {
+      {3, "b>x", "1 <b>x 2 AT&T"},   // after "<"
+      {9, "amp;", "1 < 2 AT&amp;T"},   // after "&"
+      {3, "/p", "1 </p 2 AT&T"},     // "<" then "/"
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.keys);
+    const auto mail = outlook.AddMail(templates, "Letter");
+    mail->SetHTMLBody("<p>1 < 2 AT&T</p>");
+    const auto window = Open(mail);
+    memory::Editor& editor = window->Editor();
+    editor.SetCaret(each.caret);
+    for (const char* key = each.keys; *key != '\0'; ++key) editor.Type(std::string(1, *key));
+    EXPECT_EQ(html::TextFromHtml(editor.Text(EditorField::Body)), each.shown);
+    window->Close(outlook::olDiscard);
   }
 }
 
