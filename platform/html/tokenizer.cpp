@@ -180,7 +180,10 @@ Token Tokenizer::ReadMarkup(std::string_view html, std::size_t limit) {
   } else if (name == "plaintext") {
     raw_ = Raw::kToTheEnd;
   }
-  if (raw_ != Raw::kNone && raw_ != Raw::kToTheEnd) rawEnd_ = RawTextEnd(html, at_, name, limit);
+  // Its end is looked for in the whole text, so that reading on past this limit later finds it.
+  if (raw_ != Raw::kNone && raw_ != Raw::kToTheEnd) {
+    rawEnd_ = RawTextEnd(html, at_, name, html.size());
+  }
   return {TokenKind::kTag, begin, at_, name_, {}};
 }
 

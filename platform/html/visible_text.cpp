@@ -93,6 +93,7 @@ class CharacterSink {
               bool madeByMarkup) {
     out_.push_back({offset, length, std::string(text), madeByMarkup, shown == Shown::kBlank});
     letterShown_ = letterShown_ || shown == Shown::kLetter;
+    Appending(offset);
   }
   void AppendRun(std::size_t offset, std::string_view run) {
     for (std::size_t at = 0; at < run.size();) {
@@ -101,6 +102,7 @@ class CharacterSink {
       at += length;
     }
     letterShown_ = true;
+    Appending(offset);
   }
   void ExtendLast(std::size_t length) { out_.back().length += length; }
   void TakeBack(std::string_view) {
@@ -112,6 +114,9 @@ class CharacterSink {
   bool EndsWithLineBreak() const { return !out_.empty() && out_.back().text == kLineBreak; }
 
   bool LetterShown() const { return letterShown_; }
+  // Whether anything was written, even what was taken back since, and where the first of it is.
+  bool Appended() const { return firstOffset_ != SIZE_MAX; }
+  std::size_t FirstOffset() const { return firstOffset_; }
   // The fewest characters there were at any time.
   std::size_t Lowest() const { return lowest_; }
 
@@ -119,6 +124,11 @@ class CharacterSink {
   std::vector<VisibleCharacter>& out_;
   std::size_t lowest_;
   bool letterShown_ = false;
+  std::size_t firstOffset_ = SIZE_MAX;
+
+  void Appending(std::size_t offset) {
+    if (firstOffset_ == SIZE_MAX) firstOffset_ = offset;
+  }
 };
 
 }  // namespace
@@ -159,11 +169,15 @@ class Reading {
     return true;
   }
 
-  // The end of the text: nothing at its end shows, neither blanks nor line breaks.
+  // The end of the text: nothing at its end shows, neither blanks, nor line breaks, nor the
+  // tabs of cells that no text followed.
   void Finish() {
     TakeBackBlank();
-    TakeBackTabs();
-    while (sink_.EndsWithLineBreak()) sink_.TakeBack(kLineBreak);
+    for (;;) {
+      TakeBackTabs();
+      if (!sink_.EndsWithLineBreak()) return;
+      while (sink_.EndsWithLineBreak()) TakeBack(kLineBreak);
+    }
   }
 
  private:
@@ -171,7 +185,6 @@ class Reading {
   void Letter() {
     line_.afterReturn = line_.dropLineBreak = false;
     line_.tentativeSpace = false;
-    line_.trailingTabs = 0;
     line_.justEnded = false;
   }
 
@@ -223,7 +236,7 @@ class Reading {
   // White space outside preformatted text: one blank, unless one is there already or the line
   // has no text yet; taken back if the line ends before the next letter.
   void Blank(std::size_t offset, std::size_t length) {
-    if (line_.tentativeSpace || line_.trailingTabs > 0 || sink_.Empty() ||
+    if (line_.tentativeSpace || EndsWithCellTabs() || sink_.Empty() ||
         sink_.EndsWithLineBreak()) {
       return;
     }
@@ -231,17 +244,27 @@ class Reading {
     line_.tentativeSpace = true;
   }
 
-  void TakeBackBlank() {
-    if (std::exchange(line_.tentativeSpace, false)) sink_.TakeBack(" ");
+  // Takes the last character back; the run of cells' tabs it ended in is forgotten once the
+  // text is shorter than it.
+  void TakeBack(std::string_view text) {
+    sink_.TakeBack(text);
+    if (sink_.Size() < line_.cellTabsEnd) line_.cellTabsEnd = SIZE_MAX;
+    // A cell's text starts no later than the end of what is left.
+    if (line_.cellStart != SIZE_MAX) line_.cellStart = std::min(line_.cellStart, sink_.Size());
   }
+  void TakeBackBlank() {
+    if (std::exchange(line_.tentativeSpace, false)) TakeBack(" ");
+  }
+  // Whether the last characters are the tabs of cells ended, which no text followed yet.
+  bool EndsWithCellTabs() const { return line_.cellTabsEnd == sink_.Size(); }
   void TakeBackTabs() {
-    for (; line_.trailingTabs > 0; --line_.trailingTabs) sink_.TakeBack("\t");
+    if (!EndsWithCellTabs()) return;
+    for (std::size_t tabs = line_.cellTabs; tabs > 0; --tabs) TakeBack("\t");
   }
 
   void LineBreak(std::size_t offset, std::size_t length, bool madeByMarkup) {
     TakeBackBlank();
     sink_.Append(offset, length, kLineBreak, Shown::kBreak, madeByMarkup);
-    line_.trailingTabs = 0;
     line_.justEnded = false;
   }
 
@@ -259,7 +282,7 @@ class Reading {
     if (!std::exchange(line_.justEnded, false)) LineBreak(token.begin, Length(token), true);
   }
   bool LineHasText() const {
-    return line_.trailingTabs == 0 && !sink_.Empty() && !sink_.EndsWithLineBreak();
+    return !EndsWithCellTabs() && !sink_.Empty() && !sink_.EndsWithLineBreak();
   }
   // The start of a block: a line break when the current line has text.
   void StartLine(const Token& token) {
@@ -288,10 +311,12 @@ class Reading {
     // of the row.
     while (line_.cellStart != SIZE_MAX && sink_.Size() > line_.cellStart &&
            sink_.EndsWithLineBreak()) {
-      sink_.TakeBack(kLineBreak);
+      TakeBack(kLineBreak);
     }
+    line_.cellTabs = sink_.Size() == line_.cellTabsEnd ? line_.cellTabs + 1 : 1;
     sink_.Append(token.begin, Length(token), "\t", Shown::kTab, true);
-    ++line_.trailingTabs;
+    line_.cellTabsEnd = sink_.Size();
+    line_.cellStart = SIZE_MAX;  // a second end tag of the cell takes back nothing
     line_.justEnded = false;
   }
 
@@ -361,7 +386,6 @@ VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {
   tokens_.MoveBackTo(offset);
   line_.tentativeSpace = line_.justEnded = line_.afterReturn = line_.dropLineBreak = false;
-  line_.trailingTabs = 0;
 }
 
 void VisibleTextReader::Read(std::string_view html, std::size_t until,
@@ -379,16 +403,18 @@ bool VisibleTextReader::KeepsWhatItRead(std::string_view html, std::size_t until
   VisibleTextReader ahead = *this;
   CharacterSink sink(characters);
   Reading<CharacterSink> reading(ahead, html, sink);
+  bool movable = true;  // the next character starts where a token does
   while (!sink.LetterShown() && sink.Lowest() == kept) {
-    const bool nothingShown = characters.size() == kept;
-    VisibleTextReader beforeStep = toNextCharacter && nothingShown ? ahead : VisibleTextReader();
+    const bool nothingWritten = !sink.Appended();
+    VisibleTextReader beforeStep = toNextCharacter && nothingWritten ? ahead : VisibleTextReader();
     if (!reading.Step(until)) break;
-    if (toNextCharacter && nothingShown && characters.size() > kept && sink.Lowest() == kept) {
-      *this = std::move(beforeStep);
+    if (toNextCharacter && nothingWritten && sink.Appended()) {
+      movable = sink.FirstOffset() == beforeStep.Offset();
+      if (movable) *this = std::move(beforeStep);
     }
   }
-  const bool keeps =
-      sink.Lowest() == kept && (sink.LetterShown() || ahead.Offset() >= html.size());
+  const bool keeps = movable && sink.Lowest() == kept &&
+                     (sink.LetterShown() || ahead.Offset() >= html.size());
   if (characters.size() > kept) characters.resize(kept);
   return keeps;
 }
@@ -405,6 +431,17 @@ std::optional<VisibleCharacter> VisibleTextReader::NextShown(
   if (characters.size() > kept && sink.Lowest() == kept) next = characters[kept];
   if (characters.size() > kept) characters.resize(kept);
   return next;
+}
+
+std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from) {
+  VisibleTextReader reader(BodyContent(html).begin);
+  std::vector<VisibleCharacter> characters;
+  reader.Read(html, from, characters);
+  CharacterSink sink(characters);
+  Reading<CharacterSink> reading(reader, html, sink);
+  while (!sink.Appended() && reading.Step(html.size())) {
+  }
+  return sink.Appended() ? sink.FirstOffset() : html.size();
 }
 
 std::string TextFromHtml(std::string_view html) {

@@ -48,6 +48,13 @@ struct VisibleCharacter {
 // not.
 std::vector<VisibleCharacter> VisibleCharacters(std::string_view html);
 
+// Where text typed at a line's or cell's start, or after a blank, goes so that it shows just
+// before the next character: the reading of the body is followed from `from` (where the
+// character before ends, or the content's start) to the first tag or text that writes anything,
+// even what a later tag takes back (an empty paragraph's line break in a cell, a cell's tab),
+// and the text goes just before it.
+std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from);
+
 // A reading of the characters, resumable: it holds no view of the text, only where it stands
 // and what it has seen, so an editor may keep it at its caret while the text after it changes.
 class VisibleTextReader {
@@ -63,7 +70,8 @@ class VisibleTextReader {
   // a copy, leaving `characters` as they were) until a letter shows, which nothing can take
   // back, or until `until`. False too when it gets that far without a letter and more text
   // follows. With `toNextCharacter`, the reader itself then moves on to just before the next
-  // character that shows, if any, past what shows nothing (white space at a line's start, tags).
+  // character that shows, if any, past what shows nothing (white space at a line's start, tags),
+  // as OffsetBeforeNextShown finds it; false where that lies inside a run of white space.
   bool KeepsWhatItRead(std::string_view html, std::size_t until,
                        std::vector<VisibleCharacter>& characters, bool toNextCharacter);
 
@@ -83,11 +91,14 @@ class VisibleTextReader {
   // The writer's state, between characters.
   struct Line {
     bool tentativeSpace = false;  // the last character is a blank a line's end takes back
-    std::size_t trailingTabs = 0;  // cells' tabs at the end, taken back when the row ends
     bool justEnded = false;        // nothing written since a <br> or a block's end ended a line
     bool afterReturn = false;      // the last character read was a CR (CR LF is one break)
     bool dropLineBreak = false;    // a line break now is no text (just after <pre>)
     std::size_t cellStart = SIZE_MAX;  // characters before the current cell's
+    // The last run of cells' tabs: the characters up to its end, and its tabs. When nothing
+    // follows it, it is taken back at the row's end and at the text's.
+    std::size_t cellTabsEnd = SIZE_MAX;
+    std::size_t cellTabs = 0;
     std::size_t preformatted = 0;      // open elements that keep their white space
   };
   // Elements open that can end a preformatted element they hold.

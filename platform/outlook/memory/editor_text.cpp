@@ -45,7 +45,10 @@ std::size_t InsertionOffset(std::string_view text, bool html,
     // all the white space up to the next character, which text typed before would show.
     const VisibleCharacter* before = caret > 0 ? &characters[caret - 1] : nullptr;
     if (!before || (html && (before->text == kLineBreak || before->madeByMarkup || before->blank))) {
-      return characters[caret].offset;
+      if (!html) return characters[caret].offset;
+      const std::size_t from =
+          before ? before->offset + before->length : html::BodyContent(text).begin;
+      return html::OffsetBeforeNextShown(text, from);
     }
   }
   if (caret > 0) {

@@ -231,6 +231,7 @@ TEST_F(OutlookEditor, TypingAtEveryCaretPositionShowsWhereTheCaretStands) {
       "<body><p>One</p><p></p><ul><li>a<li>b</ul><blockquote>Q</blockquote><hr>end</body>",
       "<body><table><tr><td>x</td><td></td><td>y</td></tr><tr><td><p>z</p></td></tr></table>"
       "after</body>",
+      "<body><table><tr><td></td></tr><tr><td>a</td><td><p></p></td></tr></table>b</body>",
       "<body><pre>\n a  b\r\nc</pre>d  e<br><br>\r\n f</body>",
       "<body><blockquote><pre>&gt; q</blockquote><p>Thanks,\n  see</p></body>",
       "\xEF\xBB\xBF<html><body><p>x y</p></body></html>",

@@ -146,6 +146,10 @@ TEST(HtmlText, ABreakEndingABlockAddsNoEmptyLine) {
       {"two breaks at a paragraph's end", "<p>a<br><br></p>b", "a\r\n\r\nb"},
       {"a break at the end of a cell", "<tr><td>a<br></td></tr><tr><td>b</td></tr>", "a\r\nb"},
       {"empty paragraphs still make empty lines", "<p>a</p><p></p><p>b</p>", "a\r\n\r\nb"},
+      {"an empty paragraph in a row's last cell",
+       "<table><tr><td>a</td><td><p></p></td></tr></table>b", "a\r\nb"},
+      {"a cell's end tag after its row's end takes back no line",
+       "<table><tr><td>a</td><td>b</td></tr></td>c</table>", "a\tb\r\n\tc"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
