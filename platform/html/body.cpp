@@ -20,12 +20,21 @@ bool BelongsBeforeTheBody(std::string_view name) {
          std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 
+// Where the first character of a token that is no white space stands (its end when none is):
+// a tag, a comment, text.
+std::size_t FirstNonSpace(std::string_view html, const Token& token) {
+  if (token.kind != TokenKind::kText && token.kind != TokenKind::kSpace) return token.begin;
+  std::size_t at = token.begin;
+  while (at < token.end && IsSpace(html[at])) ++at;
+  return at;
+}
+
 // Where the body's content starts: just after its start tag, or where text or an element of the
 // body first stands before it, or the end where neither does. Browsers start the body there, so
 // that text shows, as some converters write a heading's first word into the head. Comments,
 // white space, the head's own elements and its hidden raw text are passed over.
 std::size_t BodyStart(std::string_view html, std::size_t from) {
-  Tokenizer tokens(from, false);
+  Tokenizer tokens(from, Tokenizer::Detail::kMarkup);
   for (Token token = tokens.Next(html, html.size()); token.kind != TokenKind::kEnd;
        token = tokens.Next(html, html.size())) {
     switch (token.kind) {
@@ -33,12 +42,11 @@ std::size_t BodyStart(std::string_view html, std::size_t from) {
         if (token.name == "body") return token.end;
         if (!BelongsBeforeTheBody(token.name)) return token.begin;
         break;
-      case TokenKind::kSpace:
       case TokenKind::kComment:
       case TokenKind::kHiddenText:
         break;
       default:
-        return token.begin;
+        if (const std::size_t text = FirstNonSpace(html, token); text < token.end) return text;
     }
   }
   return html.size();
@@ -53,13 +61,13 @@ bool ClosesDocument(const Token& token) {
 std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
   std::size_t closing = html.size();
   bool closed = false;
-  Tokenizer tokens(from, false);
+  Tokenizer tokens(from, Tokenizer::Detail::kMarkup);
   for (Token token = tokens.Next(html, html.size()); token.kind != TokenKind::kEnd;
        token = tokens.Next(html, html.size())) {
     if (ClosesDocument(token)) {
       if (!closed) closing = token.begin;
       closed = true;
-    } else if (token.kind != TokenKind::kSpace && token.kind != TokenKind::kComment) {
+    } else if (token.kind != TokenKind::kComment && FirstNonSpace(html, token) < token.end) {
       closed = false;
     }
   }
@@ -69,9 +77,12 @@ std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
 }  // namespace
 
 HtmlSpan BodyContent(std::string_view html) {
-  const std::size_t from = html.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0;
-  const std::size_t begin = BodyStart(html, from);
+  const std::size_t begin = BodyContentStart(html);
   return {begin, ClosingTagsStart(html, begin)};
+}
+
+std::size_t BodyContentStart(std::string_view html) {
+  return BodyStart(html, html.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0);
 }
 
 }  // namespace html

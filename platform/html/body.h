@@ -17,5 +17,8 @@ struct HtmlSpan {
   std::size_t end = 0;
 };
 HtmlSpan BodyContent(std::string_view html);
+// Where the content of the body begins, as BodyContent finds it (cheaper, when its end does not
+// matter: what follows the closing tags shows nothing).
+std::size_t BodyContentStart(std::string_view html);
 
 }  // namespace html

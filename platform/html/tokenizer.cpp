@@ -69,6 +69,11 @@ std::size_t CommentEnd(std::string_view html, std::size_t from) {
 // value may hold ">".
 std::size_t TagEndAfterName(std::string_view html, std::size_t from) {
   const std::size_t size = html.size();
+  // Without a quote before it, the first ">" ends the tag: found in one look, as most tags are.
+  for (std::size_t at = from; at < size; ++at) {
+    if (html[at] == '>') return at + 1;
+    if (html[at] == '"' || html[at] == '\'') break;
+  }
   std::size_t at = from;
   while (at < size && !EndsTagName(html[at])) ++at;
   while (at < size) {
@@ -108,8 +113,10 @@ void ReadTagName(std::string_view html, std::size_t offset, std::string& name) {
   const bool end = at < html.size() && html[at] == '/';
   if (end) ++at;
   if (at >= html.size() || !IsAsciiAlpha(html[at])) return;
-  if (end) name += '/';
-  for (; at < html.size() && !EndsTagName(html[at]); ++at) name += LowerAscii(html[at]);
+  std::size_t after = at;
+  while (after < html.size() && !EndsTagName(html[after])) ++after;
+  name.assign(html.substr(offset + 1, after - offset - 1));
+  for (char& c : name) c = LowerAscii(c);
 }
 
 // Offset of the end tag that closes raw text begun at `from` (its name whole), or `limit`.
@@ -160,18 +167,30 @@ Token Tokenizer::Next(std::string_view html, std::size_t limit) {
   if (raw_ != Raw::kNone) return ReadRaw(html, limit);
   if (at_ >= limit) return {TokenKind::kEnd, at_, at_};
   if (html[at_] == '<' && StartsMarkup(html, at_)) return ReadMarkup(html, limit);
-  return ReadCharacters(html, limit, references_, true);
+  return ReadCharacters(html, limit, true, true);
 }
 
 Token Tokenizer::ReadMarkup(std::string_view html, std::size_t limit) {
+  // As TagEnd and TagName read it, in one pass over the name.
   const std::size_t begin = at_;
-  at_ = std::min(TagEnd(html, begin), limit);
-  ReadTagName(html, begin, name_);
-  if (name_.empty()) return {TokenKind::kComment, begin, at_};
+  const bool endTag = html[begin + 1] == '/';
+  const std::size_t nameStart = begin + (endTag ? 2 : 1);
+  if (!IsAsciiAlpha(html[nameStart])) {  // a comment, a declaration, "</ 3>"
+    at_ = std::min(TagEnd(html, begin), limit);
+    name_.clear();
+    return {TokenKind::kComment, begin, at_};
+  }
+  std::size_t nameEnd = nameStart;
+  while (nameEnd < html.size() && !EndsTagName(html[nameEnd])) ++nameEnd;
+  name_.assign(html.substr(begin + 1, nameEnd - begin - 1));
+  for (char& c : name_) c = LowerAscii(c);
+  at_ = std::min(TagEndAfterName(html, nameEnd), limit);
   // The content of these elements is text, not markup, up to their own end tag.
   const std::string_view name = name_;
-  if (name == "style" || name == "script" || name == "title" || name == "iframe" ||
-      name == "noembed" || name == "noframes") {
+  if (endTag || name.size() < 3 || name.size() > 9) {
+    // No element of raw text has a name so short or long.
+  } else if (name == "style" || name == "script" || name == "title" || name == "iframe" ||
+             name == "noembed" || name == "noframes") {
     raw_ = Raw::kHidden;
   } else if (name == "xmp") {
     raw_ = Raw::kAsWritten;
@@ -205,6 +224,20 @@ Token Tokenizer::ReadRaw(std::string_view html, std::size_t limit) {
 Token Tokenizer::ReadCharacters(std::string_view html, std::size_t limit, bool references,
                                 bool markup) {
   const std::size_t begin = at_;
+  if (markupOnly_) {
+    // On to the next "<" that starts markup, found by a fast search.
+    at_ = limit;
+    if (markup) {
+      for (std::size_t open = html.find('<', begin + 1); open < limit;
+           open = html.find('<', open + 1)) {
+        if (StartsMarkup(html, open)) {
+          at_ = open;
+          break;
+        }
+      }
+    }
+    return {TokenKind::kText, begin, at_};
+  }
   if (IsSpace(html[at_])) {
     while (at_ < limit && IsSpace(html[at_])) ++at_;
     return {TokenKind::kSpace, begin, at_};

@@ -58,10 +58,13 @@ struct Token {
 // so that it may be kept while the text after its offset changes (the editor's caret does).
 class Tokenizer {
  public:
-  // Without references, an "&" is read as a character of the text: enough for finding where
-  // markup stands, and cheaper.
-  explicit Tokenizer(std::size_t offset = 0, bool references = true)
-      : at_(offset), references_(references) {}
+  enum class Detail {
+    kCharacters,  // every token
+    kMarkup,      // only where markup stands: text between it, white space and references
+                  // included, is one kText token; much cheaper over long text
+  };
+  explicit Tokenizer(std::size_t offset = 0, Detail detail = Detail::kCharacters)
+      : at_(offset), markupOnly_(detail == Detail::kMarkup) {}
 
   // The next token, none reaching past limit (markup that would is cut there).
   Token Next(std::string_view html, std::size_t limit);
@@ -81,7 +84,7 @@ class Tokenizer {
   Token ReadCharacters(std::string_view html, std::size_t limit, bool references, bool markup);
 
   std::size_t at_;
-  bool references_;
+  bool markupOnly_;
   Raw raw_ = Raw::kNone;
   std::size_t rawEnd_ = 0;
   std::string name_;

@@ -13,34 +13,34 @@ namespace {
 
 constexpr char kLineBreak[] = "\r\n";
 
-// Elements a browser shows as blocks (and table rows, which read as lines), then table cells:
-// the elements whose end tag ends the preformatted elements they hold. The list is fixed and
-// short, so a lookup costs the same however long the document.
+// Elements a browser shows as blocks (and table rows, which read as lines), and table cells:
+// the elements whose end tag ends the preformatted elements they hold. Sorted, so that a lookup
+// costs a few comparisons however long the document.
 constexpr std::string_view kTrackedNames[] = {
-    "address", "article", "aside",    "blockquote", "center",     "dd",     "details",
-    "dialog",  "dir",     "div",      "dl",         "dt",         "fieldset", "figcaption",
-    "figure",  "footer",  "form",     "header",     "hgroup",     "hr",     "li",
-    "listing", "main",    "menu",     "nav",        "ol",         "p",      "plaintext",
-    "pre",     "section", "summary",  "table",      "tr",         "ul",     "xmp",
-    "h1",      "h2",      "h3",       "h4",         "h5",         "h6",     "td",
-    "th"};
-constexpr std::size_t kCells = std::size(kTrackedNames) - 2;  // td and th come last
+    "address", "article", "aside",  "blockquote", "center", "dd",      "details", "dialog",
+    "dir",     "div",     "dl",     "dt",         "fieldset", "figcaption", "figure", "footer",
+    "form",    "h1",      "h2",     "h3",         "h4",     "h5",      "h6",      "header",
+    "hgroup",  "hr",      "li",     "listing",    "main",   "menu",    "nav",     "ol",
+    "p",       "plaintext", "pre",  "section",    "summary", "table",  "td",      "th",
+    "tr",      "ul",      "xmp"};
 static_assert(std::size(kTrackedNames) <= 64);
+static_assert(std::is_sorted(std::begin(kTrackedNames), std::end(kTrackedNames)));
 
 constexpr int kUntracked = -1;
 
 int TrackedIndex(std::string_view name) {
-  const auto found = std::find(std::begin(kTrackedNames), std::end(kTrackedNames), name);
-  return found == std::end(kTrackedNames) ? kUntracked
-                                          : static_cast<int>(found - std::begin(kTrackedNames));
-}
-
-bool IsBlock(int tracked) {
-  return tracked != kUntracked && static_cast<std::size_t>(tracked) < kCells;
+  const auto found = std::lower_bound(std::begin(kTrackedNames), std::end(kTrackedNames), name);
+  return found == std::end(kTrackedNames) || *found != name
+             ? kUntracked
+             : static_cast<int>(found - std::begin(kTrackedNames));
 }
 
 bool IsCell(std::string_view name) {
   return name == "td" || name == "th";
+}
+
+bool IsBlock(int tracked, std::string_view name) {
+  return tracked != kUntracked && !IsCell(name);
 }
 
 bool IsHeading(std::string_view name) {
@@ -355,7 +355,7 @@ class Reading {
     }
     const int tracked = TrackedIndex(name);
     if (!end) {
-      if (IsBlock(tracked)) StartLine(token);
+      if (IsBlock(tracked, name)) StartLine(token);
       if (IsCell(name)) line_.cellStart = sink_.Size();
       if (IsPreformatted(name)) BeginPreformatted(DropsFirstLineBreak(name));
       if (tracked != kUntracked) Open(tracked, IsPreformatted(name));
@@ -370,7 +370,7 @@ class Reading {
     if (name == "tr") TakeBackTabs();
     if (EndTagEndsEvenAnEmptyLine(name)) {
       EndBlock(token);
-    } else if (IsBlock(tracked)) {
+    } else if (IsBlock(tracked, name)) {
       EndLine(token);
     }
   }
@@ -405,12 +405,12 @@ bool VisibleTextReader::KeepsWhatItRead(std::string_view html, std::size_t until
   Reading<CharacterSink> reading(ahead, html, sink);
   bool movable = true;  // the next character starts where a token does
   while (!sink.LetterShown() && sink.Lowest() == kept) {
-    const bool nothingWritten = !sink.Appended();
-    VisibleTextReader beforeStep = toNextCharacter && nothingWritten ? ahead : VisibleTextReader();
+    std::optional<VisibleTextReader> beforeStep;
+    if (toNextCharacter && !sink.Appended()) beforeStep = ahead;
     if (!reading.Step(until)) break;
-    if (toNextCharacter && nothingWritten && sink.Appended()) {
-      movable = sink.FirstOffset() == beforeStep.Offset();
-      if (movable) *this = std::move(beforeStep);
+    if (beforeStep && sink.Appended()) {
+      movable = sink.FirstOffset() == beforeStep->Offset();
+      if (movable) *this = std::move(*beforeStep);
     }
   }
   const bool keeps = movable && sink.Lowest() == kept &&
@@ -434,7 +434,7 @@ std::optional<VisibleCharacter> VisibleTextReader::NextShown(
 }
 
 std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from) {
-  VisibleTextReader reader(BodyContent(html).begin);
+  VisibleTextReader reader(BodyContentStart(html));
   std::vector<VisibleCharacter> characters;
   reader.Read(html, from, characters);
   CharacterSink sink(characters);
@@ -445,11 +445,12 @@ std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from) {
 }
 
 std::string TextFromHtml(std::string_view html) {
-  const HtmlSpan body = BodyContent(html);
-  VisibleTextReader reader(body.begin);
+  // Read to the end of the text: the closing tags, comments and white space after the body's
+  // content write nothing but a blank, which the end takes back.
+  VisibleTextReader reader(BodyContentStart(html));
   TextSink sink;
   Reading<TextSink> reading(reader, html, sink);
-  while (reading.Step(body.end)) {
+  while (reading.Step(html.size())) {
   }
   reading.Finish();
   return sink.Take();

@@ -244,9 +244,10 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
 
 void Editor::Type(std::string_view text) {
   if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
-  std::string source = HtmlFromTyped(text, Spot().AtLineStartOrBlank());
+  CaretSpot& spot = Spot();
+  std::string source = HtmlFromTyped(text, spot.AtLineStartOrBlank());
   // A blank typed last that what follows would swallow is a hard blank, so that it shows.
-  if (source.ends_with(' ') && Spot().BlankVanishesBeforeWhatFollows(TypedText())) {
+  if (source.ends_with(' ') && spot.BlankVanishesBeforeWhatFollows(TypedText())) {
     source.replace(source.size() - 1, 1, "&nbsp;");
   }
   Insert(source);

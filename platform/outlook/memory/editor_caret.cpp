@@ -1,7 +1,6 @@
 #include "platform/outlook/memory/editor_caret.h"
 
 #include <algorithm>
-#include <cctype>
 #include <optional>
 
 #include "platform/html/body.h"
@@ -28,9 +27,9 @@ bool UnfinishedBefore(std::string_view html, std::size_t offset) {
   for (std::size_t at = offset, seen = 0; at > 0; --at, ++seen) {
     const char c = html[at - 1];
     if (c == '&') return true;
-    const bool digit = std::isxdigit(static_cast<unsigned char>(c)) || c == '#' || c == 'x' ||
-                       c == 'X';
-    const bool letter = std::isalnum(static_cast<unsigned char>(c));
+    const bool letter = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+    const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') ||
+                       c == '#' || c == 'x' || c == 'X';
     if (!digit && !(letter && seen < html::kLongestReference)) return false;
   }
   return false;
@@ -51,7 +50,9 @@ void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
   resumable_ = !html;
   if (html) {
     // The reading stopped at the caret reads the same characters before it as the whole field's.
-    reader_ = html::VisibleTextReader(html::BodyContent(text).begin);
+    const html::HtmlSpan content = html::BodyContent(text);
+    contentEnd_ = content.end;
+    reader_ = html::VisibleTextReader(content.begin);
     before_.clear();
     reader_.Read(text, offset_, before_);
     resumable_ = reader_.Resumable() && reader_.Offset() == offset_ &&
@@ -78,7 +79,9 @@ bool CaretSpot::AtLineStartOrBlank() const {
 
 bool CaretSpot::BlankVanishesBeforeWhatFollows(std::string_view text) {
   // Inside raw text (where the reading cannot go on) blanks are kept as written.
-  if (!placed_ || !html_ || !resumable_ || AtLineStartOrBlank()) return false;
+  if (!placed_ || !html_ || !resumable_ || AtLineStartOrBlank() || offset_ == contentEnd_) {
+    return false;
+  }
   const std::size_t until = std::min(text.size(), offset_ + kLookAhead);
   const std::optional<VisibleCharacter> next = reader_.NextShown(text, until, before_);
   if (!next) return until < text.size();  // at the content's end a blank stays
@@ -111,6 +114,7 @@ bool CaretSpot::Insert(std::string& text, std::string_view source) {
     offset_ = end;
     return true;
   }
+  contentEnd_ += source.size();
   reader_.Read(text, end, before_);
   if (!reader_.Resumable()) {
     PlaceBefore(text, end);
@@ -119,6 +123,10 @@ bool CaretSpot::Insert(std::string& text, std::string_view source) {
   // After a line break or a blank what is typed next goes just before the next character,
   // past the white space and tags between (InsertionOffset). What follows may take back what
   // was typed: then the field is read whole.
+  // A letter last is never taken back, and text typed after it goes right after it; at the
+  // content's end nothing follows: then nothing after needs reading.
+  offset_ = end;
+  if (end == contentEnd_ || (!before_.empty() && IsLetter(before_.back()))) return true;
   const bool toNextCharacter = !before_.empty() && (before_.back().blank ||
                                                     before_.back().text == kLineBreak);
   if (!reader_.KeepsWhatItRead(text, std::min(text.size(), end + kLookAhead), before_,
@@ -146,6 +154,7 @@ bool CaretSpot::EraseBefore(std::string& text) {
       return false;
     }
     reader_.MoveBackAfterLetter(gone.offset);
+    contentEnd_ -= gone.length;
   }
   text.erase(gone.offset, gone.length);
   before_.pop_back();

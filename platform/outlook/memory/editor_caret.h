@@ -64,6 +64,8 @@ class CaretSpot {
   // unusable (every edit then scans the field) inside raw text, whose end lies ahead.
   html::VisibleTextReader reader_;
   bool resumable_ = false;
+  // HTML: where the body's content ends; typed text there has nothing after it to read.
+  std::size_t contentEnd_ = 0;
 };
 
 }  // namespace outlook::memory
