@@ -19,6 +19,10 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [[ -d "fuzz/seeds/$target" ]] && seeds=("fuzz/seeds/$target")
+  # The mail bodies' readers start from the documents real writers wrote, kept for the tests.
+  case "$target" in
+    html_body_fuzz | rtf_text_fuzz) seeds+=("tests/platform/outlook/written_by_a_word_processor") ;;
+  esac
   echo "fuzzing $target for ${seconds}s"
   (cd build-sanitize && "./fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
      -print_final_stats=1 "../$corpus" "${seeds[@]/#/../}")
