@@ -138,7 +138,8 @@ template <class Sink>
 class Reading {
  public:
   Reading(VisibleTextReader& reader, std::string_view html, Sink& sink)
-      : reader_(reader), line_(reader.line_), html_(html), sink_(sink) {}
+      : reader_(reader), line_(reader.line_), cellTabs_(reader.pending_.cellTabs), html_(html),
+        sink_(sink) {}
 
   // Reads one token before `until`; false when there is none.
   bool Step(std::size_t until) {
@@ -186,6 +187,7 @@ class Reading {
     line_.afterReturn = line_.dropLineBreak = false;
     line_.tentativeSpace = false;
     line_.justEnded = false;
+    cellTabs_.clear();  // a letter keeps the tabs before it
   }
 
   void Reference(const Token& token) {
@@ -248,7 +250,7 @@ class Reading {
   // text is shorter than it.
   void TakeBack(std::string_view text) {
     sink_.TakeBack(text);
-    if (sink_.Size() < line_.cellTabsEnd) line_.cellTabsEnd = SIZE_MAX;
+    while (!cellTabs_.empty() && cellTabs_.back() > sink_.Size()) cellTabs_.pop_back();
     // A cell's text starts no later than the end of what is left.
     if (line_.cellStart != SIZE_MAX) line_.cellStart = std::min(line_.cellStart, sink_.Size());
   }
@@ -256,10 +258,9 @@ class Reading {
     if (std::exchange(line_.tentativeSpace, false)) TakeBack(" ");
   }
   // Whether the last characters are the tabs of cells ended, which no text followed yet.
-  bool EndsWithCellTabs() const { return line_.cellTabsEnd == sink_.Size(); }
+  bool EndsWithCellTabs() const { return !cellTabs_.empty() && cellTabs_.back() == sink_.Size(); }
   void TakeBackTabs() {
-    if (!EndsWithCellTabs()) return;
-    for (std::size_t tabs = line_.cellTabs; tabs > 0; --tabs) TakeBack("\t");
+    while (EndsWithCellTabs()) TakeBack("\t");
   }
 
   void LineBreak(std::size_t offset, std::size_t length, bool madeByMarkup) {
@@ -313,9 +314,8 @@ class Reading {
            sink_.EndsWithLineBreak()) {
       TakeBack(kLineBreak);
     }
-    line_.cellTabs = sink_.Size() == line_.cellTabsEnd ? line_.cellTabs + 1 : 1;
     sink_.Append(token.begin, Length(token), "\t", Shown::kTab, true);
-    line_.cellTabsEnd = sink_.Size();
+    cellTabs_.push_back(sink_.Size());
     line_.cellStart = SIZE_MAX;  // a second end tag of the cell takes back nothing
     line_.justEnded = false;
   }
@@ -377,6 +377,7 @@ class Reading {
 
   VisibleTextReader& reader_;
   VisibleTextReader::Line& line_;
+  std::vector<std::size_t>& cellTabs_;
   std::string_view html_;
   Sink& sink_;
 };
@@ -386,6 +387,7 @@ VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {
   tokens_.MoveBackTo(offset);
   line_.tentativeSpace = line_.justEnded = line_.afterReturn = line_.dropLineBreak = false;
+  pending_.cellTabs.clear();
 }
 
 void VisibleTextReader::Read(std::string_view html, std::size_t until,

@@ -95,11 +95,13 @@ class VisibleTextReader {
     bool afterReturn = false;      // the last character read was a CR (CR LF is one break)
     bool dropLineBreak = false;    // a line break now is no text (just after <pre>)
     std::size_t cellStart = SIZE_MAX;  // characters before the current cell's
-    // The last run of cells' tabs: the characters up to its end, and its tabs. When nothing
-    // follows it, it is taken back at the row's end and at the text's.
-    std::size_t cellTabsEnd = SIZE_MAX;
-    std::size_t cellTabs = 0;
     std::size_t preformatted = 0;      // open elements that keep their white space
+  };
+  // The writer's state that is not of a fixed size.
+  struct Pending {
+    // The cells' tabs that no letter followed yet, each by the characters up to it and it:
+    // those at the end are taken back at the row's end and at the text's.
+    std::vector<std::size_t> cellTabs;
   };
   // Elements open that can end a preformatted element they hold.
   struct OpenElement {
@@ -113,6 +115,7 @@ class VisibleTextReader {
 
   Tokenizer tokens_;
   Line line_;
+  Pending pending_;
   std::vector<OpenElement> open_;
   std::array<std::uint32_t, 64> openCounts_{};
 };

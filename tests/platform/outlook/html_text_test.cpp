@@ -148,6 +148,8 @@ TEST(HtmlText, ABreakEndingABlockAddsNoEmptyLine) {
       {"empty paragraphs still make empty lines", "<p>a</p><p></p><p>b</p>", "a\r\n\r\nb"},
       {"an empty paragraph in a row's last cell",
        "<table><tr><td>a</td><td><p></p></td></tr></table>b", "a\r\nb"},
+      {"cells' tabs that no letter follows, line breaks between",
+       "<pre><table><tr><td>a</td>\n<td></td>\n</pre>", "a"},
       {"a cell's end tag after its row's end takes back no line",
        "<table><tr><td>a</td><td>b</td></tr></td>c</table>", "a\tb\r\n\tc"},
   };
