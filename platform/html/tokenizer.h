@@ -75,6 +75,10 @@ class Tokenizer {
   // Whether it stands inside an element's raw text, whose end was found ahead: text changed
   // after the offset could move that end.
   bool InsideRawText() const { return raw_ != Raw::kNone && raw_ != Raw::kToTheEnd; }
+  // Whether the text here is shown as written (<xmp>, <plaintext>), or with its references
+  // decoded but no markup (<textarea>).
+  bool InsideTextAsWritten() const { return raw_ == Raw::kAsWritten || raw_ == Raw::kToTheEnd; }
+  bool InsideTextWithReferences() const { return raw_ == Raw::kWithReferences; }
 
  private:
   enum class Raw { kNone, kHidden, kAsWritten, kWithReferences, kToTheEnd };

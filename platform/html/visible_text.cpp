@@ -74,7 +74,10 @@ class TextSink {
   void Append(std::size_t, std::size_t, std::string_view text, Shown, bool) { out_ += text; }
   void AppendRun(std::size_t, std::string_view run) { out_ += run; }
   void ExtendLast(std::size_t) {}
-  void TakeBack(std::string_view text) { out_.resize(out_.size() - text.size()); }
+  bool TakeBack(std::string_view text) {
+    out_.resize(out_.size() - text.size());
+    return true;
+  }
   std::size_t Size() const { return out_.size(); }
   bool Empty() const { return out_.empty(); }
   bool EndsWithLineBreak() const { return out_.ends_with('\n'); }
@@ -84,51 +87,56 @@ class TextSink {
   std::string out_;
 };
 
-// The editor's characters, one by one, each tied to its span of the HTML.
+// The editor's characters, one by one, each tied to its span of the HTML. Reading ahead, the
+// characters already there are kept: taking one back only notes that it would be.
 class CharacterSink {
  public:
-  explicit CharacterSink(std::vector<VisibleCharacter>& out) : out_(out), lowest_(out.size()) {}
+  explicit CharacterSink(std::vector<VisibleCharacter>& out, bool keepWhatIsThere = false)
+      : out_(out), kept_(keepWhatIsThere ? out.size() : 0) {}
 
   void Append(std::size_t offset, std::size_t length, std::string_view text, Shown shown,
               bool madeByMarkup) {
     out_.push_back({offset, length, std::string(text), madeByMarkup, shown == Shown::kBlank});
     letterShown_ = letterShown_ || shown == Shown::kLetter;
-    Appending(offset);
+    if (!first_) first_ = out_.back();
   }
   void AppendRun(std::size_t offset, std::string_view run) {
+    const std::size_t before = out_.size();
     for (std::size_t at = 0; at < run.size();) {
       const std::size_t length = vb::DecodeUtf8(run, at).size;
       out_.push_back({offset + at, length, std::string(run.substr(at, length))});
       at += length;
     }
     letterShown_ = true;
-    Appending(offset);
+    if (!first_) first_ = out_[before];
   }
   void ExtendLast(std::size_t length) { out_.back().length += length; }
-  void TakeBack(std::string_view) {
+  // False where the character is one of those kept.
+  bool TakeBack(std::string_view) {
+    if (out_.size() <= kept_) {
+      tookBackKept_ = true;
+      return false;
+    }
     out_.pop_back();
-    lowest_ = std::min(lowest_, out_.size());
+    return true;
   }
   std::size_t Size() const { return out_.size(); }
   bool Empty() const { return out_.empty(); }
   bool EndsWithLineBreak() const { return !out_.empty() && out_.back().text == kLineBreak; }
 
   bool LetterShown() const { return letterShown_; }
-  // Whether anything was written, even what was taken back since, and where the first of it is.
-  bool Appended() const { return firstOffset_ != SIZE_MAX; }
-  std::size_t FirstOffset() const { return firstOffset_; }
-  // The fewest characters there were at any time.
-  std::size_t Lowest() const { return lowest_; }
+  // The first character written after those kept, even if taken back since.
+  const std::optional<VisibleCharacter>& First() const { return first_; }
+  // Whether one of those kept would be taken back: reading on is then no longer true to the
+  // text.
+  bool TookBackKept() const { return tookBackKept_; }
 
  private:
   std::vector<VisibleCharacter>& out_;
-  std::size_t lowest_;
+  std::size_t kept_;
   bool letterShown_ = false;
-  std::size_t firstOffset_ = SIZE_MAX;
-
-  void Appending(std::size_t offset) {
-    if (firstOffset_ == SIZE_MAX) firstOffset_ = offset;
-  }
+  bool tookBackKept_ = false;
+  std::optional<VisibleCharacter> first_;
 };
 
 }  // namespace
@@ -177,7 +185,8 @@ class Reading {
     for (;;) {
       TakeBackTabs();
       if (!sink_.EndsWithLineBreak()) return;
-      while (sink_.EndsWithLineBreak()) TakeBack(kLineBreak);
+      while (sink_.EndsWithLineBreak() && TakeBack(kLineBreak)) {
+      }
     }
   }
 
@@ -248,11 +257,13 @@ class Reading {
 
   // Takes the last character back; the run of cells' tabs it ended in is forgotten once the
   // text is shorter than it.
-  void TakeBack(std::string_view text) {
-    sink_.TakeBack(text);
+  // False where the sink keeps it (reading ahead): what would follow is then not read on.
+  bool TakeBack(std::string_view text) {
+    if (!sink_.TakeBack(text)) return false;
     while (!cellTabs_.empty() && cellTabs_.back() > sink_.Size()) cellTabs_.pop_back();
     // A cell's text starts no later than the end of what is left.
     if (line_.cellStart != SIZE_MAX) line_.cellStart = std::min(line_.cellStart, sink_.Size());
+    return true;
   }
   void TakeBackBlank() {
     if (std::exchange(line_.tentativeSpace, false)) TakeBack(" ");
@@ -260,7 +271,8 @@ class Reading {
   // Whether the last characters are the tabs of cells ended, which no text followed yet.
   bool EndsWithCellTabs() const { return !cellTabs_.empty() && cellTabs_.back() == sink_.Size(); }
   void TakeBackTabs() {
-    while (EndsWithCellTabs()) TakeBack("\t");
+    while (EndsWithCellTabs() && TakeBack("\t")) {
+    }
   }
 
   void LineBreak(std::size_t offset, std::size_t length, bool madeByMarkup) {
@@ -311,8 +323,7 @@ class Reading {
     // A word processor puts each cell's text in a paragraph of its own, whose end is no line
     // of the row.
     while (line_.cellStart != SIZE_MAX && sink_.Size() > line_.cellStart &&
-           sink_.EndsWithLineBreak()) {
-      TakeBack(kLineBreak);
+           sink_.EndsWithLineBreak() && TakeBack(kLineBreak)) {
     }
     sink_.Append(token.begin, Length(token), "\t", Shown::kTab, true);
     cellTabs_.push_back(sink_.Size());
@@ -398,41 +409,35 @@ void VisibleTextReader::Read(std::string_view html, std::size_t until,
   }
 }
 
-bool VisibleTextReader::KeepsWhatItRead(std::string_view html, std::size_t until,
-                                        std::vector<VisibleCharacter>& characters,
-                                        bool toNextCharacter) {
+VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std::size_t until,
+                                                     std::size_t end,
+                                                     std::vector<VisibleCharacter>& characters,
+                                                     bool wantReaderBeforeNext) const {
   const std::size_t kept = characters.size();
+  until = std::min(until, end);
   VisibleTextReader ahead = *this;
-  CharacterSink sink(characters);
+  CharacterSink sink(characters, true);
   Reading<CharacterSink> reading(ahead, html, sink);
-  bool movable = true;  // the next character starts where a token does
-  while (!sink.LetterShown() && sink.Lowest() == kept) {
+  Ahead result;
+  bool read = true;
+  while (read && !sink.LetterShown() && !sink.TookBackKept()) {
     std::optional<VisibleTextReader> beforeStep;
-    if (toNextCharacter && !sink.Appended()) beforeStep = ahead;
-    if (!reading.Step(until)) break;
-    if (beforeStep && sink.Appended()) {
-      movable = sink.FirstOffset() == beforeStep->Offset();
-      if (movable) *this = std::move(*beforeStep);
+    if (wantReaderBeforeNext && !sink.First()) beforeStep = ahead;
+    read = reading.Step(until);
+    if (beforeStep && sink.First() && sink.First()->offset == beforeStep->Offset()) {
+      result.readerBeforeNext = std::move(beforeStep);
     }
   }
-  const bool keeps = movable && sink.Lowest() == kept &&
-                     (sink.LetterShown() || ahead.Offset() >= html.size());
-  if (characters.size() > kept) characters.resize(kept);
-  return keeps;
-}
-
-std::optional<VisibleCharacter> VisibleTextReader::NextShown(
-    std::string_view html, std::size_t until, std::vector<VisibleCharacter>& characters) const {
-  const std::size_t kept = characters.size();
-  VisibleTextReader ahead = *this;
-  CharacterSink sink(characters);
-  Reading<CharacterSink> reading(ahead, html, sink);
-  while (characters.size() == kept && sink.Lowest() == kept && reading.Step(until)) {
-  }
-  std::optional<VisibleCharacter> next;
-  if (characters.size() > kept && sink.Lowest() == kept) next = characters[kept];
-  if (characters.size() > kept) characters.resize(kept);
-  return next;
+  result.takesBack = sink.TookBackKept();
+  result.first = sink.First();
+  result.settled = sink.LetterShown() || ahead.Offset() >= end;
+  // The editor leaves out the line breaks and tabs that tags make at the very end.
+  result.nextStays = sink.LetterShown() ||
+                     std::any_of(characters.begin() + static_cast<std::ptrdiff_t>(kept),
+                                 characters.end(),
+                                 [](const VisibleCharacter& each) { return !each.madeByMarkup; });
+  characters.resize(kept);
+  return result;
 }
 
 std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from) {
@@ -441,18 +446,17 @@ std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from) {
   reader.Read(html, from, characters);
   CharacterSink sink(characters);
   Reading<CharacterSink> reading(reader, html, sink);
-  while (!sink.Appended() && reading.Step(html.size())) {
+  while (!sink.First() && reading.Step(html.size())) {
   }
-  return sink.Appended() ? sink.FirstOffset() : html.size();
+  return sink.First() ? sink.First()->offset : html.size();
 }
 
 std::string TextFromHtml(std::string_view html) {
-  // Read to the end of the text: the closing tags, comments and white space after the body's
-  // content write nothing but a blank, which the end takes back.
-  VisibleTextReader reader(BodyContentStart(html));
+  const HtmlSpan body = BodyContent(html);
+  VisibleTextReader reader(body.begin);
   TextSink sink;
   Reading<TextSink> reading(reader, html, sink);
-  while (reading.Step(html.size())) {
+  while (reading.Step(body.end)) {
   }
   reading.Finish();
   return sink.Take();

@@ -66,20 +66,12 @@ class VisibleTextReader {
   // break that ends a table cell, a cell's tab at the end of its row.
   void Read(std::string_view html, std::size_t until, std::vector<VisibleCharacter>& characters);
 
-  // Whether reading on from here, up to `until`, keeps every one of `characters`: it reads (on
-  // a copy, leaving `characters` as they were) until a letter shows, which nothing can take
-  // back, or until `until`. False too when it gets that far without a letter and more text
-  // follows. With `toNextCharacter`, the reader itself then moves on to just before the next
-  // character that shows, if any, past what shows nothing (white space at a line's start, tags),
-  // as OffsetBeforeNextShown finds it; false where that lies inside a run of white space.
-  bool KeepsWhatItRead(std::string_view html, std::size_t until,
-                       std::vector<VisibleCharacter>& characters, bool toNextCharacter);
-
-  // The next character that shows when reading on from here up to `until` (on a copy, leaving
-  // everything as it was), or none. Asked where the last of `characters` is a letter, which
-  // nothing read later takes back.
-  std::optional<VisibleCharacter> NextShown(std::string_view html, std::size_t until,
-                                            std::vector<VisibleCharacter>& characters) const;
+  // What reading on from here shows: read on a copy, until a letter shows (which nothing can
+  // take back), the content's `end` or `until`, whichever comes first; `characters` (those
+  // read so far) are left as they are.
+  struct Ahead;
+  Ahead LookAhead(std::string_view html, std::size_t until, std::size_t end,
+                  std::vector<VisibleCharacter>& characters, bool wantReaderBeforeNext) const;
 
   std::size_t Offset() const { return tokens_.Offset(); }
   // Goes back to offset, just after a letter, where what followed it (a letter or a blank) was
@@ -87,6 +79,7 @@ class VisibleTextReader {
   void MoveBackAfterLetter(std::size_t offset);
   // False inside raw text, whose end was found ahead of the offset.
   bool Resumable() const { return !tokens_.InsideRawText(); }
+  const Tokenizer& Tokens() const { return tokens_; }
 
   // The writer's state, between characters.
   struct Line {
@@ -118,6 +111,16 @@ class VisibleTextReader {
   Pending pending_;
   std::vector<OpenElement> open_;
   std::array<std::uint32_t, 64> openCounts_{};
+};
+
+struct VisibleTextReader::Ahead {
+  bool takesBack = false;  // what follows would take back some of `characters`
+  bool settled = false;    // a letter showed, or the content ended, before `until`
+  std::optional<VisibleCharacter> first;  // the first character written, even if taken back
+  bool nextStays = false;  // a character after `characters` stays (a letter, a blank, a <br>)
+  // The reading just before where the first character starts, when wanted and a token starts
+  // there: what is typed there shows just before it, as OffsetBeforeNextShown places it.
+  std::optional<VisibleTextReader> readerBeforeNext;
 };
 
 }  // namespace html

@@ -32,8 +32,8 @@ std::string HtmlFromTyped(std::string_view text, bool afterSpace) {
     if (c == '\r' || c == '\n') {
       out += "<br>";
       afterSpace = true;
-    } else if (c == ' ') {
-      out += afterSpace ? "&nbsp;" : " ";
+    } else if (c == ' ' || c == '\t') {
+      out += afterSpace ? std::string("&nbsp;") : std::string(1, c);
       afterSpace = true;
     } else {
       out += html::EscapeHtml(std::string_view(&text[i], 1));
@@ -245,9 +245,18 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
 void Editor::Type(std::string_view text) {
   if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
   CaretSpot& spot = Spot();
+  switch (spot.WritingAtCaret()) {
+    case CaretSpot::Writing::kAsItStands:
+      return Insert(PlainFromTyped(text, true));
+    case CaretSpot::Writing::kEscaped:
+      return Insert(html::EscapeHtml(PlainFromTyped(text, true)));
+    case CaretSpot::Writing::kHtml:
+      break;
+  }
   std::string source = HtmlFromTyped(text, spot.AtLineStartOrBlank());
   // A blank typed last that what follows would swallow is a hard blank, so that it shows.
-  if (source.ends_with(' ') && spot.BlankVanishesBeforeWhatFollows(TypedText())) {
+  if ((source.ends_with(' ') || source.ends_with('\t')) &&
+      spot.BlankVanishesBeforeWhatFollows(TypedText())) {
     source.replace(source.size() - 1, 1, "&nbsp;");
   }
   Insert(source);

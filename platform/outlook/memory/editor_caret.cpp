@@ -78,14 +78,21 @@ bool CaretSpot::AtLineStartOrBlank() const {
 }
 
 bool CaretSpot::BlankVanishesBeforeWhatFollows(std::string_view text) {
-  // Inside raw text (where the reading cannot go on) blanks are kept as written.
-  if (!placed_ || !html_ || !resumable_ || AtLineStartOrBlank() || offset_ == contentEnd_) {
-    return false;
-  }
-  const std::size_t until = std::min(text.size(), offset_ + kLookAhead);
-  const std::optional<VisibleCharacter> next = reader_.NextShown(text, until, before_);
-  if (!next) return until < text.size();  // at the content's end a blank stays
-  return next->blank || next->text == kLineBreak || next->madeByMarkup;
+  // Inside raw text (where the reading cannot go on) blanks are kept as written; at the
+  // content's end a blank stays.
+  if (!placed_ || !html_ || !resumable_ || offset_ == contentEnd_) return false;
+  const html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
+      text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false);
+  if (ahead.takesBack) return true;
+  if (!ahead.first) return !ahead.settled;
+  return ahead.first->blank || ahead.first->text == kLineBreak || ahead.first->madeByMarkup;
+}
+
+CaretSpot::Writing CaretSpot::WritingAtCaret() const {
+  if (!placed_ || !html_) return Writing::kHtml;
+  if (reader_.Tokens().InsideTextAsWritten()) return Writing::kAsItStands;
+  if (reader_.Tokens().InsideTextWithReferences()) return Writing::kEscaped;
+  return Writing::kHtml;
 }
 
 bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
@@ -127,14 +134,25 @@ bool CaretSpot::Insert(std::string& text, std::string_view source) {
   // content's end nothing follows: then nothing after needs reading.
   offset_ = end;
   if (end == contentEnd_ || (!before_.empty() && IsLetter(before_.back()))) return true;
+  // After a line break or a blank what is typed next goes just before the next character,
+  // past the white space and tags between (InsertionOffset). What follows may take back what
+  // was typed: then the field is read whole, as where the next character is not plain to see.
   const bool toNextCharacter = !before_.empty() && (before_.back().blank ||
                                                     before_.back().text == kLineBreak);
-  if (!reader_.KeepsWhatItRead(text, std::min(text.size(), end + kLookAhead), before_,
-                               toNextCharacter)) {
+  html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
+      text, std::min(contentEnd_, end + kLookAhead), contentEnd_, before_, toNextCharacter);
+  if (ahead.takesBack || !ahead.settled) {
     PlaceBefore(text, end);
     return true;
   }
-  offset_ = reader_.Offset();
+  if (toNextCharacter && ahead.nextStays) {
+    if (!ahead.readerBeforeNext || !ahead.readerBeforeNext->Resumable()) {
+      PlaceBefore(text, end);
+      return true;
+    }
+    reader_ = std::move(*ahead.readerBeforeNext);
+    offset_ = reader_.Offset();
+  }
   return true;
 }
 

@@ -31,10 +31,13 @@ class CaretSpot {
   std::size_t Position() const { return before_.size(); }
   // Whether a blank typed here would vanish into white space or a line start before it.
   bool AtLineStartOrBlank() const;
-  // Whether a blank typed here, after a letter, would vanish into what follows: white space
-  // that then shows as the same one blank, or a line's or cell's end, before which a blank
-  // does not show.
+  // Whether a blank typed last here would vanish into what follows: white space that then
+  // shows as the same one blank, or a line's or cell's end, before which a blank does not show.
   bool BlankVanishesBeforeWhatFollows(std::string_view text);
+  // How typed text is written here: as HTML, or, inside an element whose text is raw, as it
+  // stands (<xmp>, <plaintext>) or with only "&" and "<" escaped (<textarea>).
+  enum class Writing { kHtml, kAsItStands, kEscaped };
+  Writing WritingAtCaret() const;
 
   // Puts source (in the field's own form) into text at the caret, which moves after what of
   // it is seen. False, with the text untouched, when the caret is at the start or the text

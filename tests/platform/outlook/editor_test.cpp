@@ -299,6 +299,76 @@ TEST_F(OutlookEditor, TypedTextMakesNoMarkupOfWhatStandsBeforeIt) {
   }
 }
 
+// Where what follows the caret is raw text, preformatted, a block's end or white space, keys
+// typed one at a time still leave the body and the caret as placing the caret afresh before
+// each key does.
+TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretAtLineEndsAndInRawText) {
+  const struct {
+    const char* body;
+    long caret;
+    std::vector<std::string> keys;
+  } cases[] = {
+      {"<html><body>a<xmp>b</xmp></body></html>", 1, {"\r\n", "\xC3\xA9", "\b", "<"}},
+      {"<html><body><pre>a<b></b></body>\n</html>", 1, {"\r\n", "x"}},
+      {"<html><body><div>a</div><p></p></body></html>", 1, {"\r\n", "x"}},
+      {"<div style=\"color:red\">a</div><table><tr><td></td></tr></table>", 1, {"\r\n", "x"}},
+      {"<p>a b</p>", 1, {"\t", "\b", " ", "\b"}},
+      {"<p>a<br><br>b</p>", 2, {"z ", "c", " ", "\r\n", "d"}},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.body);
+    const auto mail = outlook.AddMail(templates, "Mixed");
+    mail->SetHTMLBody(each.body);
+    const auto window = Open(mail);
+    memory::Editor& typed = window->Editor();
+    memory::Editor placed(mail);
+    typed.SetCaret(each.caret);
+    placed.SetCaret(each.caret);
+    for (const std::string& key : each.keys) {
+      SCOPED_TRACE(key);
+      for (memory::Editor* editor : {&typed, &placed}) {
+        if (editor == &placed) placed.SetCaret(placed.Caret());
+        if (key == "\b") {
+          editor->Backspace();
+        } else {
+          editor->Type(key);
+        }
+      }
+      ASSERT_EQ(typed.Text(EditorField::Body), placed.Text(EditorField::Body));
+      ASSERT_EQ(typed.Caret(), placed.Caret());
+    }
+    window->Close(outlook::olDiscard);
+  }
+}
+
+// What is typed shows as typed: inside an element whose text is raw, "<", "&" and Enter are
+// written as that element shows them; a blank typed last before a line's end is a hard blank.
+TEST_F(OutlookEditor, TypedTextShowsAsTypedInRawTextAndBeforeALinesEnd) {
+  const struct {
+    const char* body;
+    long caret;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {"<xmp>bc</xmp>", 1, "<&\nd", "b<&\r\ndc"},
+      {"<textarea>bc</textarea>", 1, "<&\nd", "b<&\r\ndc"},
+      {"<plaintext>bc", 1, "<b>\nd", "b<b>\r\ndc"},
+      {"<p>a<br><br>b</p>", 2, "z ", "a\r\nz \r\nb"},
+      {"<p>a</p><p>b</p>", 1, "\tz\t", "a z \r\nb"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.body);
+    const auto mail = outlook.AddMail(templates, "Raw");
+    mail->SetHTMLBody(each.body);
+    const auto window = Open(mail);
+    memory::Editor& editor = window->Editor();
+    editor.SetCaret(each.caret);
+    editor.Type(each.typed);
+    EXPECT_EQ(html::TextFromHtml(editor.Text(EditorField::Body)), each.shown);
+    window->Close(outlook::olDiscard);
+  }
+}
+
 TEST_F(OutlookEditor, OnlyMailHasTheAddressFields) {
   const auto post = outlook.AddItem(templates, outlook::olPost, "Notice");
   memory::Editor& editor = Open(post)->Editor();

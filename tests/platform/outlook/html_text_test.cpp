@@ -168,6 +168,7 @@ TEST(HtmlText, TextAfterTheBodysEndTagBelongsToTheBody) {
       {"an end tag of body in the middle", "<body>a<br></BODY>b</body></html>", "a\r\nb"},
       {"white space and comments after the end", "<body>a</body>\r\n<!-- x -->\r\n</html>\r\n",
        "a"},
+      {"white space after the end inside a pre left open", "<pre>x</body>\n  </html>", "x"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
