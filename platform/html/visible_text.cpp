@@ -81,6 +81,7 @@ class TextSink {
   std::size_t Size() const { return out_.size(); }
   bool Empty() const { return out_.empty(); }
   bool EndsWithLineBreak() const { return out_.ends_with('\n'); }
+  void Truncate(std::size_t size) { out_.resize(std::min(size, out_.size())); }
   std::string Take() { return std::move(out_); }
 
  private:
@@ -152,6 +153,7 @@ class Reading {
   // Reads one token before `until`; false when there is none.
   bool Step(std::size_t until) {
     const Token token = reader_.tokens_.Next(html_, until);
+    NoteClosingTags(token);
     switch (token.kind) {
       case TokenKind::kEnd:
         return false;
@@ -178,9 +180,15 @@ class Reading {
     return true;
   }
 
-  // The end of the text: nothing at its end shows, neither blanks, nor line breaks, nor the
-  // tabs of cells that no text followed.
+  // The end of the text: nothing after the body's closing tags shows (white space, in a <pre>
+  // left open), nor what stands at the end: blanks, line breaks, the tabs of cells that no
+  // text followed.
   void Finish() {
+    if (closingTagsAt_ != SIZE_MAX && sink_.Size() > closingTagsAt_) {
+      line_.tentativeSpace = false;  // the last character, a blank or not, is cut
+      sink_.Truncate(closingTagsAt_);
+      while (!cellTabs_.empty() && cellTabs_.back() > sink_.Size()) cellTabs_.pop_back();
+    }
     TakeBackBlank();
     for (;;) {
       TakeBackTabs();
@@ -386,8 +394,20 @@ class Reading {
     }
   }
 
+  // Where the body's closing tags began, as BodyContent finds them: end tags of body and html
+  // that only white space, comments and such end tags follow.
+  void NoteClosingTags(const Token& token) {
+    if (token.kind == TokenKind::kTag && (token.name == "/body" || token.name == "/html")) {
+      if (closingTagsAt_ == SIZE_MAX) closingTagsAt_ = sink_.Size();
+    } else if (token.kind != TokenKind::kSpace && token.kind != TokenKind::kComment &&
+               token.kind != TokenKind::kEnd) {
+      closingTagsAt_ = SIZE_MAX;
+    }
+  }
+
   VisibleTextReader& reader_;
   VisibleTextReader::Line& line_;
+  std::size_t closingTagsAt_ = SIZE_MAX;
   std::vector<std::size_t>& cellTabs_;
   std::string_view html_;
   Sink& sink_;
@@ -452,11 +472,11 @@ std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from) {
 }
 
 std::string TextFromHtml(std::string_view html) {
-  const HtmlSpan body = BodyContent(html);
-  VisibleTextReader reader(body.begin);
+  // Read to the text's end in one pass: the end takes back what follows the closing tags.
+  VisibleTextReader reader(BodyContentStart(html));
   TextSink sink;
   Reading<TextSink> reading(reader, html, sink);
-  while (reading.Step(body.end)) {
+  while (reading.Step(html.size())) {
   }
   reading.Finish();
   return sink.Take();
