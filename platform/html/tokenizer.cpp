@@ -66,8 +66,8 @@ std::size_t CommentEnd(std::string_view html, std::size_t from) {
 }
 
 // Past the tag whose name starts at `from`: its attributes read one by one, so that a quoted
-// value may hold ">".
-std::size_t TagEndAfterName(std::string_view html, std::size_t from) {
+// value may hold ">"; kNone where its ">" never comes.
+std::size_t ClosedTagEnd(std::string_view html, std::size_t from) {
   const std::size_t size = html.size();
   // Without a quote before it, the first ">" ends the tag: found in one look, as most tags are.
   for (std::size_t at = from; at < size; ++at) {
@@ -90,13 +90,19 @@ std::size_t TagEndAfterName(std::string_view html, std::size_t from) {
     while (at < size && IsSpace(html[at])) ++at;
     if (at < size && (html[at] == '"' || html[at] == '\'')) {
       const std::size_t close = html.find(html[at], at + 1);
-      if (close == kNone) return size;
+      if (close == kNone) return kNone;
       at = close + 1;
     } else {
       while (at < size && !IsSpace(html[at]) && html[at] != '>') ++at;
     }
   }
-  return size;
+  return kNone;
+}
+
+// Past the tag whose name starts at `from`, or the end of the text where it never closes.
+std::size_t TagEndAfterName(std::string_view html, std::size_t from) {
+  const std::size_t end = ClosedTagEnd(html, from);
+  return end == kNone ? html.size() : end;
 }
 
 // Past the markup that starts at offset when it is a bogus comment ("<!DOCTYPE ...>",
@@ -182,9 +188,16 @@ Token Tokenizer::ReadMarkup(std::string_view html, std::size_t limit) {
   }
   std::size_t nameEnd = nameStart;
   while (nameEnd < html.size() && !EndsTagName(html[nameEnd])) ++nameEnd;
+  const std::size_t end = ClosedTagEnd(html, nameEnd);
+  if (end == kNone) {
+    // A tag the text ends in before its ">" is no tag, as HTML reads it: it shows nothing.
+    at_ = limit;
+    name_.clear();
+    return {TokenKind::kComment, begin, at_};
+  }
   name_.assign(html.substr(begin + 1, nameEnd - begin - 1));
   for (char& c : name_) c = LowerAscii(c);
-  at_ = std::min(TagEndAfterName(html, nameEnd), limit);
+  at_ = std::min(end, limit);
   // The content of these elements is text, not markup, up to their own end tag.
   const std::string_view name = name_;
   if (endTag || name.size() < 3 || name.size() > 9) {

@@ -5,7 +5,7 @@
 // Markup is a tag, an end tag, a comment ("<!-- -->", also "<!-->", ended by "-->" or "--!>")
 // or a declaration or processing instruction (read to the first ">"); a "<" that starts none
 // of these ("a < b", "<3") is text. A quoted attribute value may hold ">"; markup never closed
-// runs to the end. After the start tag of an element whose content is raw text (style, script,
+// runs to the end, and a tag never closed is no tag: it shows nothing and does nothing. After the start tag of an element whose content is raw text (style, script,
 // title, iframe, noembed, noframes: hidden; xmp: shown as written; textarea: shown, references
 // decoded; plaintext: all the rest, as written) that content is read as such, up to the
 // element's own end tag.

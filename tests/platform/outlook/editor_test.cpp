@@ -238,6 +238,7 @@ TEST_F(OutlookEditor, TypingAtEveryCaretPositionShowsWhereTheCaretStands) {
       "<body>a<xmp><b>x</b></xmp>b<textarea>t&amp;</textarea></body>",
       "Plain <b>bold</b>  text &#10; end",
       "<body><p>1 < 2, AT&T &no</p></body>",  // a "<" and "&" shown as they stand
+      "<p>a</p>b<br/fon",                       // a tag the text ends in is none
   };
   // The preview leaves out what stands at the very end: blanks and line breaks.
   const auto previewOf = [](std::string text) {
