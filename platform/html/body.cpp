@@ -52,10 +52,6 @@ std::size_t BodyStart(std::string_view html, std::size_t from) {
   return html.size();
 }
 
-bool ClosesDocument(const Token& token) {
-  return token.kind == TokenKind::kTag && (token.name == "/body" || token.name == "/html");
-}
-
 // Where the document's closing tags begin: the first end tag of body or html that only white
 // space, comments and such end tags follow; the end when there is none.
 std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
@@ -64,11 +60,15 @@ std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
   Tokenizer tokens(from, Tokenizer::Detail::kMarkup);
   for (Token token = tokens.Next(html, html.size()); token.kind != TokenKind::kEnd;
        token = tokens.Next(html, html.size())) {
-    if (ClosesDocument(token)) {
-      if (!closed) closing = token.begin;
-      closed = true;
-    } else if (token.kind != TokenKind::kComment && FirstNonSpace(html, token) < token.end) {
-      closed = false;
+    switch (RoleInClosingTags(html, token)) {
+      case ClosingRole::kClosing:
+        if (!closed) closing = token.begin;
+        closed = true;
+        break;
+      case ClosingRole::kBetween:
+        break;
+      case ClosingRole::kContent:
+        closed = false;
     }
   }
   return closed ? closing : html.size();
@@ -79,6 +79,17 @@ std::size_t ClosingTagsStart(std::string_view html, std::size_t from) {
 HtmlSpan BodyContent(std::string_view html) {
   const std::size_t begin = BodyContentStart(html);
   return {begin, ClosingTagsStart(html, begin)};
+}
+
+ClosingRole RoleInClosingTags(std::string_view html, const Token& token) {
+  if (token.kind == TokenKind::kTag && (token.name == "/body" || token.name == "/html")) {
+    return ClosingRole::kClosing;
+  }
+  if (token.kind == TokenKind::kComment || token.kind == TokenKind::kEnd ||
+      FirstNonSpace(html, token) == token.end) {
+    return ClosingRole::kBetween;
+  }
+  return ClosingRole::kContent;
 }
 
 std::size_t BodyContentStart(std::string_view html) {

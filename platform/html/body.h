@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "platform/html/tokenizer.h"
+
 namespace html {
 
 struct HtmlSpan {
@@ -20,5 +22,11 @@ HtmlSpan BodyContent(std::string_view html);
 // Where the content of the body begins, as BodyContent finds it (cheaper, when its end does not
 // matter: what follows the closing tags shows nothing).
 std::size_t BodyContentStart(std::string_view html);
+
+// What a token is to the body's closing tags: an end tag of body or html starts them or goes
+// on with them, white space and comments go on with them, anything else ends them (what comes
+// after such a token belongs to the body).
+enum class ClosingRole { kClosing, kBetween, kContent };
+ClosingRole RoleInClosingTags(std::string_view html, const Token& token);
 
 }  // namespace html

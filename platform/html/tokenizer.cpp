@@ -112,33 +112,8 @@ std::size_t BogusCommentEnd(std::string_view html, std::size_t from) {
   return close == kNone ? html.size() : close + 1;
 }
 
-// The tag's name, as TagName gives it, into `name` (whose room is reused from tag to tag).
-void ReadTagName(std::string_view html, std::size_t offset, std::string& name) {
-  name.clear();
-  std::size_t at = offset + 1;
-  const bool end = at < html.size() && html[at] == '/';
-  if (end) ++at;
-  if (at >= html.size() || !IsAsciiAlpha(html[at])) return;
-  std::size_t after = at;
-  while (after < html.size() && !EndsTagName(html[after])) ++after;
-  name.assign(html.substr(offset + 1, after - offset - 1));
-  for (char& c : name) c = LowerAscii(c);
-}
 
-// Offset of the end tag that closes raw text begun at `from` (its name whole), or `limit`.
-std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view name,
-                       std::size_t limit) {
-  std::string endTag = "</";
-  endTag += name;
-  for (std::size_t at = FindIgnoringCase(html, endTag, from); at != kNone && at < limit;
-       at = FindIgnoringCase(html, endTag, at + 1)) {
-    if (IsTag(html, at, endTag)) return at;
-  }
-  return limit;
-}
-
-}  // namespace
-
+// Whether the "<" at offset starts markup, as HTML reads it; otherwise it is a character.
 bool StartsMarkup(std::string_view html, std::size_t offset) {
   if (offset + 1 >= html.size()) return false;
   const char next = html[offset + 1];
@@ -146,6 +121,7 @@ bool StartsMarkup(std::string_view html, std::size_t offset) {
   return next == '/' && offset + 2 < html.size();
 }
 
+// Offset just past the markup that starts at offset with "<".
 std::size_t TagEnd(std::string_view html, std::size_t offset) {
   if (!StartsMarkup(html, offset)) return std::min(offset + 1, html.size());
   const char next = html[offset + 1];
@@ -162,10 +138,33 @@ std::size_t TagEnd(std::string_view html, std::size_t offset) {
   return TagEndAfterName(html, offset + 1);
 }
 
-std::string TagName(std::string_view html, std::size_t offset) {
-  std::string name;
-  ReadTagName(html, offset, name);
-  return name;
+// Offset of the end tag that closes raw text begun at `from` (its name whole), or `limit`.
+std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view name,
+                       std::size_t limit) {
+  std::string endTag = "</";
+  endTag += name;
+  for (std::size_t at = FindIgnoringCase(html, endTag, from); at != kNone && at < limit;
+       at = FindIgnoringCase(html, endTag, at + 1)) {
+    if (IsTag(html, at, endTag)) return at;
+  }
+  return limit;
+}
+
+}  // namespace
+
+
+std::size_t UnfinishedMarkupBefore(std::string_view html, std::size_t offset) {
+  if (offset > 0 && html[offset - 1] == '<') return offset - 1;
+  if (offset > 1 && html[offset - 2] == '<' && html[offset - 1] == '/') return offset - 2;
+  for (std::size_t at = offset, seen = 0; at > 0; --at, ++seen) {
+    const char c = html[at - 1];
+    if (c == '&') return at - 1;
+    const bool letter = (c >= '0' && c <= '9') || IsAsciiAlpha(c);
+    const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') ||
+                       c == '#' || c == 'x' || c == 'X';
+    if (!digit && !(letter && seen < kLongestReference)) return kNone;
+  }
+  return kNone;
 }
 
 Token Tokenizer::Next(std::string_view html, std::size_t limit) {
@@ -177,7 +176,6 @@ Token Tokenizer::Next(std::string_view html, std::size_t limit) {
 }
 
 Token Tokenizer::ReadMarkup(std::string_view html, std::size_t limit) {
-  // As TagEnd and TagName read it, in one pass over the name.
   const std::size_t begin = at_;
   const bool endTag = html[begin + 1] == '/';
   const std::size_t nameStart = begin + (endTag ? 2 : 1);

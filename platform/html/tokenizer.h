@@ -17,13 +17,10 @@
 
 namespace html {
 
-// Whether the "<" at offset starts markup, as HTML reads it; otherwise it is a character.
-bool StartsMarkup(std::string_view html, std::size_t offset);
-// Offset just past the markup that starts at offset with "<".
-std::size_t TagEnd(std::string_view html, std::size_t offset);
-// The tag's name in lower case, with "/" in front for an end tag ("br", "/p", "o:p"); empty
-// for a comment or a declaration.
-std::string TagName(std::string_view html, std::size_t offset);
+// Where a "<" or "&" stands just before offset that text put at offset could make markup or a
+// reference of ("<" + "b", "</" + "p", "&am" + "p;", "&#6" + "5"), or npos when none does. A
+// name is at most kLongestReference long; a number's digits have no limit.
+std::size_t UnfinishedMarkupBefore(std::string_view html, std::size_t offset);
 
 // HTML's white space.
 constexpr bool IsSpace(char c) {
@@ -50,7 +47,7 @@ struct Token {
   TokenKind kind = TokenKind::kEnd;
   std::size_t begin = 0;
   std::size_t end = 0;
-  std::string_view name;  // kTag
+  std::string_view name;  // kTag: lower case, "/" in front for an end tag ("br", "/p", "o:p")
   std::string_view text;  // kReference
 };
 

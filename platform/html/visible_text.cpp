@@ -397,11 +397,14 @@ class Reading {
   // Where the body's closing tags began, as BodyContent finds them: end tags of body and html
   // that only white space, comments and such end tags follow.
   void NoteClosingTags(const Token& token) {
-    if (token.kind == TokenKind::kTag && (token.name == "/body" || token.name == "/html")) {
-      if (closingTagsAt_ == SIZE_MAX) closingTagsAt_ = sink_.Size();
-    } else if (token.kind != TokenKind::kSpace && token.kind != TokenKind::kComment &&
-               token.kind != TokenKind::kEnd) {
-      closingTagsAt_ = SIZE_MAX;
+    switch (RoleInClosingTags(html_, token)) {
+      case ClosingRole::kClosing:
+        if (closingTagsAt_ == SIZE_MAX) closingTagsAt_ = sink_.Size();
+        break;
+      case ClosingRole::kBetween:
+        break;
+      case ClosingRole::kContent:
+        closingTagsAt_ = SIZE_MAX;
     }
   }
 

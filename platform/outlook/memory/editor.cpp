@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <array>
-#include <cctype>
 #include <utility>
 
 #include "platform/forms/desktop.h"
-#include "platform/outlook/memory/editor_text.h"
 #include "platform/html/body.h"
 #include "platform/html/from_text.h"
-#include "platform/html/references.h"
+#include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/vb/error.h"
@@ -68,38 +67,21 @@ bool KeepsCharactersBefore(const std::vector<VisibleCharacter>& before,
   return true;
 }
 
-// Escapes the "<" or "&" that the body shows as it stands just before character `low` (a "<",
-// "</", or an "&" and the letters, digits or "#" after it), so that nothing put after it makes
-// a tag or a reference of it; how many bytes that added.
+// Escapes the "<" or "&" just before offset that text put there could make markup or a
+// reference of, where the body shows it as it stands (one of `characters`, a character of its
+// own); how many bytes that added.
 std::size_t EscapeStrayMarkupBefore(std::string& text,
                                     const std::vector<VisibleCharacter>& characters,
-                                    std::size_t low) {
-  const auto literal = [&](std::size_t i, char c) {
-    return characters[i].text.size() == 1 && characters[i].text[0] == c &&
-           characters[i].length == 1 && !characters[i].madeByMarkup && !characters[i].blank;
-  };
-  const auto follows = [&](std::size_t i) {  // character i + 1 comes right after character i
-    return characters[i].offset + characters[i].length == characters[i + 1].offset;
-  };
-  if (low >= 1 && literal(low - 1, '<')) {
-    text.replace(characters[low - 1].offset, 1, "&lt;");
-    return 3;
-  }
-  if (low >= 2 && literal(low - 1, '/') && literal(low - 2, '<') && follows(low - 2)) {
-    text.replace(characters[low - 2].offset, 1, "&lt;");
-    return 3;
-  }
-  for (std::size_t i = low; i > 0 && low - i <= html::kLongestReference; --i) {
-    if (literal(i - 1, '&')) {
-      text.replace(characters[i - 1].offset, 1, "&amp;");
-      return 4;
-    }
-    const std::string& each = characters[i - 1].text;
-    const bool partOfReference =
-        each.size() == 1 && (std::isalnum(static_cast<unsigned char>(each[0])) || each[0] == '#');
-    if (!partOfReference || (i < low && !follows(i - 1))) break;
-  }
-  return 0;
+                                    std::size_t offset) {
+  const std::size_t stray = html::UnfinishedMarkupBefore(text, offset);
+  if (stray == std::string::npos) return 0;
+  const auto shown = std::lower_bound(
+      characters.begin(), characters.end(), stray,
+      [](const VisibleCharacter& each, std::size_t at) { return each.offset < at; });
+  if (shown == characters.end() || shown->offset != stray || shown->length != 1) return 0;
+  const bool ampersand = text[stray] == '&';
+  text.replace(stray, 1, ampersand ? "&amp;" : "&lt;");
+  return ampersand ? 4 : 3;
 }
 
 long Clamp(long position, std::size_t length) {
@@ -233,7 +215,7 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
     // The new text made a tag or a reference of a "<" or "&" shown as it stands before it:
     // that one is written escaped, which shows the same, and the text goes in after it.
     text.erase(offset, source.size());
-    offset += EscapeStrayMarkupBefore(text, characters, low);
+    offset += EscapeStrayMarkupBefore(text, characters, offset);
     text.insert(offset, source);
     after = VisibleCharacters(text, html);
   }

@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "platform/html/body.h"
-#include "platform/html/references.h"
+#include "platform/html/tokenizer.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {
@@ -16,24 +16,6 @@ constexpr char kLineBreak[] = "\r\n";
 // How far past typed text the reading looks for a letter that settles what was typed; beyond,
 // the field is scanned whole.
 constexpr std::size_t kLookAhead = 4096;
-
-// Whether an "&" that starts no reference, or whose reference text put after it could
-// lengthen, lies just before offset ("&am" + "p;", "&#6" + "5"), or a "<" that text put after
-// it could make a tag of ("<" + "b"). A name is at most kLongestReference long; a number's
-// digits have no limit.
-bool UnfinishedBefore(std::string_view html, std::size_t offset) {
-  if (offset > 0 && html[offset - 1] == '<') return true;
-  if (offset > 1 && html[offset - 2] == '<' && html[offset - 1] == '/') return true;
-  for (std::size_t at = offset, seen = 0; at > 0; --at, ++seen) {
-    const char c = html[at - 1];
-    if (c == '&') return true;
-    const bool letter = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-    const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') ||
-                       c == '#' || c == 'x' || c == 'X';
-    if (!digit && !(letter && seen < html::kLongestReference)) return false;
-  }
-  return false;
-}
 
 bool IsLetter(const VisibleCharacter& character) {
   return !character.madeByMarkup && !character.blank && character.text != kLineBreak;
@@ -98,7 +80,7 @@ CaretSpot::Writing CaretSpot::WritingAtCaret() const {
 bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
   // At the start, the caret's offset depends on the characters after it.
   if (before_.empty() || !resumable_) return true;
-  if (html_) return UnfinishedBefore(text, offset);
+  if (html_) return html::UnfinishedMarkupBefore(text, offset) != std::string_view::npos;
   // A lone CR before the offset and an LF after it would become one line break.
   return offset > 0 && text[offset - 1] == '\r';
 }
