@@ -38,4 +38,23 @@ std::string HtmlFromText(std::string_view text) {
   return out + "</body></html>";
 }
 
+std::string HtmlFromTyped(std::string_view text, bool afterSpace) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
+    if (c == '\r' || c == '\n') {
+      out += "<br>";
+      afterSpace = true;
+    } else if (c == ' ' || c == '\t') {
+      out += afterSpace ? std::string("&nbsp;") : std::string(1, c);
+      afterSpace = true;
+    } else {
+      out += EscapeHtml(std::string_view(&text[i], 1));
+      afterSpace = false;
+    }
+  }
+  return out;
+}
+
 }  // namespace html

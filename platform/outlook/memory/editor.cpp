@@ -21,27 +21,6 @@ namespace {
 constexpr std::array kFieldOrder{EditorField::To, EditorField::CC, EditorField::BCC,
                                  EditorField::Subject, EditorField::Body};
 
-// Typed text in an HTML body: escaped, line breaks as <br>, and a blank that white space
-// before it would swallow as a hard blank.
-std::string HtmlFromTyped(std::string_view text, bool afterSpace) {
-  std::string out;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;
-    if (c == '\r' || c == '\n') {
-      out += "<br>";
-      afterSpace = true;
-    } else if (c == ' ' || c == '\t') {
-      out += afterSpace ? std::string("&nbsp;") : std::string(1, c);
-      afterSpace = true;
-    } else {
-      out += html::EscapeHtml(std::string_view(&text[i], 1));
-      afterSpace = false;
-    }
-  }
-  return out;
-}
-
 // Typed text in a plain field: line breaks as CR LF in the body, dropped elsewhere.
 std::string PlainFromTyped(std::string_view text, bool multiline) {
   std::string out;
@@ -235,7 +214,7 @@ void Editor::Type(std::string_view text) {
     case CaretSpot::Writing::kHtml:
       break;
   }
-  std::string source = HtmlFromTyped(text, spot.AtLineStartOrBlank());
+  std::string source = html::HtmlFromTyped(text, spot.AtLineStartOrBlank());
   // A blank typed last that what follows would swallow is a hard blank, so that it shows.
   if ((source.ends_with(' ') || source.ends_with('\t')) &&
       spot.BlankVanishesBeforeWhatFollows(TypedText())) {
