@@ -98,6 +98,7 @@ class CharacterSink {
   void Append(std::size_t offset, std::size_t length, std::string_view text, Shown shown,
               bool madeByMarkup) {
     out_.push_back({offset, length, std::string(text), madeByMarkup, shown == Shown::kBlank});
+    if (!letterShown_ && shown == Shown::kLetter) letterAt_ = offset;
     letterShown_ = letterShown_ || shown == Shown::kLetter;
     if (!first_) first_ = out_.back();
   }
@@ -108,6 +109,7 @@ class CharacterSink {
       out_.push_back({offset + at, length, std::string(run.substr(at, length))});
       at += length;
     }
+    if (!letterShown_) letterAt_ = offset;
     letterShown_ = true;
     if (!first_) first_ = out_[before];
   }
@@ -124,8 +126,14 @@ class CharacterSink {
   std::size_t Size() const { return out_.size(); }
   bool Empty() const { return out_.empty(); }
   bool EndsWithLineBreak() const { return !out_.empty() && out_.back().text == kLineBreak; }
+  void Truncate(std::size_t size) {
+    if (size < kept_) tookBackKept_ = true;
+    out_.resize(std::min(out_.size(), std::max(size, kept_)));
+  }
 
   bool LetterShown() const { return letterShown_; }
+  // Where the first letter written starts, once one is.
+  std::size_t LetterAt() const { return letterAt_; }
   // The first character written after those kept, even if taken back since.
   const std::optional<VisibleCharacter>& First() const { return first_; }
   // Whether one of those kept would be taken back: reading on is then no longer true to the
@@ -136,6 +144,7 @@ class CharacterSink {
   std::vector<VisibleCharacter>& out_;
   std::size_t kept_;
   bool letterShown_ = false;
+  std::size_t letterAt_ = 0;
   bool tookBackKept_ = false;
   std::optional<VisibleCharacter> first_;
 };
@@ -180,16 +189,21 @@ class Reading {
     return true;
   }
 
-  // The end of the text: nothing after the body's closing tags shows (white space, in a <pre>
-  // left open), nor what stands at the end: blanks, line breaks, the tabs of cells that no
-  // text followed.
-  void Finish() {
+  // The end of the text, the one rule of what shows there for the preview and the editor alike:
+  // nothing after the body's closing tags (white space, in a <pre> left open), no blank, no
+  // tabs of cells that no text followed, and no line break that only ends the last line (the
+  // last of "a<br>", of "<p>a</p>"; the second of "a<br><br>" is an empty line a caret can
+  // stand on). The plain text (`plainText`) ends with no line break at all.
+  void Finish(bool plainText) {
     if (closingTagsAt_ != SIZE_MAX && sink_.Size() > closingTagsAt_) {
       line_.tentativeSpace = false;  // the last character, a blank or not, is cut
       sink_.Truncate(closingTagsAt_);
       while (!cellTabs_.empty() && cellTabs_.back() > sink_.Size()) cellTabs_.pop_back();
     }
     TakeBackBlank();
+    TakeBackTabs();
+    if (sink_.EndsWithLineBreak() && TakeBack(kLineBreak)) TakeBackTabs();
+    if (!plainText) return;
     for (;;) {
       TakeBackTabs();
       if (!sink_.EndsWithLineBreak()) return;
@@ -299,8 +313,11 @@ class Reading {
   // The end of a paragraph, division, row or heading: a line break, unless a <br> or the end of
   // an inner block has just ended its last line, as a browser shows it
   // ("<div>a<br></div><div>b</div>" is two lines).
+  // An inner paragraph's end ends the outer one's line too ("<div><p>a</p></div>" is one line).
   void EndBlock(const Token& token) {
-    if (!std::exchange(line_.justEnded, false)) LineBreak(token.begin, Length(token), true);
+    if (std::exchange(line_.justEnded, false)) return;
+    LineBreak(token.begin, Length(token), true);
+    line_.justEnded = true;
   }
   bool LineHasText() const {
     return !EndsWithCellTabs() && !sink_.Empty() && !sink_.EndsWithLineBreak();
@@ -328,10 +345,11 @@ class Reading {
   // "Item<tab>Qty<tab>Price" and empty cells in between keep the columns in their places.
   void EndCell(const Token& token) {
     TakeBackBlank();
-    // A word processor puts each cell's text in a paragraph of its own, whose end is no line
-    // of the row.
-    while (line_.cellStart != SIZE_MAX && sink_.Size() > line_.cellStart &&
-           sink_.EndsWithLineBreak() && TakeBack(kLineBreak)) {
+    // The line break that ends a cell's last line is no line of the row: a word processor puts
+    // each cell's text in a paragraph of its own; a second one ("x<br><br>") is an empty line.
+    if (line_.cellStart != SIZE_MAX && sink_.Size() > line_.cellStart &&
+        sink_.EndsWithLineBreak()) {
+      TakeBack(kLineBreak);
     }
     sink_.Append(token.begin, Length(token), "\t", Shown::kTab, true);
     cellTabs_.push_back(sink_.Size());
@@ -375,6 +393,8 @@ class Reading {
     const int tracked = TrackedIndex(name);
     if (!end) {
       if (IsBlock(tracked, name)) StartLine(token);
+      // A paragraph begun is a line of its own, even left empty.
+      if (EndTagEndsEvenAnEmptyLine(name)) line_.justEnded = false;
       if (IsCell(name)) line_.cellStart = sink_.Size();
       if (IsPreformatted(name)) BeginPreformatted(DropsFirstLineBreak(name));
       if (tracked != kUntracked) Open(tracked, IsPreformatted(name));
@@ -451,9 +471,15 @@ VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std
       result.readerBeforeNext = std::move(beforeStep);
     }
   }
+  // At the content's end, what stands last shows as the end shows it.
+  result.reachedEnd = !sink.LetterShown() && !sink.TookBackKept() && ahead.Offset() >= end;
+  if (result.reachedEnd) reading.Finish(false);
   result.takesBack = sink.TookBackKept();
   result.first = sink.First();
-  result.settled = sink.LetterShown() || ahead.Offset() >= end;
+  result.settled = sink.LetterShown() || result.reachedEnd;
+  result.letterAt = sink.LetterShown() ? sink.LetterAt() : end;
+  result.stoppedAt = ahead.Offset();
+  for (std::size_t i = kept; i < characters.size(); ++i) result.shown.push_back(characters[i].text);
   // The editor leaves out the line breaks and tabs that tags make at the very end.
   result.nextStays = sink.LetterShown() ||
                      std::any_of(characters.begin() + static_cast<std::ptrdiff_t>(kept),
@@ -474,24 +500,47 @@ std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from) {
   return sink.First() ? sink.First()->offset : html.size();
 }
 
-std::string TextFromHtml(std::string_view html) {
-  // Read to the text's end in one pass: the end takes back what follows the closing tags.
+namespace {
+
+// The whole body read to the text's end in one pass: the end takes back what follows the
+// closing tags.
+template <class Sink>
+void ReadBody(std::string_view html, Sink& sink, bool plainText) {
   VisibleTextReader reader(BodyContentStart(html));
-  TextSink sink;
-  Reading<TextSink> reading(reader, html, sink);
+  Reading<Sink> reading(reader, html, sink);
   while (reading.Step(html.size())) {
   }
-  reading.Finish();
+  reading.Finish(plainText);
+}
+
+}  // namespace
+
+std::string TextFromHtml(std::string_view html) {
+  TextSink sink;
+  ReadBody(html, sink, true);
   return sink.Take();
 }
 
 std::vector<VisibleCharacter> VisibleCharacters(std::string_view html) {
-  const HtmlSpan body = BodyContent(html);
   std::vector<VisibleCharacter> characters;
-  VisibleTextReader(body.begin).Read(html, body.end, characters);
-  // The line a last paragraph's or row's end tag would end is not there to type on.
-  while (!characters.empty() && characters.back().madeByMarkup) characters.pop_back();
+  CharacterSink sink(characters);
+  ReadBody(html, sink, false);
   return characters;
+}
+
+std::string PlainTextOf(const std::vector<VisibleCharacter>& characters) {
+  std::size_t end = characters.size();
+  while (end > 0 && (characters[end - 1].text == kLineBreak ||
+                     (characters[end - 1].madeByMarkup && characters[end - 1].text == "\t"))) {
+    --end;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < end; ++i) text += characters[i].text;
+  return text;
+}
+
+bool IsBlockElement(std::string_view name) {
+  return IsBlock(TrackedIndex(name), name);
 }
 
 }  // namespace html

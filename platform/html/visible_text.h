@@ -42,11 +42,15 @@ struct VisibleCharacter {
   bool blank = false;  // white space shown as one blank, which swallows white space after it
 };
 
-// The characters of the body's content. Unlike TextFromHtml's text, a blank and the line breaks
-// of <br> tags at the very end are kept, as an editor's caret may stand after them (what is
-// typed next shows there); the line breaks and tabs of the last blocks' and cells' end tags are
-// not.
+// The characters of the body's content, as TextFromHtml reads them and with the same end: the
+// last line's line break, a blank, the tabs of cells that no text followed do not show there.
+// Unlike TextFromHtml's text, an empty last line ("a<br><br>") is kept: a caret can stand on it.
 std::vector<VisibleCharacter> VisibleCharacters(std::string_view html);
+// The plain text those characters make: TextFromHtml's text of the same body.
+std::string PlainTextOf(const std::vector<VisibleCharacter>& characters);
+
+// Whether the element (lower case, no "/") is a block whose tags start and end lines.
+bool IsBlockElement(std::string_view name);
 
 // Where text typed at a line's or cell's start, or after a blank, goes so that it shows just
 // before the next character: the reading of the body is followed from `from` (where the
@@ -67,8 +71,8 @@ class VisibleTextReader {
   void Read(std::string_view html, std::size_t until, std::vector<VisibleCharacter>& characters);
 
   // What reading on from here shows: read on a copy, until a letter shows (which nothing can
-  // take back), the content's `end` or `until`, whichever comes first; `characters` (those
-  // read so far) are left as they are.
+  // take back), the content's `end` or `until`, whichever comes first, the end of the content
+  // read as the end is; `characters` (those read so far) are left as they are.
   struct Ahead;
   Ahead LookAhead(std::string_view html, std::size_t until, std::size_t end,
                   std::vector<VisibleCharacter>& characters, bool wantReaderBeforeNext) const;
@@ -118,6 +122,10 @@ struct VisibleTextReader::Ahead {
   bool settled = false;    // a letter showed, or the content ended, before `until`
   std::optional<VisibleCharacter> first;  // the first character written, even if taken back
   bool nextStays = false;  // a character after `characters` stays (a letter, a blank, a <br>)
+  bool reachedEnd = false;  // the content ended before a letter showed
+  std::size_t letterAt = 0;  // where the letter that settled it starts (`end` where none did)
+  std::size_t stoppedAt = 0;  // where the reading stopped
+  std::vector<std::string> shown;  // the characters' texts after `characters`, as they stand
   // The reading just before where the first character starts, when wanted and a token starts
   // there: what is typed there shows just before it, as OffsetBeforeNextShown places it.
   std::optional<VisibleTextReader> readerBeforeNext;

@@ -9,6 +9,7 @@
 #include "platform/html/from_text.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor_html_edit.h"
 #include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
@@ -61,6 +62,16 @@ std::size_t EscapeStrayMarkupBefore(std::string& text,
   const bool ampersand = text[stray] == '&';
   text.replace(stray, 1, ampersand ? "&amp;" : "&lt;");
   return ampersand ? 4 : 3;
+}
+
+// Backspace in a plain field: the character before the caret goes; the caret after it.
+std::size_t ErasePlainBefore(std::string& text, std::size_t caret) {
+  const auto characters = VisibleCharacters(text, false);
+  caret = std::min(caret, characters.size());
+  if (caret == 0) return 0;
+  const VisibleCharacter& gone = characters[caret - 1];
+  text.erase(gone.offset, gone.length);
+  return caret - 1;
 }
 
 long Clamp(long position, std::size_t length) {
@@ -214,13 +225,30 @@ void Editor::Type(std::string_view text) {
     case CaretSpot::Writing::kHtml:
       break;
   }
+  if (caret_ != anchor_) return Insert(html::HtmlFromTyped(text, spot.AtLineStartOrBlank()));
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  std::string& body = TypedText();
+  // The kept reading of the caret settles most keys by what lies around it; the others are
+  // made by a reading of the whole body.
+  const bool enter = text == "\r\n" || text == "\n" || text == "\r";
+  const bool settled = enter ? spot.InsertLineBreak(body)
+                             : text.find_first_of("\r\n") == std::string_view::npos &&
+                                   InsertTyped(spot, body, text);
+  if (!settled) {
+    caret_ = anchor_ = static_cast<long>(TypeIntoHtml(body, static_cast<std::size_t>(caret_), text));
+    spot.Place(body, true, static_cast<std::size_t>(caret_));
+  }
+  caret_ = anchor_ = static_cast<long>(spot.Position());
+}
+
+bool Editor::InsertTyped(CaretSpot& spot, std::string& body, std::string_view text) {
   std::string source = html::HtmlFromTyped(text, spot.AtLineStartOrBlank());
   // A blank typed last that what follows would swallow is a hard blank, so that it shows.
   if ((source.ends_with(' ') || source.ends_with('\t')) &&
-      spot.BlankVanishesBeforeWhatFollows(TypedText())) {
+      spot.BlankVanishesBeforeWhatFollows(body)) {
     source.replace(source.size() - 1, 1, "&nbsp;");
   }
-  Insert(source);
+  return spot.Insert(body, source);
 }
 
 void Editor::Backspace(long count) {
@@ -234,22 +262,13 @@ void Editor::Backspace(long count) {
     if (spot.Position() == 0) return;
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
-      caret_ = anchor_ = static_cast<long>(spot.Position());
-      EraseBeforeCaret(text);
-      spot.Place(text, IsHtml(focus_), static_cast<std::size_t>(caret_));
+      const bool html = IsHtml(focus_);
+      caret_ = anchor_ = static_cast<long>(
+          html ? EraseBeforeInHtml(text, spot.Position()) : ErasePlainBefore(text, spot.Position()));
+      spot.Place(text, html, static_cast<std::size_t>(caret_));
     }
     caret_ = anchor_ = static_cast<long>(spot.Position());
   }
-}
-
-void Editor::EraseBeforeCaret(std::string& text) {
-  const auto characters = VisibleCharacters(text, IsHtml(focus_));
-  const long caret = Clamp(caret_, characters.size());
-  if (caret == 0) return;
-  const VisibleCharacter& gone = characters[static_cast<std::size_t>(caret - 1)];
-  // A line break or tab that a block's or cell's tag makes is no text of its own to take out.
-  if (!gone.madeByMarkup) text.erase(gone.offset, gone.length);
-  caret_ = anchor_ = caret - 1;
 }
 
 void Editor::PasteText(std::string_view text) {

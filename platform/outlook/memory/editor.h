@@ -85,9 +85,11 @@ class Editor {
   CaretSpot& Spot();
   // Puts the text (already in the field's own form) in place of the selection or at the caret.
   void Insert(const std::string& source);
-  // Insert and Backspace by a scan of the whole field, where the spot cannot be kept.
+  // Typed text without line breaks into an HTML body by the kept reading of the caret; false,
+  // with the text untouched, where it cannot settle it.
+  static bool InsertTyped(CaretSpot& spot, std::string& body, std::string_view text);
+  // Insert by a scan of the whole field, where the spot cannot be kept.
   void ReplaceSelection(std::string& text, const std::string& source);
-  void EraseBeforeCaret(std::string& text);
 
   std::weak_ptr<Item> item_;
   std::map<EditorField, std::string> typed_;

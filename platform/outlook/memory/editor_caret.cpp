@@ -18,7 +18,29 @@ constexpr char kLineBreak[] = "\r\n";
 constexpr std::size_t kLookAhead = 4096;
 
 bool IsLetter(const VisibleCharacter& character) {
-  return !character.madeByMarkup && !character.blank && character.text != kLineBreak;
+  return !SwallowsBlanksAfter(character);
+}
+
+// Whether, after an edit of `delta` bytes at the caret, reading on shows `inserted` and then
+// what it showed before less its first `dropped` characters, and stops where it stopped before:
+// after a letter, the reading goes on as it did, so the rest of the body shows as it did.
+bool AheadMatches(const html::VisibleTextReader::Ahead& before,
+                  const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta,
+                  const std::vector<std::string>& inserted, std::size_t dropped) {
+  if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
+      before.reachedEnd != after.reachedEnd || before.shown.size() < dropped) {
+    return false;
+  }
+  if (!before.reachedEnd &&
+      static_cast<std::ptrdiff_t>(after.stoppedAt) !=
+          static_cast<std::ptrdiff_t>(before.stoppedAt) + delta) {
+    return false;
+  }
+  if (after.shown.size() != inserted.size() + before.shown.size() - dropped) return false;
+  return std::equal(inserted.begin(), inserted.end(), after.shown.begin()) &&
+         std::equal(before.shown.begin() + static_cast<std::ptrdiff_t>(dropped),
+                    before.shown.end(),
+                    after.shown.begin() + static_cast<std::ptrdiff_t>(inserted.size()));
 }
 
 }  // namespace
@@ -61,12 +83,12 @@ bool CaretSpot::AtLineStartOrBlank() const {
 
 bool CaretSpot::BlankVanishesBeforeWhatFollows(std::string_view text) {
   // Inside raw text (where the reading cannot go on) blanks are kept as written; at the
-  // content's end a blank stays.
-  if (!placed_ || !html_ || !resumable_ || offset_ == contentEnd_) return false;
+  // content's end a blank does not show.
+  if (!placed_ || !html_ || !resumable_) return false;
   const html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
       text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false);
   if (ahead.takesBack) return true;
-  if (!ahead.first) return !ahead.settled;
+  if (!ahead.first) return !ahead.settled || ahead.reachedEnd;
   return ahead.first->blank || ahead.first->text == kLineBreak || ahead.first->madeByMarkup;
 }
 
@@ -109,13 +131,16 @@ bool CaretSpot::Insert(std::string& text, std::string_view source) {
     PlaceBefore(text, end);
     return true;
   }
-  // After a line break or a blank what is typed next goes just before the next character,
-  // past the white space and tags between (InsertionOffset). What follows may take back what
-  // was typed: then the field is read whole.
+  offset_ = end;
+  FollowToNextCharacter(text);
+  return true;
+}
+
+void CaretSpot::FollowToNextCharacter(std::string_view text) {
   // A letter last is never taken back, and text typed after it goes right after it; at the
   // content's end nothing follows: then nothing after needs reading.
-  offset_ = end;
-  if (end == contentEnd_ || (!before_.empty() && IsLetter(before_.back()))) return true;
+  const std::size_t end = offset_;
+  if (end == contentEnd_ || (!before_.empty() && IsLetter(before_.back()))) return;
   // After a line break or a blank what is typed next goes just before the next character,
   // past the white space and tags between (InsertionOffset). What follows may take back what
   // was typed: then the field is read whole, as where the next character is not plain to see.
@@ -123,19 +148,43 @@ bool CaretSpot::Insert(std::string& text, std::string_view source) {
                                                     before_.back().text == kLineBreak);
   html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
       text, std::min(contentEnd_, end + kLookAhead), contentEnd_, before_, toNextCharacter);
-  if (ahead.takesBack || !ahead.settled) {
-    PlaceBefore(text, end);
-    return true;
-  }
+  if (ahead.takesBack || !ahead.settled) return PlaceBefore(text, end);
   if (toNextCharacter && ahead.nextStays) {
     if (!ahead.readerBeforeNext || !ahead.readerBeforeNext->Resumable()) {
-      PlaceBefore(text, end);
-      return true;
+      return PlaceBefore(text, end);
     }
     reader_ = std::move(*ahead.readerBeforeNext);
     offset_ = reader_.Offset();
   }
-  return true;
+}
+
+bool CaretSpot::InsertLineBreak(std::string& text) {
+  if (!placed_ || !html_ || !resumable_ || before_.empty()) return false;
+  const VisibleCharacter& last = before_.back();
+  if (!IsLetter(last) || last.offset + last.length != offset_ || Unsettled(text, offset_)) {
+    return false;
+  }
+  const html::VisibleTextReader::Ahead before = reader_.LookAhead(
+      text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false);
+  // A <br> that ends a paragraph, a cell or the text shows nothing: a second one holds the new
+  // line, as editors of HTML write it.
+  for (const std::string_view source : {"<br>", "<br><br>"}) {
+    text.insert(offset_, source);
+    contentEnd_ += source.size();
+    const html::VisibleTextReader::Ahead after =
+        reader_.LookAhead(text, std::min(contentEnd_, offset_ + source.size() + kLookAhead),
+                          contentEnd_, before_, false);
+    if (AheadMatches(before, after, static_cast<std::ptrdiff_t>(source.size()), {kLineBreak}, 0)) {
+      // The caret goes on the new line, after the first <br>.
+      offset_ += 4;
+      reader_.Read(text, offset_, before_);
+      FollowToNextCharacter(text);
+      return true;
+    }
+    text.erase(offset_, source.size());
+    contentEnd_ -= source.size();
+  }
+  return false;
 }
 
 bool CaretSpot::EraseBefore(std::string& text) {
@@ -144,21 +193,40 @@ bool CaretSpot::EraseBefore(std::string& text) {
   if (Unsettled(text, gone.offset) || !JoinsCleanly(text, gone.offset + gone.length, {})) {
     return false;
   }
-  if (html_) {
-    // After a letter the reading is in the same state whatever the letter: going back over a
-    // letter or blank that follows one at once leaves the reading as it was after that one.
-    const VisibleCharacter& previous = before_[before_.size() - 2];
-    if (!(IsLetter(gone) || gone.blank) || !IsLetter(previous) ||
-        previous.offset + previous.length != gone.offset ||
-        offset_ != gone.offset + gone.length) {
-      return false;
-    }
-    reader_.MoveBackAfterLetter(gone.offset);
-    contentEnd_ -= gone.length;
+  if (!html_) {
+    text.erase(gone.offset, gone.length);
+    before_.pop_back();
+    offset_ = before_.back().offset + before_.back().length;
+    return true;
   }
-  text.erase(gone.offset, gone.length);
+  // After a letter the reading is in the same state whatever the letter: going back over what
+  // follows one at once (a letter, a blank, a <br>) leaves the reading as it was after that
+  // one. What follows is read on, before and after, up to the next letter: the edit holds where
+  // it shows the same less the character gone.
+  const VisibleCharacter& previous = before_[before_.size() - 2];
+  const bool breakTag = gone.text == kLineBreak && !gone.madeByMarkup;
+  if (!(IsLetter(gone) || gone.blank || breakTag) || !IsLetter(previous) ||
+      previous.offset + previous.length != gone.offset || offset_ != gone.offset + gone.length) {
+    return false;
+  }
+  html::VisibleTextReader reader = reader_;
+  reader.MoveBackAfterLetter(gone.offset);
   before_.pop_back();
-  offset_ = before_.back().offset + before_.back().length;
+  const html::VisibleTextReader::Ahead before = reader.LookAhead(
+      text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_, before_, false);
+  const std::string bytes = text.substr(gone.offset, gone.length);
+  text.erase(gone.offset, gone.length);
+  contentEnd_ -= gone.length;
+  const html::VisibleTextReader::Ahead after = reader.LookAhead(
+      text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_, before_, false);
+  if (!AheadMatches(before, after, -static_cast<std::ptrdiff_t>(gone.length), {}, 1)) {
+    text.insert(gone.offset, bytes);
+    contentEnd_ += gone.length;
+    before_.push_back(gone);
+    return false;
+  }
+  reader_ = std::move(reader);
+  offset_ = gone.offset;
   return true;
 }
 

@@ -49,8 +49,12 @@ class CaretSpot {
   // field. Where what follows takes back some of the new text (a blank before a line's end),
   // the caret is placed afresh by such a scan.
   bool Insert(std::string& text, std::string_view source);
-  // Removes the letter before the caret, with the same refusals as Insert, and refusing too
-  // where the character before it is no letter or markup stands between them.
+  // Enter after a letter: a <br>, or two where one would show nothing (at a paragraph's, a
+  // cell's or the text's end), the caret on the new line. False, with the text untouched, where
+  // what follows would not show as it did; the caller then edits by a scan of the whole field.
+  bool InsertLineBreak(std::string& text);
+  // Removes the letter, blank or <br> before the caret, which follows a letter at once, with
+  // the same refusals as Insert, and refusing too where what follows would not show as it did.
   bool EraseBefore(std::string& text);
 
  private:
@@ -61,6 +65,9 @@ class CaretSpot {
   bool Unsettled(std::string_view text, std::size_t offset) const;
   // Places the caret after what lies before `end`, by a scan of the whole field.
   void PlaceBefore(std::string_view text, std::size_t end);
+  // After text put in at the caret (its offset now just past it): where what is typed next
+  // goes, as a fresh placing of the caret finds it.
+  void FollowToNextCharacter(std::string_view text);
 
   bool placed_ = false;
   bool html_ = false;

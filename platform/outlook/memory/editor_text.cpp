@@ -39,23 +39,22 @@ bool SwallowsBlanksAfter(const VisibleCharacter& character) {
 std::size_t InsertionOffset(std::string_view text, bool html,
                             const std::vector<VisibleCharacter>& characters, std::size_t caret) {
   if (caret > characters.size()) caret = characters.size();
-  if (caret < characters.size()) {
-    // A line break or a cell's tab ends what the caret stands after: typed text belongs to
-    // what follows, which may lie past tags (a paragraph's start, a cell's). A blank stands for
-    // all the white space up to the next character, which text typed before would show.
-    const VisibleCharacter* before = caret > 0 ? &characters[caret - 1] : nullptr;
-    if (!before || (html && (before->text == kLineBreak || before->madeByMarkup || before->blank))) {
-      if (!html) return characters[caret].offset;
-      const std::size_t from =
-          before ? before->offset + before->length : html::BodyContent(text).begin;
-      return html::OffsetBeforeNextShown(text, from);
-    }
+  const VisibleCharacter* before = caret > 0 ? &characters[caret - 1] : nullptr;
+  if (!html) {
+    if (caret < characters.size()) return characters[caret].offset;
+    return before ? before->offset + before->length : text.size();
   }
-  if (caret > 0) {
-    const VisibleCharacter& before = characters[caret - 1];
-    return before.offset + before.length;
-  }
-  return html ? html::BodyContent(text).begin : text.size();
+  if (before && !SwallowsBlanksAfter(*before)) return before->offset + before->length;
+  // A line break or a cell's tab ends what the caret stands after: typed text belongs to what
+  // follows, which may lie past tags (a paragraph's start, a cell's). A blank stands for all
+  // the white space up to the next character, which text typed before would show. At the end,
+  // an empty last line ("a<br><br>") is that of the last thing written, though the end takes
+  // it back.
+  const html::HtmlSpan content = html::BodyContent(text);
+  const std::size_t from = before ? before->offset + before->length : content.begin;
+  const std::size_t next = html::OffsetBeforeNextShown(text, from);
+  if (caret < characters.size() || next < content.end) return next;
+  return before ? before->offset + before->length : content.begin;
 }
 
 }  // namespace outlook::memory

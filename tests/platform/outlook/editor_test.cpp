@@ -123,8 +123,9 @@ TEST_F(OutlookEditor, EnterBreaksTheLineAtTheCaretInEveryBodyFormat) {
     std::string twoLines;    // then two Backspaces and "x"
   };
   const Case cases[] = {
-      {outlook::olFormatHTML, "<html><body>A<br>B<br>C</body></html>",
-       "<html><body>A<br>Bx</body></html>"},
+      // A <br> that ends the text shows nothing: the last one holds the line typed on.
+      {outlook::olFormatHTML, "<html><body>A<br>B<br>C<br></body></html>",
+       "<html><body>A<br>Bx<br></body></html>"},
       {outlook::olFormatPlain, "A\r\nB\r\nC", "A\r\nBx"},
       {outlook::olFormatRichText, "A\r\nB\r\nC", "A\r\nBx"},
   };
@@ -172,9 +173,10 @@ TEST_F(OutlookEditor, ALineBreakOfAnHtmlMailIsACharacterOfItsOwn) {
   editor.Backspace();
   editor.Type(",\n");
   // Typed at the start of a line, " Ms" goes just before "Jane", past the white space after
-  // the break, which would show as a blank between them once text stood before it.
+  // the break, which would show as a blank between them once text stood before it; Backspace
+  // takes that white space away with the break, as it would show once the break was gone.
   EXPECT_EQ(editor.Text(EditorField::Body),
-            "<html><body><p>Dear Anna,</p><p>Regards,<br>\r\n&nbsp;MsJane</p></body></html>");
+            "<html><body><p>Dear Anna,</p><p>Regards,<br>&nbsp;MsJane</p></body></html>");
 }
 
 // Typed and erased one key at a time, amid entities, blanks and tags, the body ends up as when

@@ -1,0 +1,495 @@
+#include "platform/outlook/memory/editor_html_edit.h"
+
+#include <algorithm>
+#include <optional>
+
+#include "platform/html/body.h"
+#include "platform/html/from_text.h"
+#include "platform/html/tokenizer.h"
+#include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor_text.h"
+#include "platform/vb/utf8.h"
+
+namespace outlook::memory {
+
+namespace {
+
+constexpr char kLineBreak[] = "\r\n";
+constexpr char kHardBlank[] = "&nbsp;";
+// How many ways of one edit are tried at most, each checked by a reading of the whole body.
+constexpr std::size_t kMostTries = 48;
+// How many places between two characters typed text is tried at.
+constexpr std::size_t kMostPlaces = 12;
+
+// A change to the body: its bytes [begin, end) replaced by text.
+struct Change {
+  std::size_t begin = 0;
+  std::size_t end = 0;
+  std::string text;
+};
+using Changes = std::vector<Change>;
+
+// The body with the changes made (those at one offset in the order given); none where two
+// overlap.
+std::optional<std::string> Changed(std::string_view html, Changes changes) {
+  // At one offset, what is put in goes before what is replaced there.
+  std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+    return a.begin < b.begin ||
+           (a.begin == b.begin && a.end == a.begin && b.end != b.begin);
+  });
+  std::string out;
+  out.reserve(html.size() + 64);
+  std::size_t at = 0;
+  for (const Change& change : changes) {
+    if (change.begin < at || change.end < change.begin || change.end > html.size()) {
+      return std::nullopt;
+    }
+    out.append(html.substr(at, change.begin - at));
+    out += change.text;
+    at = change.end;
+  }
+  out.append(html.substr(at));
+  return out;
+}
+
+std::size_t EndOf(const VisibleCharacter& character) {
+  return character.offset + character.length;
+}
+
+// Whether the body shows `before` with its characters [from, to) replaced by `inserted`.
+bool ShowsAs(std::string_view html, const std::vector<VisibleCharacter>& before,
+             std::size_t from, std::size_t to, const std::vector<std::string>& inserted) {
+  const std::vector<VisibleCharacter> after = html::VisibleCharacters(html);
+  if (after.size() + (to - from) != before.size() + inserted.size()) return false;
+  for (std::size_t i = 0; i < from; ++i) {
+    if (after[i].text != before[i].text) return false;
+  }
+  for (std::size_t i = 0; i < inserted.size(); ++i) {
+    if (after[from + i].text != inserted[i]) return false;
+  }
+  for (std::size_t i = to; i < before.size(); ++i) {
+    if (after[i - to + from + inserted.size()].text != before[i].text) return false;
+  }
+  return true;
+}
+
+// The white space a blank stands for, from its first byte to the next character, across the
+// tags between, each run replaced: the first by `replacement`, the others by nothing.
+Changes BlankWhiteSpace(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                        std::size_t index, std::string_view replacement) {
+  const VisibleCharacter& blank = characters[index];
+  const std::size_t limit =
+      index + 1 < characters.size() ? characters[index + 1].offset : html.size();
+  Changes changes;
+  html::Tokenizer tokens(blank.offset);
+  for (html::Token token = tokens.Next(html, limit); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, limit)) {
+    const bool space = token.kind == html::TokenKind::kSpace ||
+                       (token.kind == html::TokenKind::kReference && token.text.size() == 1 &&
+                        html::IsSpace(token.text[0]));
+    if (!space && token.begin != blank.offset) {
+      if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) break;
+      continue;
+    }
+    changes.push_back(
+        {token.begin, token.end, changes.empty() ? std::string(replacement) : std::string()});
+  }
+  if (changes.empty()) changes.push_back({blank.offset, EndOf(blank), std::string(replacement)});
+  return changes;
+}
+
+// The character of `characters` that starts at offset, if one does.
+const VisibleCharacter* CharacterAt(const std::vector<VisibleCharacter>& characters,
+                                    std::size_t offset) {
+  const auto found = std::lower_bound(
+      characters.begin(), characters.end(), offset,
+      [](const VisibleCharacter& each, std::size_t at) { return each.offset < at; });
+  return found != characters.end() && found->offset == offset ? &*found : nullptr;
+}
+
+// A "<" or "&" shown as it stands just before offset, or a reference written without its ";"
+// there, that what comes to stand at offset could make markup of or lengthen: written so that
+// it no longer can ("&lt;", "&amp;", the ";" added); it shows the same.
+std::optional<Change> EndStrayMarkupBefore(std::string_view html,
+                                           const std::vector<VisibleCharacter>& characters,
+                                           std::size_t offset) {
+  const std::size_t stray = html::UnfinishedMarkupBefore(html, offset);
+  if (stray == std::string_view::npos) return std::nullopt;
+  const VisibleCharacter* shown = CharacterAt(characters, stray);
+  if (shown == nullptr) return std::nullopt;
+  if (shown->length == 1) {
+    return Change{stray, stray + 1, html[stray] == '&' ? "&amp;" : "&lt;"};
+  }
+  if (html[stray] == '&' && html[EndOf(*shown) - 1] != ';') {
+    return Change{EndOf(*shown), EndOf(*shown), ";"};
+  }
+  return std::nullopt;
+}
+
+// Right after the start tag of <pre>, <listing> or <textarea> a line break is dropped: one more
+// keeps a line break that comes to stand there.
+std::optional<Change> LineBreakAfterPreformattedStart(std::string_view html, std::size_t offset) {
+  if (offset == 0 || html[offset - 1] != '>') return std::nullopt;
+  const std::size_t open = html.rfind('<', offset - 1);
+  if (open == std::string_view::npos) return std::nullopt;
+  html::Tokenizer tokens(open);
+  const html::Token tag = tokens.Next(html, html.size());
+  if (tag.kind != html::TokenKind::kTag || tag.end != offset ||
+      (tag.name != "pre" && tag.name != "listing" && tag.name != "textarea")) {
+    return std::nullopt;
+  }
+  return Change{offset, offset, "\n"};
+}
+
+bool IsTablePart(std::string_view name) {
+  if (name.starts_with('/')) name.remove_prefix(1);
+  return name == "table" || name == "tr" || name == "td" || name == "th" || name == "caption" ||
+         name == "thead" || name == "tbody" || name == "tfoot";
+}
+
+// Whether a tag of a table stands in [from, to).
+bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind == html::TokenKind::kTag && IsTablePart(token.name)) return true;
+  }
+  return false;
+}
+
+// Two lines joined, as editors join paragraphs: the tags of blocks between them and the white
+// space go; other tags (bold, a span) stay.
+std::optional<Changes> JoinLines(std::string_view html, std::size_t from, std::size_t to) {
+  Changes changes;
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    const std::string_view name =
+        token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    if ((token.kind == html::TokenKind::kTag && html::IsBlockElement(name)) ||
+        token.kind == html::TokenKind::kSpace) {
+      changes.push_back({token.begin, token.end, {}});
+    }
+  }
+  if (changes.empty()) return std::nullopt;
+  return changes;
+}
+
+// A <br> that is all its block holds ("<div><br></div>", an empty line), taken away with the
+// block's tags: an empty block would still show as an empty line.
+std::optional<Changes> EmptyLineAround(std::string_view html, std::size_t from, std::size_t to,
+                                       std::size_t breakTag) {
+  std::vector<html::Token> tokens;
+  html::Tokenizer reader(from);
+  for (html::Token token = reader.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = reader.Next(html, to)) {
+    tokens.push_back(token);
+    tokens.back().name = {};  // a view into the reader, gone at its next token
+    tokens.back().text = {};
+  }
+  const auto isBreak = [&](const html::Token& token) { return token.begin == breakTag; };
+  const auto found = std::find_if(tokens.begin(), tokens.end(), isBreak);
+  if (found == tokens.end()) return std::nullopt;
+  const auto nameOf = [&](const html::Token& token) {
+    html::Tokenizer again(token.begin);
+    return std::string(again.Next(html, html.size()).name);
+  };
+  const auto passable = [](const html::Token& token) {
+    return token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment;
+  };
+  auto start = found;
+  while (start != tokens.begin() && passable(*(start - 1))) --start;
+  auto end = found + 1;
+  while (end != tokens.end() && passable(*end)) ++end;
+  if (start == tokens.begin() || end == tokens.end()) return std::nullopt;
+  const html::Token& open = *(start - 1);
+  const std::string openName = nameOf(open);
+  if (open.kind != html::TokenKind::kTag || !html::IsBlockElement(openName) ||
+      end->kind != html::TokenKind::kTag || nameOf(*end) != "/" + openName) {
+    return std::nullopt;
+  }
+  return Changes{{open.begin, end->end, {}}};
+}
+
+// The places between `from` and `to` where tokens meet, `preferred` first, then the nearest.
+std::vector<std::size_t> PlacesByNearness(std::string_view html, std::size_t from, std::size_t to,
+                                          std::size_t preferred) {
+  std::vector<std::size_t> places{from};
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, to);
+       token.kind != html::TokenKind::kEnd && places.size() < 4 * kMostPlaces;
+       token = tokens.Next(html, to)) {
+    if (token.end > places.back()) places.push_back(token.end);
+  }
+  if (places.back() != to) places.push_back(to);
+  if (std::find(places.begin(), places.end(), preferred) == places.end()) {
+    places.push_back(preferred);
+  }
+  const auto distance = [&](std::size_t at) {
+    return at > preferred ? at - preferred : preferred - at;
+  };
+  std::stable_sort(places.begin(), places.end(), [&](std::size_t a, std::size_t b) {
+    return distance(a) < distance(b);
+  });
+  if (places.size() > kMostPlaces) places.resize(kMostPlaces);
+  return places;
+}
+
+std::string AllBlanksHard(std::string_view source) {
+  std::string out;
+  for (const char c : source) {
+    if (c == ' ' || c == '\t') {
+      out += kHardBlank;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+// Where an offset of the body stands once the changes before it are made, those put in at it
+// included (all but typed text's own, which goes at it: `typedText`).
+std::size_t ShiftedBy(const Changes& changes, std::size_t offset, std::size_t typedText) {
+  std::ptrdiff_t shift = 0;
+  for (std::size_t i = 0; i < changes.size(); ++i) {
+    const Change& change = changes[i];
+    if (change.end <= offset && i != typedText) {
+      shift += static_cast<std::ptrdiff_t>(change.text.size()) -
+               static_cast<std::ptrdiff_t>(change.end - change.begin);
+    }
+  }
+  return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) + shift);
+}
+
+// Tries the ways of an edit in order, each checked; keeps the first that shows as meant, or,
+// where none does, the first way (what the plainest edit shows).
+class Attempts {
+ public:
+  Attempts(std::string& html, const std::vector<VisibleCharacter>& characters, std::size_t from,
+           std::size_t to, std::vector<std::string> inserted)
+      : html_(html), characters_(characters), from_(from), to_(to),
+        inserted_(std::move(inserted)) {}
+
+  // True once a way showed as meant (or no more may be tried). `caretOffset`: where the caret
+  // stands in the body before the changes (typed text: where it goes; Backspace: what goes).
+  bool Try(const Changes& changes, std::size_t caretOffset,
+           std::size_t typedText = std::string::npos) {
+    if (done_) return true;
+    std::optional<std::string> changed = Changed(html_, changes);
+    if (!changed || *changed == last_) return false;
+    if (++tries_ > kMostTries) {
+      done_ = true;
+      return true;
+    }
+    last_ = *changed;
+    if (!first_) {
+      first_ = *changed;
+      firstCaretOffset_ = ShiftedBy(changes, caretOffset, typedText) +
+                          (typedText < changes.size() ? changes[typedText].text.size() : 0);
+    }
+    if (ShowsAs(*changed, characters_, from_, to_, inserted_)) {
+      html_ = std::move(*changed);
+      done_ = succeeded_ = true;
+      return true;
+    }
+    return false;
+  }
+  bool Succeeded() const { return succeeded_; }
+  // Where no way showed as meant: the first one tried, when wanted; then the caret stands
+  // after the characters before `offset` of that way's body.
+  void KeepFirst(std::size_t& caret) {
+    if (succeeded_ || !first_) return;
+    html_ = std::move(*first_);
+    const std::vector<VisibleCharacter> shown = html::VisibleCharacters(html_);
+    caret = static_cast<std::size_t>(
+        std::count_if(shown.begin(), shown.end(), [&](const VisibleCharacter& each) {
+          return each.offset < firstCaretOffset_;
+        }));
+  }
+
+ private:
+  std::string& html_;
+  const std::vector<VisibleCharacter>& characters_;
+  std::size_t from_;
+  std::size_t to_;
+  std::vector<std::string> inserted_;
+  std::optional<std::string> first_;
+  std::size_t firstCaretOffset_ = 0;
+  std::string last_;
+  std::size_t tries_ = 0;
+  bool done_ = false;
+  bool succeeded_ = false;
+};
+
+// How much of the mending an attempt does, each level adding to those before.
+enum Mending {
+  kPlain,
+  kStrayMarkupEnded,        // a "<", "&" or reference before it written so it stays
+  kLastBlankHard,           // a blank typed last as a hard blank
+  kPreformattedLineKept,    // a line break after <pre> kept
+  kBlankAfterHard,          // the blank after the edit as a hard blank
+  kBlankBeforeHard,         // the blank before the edit as a hard blank
+  kEveryBlankHard,          // every typed blank a hard blank
+  kMendings
+};
+
+}  // namespace
+
+std::vector<std::string> ShownCharacters(std::string_view typed) {
+  std::vector<std::string> shown;
+  for (std::size_t at = 0; at < typed.size();) {
+    if (typed[at] == '\r' || typed[at] == '\n') {
+      at += typed.substr(at, 2) == kLineBreak ? 2 : 1;
+      shown.emplace_back(kLineBreak);
+      continue;
+    }
+    const std::size_t length = vb::DecodeUtf8(typed, at).size;
+    shown.emplace_back(typed.substr(at, length));
+    at += length;
+  }
+  return shown;
+}
+
+std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed) {
+  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
+  caret = std::min(caret, characters.size());
+  std::vector<std::string> shown = ShownCharacters(typed);
+  const std::size_t after = caret + shown.size();
+  const bool afterSpace = caret == 0 || SwallowsBlanksAfter(characters[caret - 1]);
+  const std::string plain = html::HtmlFromTyped(typed, afterSpace);
+  // A <br> that ends a paragraph, a cell or the text shows nothing: a second one holds the
+  // new line, as editors of HTML write it.
+  std::vector<std::string> sources{plain};
+  if (plain.ends_with("<br>")) sources.push_back(plain + "<br>");
+
+  const std::size_t preferred = InsertionOffset(html, true, characters, caret);
+  const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
+  const std::size_t to = caret < characters.size() ? characters[caret].offset : html.size();
+  Attempts attempts(html, characters, caret, caret, std::move(shown));
+  for (const std::size_t offset :
+       PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
+    for (int mending = kPlain; mending < kMendings; ++mending) {
+      for (const std::string& source : sources) {
+        Changes changes;
+        std::string text = source;
+        if (mending >= kStrayMarkupEnded) {
+          if (auto fix = EndStrayMarkupBefore(html, characters, offset)) changes.push_back(*fix);
+        }
+        if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
+          text.replace(text.size() - 1, 1, kHardBlank);
+        }
+        if (mending >= kPreformattedLineKept) {
+          if (auto fix = LineBreakAfterPreformattedStart(html, offset)) changes.push_back(*fix);
+        }
+        if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
+        const std::size_t typedText = changes.size();
+        changes.push_back({offset, offset, text});
+        if (mending >= kBlankAfterHard && caret < characters.size() &&
+            characters[caret].blank && characters[caret].offset >= offset) {
+          const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
+          changes.insert(changes.end(), blank.begin(), blank.end());
+        }
+        if (mending >= kBlankBeforeHard && caret > 0 && characters[caret - 1].blank &&
+            EndOf(characters[caret - 1]) <= offset) {
+          const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
+          changes.insert(changes.end(), blank.begin(), blank.end());
+        }
+        if (attempts.Try(changes, offset, typedText)) {
+          attempts.KeepFirst(caret);
+          return attempts.Succeeded() ? after : caret;
+        }
+      }
+    }
+  }
+  attempts.KeepFirst(caret);
+  return attempts.Succeeded() ? after : caret;
+}
+
+std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
+  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
+  caret = std::min(caret, characters.size());
+  if (caret == 0) return 0;
+  const VisibleCharacter& gone = characters[caret - 1];
+  const std::size_t next =
+      caret < characters.size() ? characters[caret].offset : html::BodyContent(html).end;
+  const bool lineBreak = gone.text == kLineBreak;
+  // A cell's tab, or a line break at a cell's or table's edge: word processors change nothing.
+  if (gone.madeByMarkup && !lineBreak) return caret;
+  if (lineBreak && HoldsTablePart(html, gone.offset, next)) return caret;
+
+  const std::size_t previousEnd =
+      caret >= 2 ? EndOf(characters[caret - 2]) : html::BodyContentStart(html);
+  std::vector<Changes> ways;
+  if (gone.madeByMarkup) {
+    if (auto join = JoinLines(html, previousEnd, next)) {
+      ways.push_back(*join);
+      // Preformatted text's first line joins the line before; its element then starts at the
+      // line break that ended that line, in its place.
+      const auto lineEnd = std::find_if(
+          characters.begin() + static_cast<std::ptrdiff_t>(caret), characters.end(),
+          [](const VisibleCharacter& each) { return each.text == kLineBreak; });
+      if (lineEnd != characters.end() && !lineEnd->madeByMarkup &&
+          html::IsSpace(html[lineEnd->offset])) {
+        std::string tags;
+        for (const Change& change : *join) {
+          if (!html::IsSpace(html[change.begin])) {
+            tags += html.substr(change.begin, change.end - change.begin);
+          }
+        }
+        join->push_back({lineEnd->offset, EndOf(*lineEnd), tags});
+        ways.push_back(std::move(*join));
+      }
+    }
+  } else if (gone.blank) {
+    ways.push_back(BlankWhiteSpace(html, characters, caret - 1, ""));
+  } else {
+    ways.push_back({{gone.offset, EndOf(gone), {}}});
+    // White space the source puts after a <br> ("<br>\n") shows once the break is gone.
+    std::size_t spaceEnd = EndOf(gone);
+    while (spaceEnd < next && html::IsSpace(html[spaceEnd])) ++spaceEnd;
+    if (spaceEnd > EndOf(gone)) ways.push_back({{gone.offset, spaceEnd, {}}});
+    if (lineBreak) {
+      if (auto empty = EmptyLineAround(html, previousEnd, next, gone.offset)) {
+        ways.push_back(std::move(*empty));
+      }
+    } else {
+      // A line left empty keeps showing as a line where a <br> holds it, as editors of HTML
+      // write it.
+      ways.push_back({{gone.offset, EndOf(gone), "<br>"}});
+    }
+  }
+
+  Attempts attempts(html, characters, caret - 1, caret, {});
+  for (const Changes& way : ways) {
+    const std::size_t at = way.front().begin;
+    for (int mending = kPlain; mending < kMendings; ++mending) {
+      Changes changes = way;
+      if (mending >= kStrayMarkupEnded) {
+        if (auto fix = EndStrayMarkupBefore(html, characters, gone.madeByMarkup ? previousEnd : at)) {
+          changes.push_back(*fix);
+        }
+      }
+      if (mending >= kPreformattedLineKept) {
+        if (auto fix = LineBreakAfterPreformattedStart(html, at)) changes.push_back(*fix);
+      }
+      if (mending >= kBlankAfterHard && caret < characters.size() && characters[caret].blank) {
+        const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
+        changes.insert(changes.end(), blank.begin(), blank.end());
+      }
+      if (mending >= kBlankBeforeHard && caret >= 2 && characters[caret - 2].blank) {
+        const Changes blank = BlankWhiteSpace(html, characters, caret - 2, kHardBlank);
+        changes.insert(changes.end(), blank.begin(), blank.end());
+      }
+      if (attempts.Try(changes, at)) {
+        attempts.KeepFirst(caret);
+        return attempts.Succeeded() ? caret - 1 : caret;
+      }
+    }
+  }
+  // No way showed as meant: a line break a tag makes is left, the caret moving over it.
+  if (gone.madeByMarkup) return caret - 1;
+  attempts.KeepFirst(caret);
+  return caret;
+}
+
+}  // namespace outlook::memory

@@ -1,0 +1,33 @@
+// Keys in an HTML body, made so that what shows afterwards is what showed before with that one
+// edit at the caret (the characters of editor_text.h): typed text shows just there and the
+// caret stands after it; Backspace takes away just the character before the caret.
+//
+// HTML has rules that can make an edit show otherwise than meant: a <br> that ends a paragraph
+// shows nothing, a blank at a line's end or beside another does not show, a "<" or an "&"
+// before new text may become a tag or a reference, a line break right after <pre> is dropped.
+// So the edit is made in the plainest way first and then in the ways an editor of HTML mends
+// those (a second <br> that holds the new line, a hard blank, "&lt;", a ";" after a
+// reference, a line break after <pre>, the paragraphs joined), each checked by reading the
+// whole body; the first that shows as meant is kept. Used where the caret's kept reading
+// (editor_caret.h) cannot settle a key by what lies around it.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace outlook::memory {
+
+// What typed text shows as, character by character: a line break (CR LF, CR or LF) as CR LF.
+std::vector<std::string> ShownCharacters(std::string_view typed);
+
+// Puts typed text, a line break being Enter, at the caret of an HTML body; returns the caret
+// after it.
+std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed);
+
+// Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start
+// nothing changes, as word processors do; at a paragraph's start it joins the two.
+std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret);
+
+}  // namespace outlook::memory

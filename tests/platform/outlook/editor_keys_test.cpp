@@ -1,0 +1,150 @@
+// Every key typed into an HTML body does what the person sees: the body then shows what it
+// showed with that one edit at the caret, and the caret stands just after it. Checked at every
+// caret position of bodies that hold what HTML's rules make tricky: paragraphs, a table, <br>
+// lines with line breaks in the source, an empty line, blanks at lines' ends, a list, references
+// written without ";", preformatted text, a "<" shown as it stands.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/html/visible_text.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/item_window.h"
+
+namespace {
+
+namespace memory = outlook::memory;
+using outlook::memory::EditorField;
+
+constexpr char kBackspace[] = "\b";
+constexpr char kLineBreak[] = "\r\n";
+
+// What the person sees of the key: the characters typed (a line break as CR LF).
+std::vector<std::string> Typed(const std::string& key) {
+  std::vector<std::string> typed;
+  for (std::size_t at = 0; at < key.size(); ++at) {
+    if (key[at] == '\r' || key[at] == '\n') {
+      if (key[at] == '\r' && key.substr(at, 2) == kLineBreak) ++at;
+      typed.emplace_back(kLineBreak);
+    } else {
+      typed.emplace_back(1, key[at]);
+    }
+  }
+  return typed;
+}
+
+std::string Visible(const std::vector<std::string>& characters) {
+  std::string text;
+  for (const std::string& each : characters) text += each == kLineBreak ? "⏎" : each == "\t" ? "⇥" : each;
+  return text;
+}
+
+// Whether Backspace before this character changes nothing, as word processors leave a table's
+// cells as they are: a cell's tab, or a line break at the edge of a table.
+bool KeptByBackspace(const std::string& html, const std::vector<html::VisibleCharacter>& shown,
+                     std::size_t index) {
+  const html::VisibleCharacter& character = shown[index];
+  if (!character.madeByMarkup && character.text != kLineBreak) return false;
+  if (character.text == "\t") return true;
+  const std::size_t next = index + 1 < shown.size() ? shown[index + 1].offset : html.size();
+  const std::string between = html.substr(character.offset, next - character.offset);
+  for (const char* part : {"<table", "</table", "<tr", "</tr", "<td", "</td", "<th", "</th"}) {
+    if (between.find(part) != std::string::npos) return true;
+  }
+  return false;
+}
+
+void WithoutTabsBeforeLineEnds(std::vector<std::string>& characters, std::size_t& caret) {
+  for (std::size_t i = characters.size(); i-- > 0;) {
+    if (characters[i] == "\t" &&
+        (i + 1 == characters.size() || characters[i + 1] == kLineBreak)) {
+      characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(i));
+      if (i < caret) --caret;
+    }
+  }
+}
+
+class EditorKeys : public ::testing::Test {
+ protected:
+  memory::Builder outlook;
+  std::shared_ptr<memory::Folder> drafts =
+      outlook.AddFolder(outlook.ExchangeMailbox()->RootFolder(), "Drafts");
+};
+
+TEST_F(EditorKeys, EveryKeyAtEveryCaretShowsItsOneEdit) {
+  const char* const bodies[] = {
+      "<html><body><p>Dear Anna,</p><p>Regards</p></body></html>",
+      "<p>A</p><table><tr><td>x</td><td>y</td></tr><tr><td>z</td><td></td></tr></table><p>e</p>",
+      "Hello world<br>\nsecond<br>\r\n third",
+      "<div>A</div><div><br></div><div>B</div>",
+      "<p>a b </p><p>x  y</p>",
+      "<ul><li>one</li><li>two</li></ul><h1>Head</h1><blockquote>q</blockquote>",
+      "<p>&#65 AT&amp &copy2024</p>",
+      "<p>x</p><pre>a\nb \n</pre>",
+      "<p>if a < b and c > d</p>",
+      "<p>Dear <span style=\"x\">  Anna</span></p>",
+      "A<br>",
+  };
+  const std::vector<std::vector<std::string>> sequences = {
+      {"x"},         {" "},        {kLineBreak},  {kLineBreak, "x"}, {kBackspace},
+      {kBackspace, "x"}, {kBackspace, kBackspace}, {" ", "x"},  {kLineBreak, kLineBreak, "x"},
+      {"a b \r\nc "},  // pasted: a blank at a line's end, and at the end
+  };
+  for (const std::string body : bodies) {
+    const std::size_t count = html::VisibleCharacters(body).size();
+    for (std::size_t caret = 0; caret <= count; ++caret) {
+      for (const auto& keys : sequences) {
+        const auto mail = outlook.AddMail(drafts, "Keys");
+        mail->SetHTMLBody(body);
+        mail->Display();
+        const auto window =
+            std::dynamic_pointer_cast<memory::Inspector>(outlook.App()->ActiveInspector());
+        memory::Editor& editor = window->Editor();
+        editor.SetCaret(static_cast<long>(caret));
+        std::size_t expectedCaret = caret;
+        std::string trace;
+        for (const std::string& key : keys) {
+          const std::string before = editor.Text(EditorField::Body);
+          const std::vector<html::VisibleCharacter> shownBefore = html::VisibleCharacters(before);
+          std::vector<std::string> expected;
+          for (const auto& each : shownBefore) expected.push_back(each.text);
+          if (key == kBackspace) {
+            editor.Backspace();
+            if (expectedCaret > 0 && !KeptByBackspace(before, shownBefore, expectedCaret - 1)) {
+              expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(--expectedCaret));
+            }
+            trace += "{BS}";
+          } else {
+            editor.Type(key);
+            const std::vector<std::string> typed = Typed(key);
+            expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(expectedCaret),
+                            typed.begin(), typed.end());
+            expectedCaret += typed.size();
+            trace += key == kLineBreak ? "{ENTER}" : key;
+          }
+          std::vector<std::string> shown;
+          const std::string after = editor.Text(EditorField::Body);
+          for (const auto& each : html::VisibleCharacters(after)) shown.push_back(each.text);
+          // A row's last cells that no text follows keep no tab, as its last cell has none: a
+          // key that empties such a cell takes its tab away too. Tabs before a line's end are
+          // left out of both, the caret counted without them.
+          std::size_t shownCaret = static_cast<std::size_t>(editor.Caret());
+          std::size_t modelCaret = expectedCaret;
+          WithoutTabsBeforeLineEnds(expected, modelCaret);
+          WithoutTabsBeforeLineEnds(shown, shownCaret);
+          ASSERT_EQ(Visible(shown), Visible(expected))
+              << body << " caret " << caret << " keys " << trace << "\n  became " << after;
+          ASSERT_EQ(shownCaret, modelCaret)
+              << body << " caret " << caret << " keys " << trace << "\n  became " << after;
+          expectedCaret = static_cast<std::size_t>(editor.Caret());
+        }
+        window->Close(outlook::olDiscard);
+        mail->Delete();
+      }
+    }
+  }
+}
+
+}  // namespace
