@@ -1,7 +1,9 @@
 // Keys typed one by one, as a person or the add-in's SendKeys types them: letters, blanks and
 // now and then Enter, 2,000 keys against 20,000. Goal: a key costs the same whatever the length
 // of the text it goes into, so 20,000 keys take at most 12 times as long as 2,000, wherever they
-// go: the HTML body of a mail's window, a form's text box and a form's combo box.
+// go: the HTML body of a mail's window, a form's text box and a form's combo box. And in the
+// middle of a long HTML body, letters, Enter and Backspace cost the same whatever its length:
+// the same keys in a body of 10,000 paragraphs take at most twice as long as in one of 1,000.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -66,6 +68,43 @@ void TypeKeys(benchmark::State& state) {
 }
 BENCHMARK(TypeKeys)->Arg(kFewKeys)->Arg(kManyKeys)->Unit(benchmark::kMillisecond);
 
+// Letters, Enter and Backspace in the middle of a long letter, as a person mends a sentence:
+// a word, a new line, a word taken back with its line break, another word.
+void EditLongBody(benchmark::State& state) {
+  std::string body = "<html><body>";
+  for (long paragraph = 0; paragraph < state.range(0); ++paragraph) {
+    body += "<p class=MsoNormal>Thanks for the quote of the 40 chairs &amp; the tables.</p>\r\n";
+  }
+  body += "</body></html>";
+  std::vector<forms::Key> keys;
+  for (int round = 0; round < 20; ++round) {
+    for (const char c : std::string("Dear")) keys.push_back({0, 0, {c}});
+    keys.push_back({forms::vbKeyReturn, 0, ""});
+    for (const char c : std::string("Anna")) keys.push_back({0, 0, {c}});
+    for (int erase = 0; erase < 5; ++erase) keys.push_back({forms::vbKeyBack, 0, ""});
+    keys.push_back({forms::vbKeySpace, 0, " "});
+  }
+  outlook::memory::Builder outlook;
+  outlook.ExchangeMailbox();
+  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  mail->Display();
+  const auto window =
+      std::dynamic_pointer_cast<outlook::memory::Inspector>(outlook.App()->ActiveInspector());
+  const long middle = state.range(0) / 2 * 55 + 10;  // in a paragraph, after "Thanks for"
+  const bench::PageFaultCounter faults(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    mail->SetHTMLBody(body);  // drops what the last round typed
+    window->Editor().Focus(outlook::memory::EditorField::Body);
+    window->Editor().SetCaret(middle);
+    window->DeliverKey({0, 0, "x"});  // the caret's first key reads the body up to it
+    state.ResumeTiming();
+    for (const forms::Key& key : keys) window->DeliverKey(key);
+    benchmark::DoNotOptimize(window->Editor().Caret());
+  }
+}
+BENCHMARK(EditLongBody)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
+
 // A window with a text box of many lines and a combo box that can be typed into, each of which
 // counts its Change events as a form's handler would.
 class frmNotes : public forms::Form {
@@ -128,6 +167,10 @@ int main(int argc, char** argv) {
   if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
   reporter.PrintGoal("20,000 keys / 2,000 keys typed into an HTML body",
                      Growth(reporter, "TypeKeys"), 12);
+  reporter.PrintGoal("letters, Enter and Backspace amid 10,000 paragraphs / amid 1,000",
+                     bench::Ratio(reporter.Median("EditLongBody/10000"),
+                                  reporter.Median("EditLongBody/1000")),
+                     2);
   reporter.PrintGoal("20,000 keys / 2,000 keys typed into a form's text box",
                      Growth(reporter, "TypeIntoTextBox"), 12);
   reporter.PrintGoal("20,000 keys / 2,000 keys typed into a form's combo box",

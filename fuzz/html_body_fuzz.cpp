@@ -1,7 +1,10 @@
-// Feeds arbitrary bytes to the HTML reader as a mail's body, and types a letter into it at a
-// caret the input picks, in the item window's editor. No crash, no hang; the body's bounds lie
-// within the text; the editor's characters stand in order, each in its own span of the body,
-// and are the preview's text; the letter shows in the preview just where the caret stood.
+// Feeds arbitrary bytes to the HTML reader as a mail's body, and types keys into it at a caret
+// the input picks, in the item window's editor: letters, blanks, Enter, Backspace and a paste of
+// text with a tab, a blank at a line's end and a line break. No crash, no hang; the body's
+// bounds lie within the text; the editor's characters stand in order, each in its own span of
+// the body, and are the preview's text; each key shows as its one edit at the caret (a letter
+// just where the caret stood, Backspace the character before it gone); and keys typed one
+// after another leave the body and the caret as typing each after placing the caret afresh.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,19 +26,6 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The preview's text of the characters: what stands at the very end does not show (a blank,
-// the tabs of cells ended, line breaks), as the preview reads it.
-std::string Preview(std::vector<html::VisibleCharacter> characters) {
-  while (!characters.empty() &&
-         (characters.back().blank || characters.back().text == "\r\n" ||
-          (characters.back().madeByMarkup && characters.back().text == "\t"))) {
-    characters.pop_back();
-  }
-  std::string text;
-  for (const html::VisibleCharacter& character : characters) text += character.text;
-  return text;
-}
-
 // The stand-in Outlook with a folder for the mail typed into.
 struct Setting {
   win::ScopedMachine machine;
@@ -43,6 +33,17 @@ struct Setting {
   std::shared_ptr<outlook::memory::Folder> drafts =
       outlook.AddFolder(outlook.ExchangeMailbox()->RootFolder(), "Drafts");
 };
+
+// The characters less the tabs that no text follows before a line's end: a row's last cells
+// that a key leaves empty keep none, as its last cell has none.
+std::vector<std::string> WithoutRowEndTabs(std::vector<std::string> characters) {
+  for (std::size_t i = characters.size(); i-- > 0;) {
+    if (characters[i] == "\t" && (i + 1 == characters.size() || characters[i + 1] == "\r\n")) {
+      characters.erase(characters.begin() + static_cast<std::ptrdiff_t>(i));
+    }
+  }
+  return characters;
+}
 
 // Typing is checked on bodies up to this size, so that each run stays quick.
 constexpr std::size_t kTypedInAtMost = 4096;
@@ -64,24 +65,72 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(character.offset >= spanEnd && character.offset + character.length <= content.end);
     spanEnd = character.offset + character.length;
   }
-  Check(Preview(characters) == text);
+  Check(html::PlainTextOf(characters) == text);
 
-  // A body that ends inside a style sheet, script or title never closed shows nothing, and
-  // holds what is typed at its end too, as the document says.
-  if (size == 0 || size > kTypedInAtMost || content.begin == body.size()) return 0;
-  const std::size_t caret = (data[0] * 31u + size) % (characters.size() + 1);
+  if (size < 2 || size > kTypedInAtMost) return 0;
+  // The first two bytes pick the caret and the keys; what the keys are typed into is the rest.
+  const std::string typedInto = body.substr(2);
+  const std::size_t count = html::VisibleCharacters(typedInto).size();
+  const std::size_t caret = (data[0] * 31u + size) % (count + 1);
   const auto mail = setting.outlook.AddMail(setting.drafts, "Fuzz");
-  mail->SetHTMLBody(body);
+  mail->SetHTMLBody(typedInto);
   mail->Display();
   const auto window =
       std::dynamic_pointer_cast<outlook::memory::Inspector>(setting.outlook.App()->ActiveInspector());
-  outlook::memory::Editor& editor = window->Editor();
-  editor.SetCaret(static_cast<long>(caret));
-  editor.Type("x");
-  std::vector<html::VisibleCharacter> expected = characters;
-  expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(caret), {0, 1, "x"});
-  const std::string typed = html::TextFromHtml(editor.Text(outlook::memory::EditorField::Body));
-  Check(typed == Preview(expected));
+  outlook::memory::Editor& typed = window->Editor();
+  outlook::memory::Editor placed(mail);  // the caret placed afresh before each key
+  typed.SetCaret(static_cast<long>(caret));
+  placed.SetCaret(static_cast<long>(caret));
+  for (unsigned keys = data[1], round = 0; round < 3; ++round, keys /= 5) {
+    const std::string before = typed.Text(outlook::memory::EditorField::Body);
+    const std::vector<html::VisibleCharacter> shown = html::VisibleCharacters(before);
+    const auto at = static_cast<std::size_t>(typed.Caret());
+    std::vector<std::string> expected;
+    for (const html::VisibleCharacter& character : shown) expected.push_back(character.text);
+    switch (keys % 5) {
+      case 0:
+        typed.Type("x");
+        placed.SetCaret(placed.Caret());
+        placed.Type("x");
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), "x");
+        break;
+      case 1:
+        typed.Type(" ");
+        placed.SetCaret(placed.Caret());
+        placed.Type(" ");
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), " ");
+        break;
+      case 2:
+        typed.Type("\r\n");
+        placed.SetCaret(placed.Caret());
+        placed.Type("\r\n");
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), "\r\n");
+        break;
+      case 3:
+        typed.Backspace();
+        placed.SetCaret(placed.Caret());
+        placed.Backspace();
+        // A cell's tab, or a line break at a table's edge, stays where Backspace meets it.
+        if (at > 0 && static_cast<std::size_t>(typed.Caret()) + 1 == at) {
+          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at - 1));
+        }
+        break;
+      default:
+        typed.PasteText("a\tb \r\nc");
+        placed.SetCaret(placed.Caret());
+        placed.PasteText("a\tb \r\nc");
+        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at),
+                        {"a", "\t", "b", " ", "\r\n", "c"});
+    }
+    const std::string after = typed.Text(outlook::memory::EditorField::Body);
+    Check(after == placed.Text(outlook::memory::EditorField::Body));
+    Check(typed.Caret() == placed.Caret());
+    std::vector<std::string> now;
+    for (const html::VisibleCharacter& character : html::VisibleCharacters(after)) {
+      now.push_back(character.text);
+    }
+    Check(WithoutRowEndTabs(now) == WithoutRowEndTabs(expected));
+  }
   window->Close(outlook::olDiscard);
   mail->Delete();
   return 0;

@@ -11,8 +11,6 @@ namespace html {
 
 namespace {
 
-constexpr char kLineBreak[] = "\r\n";
-
 // Elements a browser shows as blocks (and table rows, which read as lines), and table cells:
 // the elements whose end tag ends the preformatted elements they hold. Sorted, so that a lookup
 // costs a few comparisons however long the document.
@@ -199,6 +197,10 @@ class Reading {
       line_.tentativeSpace = false;  // the last character, a blank or not, is cut
       sink_.Truncate(closingTagsAt_);
       while (!cellTabs_.empty() && cellTabs_.back() > sink_.Size()) cellTabs_.pop_back();
+      // The cells' tabs that no text followed before the closing tags: what came after them,
+      // cut now, may have seemed to follow them.
+      for (std::size_t tab = 0; tab < closingTabs_ && TakeBack("\t"); ++tab) {
+      }
     }
     TakeBackBlank();
     TakeBackTabs();
@@ -419,7 +421,10 @@ class Reading {
   void NoteClosingTags(const Token& token) {
     switch (RoleInClosingTags(html_, token)) {
       case ClosingRole::kClosing:
-        if (closingTagsAt_ == SIZE_MAX) closingTagsAt_ = sink_.Size();
+        if (closingTagsAt_ == SIZE_MAX) {
+          closingTagsAt_ = sink_.Size();
+          closingTabs_ = TabsPendingAtTheEnd();
+        }
         break;
       case ClosingRole::kBetween:
         break;
@@ -428,9 +433,25 @@ class Reading {
     }
   }
 
+  // How many cells' tabs end the text with no text after them; counted once for each length of
+  // the text and of the list, however many closing tags come between.
+  std::size_t TabsPendingAtTheEnd() {
+    if (countedAt_ != std::pair(sink_.Size(), cellTabs_.size())) {
+      countedAt_ = {sink_.Size(), cellTabs_.size()};
+      pendingTabs_ = 0;
+      for (std::size_t i = cellTabs_.size(); i > 0 && cellTabs_[i - 1] + pendingTabs_ == sink_.Size(); --i) {
+        ++pendingTabs_;
+      }
+    }
+    return pendingTabs_;
+  }
+
   VisibleTextReader& reader_;
   VisibleTextReader::Line& line_;
   std::size_t closingTagsAt_ = SIZE_MAX;
+  std::size_t closingTabs_ = 0;  // the cells' tabs pending where the closing tags began
+  std::pair<std::size_t, std::size_t> countedAt_{SIZE_MAX, SIZE_MAX};
+  std::size_t pendingTabs_ = 0;
   std::vector<std::size_t>& cellTabs_;
   std::string_view html_;
   Sink& sink_;

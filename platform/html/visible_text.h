@@ -26,6 +26,9 @@
 
 namespace html {
 
+// A line break as the text and the characters show it.
+inline constexpr char kLineBreak[] = "\r\n";
+
 // The plain text of an HTML document's body, lines ended by CR LF; no line break or blank at
 // its end.
 std::string TextFromHtml(std::string_view html);

@@ -188,6 +188,68 @@ TEST(HtmlBodiesThroughTheHost, TypingLandsInTheVisibleTextNotInAHiddenElement) {
   }
 }
 
+// Each key typed into an HTML mail in its window shows in the saved mail as that one edit at the
+// caret, as the person saw it: Enter makes a line that shows at once, in the paragraph, entry or
+// cell the caret stood in; Backspace takes away just the character before the caret, joining
+// paragraphs at a paragraph's start and leaving a table's cells as they are; what is typed or
+// erased makes no tag or reference of what stands before it; the caret's places are what the
+// preview shows, at the end too.
+TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
+  const struct {
+    const char* html;
+    const char* caret;
+    const char* keys;
+    const char* text;  // what the saved mail shows
+  } cases[] = {
+      // Enter at the end of a paragraph, a cell, an entry, before an empty line, before a blank.
+      {"<p>Dear Anna,</p><p>Regards</p>", "10", "{ENTER}Thank you.",
+       "Dear Anna,\r\nThank you.\r\nRegards"},
+      {"<p>A</p><p>B</p>", "1", "{ENTER}{ENTER}Z", "A\r\n\r\nZ\r\nB"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table>", "3", "{ENTER}Z",
+       "A\r\nx\r\nZ\ty"},
+      {"<div>A</div><div><br></div><div>B</div>", "1", "{ENTER}Z", "A\r\nZ\r\n\r\nB"},
+      {"<ul><li>one</li><li>two</li></ul>", "3", "{ENTER}Z", "one\r\nZ\r\ntwo"},
+      {"Hello world", "5", "{ENTER}Z", "Hello\r\nZ world"},
+      // Backspace: a blank left last or beside another keeps showing; a <br> goes with the
+      // source's line break after it; a blank with all its white space; the line break after
+      // <pre> stays; paragraphs join; a cell's start changes nothing.
+      {"<p>a b</p><p>x</p>", "3", "{BS}c", "a c\r\nx"},
+      {"<p>a b c</p>", "3", "{BS}", "a  c"},
+      {"A<br>\nB", "2", "{BS}", "AB"},
+      {"<p>Dear <span style=\"x\">  Anna</span></p>", "5", "{BS}", "DearAnna"},
+      {"<p>x</p><pre>a\nb</pre>", "3", "{BS}", "x\r\n\r\nb"},
+      {"<p>A</p><p>B</p>", "2", "{BS}", "AB"},
+      {"<h1>A</h1><ul><li>B</li></ul>", "2", "{BS}", "AB"},
+      {"<table><tr><td>x</td><td>y</td></tr></table>", "2", "{BS}", "x\ty"},
+      // Neither erasing nor typing makes markup of what stands before the caret.
+      {"<p>if a < b and c > d</p>", "7", "{BS}", "if a <b and c > d"},
+      {"<p>&ampx;</p>", "2", "{BS}", "&;"},
+      {"<p>&#65</p>", "1", "6", "A6"},
+      {"<p>AT&amp</p>", "3", ";", "AT&;"},
+      // The caret's last place is after what shows last, not after a <br> that shows nothing;
+      // a body that ends inside a tag or a title never closed shows what is typed at its end.
+      {"A<br>", "end", "QZ", "AQZ"},
+      {"<div>Hello</div>", "end", "{ENTER}World", "Hello\r\nWorld"},
+      {"<p>Hi</p><div class=\"x", "end", "{ENTER}Z", "Hi\r\nZ"},
+      {"<title>Note", "end", "Z", "Z"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.html) + " caret " + each.caret + " keys " + each.keys);
+    const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(each.html));
+    const Result result = RunScriptIn(sandbox,
+                                      "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                      "open \"" + std::string(kMailSubject) + "\"\n"
+                                      "focus Body\n"
+                                      "caret " + each.caret + "\n"
+                                      "keys \"" + each.keys + "\"\n"
+                                      "save\n");
+    EXPECT_EQ(result.status, 0) << result.output;
+    const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
+    EXPECT_EQ(SavedText(saved), each.text) << saved.dump();
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
 // A byte order mark that starts an HTML body (as editors on Windows save one) is no text: a
 // template of that HTML previews and copies without it, and a reply puts what the person types
 // and the original's header inside the body, behind the mark and the document's start.

@@ -242,6 +242,7 @@ void Editor::Type(std::string_view text) {
 }
 
 bool Editor::InsertTyped(CaretSpot& spot, std::string& body, std::string_view text) {
+  if (!text.empty() && !html::IsSpace(text.front())) spot.SoftenHardBlankBefore(body);
   std::string source = html::HtmlFromTyped(text, spot.AtLineStartOrBlank());
   // A blank typed last that what follows would swallow is a hard blank, so that it shows.
   if ((source.ends_with(' ') || source.ends_with('\t')) &&

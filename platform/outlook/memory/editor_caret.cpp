@@ -11,7 +11,7 @@ namespace outlook::memory {
 
 namespace {
 
-constexpr char kLineBreak[] = "\r\n";
+using html::kLineBreak;
 
 // How far past typed text the reading looks for a letter that settles what was typed; beyond,
 // the field is scanned whole.
@@ -158,12 +158,26 @@ void CaretSpot::FollowToNextCharacter(std::string_view text) {
   }
 }
 
-bool CaretSpot::InsertLineBreak(std::string& text) {
-  if (!placed_ || !html_ || !resumable_ || before_.empty()) return false;
-  const VisibleCharacter& last = before_.back();
-  if (!IsLetter(last) || last.offset + last.length != offset_ || Unsettled(text, offset_)) {
+bool CaretSpot::SoftenHardBlankBefore(std::string& text) {
+  if (!placed_ || !html_ || before_.size() < 2) return false;
+  const VisibleCharacter blank = before_.back();
+  const VisibleCharacter& previous = before_[before_.size() - 2];
+  if (!IsHardBlank(text, blank) || !IsLetter(previous) ||
+      previous.offset + previous.length != blank.offset ||
+      offset_ != blank.offset + blank.length || Unsettled(text, blank.offset)) {
     return false;
   }
+  text.replace(blank.offset, blank.length, " ");
+  contentEnd_ -= blank.length - 1;
+  before_.pop_back();
+  reader_.MoveBackAfterLetter(blank.offset);
+  reader_.Read(text, blank.offset + 1, before_);
+  offset_ = blank.offset + 1;
+  return true;
+}
+
+bool CaretSpot::InsertLineBreak(std::string& text) {
+  if (!placed_ || !html_ || Unsettled(text, offset_)) return false;
   const html::VisibleTextReader::Ahead before = reader_.LookAhead(
       text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false);
   // A <br> that ends a paragraph, a cell or the text shows nothing: a second one holds the new
@@ -203,15 +217,36 @@ bool CaretSpot::EraseBefore(std::string& text) {
   // follows one at once (a letter, a blank, a <br>) leaves the reading as it was after that
   // one. What follows is read on, before and after, up to the next letter: the edit holds where
   // it shows the same less the character gone.
+  const auto isBreakTag = [](const VisibleCharacter& each) {
+    return each.text == kLineBreak && !each.madeByMarkup;
+  };
+  const auto follows = [](const VisibleCharacter& first, const VisibleCharacter& second) {
+    return first.offset + first.length == second.offset;
+  };
   const VisibleCharacter& previous = before_[before_.size() - 2];
-  const bool breakTag = gone.text == kLineBreak && !gone.madeByMarkup;
-  if (!(IsLetter(gone) || gone.blank || breakTag) || !IsLetter(previous) ||
-      previous.offset + previous.length != gone.offset || offset_ != gone.offset + gone.length) {
+  if (!(IsLetter(gone) || gone.blank || isBreakTag(gone)) || !follows(previous, gone) ||
+      offset_ != gone.offset + gone.length) {
     return false;
   }
   html::VisibleTextReader reader = reader_;
-  reader.MoveBackAfterLetter(gone.offset);
-  before_.pop_back();
+  if (IsLetter(previous)) {
+    reader.MoveBackAfterLetter(gone.offset);
+    before_.pop_back();
+  } else if (isBreakTag(previous) && before_.size() >= 3 &&
+             IsLetter(before_[before_.size() - 3]) &&
+             follows(before_[before_.size() - 3], previous)) {
+    // After a <br> that follows a letter: back after the letter, then on over the <br>.
+    reader.MoveBackAfterLetter(previous.offset);
+    before_.resize(before_.size() - 2);
+    reader.Read(text, gone.offset, before_);
+    if (before_.empty() || before_.back().offset != previous.offset) {
+      before_.push_back(gone);
+      PlaceBefore(text, gone.offset + gone.length);
+      return false;
+    }
+  } else {
+    return false;
+  }
   const html::VisibleTextReader::Ahead before = reader.LookAhead(
       text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_, before_, false);
   const std::string bytes = text.substr(gone.offset, gone.length);

@@ -49,12 +49,17 @@ class CaretSpot {
   // field. Where what follows takes back some of the new text (a blank before a line's end),
   // the caret is placed afresh by such a scan.
   bool Insert(std::string& text, std::string_view source);
-  // Enter after a letter: a <br>, or two where one would show nothing (at a paragraph's, a
-  // cell's or the text's end), the caret on the new line. False, with the text untouched, where
-  // what follows would not show as it did; the caller then edits by a scan of the whole field.
+  // Before a letter typed after a hard blank that follows a letter: the hard blank, which a
+  // blank typed last became so that it showed, is a plain blank again, as it now shows as one.
+  bool SoftenHardBlankBefore(std::string& text);
+  // Enter: a <br>, or two where one would show nothing (at a paragraph's, a cell's or the
+  // text's end), the caret on the new line. False, with the text untouched, where what follows
+  // would not show as it did up to the next letter, or the caret is at the start; the caller
+  // then edits by a scan of the whole field.
   bool InsertLineBreak(std::string& text);
-  // Removes the letter, blank or <br> before the caret, which follows a letter at once, with
-  // the same refusals as Insert, and refusing too where what follows would not show as it did.
+  // Removes the letter, blank or <br> before the caret, which follows a letter, or a <br> that
+  // follows a letter, at once; with the same refusals as Insert, and refusing too where what
+  // follows would not show as it did up to the next letter.
   bool EraseBefore(std::string& text);
 
  private:

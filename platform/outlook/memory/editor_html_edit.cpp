@@ -14,7 +14,7 @@ namespace outlook::memory {
 
 namespace {
 
-constexpr char kLineBreak[] = "\r\n";
+using html::kLineBreak;
 constexpr char kHardBlank[] = "&nbsp;";
 // How many ways of one edit are tried at most, each checked by a reading of the whole body.
 constexpr std::size_t kMostTries = 48;
@@ -366,6 +366,20 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
   const std::size_t to = caret < characters.size() ? characters[caret].offset : html.size();
   Attempts attempts(html, characters, caret, caret, std::move(shown));
+  // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
+  // blank again once a letter follows it, as it then shows as one.
+  if (caret >= 2 && !typed.empty() && !html::IsSpace(typed.front()) &&
+      IsHardBlank(html, characters[caret - 1]) &&
+      !SwallowsBlanksAfter(characters[caret - 2]) &&
+      EndOf(characters[caret - 2]) == characters[caret - 1].offset &&
+      preferred == EndOf(characters[caret - 1])) {
+    const Changes softened{{characters[caret - 1].offset, preferred, " "},
+                           {preferred, preferred, html::HtmlFromTyped(typed, true)}};
+    if (attempts.Try(softened, preferred, 1)) {
+      attempts.KeepFirst(caret);
+      return attempts.Succeeded() ? after : caret;
+    }
+  }
   for (const std::size_t offset :
        PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
     for (int mending = kPlain; mending < kMendings; ++mending) {

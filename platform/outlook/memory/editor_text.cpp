@@ -7,7 +7,7 @@ namespace outlook::memory {
 
 namespace {
 
-constexpr char kLineBreak[] = "\r\n";
+using html::kLineBreak;
 
 }  // namespace
 
@@ -34,6 +34,11 @@ std::vector<VisibleCharacter> VisibleCharacters(std::string_view text, bool html
 
 bool SwallowsBlanksAfter(const VisibleCharacter& character) {
   return character.blank || character.madeByMarkup || character.text == kLineBreak;
+}
+
+bool IsHardBlank(std::string_view text, const VisibleCharacter& character) {
+  return character.text == " " && !character.blank &&
+         text.substr(character.offset, character.length) == "&nbsp;";
 }
 
 std::size_t InsertionOffset(std::string_view text, bool html,

@@ -23,6 +23,9 @@ void AppendPlainCharacters(std::string_view text, std::size_t from, std::size_t 
 
 // Whether white space after this character is swallowed in HTML.
 bool SwallowsBlanksAfter(const VisibleCharacter& character);
+// Whether the character is a hard blank written "&nbsp;", as the editor writes a blank that
+// would not show.
+bool IsHardBlank(std::string_view text, const VisibleCharacter& character);
 
 // Where text typed at a caret position goes: after the character before the caret; after a
 // blank, at a line's or a cell's start, just before the character after the caret, so that it

@@ -19,7 +19,7 @@ namespace memory = outlook::memory;
 using outlook::memory::EditorField;
 
 constexpr char kBackspace[] = "\b";
-constexpr char kLineBreak[] = "\r\n";
+using html::kLineBreak;
 
 // What the person sees of the key: the characters typed (a line break as CR LF).
 std::vector<std::string> Typed(const std::string& key) {
@@ -144,6 +144,33 @@ TEST_F(EditorKeys, EveryKeyAtEveryCaretShowsItsOneEdit) {
         mail->Delete();
       }
     }
+  }
+}
+
+// The end of a body shows alike to the preview and to the caret: what the last line's end, a
+// blank, a row's empty cells and a <pre> left open after the closing tags make shows nothing;
+// an empty last line is a place for the caret, not a line of the plain text.
+TEST(EditorCharacters, TheEndReadsAlikeForThePreviewAndTheCaret) {
+  const struct {
+    const char* html;
+    const char* characters;
+  } cases[] = {
+      {"<pre></td></html> ", ""},
+      {"A<br>", "A"},
+      {"A<br><br>", "A⏎"},
+      {"<p>A</p>", "A"},
+      {"<p>A</p><p></p>", "A⏎"},
+      {"A <b> </b>", "A"},
+      {"<table><tr><td>a</td><td></td></tr></table>", "a"},
+      {"<td>x<br><br></td><td>y</td>", "x⏎⇥y"},
+      {"<pre>a\n</html>\n", "a"},
+  };
+  for (const auto& each : cases) {
+    std::vector<std::string> shown;
+    const auto characters = html::VisibleCharacters(each.html);
+    for (const auto& character : characters) shown.push_back(character.text);
+    EXPECT_EQ(Visible(shown), each.characters) << each.html;
+    EXPECT_EQ(html::PlainTextOf(characters), html::TextFromHtml(each.html)) << each.html;
   }
 }
 

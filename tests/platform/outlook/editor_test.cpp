@@ -317,6 +317,10 @@ TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretAtLineEndsAndInRawText) {
       {"<div style=\"color:red\">a</div><table><tr><td></td></tr></table>", 1, {"\r\n", "x"}},
       {"<p>a b</p>", 1, {"\t", "\b", " ", "\b"}},
       {"<p>a<br><br>b</p>", 2, {"z ", "c", " ", "\r\n", "d"}},
+      // Erasing the "b" ends the body at the first "</html>": the caret then stands at its end.
+      {"<pre>a\n</html>\n b\n</html>\n", 5, {"\b", "x"}},
+      {"<p>A</p><p>B</p>", 1, {"\r\n", "\r\n", "\b", "\b", "\b", "x"}},
+      {"<p>Dear Anna</p>", 4, {" ", "x", "\b", "\b", "\r\n", "\b"}},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.body);
