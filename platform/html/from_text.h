@@ -1,13 +1,15 @@
-// Plain text written as HTML: "&", "<", ">" and '"' escaped, and a whole document made of a
-// text with each line break a "<br>".
+// Plain text written as HTML: escaped as EscapeHtml escapes it ("&", "<", ">" and '"'; its
+// header comes with this one, for the writers that escape text of their own), and a whole
+// document made of a text with each line break a "<br>".
 #pragma once
 
 #include <string>
 #include <string_view>
 
+#include "platform/html/escape.h"
+
 namespace html {
 
-std::string EscapeHtml(std::string_view text);
 std::string HtmlFromText(std::string_view text);
 
 // Text typed or pasted into an HTML body: escaped, line breaks as <br>, and a blank that white

@@ -18,6 +18,36 @@ bool IsAsciiAlpha(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 }
 
+// Each a comparison or two, so that RunStart can test many characters at a time.
+bool IsDigit(char c) {
+  return static_cast<unsigned char>(c - '0') < 10;
+}
+
+bool IsHexDigit(char c) {
+  const auto lower = static_cast<unsigned char>(c | 0x20);
+  return IsDigit(c) || static_cast<unsigned char>(lower - 'a') < 6;
+}
+
+bool IsAsciiAlphanumeric(char c) {
+  return IsDigit(c) || IsAsciiAlpha(c);
+}
+
+// Where the run of characters `inRun` takes that ends at offset starts. A run of digits may be
+// megabytes long, and a number's reference reads them all: the run is walked back in blocks of
+// 64 bytes, which the compiler tests many at a time, and byte by byte only in the last block.
+template <bool (*InRun)(char)>
+std::size_t RunStart(std::string_view html, std::size_t offset) {
+  constexpr std::size_t kBlock = 64;
+  std::size_t at = offset;
+  for (; at >= kBlock; at -= kBlock) {
+    unsigned char outside = 0;
+    for (std::size_t i = at - kBlock; i < at; ++i) outside |= !InRun(html[i]);
+    if (outside != 0) break;
+  }
+  while (at > 0 && InRun(html[at - 1])) --at;
+  return at;
+}
+
 // What ends a tag's name.
 bool EndsTagName(char c) {
   return IsSpace(c) || c == '/' || c == '>';
@@ -156,13 +186,20 @@ std::size_t RawTextEnd(std::string_view html, std::size_t from, std::string_view
 std::size_t UnfinishedMarkupBefore(std::string_view html, std::size_t offset) {
   if (offset > 0 && html[offset - 1] == '<') return offset - 1;
   if (offset > 1 && html[offset - 2] == '<' && html[offset - 1] == '/') return offset - 2;
-  for (std::size_t at = offset, seen = 0; at > 0; --at, ++seen) {
-    const char c = html[at - 1];
-    if (c == '&') return at - 1;
-    const bool letter = (c >= '0' && c <= '9') || IsAsciiAlpha(c);
-    const bool digit = (c >= '0' && c <= '9') || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F') ||
-                       c == '#' || c == 'x' || c == 'X';
-    if (!digit && !(letter && seen < kLongestReference)) return kNone;
+  // A name: "&" and the letters and digits of one, with room left for at least its ";".
+  const std::size_t nameFloor = offset - std::min(offset, kLongestReference - 2);
+  std::size_t nameFrom = offset;
+  while (nameFrom > nameFloor && IsAsciiAlphanumeric(html[nameFrom - 1])) --nameFrom;
+  if (nameFrom > 0 && html[nameFrom - 1] == '&') return nameFrom - 1;
+  // A number: "&#" and decimal digits, or "&#x" and hex digits, however many. Their walk has no
+  // bound: "&#" and a megabyte of digits is one reference that a typed digit still extends, and
+  // only the start of the run tells it from digits after anything else.
+  const std::size_t digitsFrom = RunStart<IsDigit>(html, offset);
+  if (digitsFrom >= 2 && html.substr(digitsFrom - 2, 2) == "&#") return digitsFrom - 2;
+  const std::size_t hexFrom = RunStart<IsHexDigit>(html, digitsFrom);
+  if (hexFrom >= 3 && html.substr(hexFrom - 3, 2) == "&#" &&
+      (html[hexFrom - 1] == 'x' || html[hexFrom - 1] == 'X')) {
+    return hexFrom - 3;
   }
   return kNone;
 }

@@ -18,8 +18,10 @@
 namespace html {
 
 // Where a "<" or "&" stands just before offset that text put at offset could make markup or a
-// reference of ("<" + "b", "</" + "p", "&am" + "p;", "&#6" + "5"), or npos when none does. A
-// name is at most kLongestReference long; a number's digits have no limit.
+// reference of, or a longer reference ("<" + "b", "</" + "p", "&am" + "p;", "&amp" + ";",
+// "&#6" + "5", "&#x" + "4F"), or npos when none does. A name is at most kLongestReference long,
+// its "&" and ";" counted; a number's digits have no limit, as HTML reads them all whatever the
+// number, so the run of digits before the offset is walked back whole, many bytes at a time.
 std::size_t UnfinishedMarkupBefore(std::string_view html, std::size_t offset);
 
 // HTML's white space.

@@ -5,7 +5,7 @@
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/html/body.h"
-#include "platform/html/from_text.h"
+#include "platform/html/escape.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/outlook/memory/rtf_text.h"

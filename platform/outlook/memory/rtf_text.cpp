@@ -251,6 +251,12 @@ class RtfReader {
         if (!Unseen()) AddBytes(token.text);
         return;
       case Token::Kind::kHexByte:
+        // "\'00" names NUL, which is no text, as "\u0" does: it gives nothing, and ends the run
+        // of bytes as that word would, so that the bytes around it make no one character.
+        if (token.byte == 0) {
+          ReadBytes();
+          return;
+        }
         if (!Unseen() && token.byte >= 0) {
           const char byte = static_cast<char>(token.byte);
           AddBytes(std::string_view(&byte, 1));

@@ -18,7 +18,8 @@
 //     ("\fcharset", "\cpg" in the font table), else in the document's ("\ansicpg", else
 //     "\mac", "\pc" or "\pca"), else in Windows-1252; each run of them read whole, so a
 //     double-byte code page's lead and trail bytes read together and a Vietnamese letter with
-//     the combining mark after it; bytes that make no character read U+FFFD;
+//     the combining mark after it; bytes that make no character read U+FFFD; "\'00" names NUL,
+//     which is no text: it gives nothing, as "\u0" does;
 //   - "\u" is followed by as many stand-in characters as "\uc" says, which are skipped. A
 //     control word's number may have any length: a "\u" that names no character is ignored,
 //     and the stand-in character after it shows.

@@ -15,63 +15,6 @@ using outlook::memory::RtfFromText;
 using html::TextFromHtml;
 using outlook::memory::TextFromRtf;
 
-TEST(OutlookBodyText, HtmlReadsAsThePersonSeesIt) {
-  struct Case {
-    const char* html;
-    const char* text;
-  } cases[] = {
-      {"<html><head><style>p {color: red}</style><title>T</title></head><body>Hi</body></html>",
-       "Hi"},
-      {"<p>One</p>\r\n<p>Two</p>", "One\r\nTwo"},
-      {"a<br>b<BR/>c", "a\r\nb\r\nc"},
-      {"  spread \r\n  over   lines ", "spread over lines"},
-      {"&lt;tag&gt; &amp; &quot;q&quot; &#65;&#x42;&nbsp;end", "<tag> & \"q\" AB end"},
-      {"<div>x</div><div>y</div><ul><li>1</li><li>2</li></ul>", "x\r\ny\r\n1\r\n2"},
-      {"AT&T &unknown; fish & chips", "AT&T &unknown; fish & chips"},
-      {"<!-- a > b --><b>bold</b>", "bold"},
-      // Hidden elements end at their closing tag in any letter case, or run to the end.
-      {"<b>x</b><STYLE>p {}</Style>y<Script>a < b</SCRIPT>z", "xyz"},
-      // What follows </body> is the body's still, as browsers read it.
-      {"<BODY class=a>in<style>x</STYLE>!</Body>after", "in!after"},
-      {"before<style>never closed", "before"},
-      {"<bodyx>a</bodyx><body>b</body>", "ab"},  // an element of its own starts the body
-  };
-  for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.html;
-}
-
-// A table reads as plain text of a table does: its cells apart by tabs, its rows on lines of
-// their own; nothing follows a row's last cell, and an empty cell keeps the ones after it in
-// their columns.
-TEST(OutlookBodyText, HtmlTablesReadAsCellsAndRows) {
-  struct Case {
-    const char* name;
-    const char* html;
-    const char* text;
-  };
-  const Case cases[] = {
-      {"a quote's table",
-       "<p>Our offer:</p>\r\n<table border=1>\r\n"
-       "  <tr><th>Item</th><th>Qty</th><th>Price</th></tr>\r\n"
-       "  <tr><td>Chair Ergo</td><td>40</td><td>\u20ac 129,00</td></tr>\r\n"
-       "</table>\r\n<p>Regards</p>",
-       "Our offer:\r\nItem\tQty\tPrice\r\nChair Ergo\t40\t\u20ac 129,00\r\nRegards"},
-      {"letter case and blanks around cells",
-       "<TABLE><TR>\n <TD> Chair  Ergo </TD>\n <Td>40</tD>\n</TR></TABLE>", "Chair Ergo\t40"},
-      {"empty cells", "<table><tr><td></td><td>b</td><td></td><td>d</td><td></td></tr></table>",
-       "\tb\t\td"},
-      {"an empty paragraph for a cell", "<tr><td>a</td><td><p></p></td><td>c</td></tr>", "a\t\tc"},
-      {"cells with markup", "<tr><td><b>A</b> &amp; <i>B</i></td><td>&#8364;&nbsp;5</td></tr>",
-       "A & B\t\u20ac 5"},
-      {"a line break inside a cell", "<tr><td>a<br>b</td><td>c</td></tr>", "a\r\nb\tc"},
-      {"paragraphs in cells, as word processors write them",
-       "<tr><td><p class=MsoNormal>Item</p></td><td><p>Qty</p><p>each</p></td>"
-       "<td><div><p>Price</p></div></td></tr><tr><td><p>Chair</p></td></tr>",
-       "Item\tQty\r\neach\tPrice\r\nChair"},
-      {"text after a table", "<table><tr><td>a</td><td>b</td></tr></table>after", "a\tb\r\nafter"},
-  };
-  for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.name;
-}
-
 TEST(OutlookBodyText, TextSurvivesTheTripThroughHtmlAndRtf) {
   for (const char* text :
        {"", "Dear [FirstName]\r\n\r\nRegards", "<b> & {braces} \\ caf\u00e9 \u20ac \U0001F600"}) {
@@ -119,29 +62,6 @@ TEST(OutlookBodyText, RtfNumbersOutOfRangeAreIgnoredAndTheBodyReads) {
   };
   for (const Case& each : cases) {
     EXPECT_EQ(TextFromRtf(each.rtf), each.text) << each.name;
-  }
-}
-
-// A numeric character reference that names no character reads as U+FFFD, however many digits
-// it has; the others as before.
-TEST(OutlookBodyText, HtmlNumbersOutOfRangeReadAsTheReplacementCharacter) {
-  struct Case {
-    std::string html;
-    std::string text;
-  };
-  const Case cases[] = {
-      {"a&#1234567890123456789012345;b", "a\uFFFDb"},
-      {"a&#x110000;b", "a\uFFFDb"},
-      {"a&#xFFFFFFFFFFFFFFFFFFFF;b", "a\uFFFDb"},
-      {"a&#0;b", "a\uFFFDb"},
-      {"a&#xD800;b", "a\uFFFDb"},
-      {"a&#" + std::string(1000, '9') + ";b", "a\uFFFDb"},
-      {"&#x10FFFF;&#65;&#X42;&#0000000067;", "\U0010FFFFABC"},
-      // No digits, no number; a number needs no ";" and ends at its last digit.
-      {"&#; &#x; &#a; &#12a; &#65", "&#; &#x; &#a; a; A"},
-  };
-  for (const Case& each : cases) {
-    EXPECT_EQ(TextFromHtml(each.html), each.text) << each.html.substr(0, 40);
   }
 }
 

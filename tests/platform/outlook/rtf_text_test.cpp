@@ -437,6 +437,13 @@ TEST(RtfText, HostileDocumentsReadWithoutFailing) {
       {"a \\u0 with two stand-ins", "{\\rtf1\\uc2 a\\u0\\'00\\'00b}", "ab"},
       {"a \\u0 with no stand-ins", "{\\rtf1\\uc0 a\\u0 b}", "ab"},
       {"a \\u0 after a row's last cell", "{\\rtf1 \\intbl a\\cell\\u0?\\row b}", "a\r\nb"},
+      // "\\'00" names NUL as well: it gives nothing, and the bytes on either side of it make no
+      // one character, as on either side of a "\\u0".
+      {"a \\'00", "{\\rtf1 a\\'00b}", "ab"},
+      {"a \\'00 between two double-byte characters",
+       "{\\rtf1\\ansi\\ansicpg932 \\'93\\'fa\\'00\\'96\\'7b}", "\u65e5\u672c"},
+      {"a \\'00 between a lead byte and its trail byte",
+       "{\\rtf1\\ansi\\ansicpg932 \\'93\\'00\\'fa}", "\uFFFD\uFFFD"},
       {"the lowest 16-bit unit", "{\\rtf1 \\u-32768?}", "\u8000"},
       {"below the lowest 16-bit unit", "{\\rtf1 a\\u-32769?b}", "a?b"},
       {"the highest character", "{\\rtf1 \\u1114111?}", "\U0010FFFF"},

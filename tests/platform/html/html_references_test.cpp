@@ -66,6 +66,25 @@ TEST(HtmlReferences, NumbersReadAsBrowsersReadThem) {
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.html;
 }
 
+// A numeric character reference that names no character reads as U+FFFD, however many digits
+// it has; the others as before.
+TEST(HtmlReferences, NumbersOutOfRangeReadAsTheReplacementCharacter) {
+  const Case cases[] = {
+      {"a&#1234567890123456789012345;b", "a\uFFFDb"},
+      {"a&#x110000;b", "a\uFFFDb"},
+      {"a&#xFFFFFFFFFFFFFFFFFFFF;b", "a\uFFFDb"},
+      {"a&#0;b", "a\uFFFDb"},
+      {"a&#xD800;b", "a\uFFFDb"},
+      {"a&#" + std::string(1000, '9') + ";b", "a\uFFFDb"},
+      {"&#x10FFFF;&#65;&#X42;&#0000000067;", "\U0010FFFFABC"},
+      // No digits, no number; a number needs no ";" and ends at its last digit.
+      {"&#; &#x; &#a; &#12a; &#65", "&#; &#x; &#a; a; A"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(TextFromHtml(each.html), each.text) << each.html.substr(0, 40);
+  }
+}
+
 // The editor steps over a reference as one character: its length is what HTML reads of it.
 TEST(HtmlReferences, LengthIsWhatTheReferenceTakes) {
   struct LengthCase {

@@ -1,5 +1,5 @@
-// HTML read as the plain text a browser shows, by HTML's own rules: preformatted text, lists,
-// what lies after </body>, the end tags of raw text, and markup that is no tag.
+// HTML read as the plain text a browser shows, by HTML's own rules: tables, preformatted text,
+// lists, what lies after </body>, the end tags of raw text, and markup that is no tag.
 #include "platform/html/body.h"
 #include "platform/html/from_text.h"
 #include "platform/html/visible_text.h"
@@ -18,6 +18,58 @@ struct Case {
   std::string html;
   std::string text;
 };
+
+TEST(HtmlText, ReadsAsThePersonSeesIt) {
+  struct TextCase {
+    const char* html;
+    const char* text;
+  } cases[] = {
+      {"<html><head><style>p {color: red}</style><title>T</title></head><body>Hi</body></html>",
+       "Hi"},
+      {"<p>One</p>\r\n<p>Two</p>", "One\r\nTwo"},
+      {"a<br>b<BR/>c", "a\r\nb\r\nc"},
+      {"  spread \r\n  over   lines ", "spread over lines"},
+      {"&lt;tag&gt; &amp; &quot;q&quot; &#65;&#x42;&nbsp;end", "<tag> & \"q\" AB end"},
+      {"<div>x</div><div>y</div><ul><li>1</li><li>2</li></ul>", "x\r\ny\r\n1\r\n2"},
+      {"AT&T &unknown; fish & chips", "AT&T &unknown; fish & chips"},
+      {"<!-- a > b --><b>bold</b>", "bold"},
+      // Hidden elements end at their closing tag in any letter case, or run to the end.
+      {"<b>x</b><STYLE>p {}</Style>y<Script>a < b</SCRIPT>z", "xyz"},
+      // What follows </body> is the body's still, as browsers read it.
+      {"<BODY class=a>in<style>x</STYLE>!</Body>after", "in!after"},
+      {"before<style>never closed", "before"},
+      {"<bodyx>a</bodyx><body>b</body>", "ab"},  // an element of its own starts the body
+  };
+  for (const TextCase& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.html;
+}
+
+// A table reads as plain text of a table does: its cells apart by tabs, its rows on lines of
+// their own; nothing follows a row's last cell, and an empty cell keeps the ones after it in
+// their columns.
+TEST(HtmlText, TablesReadAsCellsAndRows) {
+  const Case cases[] = {
+      {"a quote's table",
+       "<p>Our offer:</p>\r\n<table border=1>\r\n"
+       "  <tr><th>Item</th><th>Qty</th><th>Price</th></tr>\r\n"
+       "  <tr><td>Chair Ergo</td><td>40</td><td>\u20ac 129,00</td></tr>\r\n"
+       "</table>\r\n<p>Regards</p>",
+       "Our offer:\r\nItem\tQty\tPrice\r\nChair Ergo\t40\t\u20ac 129,00\r\nRegards"},
+      {"letter case and blanks around cells",
+       "<TABLE><TR>\n <TD> Chair  Ergo </TD>\n <Td>40</tD>\n</TR></TABLE>", "Chair Ergo\t40"},
+      {"empty cells", "<table><tr><td></td><td>b</td><td></td><td>d</td><td></td></tr></table>",
+       "\tb\t\td"},
+      {"an empty paragraph for a cell", "<tr><td>a</td><td><p></p></td><td>c</td></tr>", "a\t\tc"},
+      {"cells with markup", "<tr><td><b>A</b> &amp; <i>B</i></td><td>&#8364;&nbsp;5</td></tr>",
+       "A & B\t\u20ac 5"},
+      {"a line break inside a cell", "<tr><td>a<br>b</td><td>c</td></tr>", "a\r\nb\tc"},
+      {"paragraphs in cells, as word processors write them",
+       "<tr><td><p class=MsoNormal>Item</p></td><td><p>Qty</p><p>each</p></td>"
+       "<td><div><p>Price</p></div></td></tr><tr><td><p>Chair</p></td></tr>",
+       "Item\tQty\r\neach\tPrice\r\nChair"},
+      {"text after a table", "<table><tr><td>a</td><td>b</td></tr></table>after", "a\tb\r\nafter"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.name;
+}
 
 // A word processor writes a mail made of plain text as one <pre>: its lines and blanks stay,
 // less the line break right after the start tag.
