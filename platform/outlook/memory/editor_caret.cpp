@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "platform/html/body.h"
+#include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
 #include "platform/vb/utf8.h"
 
@@ -102,7 +103,23 @@ CaretSpot::Writing CaretSpot::WritingAtCaret() const {
 bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
   // At the start, the caret's offset depends on the characters after it.
   if (before_.empty() || !resumable_) return true;
-  if (html_) return html::UnfinishedMarkupBefore(text, offset) != std::string_view::npos;
+  if (html_) {
+    // A reference just before, written without its ";", that what comes after could lengthen
+    // ("&#65" and a digit): the reading knows it as one character, however many digits it has.
+    // (The character before the offset is the last one, or, for Backspace, the one before it.)
+    const std::size_t nearest = std::min<std::size_t>(before_.size(), 2);
+    for (std::size_t back = 1; back <= nearest; ++back) {
+      const VisibleCharacter& each = before_[before_.size() - back];
+      if (each.offset + each.length == offset && each.length > 1 && text[each.offset] == '&') {
+        return text[offset - 1] != ';';
+      }
+    }
+    // Otherwise only a "<", a name's letters or an "&#" with a few digits lie within reach of
+    // what comes after: looked for over no more than that, so a key costs the same however long
+    // a run of digits stands before it.
+    const std::size_t from = offset - std::min(offset, html::kLongestReference + 3);
+    return html::UnfinishedMarkupBefore(text.substr(from), offset - from) != std::string_view::npos;
+  }
   // A lone CR before the offset and an LF after it would become one line break.
   return offset > 0 && text[offset - 1] == '\r';
 }
