@@ -175,6 +175,17 @@ std::optional<Changes> JoinLines(std::string_view html, std::size_t from, std::s
   return changes;
 }
 
+// The runs of white space between two offsets, taken away.
+Changes WhiteSpaceBetween(std::string_view html, std::size_t from, std::size_t to) {
+  Changes changes;
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind == html::TokenKind::kSpace) changes.push_back({token.begin, token.end, {}});
+  }
+  return changes;
+}
+
 // A <br> that is all its block holds ("<div><br></div>", an empty line), taken away with the
 // block's tags: an empty block would still show as an empty line.
 std::optional<Changes> EmptyLineAround(std::string_view html, std::size_t from, std::size_t to,
@@ -270,7 +281,7 @@ class Attempts {
       : html_(html), characters_(characters), from_(from), to_(to),
         inserted_(std::move(inserted)) {}
 
-  // True once a way showed as meant (or no more may be tried). `caretOffset`: where the caret
+  // True once a way showed as meant, or no more may be tried (then Succeeded tells which). `caretOffset`: where the caret
   // stands in the body before the changes (typed text: where it goes; Backspace: what goes).
   bool Try(const Changes& changes, std::size_t caretOffset,
            std::size_t typedText = std::string::npos) {
@@ -295,6 +306,7 @@ class Attempts {
     return false;
   }
   bool Succeeded() const { return succeeded_; }
+  bool Done() const { return done_; }
   // Where no way showed as meant: the first one tried, when wanted; then the caret stands
   // after the characters before `offset` of that way's body.
   void KeepFirst(std::size_t& caret) {
@@ -435,8 +447,11 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
       caret >= 2 ? EndOf(characters[caret - 2]) : html::BodyContentStart(html);
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
+    // Only the blocks that end there, where what follows is no line to join (an empty
+    // paragraph at the end).
+    if (auto own = JoinLines(html, previousEnd, EndOf(gone))) ways.push_back(std::move(*own));
     if (auto join = JoinLines(html, previousEnd, next)) {
-      ways.push_back(*join);
+      ways.insert(ways.begin(), *join);
       // Preformatted text's first line joins the line before; its element then starts at the
       // line break that ended that line, in its place.
       const auto lineEnd = std::find_if(
@@ -458,13 +473,21 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
     ways.push_back(BlankWhiteSpace(html, characters, caret - 1, ""));
   } else {
     ways.push_back({{gone.offset, EndOf(gone), {}}});
-    // White space the source puts after a <br> ("<br>\n") shows once the break is gone.
-    std::size_t spaceEnd = EndOf(gone);
-    while (spaceEnd < next && html::IsSpace(html[spaceEnd])) ++spaceEnd;
-    if (spaceEnd > EndOf(gone)) ways.push_back({{gone.offset, spaceEnd, {}}});
+    // White space the source puts after a <br> ("<br>\n", and more between the tags up to the
+    // next character) shows once the break is gone: it goes too.
+    Changes withSpace = WhiteSpaceBetween(html, EndOf(gone), next);
+    if (!withSpace.empty()) {
+      withSpace.insert(withSpace.begin(), {gone.offset, EndOf(gone), {}});
+      ways.push_back(std::move(withSpace));
+    }
     if (lineBreak) {
       if (auto empty = EmptyLineAround(html, previousEnd, next, gone.offset)) {
         ways.push_back(std::move(*empty));
+      }
+      // A <br> that ends its block: the block's end would make the same line; the two join.
+      if (auto join = JoinLines(html, EndOf(gone), next)) {
+        join->insert(join->begin(), {gone.offset, EndOf(gone), {}});
+        ways.push_back(std::move(*join));
       }
     } else {
       // A line left empty keeps showing as a line where a <br> holds it, as editors of HTML
@@ -494,14 +517,15 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
         const Changes blank = BlankWhiteSpace(html, characters, caret - 2, kHardBlank);
         changes.insert(changes.end(), blank.begin(), blank.end());
       }
-      if (attempts.Try(changes, at)) {
-        attempts.KeepFirst(caret);
-        return attempts.Succeeded() ? caret - 1 : caret;
-      }
+      if (attempts.Try(changes, at)) break;
     }
+    if (attempts.Done()) break;
   }
-  // No way showed as meant: a line break a tag makes is left, the caret moving over it.
-  if (gone.madeByMarkup) return caret - 1;
+  if (attempts.Succeeded()) return caret - 1;
+  // No way showed as meant: a line break a tag makes stays, as at a table's edge (moving over
+  // it would send the next Backspace into the line before); a character of the text goes as
+  // plainly as it can.
+  if (gone.madeByMarkup) return caret;
   attempts.KeepFirst(caret);
   return caret;
 }

@@ -27,7 +27,8 @@ std::vector<std::string> ShownCharacters(std::string_view typed);
 std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed);
 
 // Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start
-// nothing changes, as word processors do; at a paragraph's start it joins the two.
+// nothing changes, as word processors do; at a paragraph's start it joins the two (where no
+// joining shows as one line, as after raw text, nothing changes either).
 std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret);
 
 }  // namespace outlook::memory
