@@ -34,7 +34,7 @@ TEST(OutlookBodyText, HtmlReadsAsThePersonSeesIt) {
       // What follows </body> is the body's still, as browsers read it.
       {"<BODY class=a>in<style>x</STYLE>!</Body>after", "in!after"},
       {"before<style>never closed", "before"},
-      {"<bodyx>a</bodyx><body>b</body>", "ab"},  // an element of its own starts the body
+      {"<bodyx>a</bodyx><body>b</body>", "b"},  // the body starts after its tag
   };
   for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.html;
 }

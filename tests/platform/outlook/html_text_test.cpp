@@ -173,24 +173,24 @@ TEST(HtmlText, TextAfterTheBodysEndTagBelongsToTheBody) {
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
 
-// Text written before the body's start tag starts the body where it stands, as browsers read
-// it: a converter that writes a heading's first word into the head loses no word.
-TEST(HtmlText, TextBeforeTheBodysStartTagBelongsToTheBody) {
+// Where the document has a body tag, what is written before it is none of the body, text too:
+// a converter that writes a heading's first word into the head does not get it read. Only a
+// document with no body tag starts its body at its first text or element, as browsers read it.
+TEST(HtmlText, TextBeforeTheBodysStartTagIsNoneOfTheBody) {
   const Case cases[] = {
       {"a word in the head",
        "<html><head><meta charset=\"utf-8\"><!-- made by a converter -->\n"
        "&#1058;&#1077;&#1084;&#1072;</head>\n<body>: Order 58<br>\nDear Ivan,</body></html>",
-       "\u0422\u0435\u043c\u0430 : Order 58\r\nDear Ivan,"},
+       ": Order 58\r\nDear Ivan,"},
       {"between the head and the body",
        "<html><head><title>Hidden</title></head> Subject <body><p>text</p></body></html>",
-       "Subject\r\ntext"},
+       "text"},
       {"the head's title, style and script stay hidden",
        "<html><head>\n<title>T</title><style>p{}</style><script>x<y</script>\n</head>"
        "<body>only this</body></html>",
        "only this"},
       {"an element of the body before its start tag",
-       "<html><head><title>T</title></head><div>Note</div><body>text</body></html>",
-       "Note\r\ntext"},
+       "<html><head><title>T</title></head><div>Note</div><body>text</body></html>", "text"},
       {"text in the head of a document with no body tag", "<html><head>Hello</head></html>",
        "Hello"},
       {"no body tag, text after the head",
@@ -206,9 +206,55 @@ TEST(HtmlText, TextBeforeTheBodysStartTagBelongsToTheBody) {
       {"a title never closed holds the rest", "<head><title>T<body>x</body></html>", ""},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
-  // A reply's header block goes where the body starts, before that text.
-  EXPECT_EQ(BodyContent("<head>Word</head><body>rest</body>").begin, 6u);
+  // A reply's header block goes where the body starts, after its tag.
+  EXPECT_EQ(BodyContent("<head>Word</head><body>rest</body>").begin, 23u);
   EXPECT_EQ(BodyContent("<head><title>T</title></head><body>rest</body>").begin, 35u);
+}
+
+// A word processor declares its smart tags in the head, elements of its own namespace, and
+// keeps its style sheets there, one inside a conditional comment. Where a document has a body
+// tag, its content starts just after the first one, whatever stands before it: a merge or a
+// copy of the body carries no style sheet, no end of the head and no second body tag.
+TEST(HtmlText, TheBodyStartsAfterItsFirstStartTag) {
+  const std::string wordHead =
+      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head>"
+      "<meta http-equiv=Content-Type content=\"text/html; charset=us-ascii\">"
+      "<o:SmartTagType namespaceuri=\"urn:schemas-microsoft-com:office:smarttags\" "
+      "name=\"PersonName\"/>"
+      "<!--[if !mso]><style>st1\\:*{behavior:url(#default#ieooui) }</style><![endif]-->"
+      "<style>p.MsoNormal{margin:0}</style></head>";
+  const std::string wordBody =
+      "<div class=Section1><p class=MsoNormal>Hello Jane, the quote.</p></div>";
+  const struct {
+    const char* name;
+    std::string html;
+    std::string content;
+  } cases[] = {
+      {"a word processor's head",
+       wordHead + "<body lang=EN-US link=blue vlink=purple>" + wordBody + "</body></html>",
+       wordBody},
+      {"its head after a byte order mark", "\xEF\xBB\xBF" + wordHead + "<BODY>x</BODY></html>",
+       "x"},
+      {"its head and no body tag: the body starts at its first element of its own",
+       wordHead + wordBody + "</html>",
+       wordHead.substr(wordHead.find("<o:SmartTagType")) + wordBody},
+      {"text before a later body tag", "<head>Subject: x</head>\n<body>rest</body>", "rest"},
+      {"the first of two body tags", "<body a>x<body b>y</body>", "x<body b>y"},
+      {"a body tag only in a comment is none",
+       "<head><o:p></o:p><!-- <body> --></head><p>x</p>",
+       "<o:p></o:p><!-- <body> --></head><p>x</p>"},
+      {"nor one only in a script",
+       "<head><o:p></o:p><script>s='<body>'</script></head><p>x</p>",
+       "<o:p></o:p><script>s='<body>'</script></head><p>x</p>"},
+      {"nor one only in a text area", "<o:p></o:p><textarea><body></textarea>x",
+       "<o:p></o:p><textarea><body></textarea>x"},
+      {"nor one never closed", "<head><o:p></o:p></head><body", "<o:p></o:p></head><body"},
+  };
+  for (const auto& each : cases) {
+    const auto span = BodyContent(each.html);
+    EXPECT_EQ(each.html.substr(span.begin, span.end - span.begin), each.content) << each.name;
+    EXPECT_EQ(html::BodyContentStart(each.html), span.begin) << each.name;
+  }
 }
 
 TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
@@ -229,7 +275,7 @@ TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
       {"no body and no text", "<head><title>T</title></head>", 29, 29},
       {"a body tag in a comment is none", "<head><!-- <body> --></head><body>x", 34, 35},
       {"a body tag in a script is none", "<script>'<body>'</script><body>x", 31, 32},
-      {"a body tag whole: an element of its own, which starts the body", "<bodyx>a<body>b", 0, 15},
+      {"a body tag whole: <bodyx> is none", "<bodyx>a<body>b", 14, 15},
       {"many end tags with text between",
        "<body>" + std::string(3, 'x') + "</body></body></html>x</body> <!--c--></HTML>", 6, 31},
   };

@@ -11,9 +11,11 @@
 #                 (<name>.from_abiword.html). Its HTML is not always sound: it loses what it
 #                 cannot read (fields' text, notes, some characters), writes text into <head>
 #                 and between a table's cells; the expected text is what a browser shows, as the
-#                 HTML standard reads it (text in <head> starts the body), except that text
-#                 misplaced in a table reads where it stands, among the cells: moved before the
-#                 table, as browsers move it, the cells' words would part from their rows
+#                 HTML standard reads it, except that the body starts after its <body> tag (the
+#                 text written into <head> before it is none of the body, as with every body
+#                 that has that tag, so that nothing before it joins a merge or a copy) and that
+#                 text misplaced in a table reads where it stands, among the cells: moved before
+#                 the table, as browsers move it, the cells' words would part from their rows
 # The expected text of each document, <name>.txt beside it (or <name>.<ext>.txt where one
 # format shows what the other does not), is kept by hand and not written here.
 # Plain mails (sources/*.txt) have one paragraph a line; mails with lists, tables, links and
