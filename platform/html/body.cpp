@@ -11,7 +11,8 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Elements that belong before the body: any other start tag starts the body.
+// Elements that belong before the body: in a document with no body tag, any other start tag
+// starts the body.
 bool BelongsBeforeTheBody(std::string_view name) {
   static constexpr std::string_view kNames[] = {
       "html", "head", "base", "basefont", "bgsound", "link", "meta", "title",
@@ -29,27 +30,41 @@ std::size_t FirstNonSpace(std::string_view html, const Token& token) {
   return at;
 }
 
-// Where the body's content starts: just after its start tag, or where text or an element of the
-// body first stands before it, or the end where neither does. Browsers start the body there, so
-// that text shows, as some converters write a heading's first word into the head. Comments,
-// white space, the head's own elements and its hidden raw text are passed over.
+// Where a token would start the body of a document with no body tag: at text or an element of
+// the body (browsers start the body there, so that text shows); npos for what belongs before
+// the body: comments, white space, the head's own elements and its hidden raw text.
+std::size_t ImpliedBodyStart(std::string_view html, const Token& token) {
+  switch (token.kind) {
+    case TokenKind::kTag:
+      return BelongsBeforeTheBody(token.name) ? std::string_view::npos : token.begin;
+    case TokenKind::kComment:
+    case TokenKind::kHiddenText:
+      return std::string_view::npos;
+    default: {
+      const std::size_t text = FirstNonSpace(html, token);
+      return text < token.end ? text : std::string_view::npos;
+    }
+  }
+}
+
+// Where the body's content starts: just after its first start tag, wherever that stands, so
+// that the elements a writer puts before it (a word processor's smart tags and style sheets,
+// declared in its head) never join a copy of the body or what is merged into it. Text before
+// that tag is the body's, as browsers show it (some converters write a heading's first word
+// into the head): then, as without a body tag, the body starts where text or an element of the
+// body first stands, or at the end where neither does. Finding no body tag reads the whole
+// text, as markup only.
 std::size_t BodyStart(std::string_view html, std::size_t from) {
+  std::size_t implied = std::string_view::npos;
   Tokenizer tokens(from, Tokenizer::Detail::kMarkup);
   for (Token token = tokens.Next(html, html.size()); token.kind != TokenKind::kEnd;
        token = tokens.Next(html, html.size())) {
-    switch (token.kind) {
-      case TokenKind::kTag:
-        if (token.name == "body") return token.end;
-        if (!BelongsBeforeTheBody(token.name)) return token.begin;
-        break;
-      case TokenKind::kComment:
-      case TokenKind::kHiddenText:
-        break;
-      default:
-        if (const std::size_t text = FirstNonSpace(html, token); text < token.end) return text;
-    }
+    if (token.kind == TokenKind::kTag && token.name == "body") return token.end;
+    const std::size_t start = ImpliedBodyStart(html, token);
+    if (implied == std::string_view::npos) implied = start;
+    if (start != std::string_view::npos && token.kind == TokenKind::kText) return implied;
   }
-  return html.size();
+  return implied == std::string_view::npos ? html.size() : implied;
 }
 
 // Where the document's closing tags begin: the first end tag of body or html that only white

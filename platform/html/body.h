@@ -1,10 +1,11 @@
-// Where the content of an HTML document's body lies, as browsers read it: from just after the
-// body's start tag, or from the first text or element of the body where that stands before it
-// (in the head, or with no body tag at all), to the end tags of body and html that only white
-// space, comments and such end tags follow (the end of the text when there are none: what comes
-// after a </body> in the middle belongs to the body). A byte order mark at the start is no
-// text. Read by the one tokenizer, so a "<body>" inside a comment, a script or a style sheet is
-// no body tag.
+// Where the content of an HTML document's body lies: from just after the first body start tag,
+// wherever it stands (a word processor declares elements of its own and style sheets in the
+// head before it, and none of that is the body's); in a document with no body tag, from the
+// first text or element of the body, as browsers read it; to the end tags of body and html that
+// only white space, comments and such end tags follow (the end of the text when there are none:
+// what comes after a </body> in the middle belongs to the body). A byte order mark at the start
+// is no text. Read by the one tokenizer, so a "<body>" inside a comment, a script, a style sheet
+// or any other raw text is no body tag. Linear in the text's length.
 #pragma once
 
 #include <cstddef>

@@ -105,6 +105,14 @@ TEST_F(HtmlClipboardTest, FragmentIsCutAtTheBodyTags) {
       {"a body tag that never closes", "<body Hi", "<body Hi", "", ""},
       {"a body tag inside a comment is none", "<html><head><!-- <body> --></head><body>x</body></html>",
        "<html><head><!-- <body> --></head><body>", "x", "</body></html>"},
+      // A word processor declares its smart tags in the head: the fragment still starts after
+      // the body tag, the head's style sheet left in the context.
+      {"elements of the writer's own in the head",
+       "<html><head><o:SmartTagType name=\"PersonName\"/><style>p {}</style></head>"
+       "<body lang=EN-US><p>Hi</p></body></html>",
+       "<html><head><o:SmartTagType name=\"PersonName\"/><style>p {}</style></head>"
+       "<body lang=EN-US>",
+       "<p>Hi</p>", "</body></html>"},
       {"a comment never closed after the closing tags",
        "<html><body>y</body></html><!-- <!-- c -->", "<html><body>", "y",
        "</body></html><!-- <!-- c -->"},
@@ -226,6 +234,9 @@ TEST_F(HtmlClipboardTest, MergePutsTheFragmentAtTheTopOfTheTarget) {
       {"after the target's body tag", "<html><body>New<BR>\r\n<BR>Para</body></html>",
        "<html><BODY lang=EN>Old</BODY></html>",
        "<html><BODY lang=EN>New<p class=Msonormal>ParaOld</BODY></html>"},
+      {"after the body tag of a target with elements of its own in the head", "<body>New</body>",
+       "<head><o:SmartTagType name=\"PersonName\"/></head><body>Old</body>",
+       "<head><o:SmartTagType name=\"PersonName\"/></head><body>NewOld</body>"},
       {"a target without a body tag", "<body>New</body>", "<p>Old</p>", "New<p>Old</p>"},
       {"lower-case breaks are left alone", "<body>a<br>\r\n<br>b</body>", "<body></body>",
        "<body>a<br>\r\n<br>b</body>"},

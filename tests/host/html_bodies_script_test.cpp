@@ -1,10 +1,12 @@
 // HTML bodies as a person meets them through the program: typing into a mail whose HTML holds
 // elements that never show, a body that starts with a byte order mark, preformatted text whose
-// end tag never comes, and a template copied with its format whose markup outside the body
-// holds a "<body>" of its own. What the person typed, read or pasted is checked in what the
+// end tag never comes, a template copied with its format whose markup outside the body
+// holds a "<body>" of its own, and a word processor's document whose head declares elements of
+// its own before the body tag. What the person typed, read or pasted is checked in what the
 // program printed and in the mailbox it saved.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,6 +15,7 @@
 #include <string_view>
 
 #include "host/mailbox/mailbox_file.h"
+#include "platform/html/body.h"
 #include "platform/html/visible_text.h"
 
 #include "host_program_support.h"
@@ -47,6 +50,30 @@ void AddTemplate(nlohmann::ordered_json& mailbox, std::string_view subject,
   item["subject"] = subject;
   item["htmlBody"] = html;
   mailbox["stores"][0]["root"]["folders"].push_back(folder);
+}
+
+// A document as a word processor saves it: its head declares a smart tag, an element of the
+// writer's own namespace, and holds two style sheets, one inside a conditional comment.
+constexpr const char* kWordBodyTag = "<body lang=EN-US link=blue vlink=purple>";
+std::string WordBody(std::string_view text) {
+  return "<div class=Section1><p class=MsoNormal>" + std::string(text) + "</p></div>";
+}
+std::string WordDocument(std::string_view text) {
+  return "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head>"
+         "<meta http-equiv=Content-Type content=\"text/html; charset=us-ascii\">"
+         "<o:SmartTagType namespaceuri=\"urn:schemas-microsoft-com:office:smarttags\" "
+         "name=\"PersonName\"/>"
+         "<!--[if !mso]><style>st1\\:*{behavior:url(#default#ieooui) }</style><![endif]-->"
+         "<style>p.MsoNormal{margin:0}</style></head>" +
+         std::string(kWordBodyTag) + WordBody(text) + "</body></html>";
+}
+
+// How often `what` stands in the text, letter case aside.
+std::size_t CountIgnoringCase(std::string text, std::string_view what) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  std::size_t count = 0;
+  for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
 }
 
 // Runs the script on the sandbox, after closing the getting-started wizard that the add-in
@@ -356,6 +383,73 @@ TEST(HtmlBodiesThroughTheHost, CopyWithFormatMarksTheBodyAsTheFragment) {
     EXPECT_EQ(SavedText(pasted), each.fragment) << pasted.dump();
     std::filesystem::remove_all(sandbox);
   }
+}
+
+// A word processor's document copied with its format: the fragment is the body's content,
+// from just after its body tag, and carries neither the head's style sheets nor the body tag.
+TEST(HtmlBodiesThroughTheHost, CopyWithFormatOfAWordDocumentStartsAfterItsBodyTag) {
+  auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  AddTemplate(mailbox, "Word quote", WordDocument("Hello Jane, the quote."));
+  const auto sandbox = SandboxWithMailbox(mailbox);
+  const Result result = RunScriptIn(sandbox, CopyTemplate("Word quote", "cmdCopyHTMLToClipB"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  const std::string htmlFormat = PrintedClipboardHtml(result.output);
+  EXPECT_EQ(Fragment(htmlFormat), WordBody("Hello Jane, the quote.")) << htmlFormat;
+  std::filesystem::remove_all(sandbox);
+}
+
+// A word processor's document inserted with its format into a new mail: the mail keeps one
+// body tag, its own, and no style sheet inside its body.
+TEST(HtmlBodiesThroughTheHost, InsertWithFormatOfAWordDocumentBringsNoHeadIntoTheMail) {
+  auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+  AddTemplate(mailbox, "Word quote", WordDocument("Hello Jane, the quote."));
+  const auto sandbox = SandboxWithMailbox(mailbox);
+  const Result result = RunScriptIn(sandbox,
+                                    "new-mail\n"
+                                    "focus Body\n"
+                                    "show frmEmail modal\n"
+                                    "  click imgClose\n"
+                                    "  select lstEmails \"Word quote\"\n"
+                                    "  click cmdInsertWithFormat\n"
+                                    "save\n");
+  EXPECT_EQ(result.status, 0) << result.output;
+  const std::string mail = SavedHtmlBody(sandbox, "Drafts", "");
+  EXPECT_EQ(CountIgnoringCase(mail, "<body"), 1u) << mail;
+  const std::string body = mail.substr(html::BodyContentStart(mail));
+  EXPECT_EQ(CountIgnoringCase(body, "<style"), 0u) << mail;
+  EXPECT_NE(body.find(WordBody("Hello Jane, the quote.")), std::string::npos) << mail;
+  EXPECT_EQ(html::TextFromHtml(mail), "Hello Jane, the quote.") << mail;
+  std::filesystem::remove_all(sandbox);
+}
+
+// A reply with a template, inserted with its format, to a mail a word processor wrote: the
+// template and the original's header go just after the original's body tag, never into its
+// head before the smart tag's declaration.
+TEST(HtmlBodiesThroughTheHost, AReplyWithATemplateGoesAfterTheOriginalsBodyTag) {
+  const std::string original = WordDocument("Hello Jane, the quote.");
+  auto mailbox = MailboxWithHtmlMail(original);
+  AddTemplate(mailbox, "Thanks", "<html><body>Thank you for the order.</body></html>");
+  const auto sandbox = SandboxWithMailbox(mailbox);
+  const Result result =
+      RunScriptIn(sandbox,
+                  "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                  "select-items \"" + std::string(kMailSubject) + "\"\nanswer No\n"
+                  "context-menu \"Respond using Scribbet\" \"Reply using Template\"\n"
+                  "  click imgClose\n  select lstEmails \"Thanks\"\n"
+                  "  click cmdInsertWithFormat\n"
+                  "save\n");
+  EXPECT_EQ(result.status, 0) << result.output;
+  const std::string reply = SavedHtmlBody(sandbox, "Drafts", "RE: Quote for 40 office chairs");
+  const std::string upToTheBody =
+      original.substr(0, original.find(kWordBodyTag) + std::string_view(kWordBodyTag).size());
+  EXPECT_TRUE(reply.starts_with(upToTheBody + "Thank you for the order.<br><br><hr>"
+                                              "-----Original Message-----<br>"))
+      << reply;
+  const std::string text = html::TextFromHtml(reply);
+  EXPECT_TRUE(text.starts_with("Thank you for the order.\r\n")) << text;
+  EXPECT_TRUE(text.ends_with("Subject: Quote for 40 office chairs\r\n\r\nHello Jane, the quote."))
+      << text;
+  std::filesystem::remove_all(sandbox);
 }
 
 }  // namespace

@@ -263,6 +263,54 @@ TEST(HtmlText, TextBeforeTheBodysStartTagBelongsToTheBody) {
   EXPECT_EQ(BodyContent("<head><title>T</title></head><body>rest</body>").begin, 35u);
 }
 
+// A word processor declares its smart tags in the head, elements of its own namespace, and
+// keeps its style sheets there, one inside a conditional comment. Where a document has a body
+// tag and no text before it, its content starts just after the first one, whatever elements
+// stand before it: a merge or a copy of the body carries no style sheet, no end of the head
+// and no second body tag.
+TEST(HtmlText, TheBodyStartsAfterItsFirstStartTag) {
+  const std::string wordHead =
+      "<html xmlns:o=\"urn:schemas-microsoft-com:office:office\"><head>"
+      "<meta http-equiv=Content-Type content=\"text/html; charset=us-ascii\">"
+      "<o:SmartTagType namespaceuri=\"urn:schemas-microsoft-com:office:smarttags\" "
+      "name=\"PersonName\"/>"
+      "<!--[if !mso]><style>st1\\:*{behavior:url(#default#ieooui) }</style><![endif]-->"
+      "<style>p.MsoNormal{margin:0}</style></head>";
+  const std::string wordBody =
+      "<div class=Section1><p class=MsoNormal>Hello Jane, the quote.</p></div>";
+  const struct {
+    const char* name;
+    std::string html;
+    std::string content;
+  } cases[] = {
+      {"a word processor's head",
+       wordHead + "<body lang=EN-US link=blue vlink=purple>" + wordBody + "</body></html>",
+       wordBody},
+      {"its head after a byte order mark", "\xEF\xBB\xBF" + wordHead + "<BODY>x</BODY></html>",
+       "x"},
+      {"its head and no body tag: the body starts at its first element of its own",
+       wordHead + wordBody + "</html>",
+       wordHead.substr(wordHead.find("<o:SmartTagType")) + wordBody},
+      {"text before a later body tag is the body's, as browsers show it",
+       "<head>Subject: x</head>\n<body>rest</body>", "Subject: x</head>\n<body>rest"},
+      {"the first of two body tags", "<body a>x<body b>y</body>", "x<body b>y"},
+      {"a body tag only in a comment is none",
+       "<head><o:p></o:p><!-- <body> --></head><p>x</p>",
+       "<o:p></o:p><!-- <body> --></head><p>x</p>"},
+      {"nor one only in a script",
+       "<head><o:p></o:p><script>s='<body>'</script></head><p>x</p>",
+       "<o:p></o:p><script>s='<body>'</script></head><p>x</p>"},
+      {"nor one only in a text area", "<o:p></o:p><textarea><body></textarea>x",
+       "<o:p></o:p><textarea><body></textarea>x"},
+      {"nor one never closed", "<head><o:p></o:p></head><body", "<o:p></o:p></head><body"},
+  };
+  for (const auto& each : cases) {
+    const auto span = BodyContent(each.html);
+    EXPECT_EQ(each.html.substr(span.begin, span.end - span.begin), each.content) << each.name;
+    EXPECT_EQ(html::BodyContentStart(each.html), span.begin) << each.name;
+  }
+}
+
 TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
   struct SpanCase {
     const char* name;
