@@ -95,15 +95,29 @@ std::size_t CommentEnd(std::string_view html, std::size_t from) {
   return html.size();
 }
 
+// Whether the text is `lower` (lower case), letter case ignored.
+bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
+  return text.size() == lower.size() &&
+         std::equal(text.begin(), text.end(), lower.begin(),
+                    [](char c, char lowerC) { return LowerAscii(c) == lowerC; });
+}
+
 // Past the tag whose name starts at `from`: its attributes read one by one, so that a quoted
-// value may hold ">"; kNone where its ">" never comes.
-std::size_t ClosedTagEnd(std::string_view html, std::size_t from) {
+// value may hold ">"; kNone where its ">" never comes. Where `style` is given, it is set to the
+// value of the tag's style attribute, read on the way: the first, as HTML drops a name's later
+// ones.
+std::size_t ClosedTagEnd(std::string_view html, std::size_t from,
+                         std::string_view* style = nullptr) {
   const std::size_t size = html.size();
-  // Without a quote before it, the first ">" ends the tag: found in one look, as most tags are.
-  for (std::size_t at = from; at < size; ++at) {
-    if (html[at] == '>') return at + 1;
-    if (html[at] == '"' || html[at] == '\'') break;
+  // Without a quote before it, the first ">" ends the tag: found in one look, as most tags are,
+  // unless its style is wanted.
+  if (style == nullptr) {
+    for (std::size_t at = from; at < size; ++at) {
+      if (html[at] == '>') return at + 1;
+      if (html[at] == '"' || html[at] == '\'') break;
+    }
   }
+  bool styleSeen = false;
   std::size_t at = from;
   while (at < size && !EndsTagName(html[at])) ++at;
   while (at < size) {
@@ -112,8 +126,12 @@ std::size_t ClosedTagEnd(std::string_view html, std::size_t from) {
       ++at;
       continue;
     }
+    const std::size_t name = at;
     ++at;  // the name's first character, which may be "="
     while (at < size && !EndsTagName(html[at]) && html[at] != '=') ++at;
+    const bool isStyle =
+        style != nullptr && !styleSeen && EqualsIgnoringCase(html.substr(name, at - name), "style");
+    styleSeen = styleSeen || isStyle;
     while (at < size && IsSpace(html[at])) ++at;
     if (at == size || html[at] != '=') continue;
     ++at;
@@ -121,9 +139,12 @@ std::size_t ClosedTagEnd(std::string_view html, std::size_t from) {
     if (at < size && (html[at] == '"' || html[at] == '\'')) {
       const std::size_t close = html.find(html[at], at + 1);
       if (close == kNone) return kNone;
+      if (isStyle) *style = html.substr(at + 1, close - at - 1);
       at = close + 1;
     } else {
+      const std::size_t value = at;
       while (at < size && !IsSpace(html[at]) && html[at] != '>') ++at;
+      if (isStyle) *style = html.substr(value, at - value);
     }
   }
   return kNone;
@@ -223,7 +244,9 @@ Token Tokenizer::ReadMarkup(std::string_view html, std::size_t limit) {
   }
   std::size_t nameEnd = nameStart;
   while (nameEnd < html.size() && !EndsTagName(html[nameEnd])) ++nameEnd;
-  const std::size_t end = ClosedTagEnd(html, nameEnd);
+  // A start tag's style is read with its attributes, for a reader of the characters only.
+  std::string_view style;
+  const std::size_t end = ClosedTagEnd(html, nameEnd, endTag || markupOnly_ ? nullptr : &style);
   if (end == kNone) {
     // A tag the text ends in before its ">" is no tag, as HTML reads it: it shows nothing.
     at_ = limit;
@@ -251,7 +274,9 @@ Token Tokenizer::ReadMarkup(std::string_view html, std::size_t limit) {
   if (raw_ != Raw::kNone && raw_ != Raw::kToTheEnd) {
     rawEnd_ = RawTextEnd(html, at_, name, html.size());
   }
-  return {TokenKind::kTag, begin, at_, name_, {}};
+  Token tag{TokenKind::kTag, begin, at_, name_, {}};
+  tag.style = style;
+  return tag;
 }
 
 Token Tokenizer::ReadRaw(std::string_view html, std::size_t limit) {

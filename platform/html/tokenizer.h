@@ -51,6 +51,9 @@ struct Token {
   std::size_t end = 0;
   std::string_view name;  // kTag: lower case, "/" in front for an end tag ("br", "/p", "o:p")
   std::string_view text;  // kReference
+  // kTag, a start tag read for its characters: its style attribute's value as written (a view
+  // into the text), empty where it has none.
+  std::string_view style;
 };
 
 // Reads tokens from an offset on. It holds no view of the text, which is handed to each call,

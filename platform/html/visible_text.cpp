@@ -5,40 +5,20 @@
 #include <utility>
 
 #include "platform/html/body.h"
+#include "platform/html/white_space_style.h"
 #include "platform/vb/utf8.h"
 
 namespace html {
 
 namespace {
 
-// Elements a browser shows as blocks (and table rows, which read as lines), and table cells:
-// the elements whose end tag ends the preformatted elements they hold. Sorted, so that a lookup
-// costs a few comparisons however long the document.
-constexpr std::string_view kTrackedNames[] = {
-    "address", "article", "aside",  "blockquote", "center", "dd",      "details", "dialog",
-    "dir",     "div",     "dl",     "dt",         "fieldset", "figcaption", "figure", "footer",
-    "form",    "h1",      "h2",     "h3",         "h4",     "h5",      "h6",      "header",
-    "hgroup",  "hr",      "li",     "listing",    "main",   "menu",    "nav",     "ol",
-    "p",       "plaintext", "pre",  "section",    "summary", "table",  "td",      "th",
-    "tr",      "ul",      "xmp"};
-static_assert(std::size(kTrackedNames) <= 64);
-static_assert(std::is_sorted(std::begin(kTrackedNames), std::end(kTrackedNames)));
-
-constexpr int kUntracked = -1;
-
-int TrackedIndex(std::string_view name) {
-  const auto found = std::lower_bound(std::begin(kTrackedNames), std::end(kTrackedNames), name);
-  return found == std::end(kTrackedNames) || *found != name
-             ? kUntracked
-             : static_cast<int>(found - std::begin(kTrackedNames));
-}
 
 bool IsCell(std::string_view name) {
   return name == "td" || name == "th";
 }
 
-bool IsBlock(int tracked, std::string_view name) {
-  return tracked != kUntracked && !IsCell(name);
+bool IsBlock(const ElementName& name) {
+  return name.IsBlockOrCell() && !IsCell(name.Text());
 }
 
 bool IsHeading(std::string_view name) {
@@ -49,6 +29,19 @@ bool IsHeading(std::string_view name) {
 bool IsPreformatted(std::string_view name) {
   return name == "pre" || name == "listing" || name == "xmp" || name == "textarea" ||
          name == "plaintext";
+}
+
+// Elements that show nothing of their own and hold nothing: no end tag ends them.
+bool IsVoid(std::string_view name) {
+  static constexpr std::string_view kNames[] = {
+      "area", "base", "basefont", "bgsound", "br",    "col",   "embed", "frame", "hr",
+      "img",  "input", "keygen",  "link",    "meta", "param", "source", "track", "wbr"};
+  return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
+// Elements whose text keeps its white space as written, by their name or by their style.
+bool KeepsWhiteSpace(std::string_view name, std::string_view style) {
+  return IsPreformatted(name) || (!style.empty() && StyleKeepsWhiteSpace(style) && !IsVoid(name));
 }
 
 // Elements after whose start tag a line break right away is no text.
@@ -367,21 +360,14 @@ class Reading {
     if (line_.preformatted > 0) --line_.preformatted;
   }
 
-  void Open(int tracked, bool preformatted) {
-    reader_.open_.push_back({static_cast<std::uint8_t>(tracked), preformatted});
-    ++reader_.openCounts_[static_cast<std::size_t>(tracked)];
+  void Open(const ElementName& name, bool keepsWhiteSpace) {
+    if (keepsWhiteSpace) BeginPreformatted(DropsFirstLineBreak(name.Text()));
+    reader_.open_.Open(name, keepsWhiteSpace);
   }
   // An end tag closes its element and every element opened inside it, as HTML does: a
   // preformatted element its writer left open ends with the quote or cell that holds it.
-  void Close(int tracked) {
-    if (reader_.openCounts_[static_cast<std::size_t>(tracked)] == 0) return;
-    for (;;) {
-      const VisibleTextReader::OpenElement element = reader_.open_.back();
-      reader_.open_.pop_back();
-      --reader_.openCounts_[element.name];
-      if (element.preformatted) EndPreformatted();
-      if (element.name == tracked) return;
-    }
+  void Close(const ElementName& name) {
+    for (std::size_t ended = reader_.open_.Close(name); ended > 0; --ended) EndPreformatted();
   }
 
   // What a tag does to the text around it.
@@ -392,26 +378,21 @@ class Reading {
       BreakTag(token);
       return;
     }
-    const int tracked = TrackedIndex(name);
+    const ElementName element(name);
     if (!end) {
-      if (IsBlock(tracked, name)) StartLine(token);
+      if (IsBlock(element)) StartLine(token);
       // A paragraph begun is a line of its own, even left empty.
       if (EndTagEndsEvenAnEmptyLine(name)) line_.justEnded = false;
       if (IsCell(name)) line_.cellStart = sink_.Size();
-      if (IsPreformatted(name)) BeginPreformatted(DropsFirstLineBreak(name));
-      if (tracked != kUntracked) Open(tracked, IsPreformatted(name));
+      Open(element, KeepsWhiteSpace(name, token.style));
       return;
     }
     if (IsCell(name)) EndCell(token);
-    if (tracked != kUntracked) {
-      Close(tracked);
-    } else if (IsPreformatted(name)) {
-      EndPreformatted();  // a textarea, whose raw text nothing inside can close
-    }
+    Close(element);
     if (name == "tr") TakeBackTabs();
     if (EndTagEndsEvenAnEmptyLine(name)) {
       EndBlock(token);
-    } else if (IsBlock(tracked, name)) {
+    } else if (IsBlock(element)) {
       EndLine(token);
     }
   }
@@ -421,8 +402,10 @@ class Reading {
   void NoteClosingTags(const Token& token) {
     switch (RoleInClosingTags(html_, token)) {
       case ClosingRole::kClosing:
+        // A blank pending there is no text of the content: white space kept after the closing
+        // tags (a span that keeps it, left open) may take it back for a line break.
         if (closingTagsAt_ == SIZE_MAX) {
-          closingTagsAt_ = sink_.Size();
+          closingTagsAt_ = sink_.Size() - (line_.tentativeSpace ? 1 : 0);
           closingTabs_ = TabsPendingAtTheEnd();
         }
         break;
@@ -561,7 +544,7 @@ std::string PlainTextOf(const std::vector<VisibleCharacter>& characters) {
 }
 
 bool IsBlockElement(std::string_view name) {
-  return IsBlock(TrackedIndex(name), name);
+  return IsBlock(ElementName(name));
 }
 
 }  // namespace html

@@ -8,13 +8,14 @@
 // heading; the start and end tags of every other block (quotes, lists and their entries, rules,
 // tables, sections and the like) start a new line unless one has just begun (list entries carry
 // no bullet or number); a tab between the cells of a table row (none after its last).
-// Preformatted text (<pre>, <listing>, <xmp>, <textarea>, <plaintext>) keeps its blanks and line
-// breaks, less the one line break that follows <pre>, <listing> or <textarea> at once, until its
-// element ends: by its end tag, or by the end tag of an element that holds it, as HTML closes
-// elements. <title>, <style>, <script>, <iframe>, <noembed> and <noframes> never show.
+// Preformatted text (<pre>, <listing>, <xmp>, <textarea>, <plaintext>, and any element whose
+// style attribute says "white-space" is pre, pre-wrap or break-spaces) keeps its blanks, tabs and
+// line breaks, less the one line break that follows <pre>, <listing> or <textarea> at once, until
+// its element ends: by its end tag, or by the end tag of an element that holds it, as HTML closes
+// elements (open_elements.h). <title>, <style>, <script>, <iframe>, <noembed> and <noframes>
+// never show.
 #pragma once
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -22,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/html/open_elements.h"
 #include "platform/html/tokenizer.h"
 
 namespace html {
@@ -103,12 +105,6 @@ class VisibleTextReader {
     // those at the end are taken back at the row's end and at the text's.
     std::vector<std::size_t> cellTabs;
   };
-  // Elements open that can end a preformatted element they hold.
-  struct OpenElement {
-    std::uint8_t name;
-    bool preformatted;
-  };
-
  private:
   template <class Sink>
   friend class Reading;
@@ -116,8 +112,7 @@ class VisibleTextReader {
   Tokenizer tokens_;
   Line line_;
   Pending pending_;
-  std::vector<OpenElement> open_;
-  std::array<std::uint32_t, 64> openCounts_{};
+  OpenElements open_;
 };
 
 struct VisibleTextReader::Ahead {

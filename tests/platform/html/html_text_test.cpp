@@ -116,6 +116,91 @@ TEST(HtmlText, PreformattedTextEndsWithTheElementThatHoldsIt) {
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
 
+// Mail programs write a tab as a span whose style keeps white space: inside any element whose
+// style says so, blanks, tabs and line breaks show as written until the element ends, by its
+// end tag or by the end tag of an element that holds it.
+TEST(HtmlText, AStyleThatKeepsWhiteSpaceKeepsItUntilItsElementEnds) {
+  const Case cases[] = {
+      {"pre", "a<span style=\"white-space:pre\">\t  b\n c</span>  d", "a\t  b\r\n c d"},
+      {"pre-wrap", "<span style=\"white-space: pre-wrap\">x  y</span>", "x  y"},
+      {"break-spaces", "<span style=\"white-space:break-spaces\">x\t\ty</span>", "x\t\ty"},
+      {"letter case and blanks around the parts",
+       "<SPAN STYLE=\" WHITE-SPACE :\tPRE ;\">x  y</SPAN>", "x  y"},
+      {"among other declarations, quoted as Outlook quotes",
+       "<span style='color:red;white-space:pre;font-size:10pt'>x  y</span>", "x  y"},
+      {"unquoted", "<span style=white-space:pre>x  y</span>", "x  y"},
+      {"the last declaration counts", "<span style=\"white-space:pre;white-space:normal\">x  y"
+       "</span><span style=\"white-space:normal;white-space:pre\">  z</span>", "x y  z"},
+      {"pre-line keeps none", "<span style=\"white-space:pre-line\">x  \n y</span>", "x y"},
+      {"normal keeps none", "<span style=\"white-space:normal\">x  y</span>", "x y"},
+      {"nowrap keeps none", "<span style=\"white-space:nowrap\">x  y</span>", "x y"},
+      {"a block", "<div style=\"white-space:pre\">x  y</div>  z", "x  y\r\nz"},
+      {"a cell", "<table><tr><td style=\"white-space:pre\">a  b</td><td>c  d</td></tr></table>",
+       "a  b\tc d"},
+      {"ended by the end tag of a division holding it",
+       "<div><span style=\"white-space:pre\">a  b</div>  c   d", "a  b\r\nc d"},
+      {"ended by the end tag of a cell holding it",
+       "<table><tr><td><span style=\"white-space:pre\">a  b</td><td>c  d</td></tr></table>",
+       "a  b\tc d"},
+      {"an inner element of its name ends first",
+       "<span style=\"white-space:pre\"><span>a</span>  b</span>  c", "a  b c"},
+      {"an end tag of another name ends nothing",
+       "<span style=\"white-space:pre\">a</b>  b</span>", "a  b"},
+      {"an end tag of its name with none open ends nothing",
+       "<pre>a</span>  <span style=\"white-space:pre\">b</span>  c</pre>", "a  b  c"},
+      {"never closed, to the end", "x <span style=\"white-space:pre\">a  b\n\tc", "x a  b\r\n\tc"},
+      {"an element that holds nothing keeps nothing",
+       "<img style=\"white-space:pre\">a  b<br style=\"white-space:pre\">c  d", "a b\r\nc d"},
+      {"another attribute saying so", "<span title=\"white-space:pre\">a  b</span>", "a b"},
+      {"an attribute whose name only ends in style",
+       "<span data-style=\"white-space:pre\">a  b</span>", "a b"},
+      {"a second style attribute is dropped",
+       "<span style=\"color:red\" style=\"white-space:pre\">a  b</span>", "a b"},
+      {"after a quoted value holding \">\"",
+       "<span title=\"a > b\" style=\"white-space:pre\">x  y</span>", "x  y"},
+      {"a tab written as a reference", "a<span style=\"white-space:pre\">&#9;</span>b", "a\tb"},
+      {"left open past the body's end, a blank before it",
+       "a <span style=\"white-space:pre\"></body>\n</html>", "a"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// The editor counts a kept tab and kept blanks as characters of the text, each tied to its byte.
+TEST(HtmlText, WhiteSpaceKeptByAStyleIsTheEditorsCharactersToo) {
+  const std::string html = "<p>Item<span style=\"white-space:pre\">\t </span>Qty</p>";
+  std::string shown;
+  for (const html::VisibleCharacter& character : html::VisibleCharacters(html)) {
+    shown += character.text;
+    if (character.text == "\t" || character.text == " ") {
+      EXPECT_EQ(html.substr(character.offset, character.length), character.text);
+      EXPECT_FALSE(character.madeByMarkup);
+      EXPECT_FALSE(character.blank);
+    }
+  }
+  EXPECT_EQ(shown, "Item\t Qty");
+}
+
+// However deep the nesting, the reading costs one pass: end tags of a name none of the open
+// elements has are passed over, and an element's end closes all it holds at once.
+TEST(HtmlText, DeeplyNestedElementsThatKeepWhiteSpaceReadInOnePass) {
+  constexpr int kDepth = 200'000;
+  std::string spans;
+  std::string spanEnds;
+  std::string strayEnds;
+  for (int i = 0; i < kDepth; ++i) {
+    spans += "<span style=\"white-space:pre\">";
+    spanEnds += "</span>";
+    strayEnds += "</b>";
+  }
+  const Case cases[] = {
+      {"stray end tags inside", spans + strayEnds + "a  b", "a  b"},
+      {"closed one by one", spans + "a  b" + spanEnds + "c  d", "a  bc d"},
+      {"closed at once by a division holding them", "<div>" + spans + "a  b</div>c  d",
+       "a  b\r\nc d"},
+  };
+  for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
 // A byte order mark that editors save at the start of a file is no text; one inside the text
 // is a character of it.
 TEST(HtmlText, AByteOrderMarkAtTheStartIsNoText) {

@@ -361,7 +361,7 @@ TEST_F(OutlookEditor, TypedTextShowsAsTypedInRawTextAndBeforeALinesEnd) {
       {"<textarea>bc</textarea>", 1, "<&\nd", "b<&\r\ndc"},
       {"<plaintext>bc", 1, "<b>\nd", "b<b>\r\ndc"},
       {"<p>a<br><br>b</p>", 2, "z ", "a\r\nz \r\nb"},
-      {"<p>a</p><p>b</p>", 1, "\tz\t", "a z \r\nb"},
+      {"<p>a</p><p>b</p>", 1, "\tz\t", "a\tz\t\r\nb"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.body);

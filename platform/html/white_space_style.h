@@ -1,0 +1,15 @@
+// Whether an element's inline style keeps its white space as written, as <pre> does: mail
+// programs write a tab as a span whose style says "white-space:pre", so that it shows as a tab
+// and not as one blank.
+#pragma once
+
+#include <string_view>
+
+namespace html {
+
+// `style` is the value of a style attribute: declarations "property: value" apart by ";", in any
+// letter case, white space around their parts. The last white-space declaration counts: pre,
+// pre-wrap and break-spaces keep white space; pre-line, normal, nowrap and the rest do not.
+bool StyleKeepsWhiteSpace(std::string_view style);
+
+}  // namespace html
