@@ -30,20 +30,31 @@ ElementName::ElementName(std::string_view name) : name_(name) {
 std::uint32_t OpenElements::NumberOf(const ElementName& name) const {
   if (name.IsBlockOrCell()) return name.blockOrCell_;
   // Most documents keep no other name: no hash then.
-  if (otherNames_.empty()) return kNoNumber;
-  const auto found = otherNames_.find(name.Text());
-  return found == otherNames_.end() ? kNoNumber : kFirstOtherName + found->second;
+  if (others_->numbers.empty()) return kNoNumber;
+  const auto found = others_->numbers.find(name.Text());
+  return found == others_->numbers.end() ? kNoNumber : kFirstOtherName + found->second;
+}
+
+OpenElements::OtherNames& OpenElements::OwnOtherNames() {
+  if (others_.use_count() > 1) others_ = std::make_shared<OtherNames>(*others_);
+  return *others_;
 }
 
 std::uint32_t OpenElements::NumberGiven(std::string_view name) {
-  const auto number = static_cast<std::uint32_t>(openOthers_.size());
-  otherNames_.emplace(std::string(name), number);
-  openOthers_.push_back(0);
+  OtherNames& others = OwnOtherNames();
+  const auto number = static_cast<std::uint32_t>(others.open.size());
+  others.numbers.emplace(std::string(name), number);
+  others.open.push_back(0);
   return kFirstOtherName + number;
 }
 
-std::uint32_t& OpenElements::OpenCount(std::uint32_t number) {
-  return number < kFirstOtherName ? openBlocks_[number] : openOthers_[number - kFirstOtherName];
+std::uint32_t OpenElements::OpenCount(std::uint32_t number) const {
+  return number < kFirstOtherName ? openBlocks_[number] : others_->open[number - kFirstOtherName];
+}
+
+std::uint32_t& OpenElements::OpenCountToChange(std::uint32_t number) {
+  return number < kFirstOtherName ? openBlocks_[number]
+                                  : OwnOtherNames().open[number - kFirstOtherName];
 }
 
 void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace) {
@@ -54,8 +65,9 @@ void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace) {
   } else if (number >= kFirstOtherName && !keepsWhiteSpace && OpenCount(number) == 0) {
     return;  // it matters only inside one of its name that keeps white space
   }
-  stack_.push_back({number, keepsWhiteSpace});
-  ++OpenCount(number);
+  store_->push_back({number, keepsWhiteSpace, top_});
+  top_ = static_cast<std::uint32_t>(store_->size() - 1);
+  ++OpenCountToChange(number);
 }
 
 std::size_t OpenElements::Close(const ElementName& name) {
@@ -63,9 +75,11 @@ std::size_t OpenElements::Close(const ElementName& name) {
   if (number == kNoNumber || OpenCount(number) == 0) return 0;
   std::size_t keptWhiteSpace = 0;
   for (;;) {
-    const Element element = stack_.back();
-    stack_.pop_back();
-    --OpenCount(element.name);
+    const Element element = (*store_)[top_];
+    // Unshared, the store holds just this chain: what closes goes from it.
+    if (store_.use_count() == 1 && top_ + 1 == store_->size()) store_->pop_back();
+    top_ = element.below;
+    --OpenCountToChange(element.name);
     if (element.keepsWhiteSpace) ++keptWhiteSpace;
     if (element.name == number) return keptWhiteSpace;
   }

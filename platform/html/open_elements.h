@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -56,9 +57,20 @@ class OpenElements {
   // names from it on, in the order they were first kept.
   static constexpr std::uint32_t kFirstOtherName = 64;
 
+  static constexpr std::uint32_t kNoElement = UINT32_MAX;
+
+  // An open element, with the one opened before it that is still open.
   struct Element {
     std::uint32_t name;
     bool keepsWhiteSpace;
+    std::uint32_t below;
+  };
+  // The names other than blocks, rows and cells that were kept, numbered, and how many of each
+  // are open.
+  struct OtherNames {
+    std::vector<std::uint32_t> open;
+    std::unordered_map<std::string, std::uint32_t, hashing::KeyedTextHash, std::equal_to<>>
+        numbers;
   };
 
   // The name's number, or kNoNumber when it is no block's, row's or cell's and was never kept.
@@ -66,13 +78,20 @@ class OpenElements {
   // Numbers another name, the first time an element of it is kept.
   std::uint32_t NumberGiven(std::string_view name);
   // How many elements of the numbered name are open.
-  std::uint32_t& OpenCount(std::uint32_t number);
+  std::uint32_t OpenCount(std::uint32_t number) const;
+  std::uint32_t& OpenCountToChange(std::uint32_t number);
+  // The other names, this reading's own from here on.
+  OtherNames& OwnOtherNames();
 
-  std::vector<Element> stack_;
+  // The open elements are a chain through a store that the copies of a reading share, so that
+  // a copy (the editor reads ahead of its caret on one) costs nothing however deep elements
+  // nest: an element once stored never changes, and each reading follows its own chain. A
+  // reading that shares its store with no copy drops what it closes from it.
+  std::shared_ptr<std::vector<Element>> store_ = std::make_shared<std::vector<Element>>();
+  std::uint32_t top_ = kNoElement;
   std::array<std::uint32_t, kFirstOtherName> openBlocks_{};
-  std::vector<std::uint32_t> openOthers_;
-  std::unordered_map<std::string, std::uint32_t, hashing::KeyedTextHash, std::equal_to<>>
-      otherNames_;
+  // Copied when a copy of the reading first changes them (rare: styles that keep white space).
+  std::shared_ptr<OtherNames> others_ = std::make_shared<OtherNames>();
 };
 
 }  // namespace html
