@@ -116,11 +116,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
       default:
-        typed.PasteText("a b \r\nc");
+        typed.PasteText("a\tb \r\nc");
         placed.SetCaret(placed.Caret());
-        placed.PasteText("a b \r\nc");
+        placed.PasteText("a\tb \r\nc");
         expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at),
-                        {"a", " ", "b", " ", "\r\n", "c"});
+                        {"a", "\t", "b", " ", "\r\n", "c"});
     }
     const std::string after = typed.Text(outlook::memory::EditorField::Body);
     Check(after == placed.Text(outlook::memory::EditorField::Body));

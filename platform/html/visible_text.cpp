@@ -484,11 +484,6 @@ VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std
   result.letterAt = sink.LetterShown() ? sink.LetterAt() : end;
   result.stoppedAt = ahead.Offset();
   for (std::size_t i = kept; i < characters.size(); ++i) result.shown.push_back(characters[i].text);
-  // The editor leaves out the line breaks and tabs that tags make at the very end.
-  result.nextStays = sink.LetterShown() ||
-                     std::any_of(characters.begin() + static_cast<std::ptrdiff_t>(kept),
-                                 characters.end(),
-                                 [](const VisibleCharacter& each) { return !each.madeByMarkup; });
   characters.resize(kept);
   return result;
 }

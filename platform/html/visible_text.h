@@ -119,7 +119,6 @@ struct VisibleTextReader::Ahead {
   bool takesBack = false;  // what follows would take back some of `characters`
   bool settled = false;    // a letter showed, or the content ended, before `until`
   std::optional<VisibleCharacter> first;  // the first character written, even if taken back
-  bool nextStays = false;  // a character after `characters` stays (a letter, a blank, a <br>)
   bool reachedEnd = false;  // the content ended before a letter showed
   std::size_t letterAt = 0;  // where the letter that settled it starts (`end` where none did)
   std::size_t stoppedAt = 0;  // where the reading stopped

@@ -219,9 +219,9 @@ void Editor::Type(std::string_view text) {
   CaretSpot& spot = Spot();
   switch (spot.WritingAtCaret()) {
     case CaretSpot::Writing::kAsItStands:
-      return Insert(PlainFromTyped(text, true));
+      return TypeRaw(PlainFromTyped(text, true), text, false);
     case CaretSpot::Writing::kEscaped:
-      return Insert(html::EscapeHtml(PlainFromTyped(text, true)));
+      return TypeRaw(html::EscapeHtml(PlainFromTyped(text, true)), text, true);
     case CaretSpot::Writing::kHtml:
       break;
   }
@@ -239,6 +239,16 @@ void Editor::Type(std::string_view text) {
     spot.Place(body, true, static_cast<std::size_t>(caret_));
   }
   caret_ = anchor_ = static_cast<long>(spot.Position());
+}
+
+void Editor::TypeRaw(const std::string& source, std::string_view typed, bool referencesRead) {
+  if (caret_ != anchor_) return Insert(source);
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  std::string& body = TypedText();
+  caret_ = anchor_ = static_cast<long>(
+      TypeIntoRawText(body, static_cast<std::size_t>(caret_), source, typed, referencesRead));
+  spot_.Place(body, true, static_cast<std::size_t>(caret_));
+  caret_ = anchor_ = static_cast<long>(spot_.Position());
 }
 
 bool Editor::InsertTyped(CaretSpot& spot, std::string& body, std::string_view text) {

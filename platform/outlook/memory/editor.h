@@ -85,6 +85,8 @@ class Editor {
   CaretSpot& Spot();
   // Puts the text (already in the field's own form) in place of the selection or at the caret.
   void Insert(const std::string& source);
+  // Typed text, written as the raw text at the caret takes it (`source`), into an HTML body.
+  void TypeRaw(const std::string& source, std::string_view typed, bool referencesRead);
   // Typed text without line breaks into an HTML body by the kept reading of the caret; false,
   // with the text untouched, where it cannot settle it.
   static bool InsertTyped(CaretSpot& spot, std::string& body, std::string_view text);

@@ -166,7 +166,9 @@ void CaretSpot::FollowToNextCharacter(std::string_view text) {
   html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
       text, std::min(contentEnd_, end + kLookAhead), contentEnd_, before_, toNextCharacter);
   if (ahead.takesBack || !ahead.settled) return PlaceBefore(text, end);
-  if (toNextCharacter && ahead.nextStays) {
+  // Typed text goes just before what is written next, even what the end then takes back (a
+  // last paragraph's end), as a fresh placing of the caret puts it.
+  if (toNextCharacter && ahead.first) {
     if (!ahead.readerBeforeNext || !ahead.readerBeforeNext->Resumable()) {
       return PlaceBefore(text, end);
     }

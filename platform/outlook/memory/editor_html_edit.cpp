@@ -431,6 +431,32 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
   return attempts.Succeeded() ? after : caret;
 }
 
+std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_view source,
+                            std::string_view typed, bool referencesRead) {
+  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
+  caret = std::min(caret, characters.size());
+  std::vector<std::string> shown = ShownCharacters(typed);
+  const std::size_t after = caret + shown.size();
+  const std::size_t offset = InsertionOffset(html, true, characters, caret);
+  Attempts attempts(html, characters, caret, caret, std::move(shown));
+  if (attempts.Try({{offset, offset, std::string(source)}}, offset, 0)) return after;
+  // A line break that ends the element shows nothing, as a <br> there: a second holds the line.
+  if (source.ends_with('\n') &&
+      attempts.Try({{offset, offset, std::string(source) + "\r\n"}}, offset, 0)) {
+    return attempts.Succeeded() ? after : caret;
+  }
+  // "</" and letters before the caret that typed text could make the element's end tag of:
+  // where references are read, its "<" written as one shows the same.
+  const std::size_t open = html.rfind('<', offset);
+  if (referencesRead && open != std::string::npos && offset - open <= 16 &&
+      html.substr(open, 2) == "</") {
+    const Changes escaped{{open, open + 1, "&lt;"}, {offset, offset, std::string(source)}};
+    if (attempts.Try(escaped, offset, 1)) return attempts.Succeeded() ? after : caret;
+  }
+  attempts.KeepFirst(caret);
+  return attempts.Succeeded() ? after : caret;
+}
+
 std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
   const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
   caret = std::min(caret, characters.size());
@@ -479,6 +505,14 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
     if (!withSpace.empty()) {
       withSpace.insert(withSpace.begin(), {gone.offset, EndOf(gone), {}});
       ways.push_back(std::move(withSpace));
+    }
+    // And white space before it, which its line's end took back and would show once it is gone.
+    Changes allSpace = WhiteSpaceBetween(html, previousEnd, gone.offset);
+    if (!allSpace.empty()) {
+      allSpace.push_back({gone.offset, EndOf(gone), {}});
+      const Changes after = WhiteSpaceBetween(html, EndOf(gone), next);
+      allSpace.insert(allSpace.end(), after.begin(), after.end());
+      ways.push_back(std::move(allSpace));
     }
     if (lineBreak) {
       if (auto empty = EmptyLineAround(html, previousEnd, next, gone.offset)) {

@@ -26,6 +26,13 @@ std::vector<std::string> ShownCharacters(std::string_view typed);
 // after it.
 std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed);
 
+// Puts typed text, already written as an element whose text is raw takes it (<xmp>, <textarea>)
+// as `source`, at a caret inside such an element; returns the caret after it. Where
+// `referencesRead`, a "</" and letters before the caret that the text could make the element's
+// end tag of is written "&lt;/".
+std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_view source,
+                            std::string_view typed, bool referencesRead);
+
 // Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start
 // nothing changes, as word processors do; at a paragraph's start it joins the two (where no
 // joining shows as one line, as after raw text, nothing changes either).
