@@ -45,6 +45,12 @@ std::vector<std::string> WithoutRowEndTabs(std::vector<std::string> characters) 
   return characters;
 }
 
+std::string Joined(const std::vector<std::string>& characters) {
+  std::string text;
+  for (const std::string& each : characters) text += each;
+  return text;
+}
+
 // Typing is checked on bodies up to this size, so that each run stays quick.
 constexpr std::size_t kTypedInAtMost = 4096;
 
@@ -111,7 +117,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         placed.SetCaret(placed.Caret());
         placed.Backspace();
         // A cell's tab, or a line break at a table's edge, stays where Backspace meets it.
-        if (at > 0 && static_cast<std::size_t>(typed.Caret()) + 1 == at) {
+        // (The caret may go back two where the tab of a cell that it empties goes too.)
+        if (at > 0 && static_cast<std::size_t>(typed.Caret()) < at) {
           expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at - 1));
         }
         break;
@@ -129,7 +136,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const html::VisibleCharacter& character : html::VisibleCharacters(after)) {
       now.push_back(character.text);
     }
-    Check(WithoutRowEndTabs(now) == WithoutRowEndTabs(expected));
+    // Compared as text: bytes outside well-formed UTF-8 may join into one character once an
+    // edit brings them side by side.
+    Check(Joined(WithoutRowEndTabs(now)) == Joined(WithoutRowEndTabs(expected)));
   }
   window->Close(outlook::olDiscard);
   mail->Delete();

@@ -398,8 +398,15 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
       for (const std::string& source : sources) {
         Changes changes;
         std::string text = source;
+        const bool blankBeforeHard = mending >= kBlankBeforeHard && caret > 0 &&
+                                     characters[caret - 1].blank &&
+                                     EndOf(characters[caret - 1]) <= offset;
         if (mending >= kStrayMarkupEnded) {
-          if (auto fix = EndStrayMarkupBefore(html, characters, offset)) changes.push_back(*fix);
+          // (A blank made hard is written "&nbsp;", which nothing lengthens.)
+          if (auto fix = EndStrayMarkupBefore(html, characters, offset);
+              fix && !(blankBeforeHard && fix->begin >= characters[caret - 1].offset)) {
+            changes.push_back(*fix);
+          }
         }
         if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
           text.replace(text.size() - 1, 1, kHardBlank);
@@ -415,8 +422,7 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
           const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
           changes.insert(changes.end(), blank.begin(), blank.end());
         }
-        if (mending >= kBlankBeforeHard && caret > 0 && characters[caret - 1].blank &&
-            EndOf(characters[caret - 1]) <= offset) {
+        if (blankBeforeHard) {
           const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
           changes.insert(changes.end(), blank.begin(), blank.end());
         }
@@ -527,6 +533,8 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
       // A line left empty keeps showing as a line where a <br> holds it, as editors of HTML
       // write it.
       ways.push_back({{gone.offset, EndOf(gone), "<br>"}});
+      // In preformatted or raw text (<pre>, <xmp>) a line break of its own holds it.
+      ways.push_back({{gone.offset, EndOf(gone), "\n"}});
     }
   }
 
@@ -535,8 +543,11 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
     const std::size_t at = way.front().begin;
     for (int mending = kPlain; mending < kMendings; ++mending) {
       Changes changes = way;
+      const bool blankBeforeHard =
+          mending >= kBlankBeforeHard && caret >= 2 && characters[caret - 2].blank;
       if (mending >= kStrayMarkupEnded) {
-        if (auto fix = EndStrayMarkupBefore(html, characters, gone.madeByMarkup ? previousEnd : at)) {
+        if (auto fix = EndStrayMarkupBefore(html, characters, gone.madeByMarkup ? previousEnd : at);
+            fix && !(blankBeforeHard && fix->begin >= characters[caret - 2].offset)) {
           changes.push_back(*fix);
         }
       }
@@ -547,7 +558,7 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
         const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
         changes.insert(changes.end(), blank.begin(), blank.end());
       }
-      if (mending >= kBlankBeforeHard && caret >= 2 && characters[caret - 2].blank) {
+      if (blankBeforeHard) {
         const Changes blank = BlankWhiteSpace(html, characters, caret - 2, kHardBlank);
         changes.insert(changes.end(), blank.begin(), blank.end());
       }
