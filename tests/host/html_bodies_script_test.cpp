@@ -452,4 +452,32 @@ TEST(HtmlBodiesThroughTheHost, AReplyWithATemplateGoesAfterTheOriginalsBodyTag) 
   std::filesystem::remove_all(sandbox);
 }
 
+// A template of a table and a signature inserted as text into a new HTML mail, by Insert or by
+// Copy and Ctrl+V: its cells keep their tabs and the signature's "-- " its blank, as the
+// template showed them.
+TEST(HtmlBodiesThroughTheHost, TextInsertedOrPastedKeepsItsTabsAndALineEndBlank) {
+  const std::string order =
+      "<html><body><table><tr><td>Item</td><td>Qty</td></tr><tr><td>Chairs</td><td>40</td></tr>"
+      "</table><pre>-- \nPeter</pre></body></html>";
+  const std::string chooseTemplate =
+      "new-mail\n"
+      "focus Body\n"
+      "show frmEmail modal\n"
+      "  click imgClose\n"
+      "  select lstEmails \"Order\"\n";
+  for (const std::string& script :
+       {chooseTemplate + "  click cmdInsert\nsave\n",
+        chooseTemplate + "  click cmdCopyToClipBoard\nfocus Body\nkeys \"^v\"\nsave\n"}) {
+    SCOPED_TRACE(script);
+    auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
+    AddTemplate(mailbox, "Order", order);
+    const auto sandbox = SandboxWithMailbox(mailbox);
+    const Result result = RunScriptIn(sandbox, script);
+    EXPECT_EQ(result.status, 0) << result.output;
+    const std::string mail = SavedHtmlBody(sandbox, "Drafts", "");
+    EXPECT_EQ(html::TextFromHtml(mail), "Item\tQty\r\nChairs\t40\r\n-- \r\nPeter") << mail;
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
 }  // namespace

@@ -255,8 +255,7 @@ bool Editor::InsertTyped(CaretSpot& spot, std::string& body, std::string_view te
   if (!text.empty() && !html::IsSpace(text.front())) spot.SoftenHardBlankBefore(body);
   std::string source = html::HtmlFromTyped(text, spot.AtLineStartOrBlank());
   // A blank typed last that what follows would swallow is a hard blank, so that it shows.
-  if ((source.ends_with(' ') || source.ends_with('\t')) &&
-      spot.BlankVanishesBeforeWhatFollows(body)) {
+  if (source.ends_with(' ') && spot.BlankVanishesBeforeWhatFollows(body)) {
     source.replace(source.size() - 1, 1, "&nbsp;");
   }
   return spot.Insert(body, source);

@@ -144,7 +144,10 @@ bool CaretSpot::Insert(std::string& text, std::string_view source) {
   }
   contentEnd_ += source.size();
   reader_.Read(text, end, before_);
-  if (!reader_.Resumable()) {
+  // Markup after the last letter of what went in (a tab's span) lies past where a fresh placing
+  // of the caret puts what is typed next, right after that letter: placed so.
+  if (!reader_.Resumable() || (!before_.empty() && IsLetter(before_.back()) &&
+                               before_.back().offset + before_.back().length != end)) {
     PlaceBefore(text, end);
     return true;
   }
