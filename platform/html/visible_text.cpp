@@ -83,14 +83,18 @@ class TextSink {
 // characters already there are kept: taking one back only notes that it would be.
 class CharacterSink {
  public:
-  explicit CharacterSink(std::vector<VisibleCharacter>& out, bool keepWhatIsThere = false)
-      : out_(out), kept_(keepWhatIsThere ? out.size() : 0) {}
+  // Letters before `settleFrom` (those an edit at the caret changed) do not count as shown.
+  explicit CharacterSink(std::vector<VisibleCharacter>& out, bool keepWhatIsThere = false,
+                         std::size_t settleFrom = 0)
+      : out_(out), kept_(keepWhatIsThere ? out.size() : 0), settleFrom_(settleFrom) {}
 
   void Append(std::size_t offset, std::size_t length, std::string_view text, Shown shown,
               bool madeByMarkup) {
     out_.push_back({offset, length, std::string(text), madeByMarkup, shown == Shown::kBlank});
-    if (!letterShown_ && shown == Shown::kLetter) letterAt_ = offset;
-    letterShown_ = letterShown_ || shown == Shown::kLetter;
+    if (!letterShown_ && shown == Shown::kLetter && offset >= settleFrom_) {
+      letterAt_ = offset;
+      letterShown_ = true;
+    }
     if (!first_) first_ = out_.back();
   }
   void AppendRun(std::size_t offset, std::string_view run) {
@@ -100,8 +104,10 @@ class CharacterSink {
       out_.push_back({offset + at, length, std::string(run.substr(at, length))});
       at += length;
     }
-    if (!letterShown_) letterAt_ = offset;
-    letterShown_ = true;
+    if (!letterShown_ && offset + run.size() > settleFrom_) {
+      letterAt_ = std::max(offset, settleFrom_);
+      letterShown_ = true;
+    }
     if (!first_) first_ = out_[before];
   }
   void ExtendLast(std::size_t length) { out_.back().length += length; }
@@ -134,6 +140,7 @@ class CharacterSink {
  private:
   std::vector<VisibleCharacter>& out_;
   std::size_t kept_;
+  std::size_t settleFrom_;
   bool letterShown_ = false;
   std::size_t letterAt_ = 0;
   bool tookBackKept_ = false;
@@ -459,11 +466,12 @@ void VisibleTextReader::Read(std::string_view html, std::size_t until,
 VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std::size_t until,
                                                      std::size_t end,
                                                      std::vector<VisibleCharacter>& characters,
-                                                     bool wantReaderBeforeNext) const {
+                                                     bool wantReaderBeforeNext,
+                                                     std::size_t settleFrom) const {
   const std::size_t kept = characters.size();
   until = std::min(until, end);
   VisibleTextReader ahead = *this;
-  CharacterSink sink(characters, true);
+  CharacterSink sink(characters, true, settleFrom);
   Reading<CharacterSink> reading(ahead, html, sink);
   Ahead result;
   bool read = true;

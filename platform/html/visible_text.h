@@ -76,11 +76,13 @@ class VisibleTextReader {
   void Read(std::string_view html, std::size_t until, std::vector<VisibleCharacter>& characters);
 
   // What reading on from here shows: read on a copy, until a letter shows (which nothing can
-  // take back), the content's `end` or `until`, whichever comes first, the end of the content
-  // read as the end is; `characters` (those read so far) are left as they are.
+  // take back) at `settleFrom` or after, the content's `end` or `until`, whichever comes first,
+  // the end of the content read as the end is; `characters` (those read so far) are left as
+  // they are.
   struct Ahead;
   Ahead LookAhead(std::string_view html, std::size_t until, std::size_t end,
-                  std::vector<VisibleCharacter>& characters, bool wantReaderBeforeNext) const;
+                  std::vector<VisibleCharacter>& characters, bool wantReaderBeforeNext,
+                  std::size_t settleFrom = 0) const;
 
   std::size_t Offset() const { return tokens_.Offset(); }
   // Goes back to offset, just after a letter, where what followed it (a letter or a blank) was

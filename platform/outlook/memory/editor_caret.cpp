@@ -201,24 +201,36 @@ bool CaretSpot::SoftenHardBlankBefore(std::string& text) {
 bool CaretSpot::InsertLineBreak(std::string& text) {
   if (!placed_ || !html_ || Unsettled(text, offset_)) return false;
   const html::VisibleTextReader::Ahead before = reader_.LookAhead(
-      text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false);
+      text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false, offset_);
+  // White space right after the caret, which a line's start would swallow.
+  std::size_t space = offset_;
+  while (space < text.size() && html::IsSpace(text[space])) ++space;
+  struct Way {
+    std::string_view source;
+    std::size_t replaced;  // bytes after the caret it takes the place of
+  };
   // A <br> that ends a paragraph, a cell or the text shows nothing: a second one holds the new
-  // line, as editors of HTML write it.
-  for (const std::string_view source : {"<br>", "<br><br>"}) {
-    text.insert(offset_, source);
-    contentEnd_ += source.size();
-    const html::VisibleTextReader::Ahead after =
-        reader_.LookAhead(text, std::min(contentEnd_, offset_ + source.size() + kLookAhead),
-                          contentEnd_, before_, false);
-    if (AheadMatches(before, after, static_cast<std::ptrdiff_t>(source.size()), {kLineBreak}, 0)) {
+  // line, as editors of HTML write it. A blank that would start the new line is a hard blank.
+  const Way ways[] = {{"<br>", 0}, {"<br><br>", 0}, {"<br>&nbsp;", space - offset_}};
+  for (const Way& way : ways) {
+    if (way.replaced == 0 && way.source.ends_with(';')) continue;
+    const std::string replaced = text.substr(offset_, way.replaced);
+    text.replace(offset_, way.replaced, way.source);
+    const auto delta = static_cast<std::ptrdiff_t>(way.source.size()) -
+                       static_cast<std::ptrdiff_t>(way.replaced);
+    contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
+    const html::VisibleTextReader::Ahead after = reader_.LookAhead(
+        text, std::min(contentEnd_, offset_ + way.source.size() + kLookAhead), contentEnd_,
+        before_, false, offset_ + way.source.size());
+    if (AheadMatches(before, after, delta, {kLineBreak}, 0)) {
       // The caret goes on the new line, after the first <br>.
       offset_ += 4;
       reader_.Read(text, offset_, before_);
       FollowToNextCharacter(text);
       return true;
     }
-    text.erase(offset_, source.size());
-    contentEnd_ -= source.size();
+    text.replace(offset_, way.source.size(), replaced);
+    contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) - delta);
   }
   return false;
 }
@@ -250,8 +262,14 @@ bool CaretSpot::EraseBefore(std::string& text) {
       offset_ != gone.offset + gone.length) {
     return false;
   }
+  // White space written before it (a blank kept in <pre>) is no content to the body's closing
+  // tags: with what follows it gone, they may start before it, which reading on cannot see.
+  const auto writtenAsSpace = [&](const VisibleCharacter& each) {
+    const std::string_view written = std::string_view(text).substr(each.offset, each.length);
+    return std::all_of(written.begin(), written.end(), html::IsSpace);
+  };
   html::VisibleTextReader reader = reader_;
-  if (IsLetter(previous)) {
+  if (IsLetter(previous) && !writtenAsSpace(previous)) {
     reader.MoveBackAfterLetter(gone.offset);
     before_.pop_back();
   } else if (isBreakTag(previous) && before_.size() >= 3 &&
@@ -269,13 +287,15 @@ bool CaretSpot::EraseBefore(std::string& text) {
   } else {
     return false;
   }
-  const html::VisibleTextReader::Ahead before = reader.LookAhead(
-      text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_, before_, false);
+  const html::VisibleTextReader::Ahead before =
+      reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_,
+                       before_, false, gone.offset + gone.length);
   const std::string bytes = text.substr(gone.offset, gone.length);
   text.erase(gone.offset, gone.length);
   contentEnd_ -= gone.length;
-  const html::VisibleTextReader::Ahead after = reader.LookAhead(
-      text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_, before_, false);
+  const html::VisibleTextReader::Ahead after =
+      reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_,
+                       before_, false, gone.offset);
   if (!AheadMatches(before, after, -static_cast<std::ptrdiff_t>(gone.length), {}, 1)) {
     text.insert(gone.offset, bytes);
     contentEnd_ += gone.length;
