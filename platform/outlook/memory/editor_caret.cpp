@@ -251,8 +251,8 @@ bool CaretSpot::EraseBefore(std::string& text) {
   // follows one at once (a letter, a blank, a <br>) leaves the reading as it was after that
   // one. What follows is read on, before and after, up to the next letter: the edit holds where
   // it shows the same less the character gone.
-  const auto isBreakTag = [](const VisibleCharacter& each) {
-    return each.text == kLineBreak && !each.madeByMarkup;
+  const auto isBreakTag = [&](const VisibleCharacter& each) {
+    return each.text == kLineBreak && !each.madeByMarkup && text[each.offset] == '<';
   };
   const auto follows = [](const VisibleCharacter& first, const VisibleCharacter& second) {
     return first.offset + first.length == second.offset;

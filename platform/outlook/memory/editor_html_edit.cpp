@@ -56,21 +56,42 @@ std::size_t EndOf(const VisibleCharacter& character) {
   return character.offset + character.length;
 }
 
-// Whether the body shows `before` with its characters [from, to) replaced by `inserted`.
-bool ShowsAs(std::string_view html, const std::vector<VisibleCharacter>& before,
-             std::size_t from, std::size_t to, const std::vector<std::string>& inserted) {
-  const std::vector<VisibleCharacter> after = html::VisibleCharacters(html);
-  if (after.size() + (to - from) != before.size() + inserted.size()) return false;
+// What shows, as texts, less the tabs of a row's last cells that no text follows before a
+// line's end: a key that empties such a cell takes its tab away too, as the row's last cell
+// has none.
+std::vector<std::string_view> WithoutRowEndTabs(const std::vector<VisibleCharacter>& characters,
+                                                std::size_t from, std::size_t to,
+                                                const std::vector<std::string>& inserted) {
+  std::vector<std::string_view> texts;
+  std::vector<bool> cellTab;
+  const auto add = [&](std::string_view text, bool tab) {
+    texts.push_back(text);
+    cellTab.push_back(tab);
+  };
   for (std::size_t i = 0; i < from; ++i) {
-    if (after[i].text != before[i].text) return false;
+    add(characters[i].text, characters[i].madeByMarkup && characters[i].text == "\t");
   }
-  for (std::size_t i = 0; i < inserted.size(); ++i) {
-    if (after[from + i].text != inserted[i]) return false;
+  for (const std::string& each : inserted) add(each, false);
+  for (std::size_t i = to; i < characters.size(); ++i) {
+    add(characters[i].text, characters[i].madeByMarkup && characters[i].text == "\t");
   }
-  for (std::size_t i = to; i < before.size(); ++i) {
-    if (after[i - to + from + inserted.size()].text != before[i].text) return false;
+  std::vector<std::string_view> kept;
+  for (std::size_t i = texts.size(); i-- > 0;) {
+    const bool atLineEnd = kept.empty() || kept.back() == kLineBreak;
+    if (!(cellTab[i] && atLineEnd)) kept.push_back(texts[i]);
   }
-  return true;
+  std::reverse(kept.begin(), kept.end());
+  return kept;
+}
+
+// Whether the body shows `before` with its characters [from, to) replaced by `inserted`; the
+// characters it shows are left in `after`.
+bool ShowsAs(std::string_view html, const std::vector<VisibleCharacter>& before,
+             std::size_t from, std::size_t to, const std::vector<std::string>& inserted,
+             std::vector<VisibleCharacter>& after) {
+  after = html::VisibleCharacters(html);
+  return WithoutRowEndTabs(after, after.size(), after.size(), {}) ==
+         WithoutRowEndTabs(before, from, to, inserted);
 }
 
 // The white space a blank stands for, from its first byte to the next character, across the
@@ -298,13 +319,25 @@ class Attempts {
       firstCaretOffset_ = ShiftedBy(changes, caretOffset, typedText) +
                           (typedText < changes.size() ? changes[typedText].text.size() : 0);
     }
-    if (ShowsAs(*changed, characters_, from_, to_, inserted_)) {
+    std::vector<VisibleCharacter> shown;
+    if (ShowsAs(*changed, characters_, from_, to_, inserted_, shown)) {
       html_ = std::move(*changed);
       done_ = succeeded_ = true;
+      // Where a cell's tab went with the edit, the caret stands after what lies before it.
+      if (shown.size() + (to_ - from_) != characters_.size() + inserted_.size()) {
+        const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
+        caretAfter_ = static_cast<std::size_t>(
+            std::count_if(shown.begin(), shown.end(), [&](const VisibleCharacter& each) {
+              return each.offset < editAt;
+            })) +
+            inserted_.size();
+      }
       return true;
     }
     return false;
   }
+  // Where the caret stands after the edit that showed as meant, when a cell's tab went with it.
+  std::optional<std::size_t> CaretAfter() const { return caretAfter_; }
   bool Succeeded() const { return succeeded_; }
   bool Done() const { return done_; }
   // Where no way showed as meant: the first one tried, when wanted; then the caret stands
@@ -327,6 +360,7 @@ class Attempts {
   std::vector<std::string> inserted_;
   std::optional<std::string> first_;
   std::size_t firstCaretOffset_ = 0;
+  std::optional<std::size_t> caretAfter_;
   std::string last_;
   std::size_t tries_ = 0;
   bool done_ = false;
@@ -389,7 +423,7 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
                            {preferred, preferred, html::HtmlFromTyped(typed, true)}};
     if (attempts.Try(softened, preferred, 1)) {
       attempts.KeepFirst(caret);
-      return attempts.Succeeded() ? after : caret;
+      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
     }
   }
   for (const std::size_t offset :
@@ -428,13 +462,13 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
         }
         if (attempts.Try(changes, offset, typedText)) {
           attempts.KeepFirst(caret);
-          return attempts.Succeeded() ? after : caret;
+          return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
         }
       }
     }
   }
   attempts.KeepFirst(caret);
-  return attempts.Succeeded() ? after : caret;
+  return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
 }
 
 std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_view source,
@@ -445,11 +479,13 @@ std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_vi
   const std::size_t after = caret + shown.size();
   const std::size_t offset = InsertionOffset(html, true, characters, caret);
   Attempts attempts(html, characters, caret, caret, std::move(shown));
-  if (attempts.Try({{offset, offset, std::string(source)}}, offset, 0)) return after;
+  if (attempts.Try({{offset, offset, std::string(source)}}, offset, 0)) {
+    return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
+  }
   // A line break that ends the element shows nothing, as a <br> there: a second holds the line.
   if (source.ends_with('\n') &&
       attempts.Try({{offset, offset, std::string(source) + "\r\n"}}, offset, 0)) {
-    return attempts.Succeeded() ? after : caret;
+    return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
   }
   // "</" and letters before the caret that typed text could make the element's end tag of:
   // where references are read, its "<" written as one shows the same.
@@ -457,10 +493,12 @@ std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_vi
   if (referencesRead && open != std::string::npos && offset - open <= 16 &&
       html.substr(open, 2) == "</") {
     const Changes escaped{{open, open + 1, "&lt;"}, {offset, offset, std::string(source)}};
-    if (attempts.Try(escaped, offset, 1)) return attempts.Succeeded() ? after : caret;
+    if (attempts.Try(escaped, offset, 1)) {
+      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
+    }
   }
   attempts.KeepFirst(caret);
-  return attempts.Succeeded() ? after : caret;
+  return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
 }
 
 std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
@@ -566,13 +604,9 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
     }
     if (attempts.Done()) break;
   }
-  if (attempts.Succeeded()) return caret - 1;
-  // No way showed as meant: a line break a tag makes stays, as at a table's edge (moving over
-  // it would send the next Backspace into the line before); a character of the text goes as
-  // plainly as it can.
-  if (gone.madeByMarkup) return caret;
-  attempts.KeepFirst(caret);
-  return caret;
+  // Where no way shows as meant (markup broken past mending), nothing changes, as at a table's
+  // edge: an edit that showed otherwise would change what the person did not touch.
+  return attempts.Succeeded() ? attempts.CaretAfter().value_or(caret - 1) : caret;
 }
 
 }  // namespace outlook::memory

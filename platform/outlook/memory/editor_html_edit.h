@@ -34,8 +34,9 @@ std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_vi
                             std::string_view typed, bool referencesRead);
 
 // Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start
-// nothing changes, as word processors do; at a paragraph's start it joins the two (where no
-// joining shows as one line, as after raw text, nothing changes either).
+// nothing changes, as word processors do; at a paragraph's start it joins the two. Where no
+// way of the edit shows as meant (after raw text, in markup broken past mending), nothing
+// changes either.
 std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret);
 
 }  // namespace outlook::memory
