@@ -86,6 +86,7 @@ bool CaretSpot::BlankVanishesBeforeWhatFollows(std::string_view text) {
   // Inside raw text (where the reading cannot go on) blanks are kept as written; at the
   // content's end a blank does not show.
   if (!placed_ || !html_ || !resumable_) return false;
+  if (offset_ == contentEnd_) return true;
   const html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
       text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false);
   if (ahead.takesBack) return true;
