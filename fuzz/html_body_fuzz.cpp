@@ -93,29 +93,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto at = static_cast<std::size_t>(typed.Caret());
     std::vector<std::string> expected;
     for (const html::VisibleCharacter& character : shown) expected.push_back(character.text);
+    // Each key goes to both editors, the second's caret placed afresh first.
+    const auto press = [&](const auto& key) {
+      key(typed);
+      placed.SetCaret(placed.Caret());
+      key(placed);
+    };
+    const auto typing = [&](std::string_view text, std::vector<std::string> shows) {
+      press([&](outlook::memory::Editor& editor) { editor.Type(text); });
+      expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), shows.begin(),
+                      shows.end());
+    };
     switch (keys % 5) {
       case 0:
-        typed.Type("x");
-        placed.SetCaret(placed.Caret());
-        placed.Type("x");
-        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), "x");
+        typing("x", {"x"});
         break;
       case 1:
-        typed.Type(" ");
-        placed.SetCaret(placed.Caret());
-        placed.Type(" ");
-        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), " ");
+        typing(" ", {" "});
         break;
       case 2:
-        typed.Type("\r\n");
-        placed.SetCaret(placed.Caret());
-        placed.Type("\r\n");
-        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), "\r\n");
+        typing("\r\n", {"\r\n"});
         break;
       case 3:
-        typed.Backspace();
-        placed.SetCaret(placed.Caret());
-        placed.Backspace();
+        press([](outlook::memory::Editor& editor) { editor.Backspace(); });
         // A cell's tab, or a line break at a table's edge, stays where Backspace meets it.
         // (The caret may go back two where the tab of a cell that it empties goes too.)
         if (at > 0 && static_cast<std::size_t>(typed.Caret()) < at) {
@@ -123,9 +123,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         break;
       default:
-        typed.PasteText("a\tb \r\nc");
-        placed.SetCaret(placed.Caret());
-        placed.PasteText("a\tb \r\nc");
+        press([](outlook::memory::Editor& editor) { editor.PasteText("a\tb \r\nc"); });
         expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at),
                         {"a", "\t", "b", " ", "\r\n", "c"});
     }

@@ -84,6 +84,17 @@ Result RunScriptIn(const std::filesystem::path& sandbox, const std::string& scri
   return test_support::RunHostIn(sandbox, scriptPath.string());
 }
 
+// The lines that open the Inbox's HTML mail, put the caret of its body there, type the keys
+// and save it.
+std::string TypeIntoTheMail(std::string_view caret, std::string_view keys) {
+  return "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+         "open \"" + std::string(kMailSubject) + "\"\n"
+         "focus Body\n"
+         "caret " + std::string(caret) + "\n"
+         "keys \"" + std::string(keys) + "\"\n"
+         "save\n";
+}
+
 // The template window's lines that choose the template and click one of its copy buttons.
 std::string CopyTemplate(std::string_view subject, std::string_view button) {
   return "show frmEmail modal\n"
@@ -200,13 +211,7 @@ TEST(HtmlBodiesThroughTheHost, TypingLandsInTheVisibleTextNotInAHiddenElement) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.html + " caret " + each.caret + " keys " + each.keys);
     const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(each.html));
-    const Result result = RunScriptIn(sandbox,
-                                      "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                      "open \"" + std::string(kMailSubject) + "\"\n"
-                                      "focus Body\n"
-                                      "caret " + each.caret + "\n"
-                                      "keys \"" + each.keys + "\"\n"
-                                      "save\n");
+    const Result result = RunScriptIn(sandbox, TypeIntoTheMail(each.caret, each.keys));
     EXPECT_EQ(result.status, 0) << result.output;
     const std::string saved = SavedHtmlBody(sandbox, "Inbox", kMailSubject);
     EXPECT_NE(saved.find(each.hidden), std::string::npos) << saved;
@@ -263,13 +268,7 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
   for (const auto& each : cases) {
     SCOPED_TRACE(std::string(each.html) + " caret " + each.caret + " keys " + each.keys);
     const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(each.html));
-    const Result result = RunScriptIn(sandbox,
-                                      "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                      "open \"" + std::string(kMailSubject) + "\"\n"
-                                      "focus Body\n"
-                                      "caret " + each.caret + "\n"
-                                      "keys \"" + each.keys + "\"\n"
-                                      "save\n");
+    const Result result = RunScriptIn(sandbox, TypeIntoTheMail(each.caret, each.keys));
     EXPECT_EQ(result.status, 0) << result.output;
     const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
     EXPECT_EQ(SavedText(saved), each.text) << saved.dump();
