@@ -166,7 +166,7 @@ std::string MergeHTMLIntoBody(std::string& templateHtml, const std::string& targ
   std::string fragment = CopyHTMLToClipBoard(templateHtml, namesItem, "", forward, replyItem);
   engine::ReplaceAsciiInPlace(fragment, std::string("<BR>") + vb::vbCrLf + "<BR>",
                               "<p class=Msonormal>", false);
-  const std::size_t split = html::BodyContent(targetBody).begin;
+  const std::size_t split = html::BodyContentStart(targetBody);
   std::string merged;
   merged.reserve(targetBody.size() + fragment.size());
   merged.append(targetBody, 0, split).append(fragment).append(targetBody, split);

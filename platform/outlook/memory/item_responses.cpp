@@ -88,7 +88,7 @@ std::shared_ptr<outlook::Item> Item::MakeResponse(Response response) {
     std::string block = "<br><br><hr>";
     for (const std::string& line : header) block += html::EscapeHtml(line) + "<br>";
     std::string html = content_.bodies.Html();
-    html.insert(html::BodyContent(html).begin, block + "<br>");
+    html.insert(html::BodyContentStart(html), block + "<br>");
     mail.bodies = Bodies(std::nullopt, std::move(html), std::nullopt);
   } else if (rtfStart != std::string::npos) {
     std::string rtf = content_.bodies.Rtf();
