@@ -19,8 +19,8 @@ using html::VisibleTextReader;
 // the tabs of cells, preformatted text and the line break it drops, raw text, references, and
 // markup never closed.
 const char* const kBodies[] = {
-    "<html><body><p>Dear  Anna,</p>\r\n<p>the offer &amp; <b>terms</b>:<br>caf&eacute; "
-    "&#8364;5 </p></body></html>",
+    ("<html><body><p>Dear  Anna,</p>\r\n<p>the offer &amp; <b>terms</b>:<br>caf&eacute; "
+     "&#8364;5 </p></body></html>"),
     "<table><tr><td>a</td><td> </td><td><p>c</p></td></tr><tr><td>d </td></tr></table>after",
     "<pre>\nA  b\r\n\r\n c</pre> x <listing>y</listing>",
     "a<style>p {}</style> b<xmp> <i>x</i> </xmp>c<textarea>\n&amp; d</textarea>e",
