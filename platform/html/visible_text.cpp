@@ -491,7 +491,8 @@ VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std
   result.settled = sink.LetterShown() || result.reachedEnd;
   result.letterAt = sink.LetterShown() ? sink.LetterAt() : end;
   result.stoppedAt = ahead.Offset();
-  for (std::size_t i = kept; i < characters.size(); ++i) result.shown.push_back(characters[i].text);
+  result.shown.assign(std::make_move_iterator(characters.begin() + static_cast<std::ptrdiff_t>(kept)),
+                      std::make_move_iterator(characters.end()));
   characters.resize(kept);
   return result;
 }

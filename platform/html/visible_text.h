@@ -124,7 +124,7 @@ struct VisibleTextReader::Ahead {
   bool reachedEnd = false;  // the content ended before a letter showed
   std::size_t letterAt = 0;  // where the letter that settled it starts (`end` where none did)
   std::size_t stoppedAt = 0;  // where the reading stopped
-  std::vector<std::string> shown;  // the characters' texts after `characters`, as they stand
+  std::vector<VisibleCharacter> shown;  // the characters after `characters`, as they stand
   // The reading just before where the first character starts, when wanted and a token starts
   // there: what is typed there shows just before it, as OffsetBeforeNextShown places it.
   std::optional<VisibleTextReader> readerBeforeNext;

@@ -38,10 +38,16 @@ bool AheadMatches(const html::VisibleTextReader::Ahead& before,
     return false;
   }
   if (after.shown.size() != inserted.size() + before.shown.size() - dropped) return false;
-  return std::equal(inserted.begin(), inserted.end(), after.shown.begin()) &&
+  const auto sameText = [](const VisibleCharacter& one, const VisibleCharacter& other) {
+    return one.text == other.text;
+  };
+  return std::equal(inserted.begin(), inserted.end(), after.shown.begin(),
+                    [](const std::string& text, const VisibleCharacter& each) {
+                      return text == each.text;
+                    }) &&
          std::equal(before.shown.begin() + static_cast<std::ptrdiff_t>(dropped),
                     before.shown.end(),
-                    after.shown.begin() + static_cast<std::ptrdiff_t>(inserted.size()));
+                    after.shown.begin() + static_cast<std::ptrdiff_t>(inserted.size()), sameText);
 }
 
 }  // namespace
