@@ -91,10 +91,7 @@ class CharacterSink {
   void Append(std::size_t offset, std::size_t length, std::string_view text, Shown shown,
               bool madeByMarkup) {
     out_.push_back({offset, length, std::string(text), madeByMarkup, shown == Shown::kBlank});
-    if (!letterShown_ && shown == Shown::kLetter && offset >= settleFrom_) {
-      letterAt_ = offset;
-      letterShown_ = true;
-    }
+    if (shown == Shown::kLetter && offset >= settleFrom_) letterShown_ = true;
     if (!first_) first_ = out_.back();
   }
   void AppendRun(std::size_t offset, std::string_view run) {
@@ -104,10 +101,7 @@ class CharacterSink {
       out_.push_back({offset + at, length, std::string(run.substr(at, length))});
       at += length;
     }
-    if (!letterShown_ && offset + run.size() > settleFrom_) {
-      letterAt_ = std::max(offset, settleFrom_);
-      letterShown_ = true;
-    }
+    if (offset + run.size() > settleFrom_) letterShown_ = true;
     if (!first_) first_ = out_[before];
   }
   void ExtendLast(std::size_t length) { out_.back().length += length; }
@@ -129,8 +123,6 @@ class CharacterSink {
   }
 
   bool LetterShown() const { return letterShown_; }
-  // Where the first letter written starts, once one is.
-  std::size_t LetterAt() const { return letterAt_; }
   // The first character written after those kept, even if taken back since.
   const std::optional<VisibleCharacter>& First() const { return first_; }
   // Whether one of those kept would be taken back: reading on is then no longer true to the
@@ -142,7 +134,6 @@ class CharacterSink {
   std::size_t kept_;
   std::size_t settleFrom_;
   bool letterShown_ = false;
-  std::size_t letterAt_ = 0;
   bool tookBackKept_ = false;
   std::optional<VisibleCharacter> first_;
 };
@@ -489,7 +480,6 @@ VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std
   result.takesBack = sink.TookBackKept();
   result.first = sink.First();
   result.settled = sink.LetterShown() || result.reachedEnd;
-  result.letterAt = sink.LetterShown() ? sink.LetterAt() : end;
   result.stoppedAt = ahead.Offset();
   result.shown.assign(std::make_move_iterator(characters.begin() + static_cast<std::ptrdiff_t>(kept)),
                       std::make_move_iterator(characters.end()));

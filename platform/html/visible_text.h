@@ -122,7 +122,6 @@ struct VisibleTextReader::Ahead {
   bool settled = false;    // a letter showed, or the content ended, before `until`
   std::optional<VisibleCharacter> first;  // the first character written, even if taken back
   bool reachedEnd = false;  // the content ended before a letter showed
-  std::size_t letterAt = 0;  // where the letter that settled it starts (`end` where none did)
   std::size_t stoppedAt = 0;  // where the reading stopped
   std::vector<VisibleCharacter> shown;  // the characters after `characters`, as they stand
   // The reading just before where the first character starts, when wanted and a token starts

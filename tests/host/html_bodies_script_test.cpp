@@ -95,13 +95,17 @@ std::string TypeIntoTheMail(std::string_view caret, std::string_view keys) {
          "save\n";
 }
 
-// The template window's lines that choose the template and click one of its copy buttons.
-std::string CopyTemplate(std::string_view subject, std::string_view button) {
+// The template window's lines that choose the template and click one of its buttons.
+std::string ChooseTemplate(std::string_view subject, std::string_view button) {
   return "show frmEmail modal\n"
          "  click imgClose\n"
          "  select lstEmails \"" + std::string(subject) + "\"\n"
-         "  click " + std::string(button) + "\n"
-         "print clipboard\n";
+         "  click " + std::string(button) + "\n";
+}
+
+// The same with one of its copy buttons, and then what the clipboard holds.
+std::string CopyTemplate(std::string_view subject, std::string_view button) {
+  return ChooseTemplate(subject, button) + "print clipboard\n";
 }
 
 // The item of that subject in a folder of the mailbox the host saved; null when there is none.
@@ -403,14 +407,9 @@ TEST(HtmlBodiesThroughTheHost, InsertWithFormatOfAWordDocumentBringsNoHeadIntoTh
   auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
   AddTemplate(mailbox, "Word quote", WordDocument("Hello Jane, the quote."));
   const auto sandbox = SandboxWithMailbox(mailbox);
-  const Result result = RunScriptIn(sandbox,
-                                    "new-mail\n"
-                                    "focus Body\n"
-                                    "show frmEmail modal\n"
-                                    "  click imgClose\n"
-                                    "  select lstEmails \"Word quote\"\n"
-                                    "  click cmdInsertWithFormat\n"
-                                    "save\n");
+  const Result result =
+      RunScriptIn(sandbox, "new-mail\nfocus Body\n" +
+                               ChooseTemplate("Word quote", "cmdInsertWithFormat") + "save\n");
   EXPECT_EQ(result.status, 0) << result.output;
   const std::string mail = SavedHtmlBody(sandbox, "Drafts", "");
   EXPECT_EQ(CountIgnoringCase(mail, "<body"), 1u) << mail;
@@ -458,15 +457,11 @@ TEST(HtmlBodiesThroughTheHost, TextInsertedOrPastedKeepsItsTabsAndALineEndBlank)
   const std::string order =
       "<html><body><table><tr><td>Item</td><td>Qty</td></tr><tr><td>Chairs</td><td>40</td></tr>"
       "</table><pre>-- \nPeter</pre></body></html>";
-  const std::string chooseTemplate =
-      "new-mail\n"
-      "focus Body\n"
-      "show frmEmail modal\n"
-      "  click imgClose\n"
-      "  select lstEmails \"Order\"\n";
+  const std::string newMail = "new-mail\nfocus Body\n";
   for (const std::string& script :
-       {chooseTemplate + "  click cmdInsert\nsave\n",
-        chooseTemplate + "  click cmdCopyToClipBoard\nfocus Body\nkeys \"^v\"\nsave\n"}) {
+       {newMail + ChooseTemplate("Order", "cmdInsert") + "save\n",
+        newMail + ChooseTemplate("Order", "cmdCopyToClipBoard") +
+            "focus Body\nkeys \"^v\"\nsave\n"}) {
     SCOPED_TRACE(script);
     auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
     AddTemplate(mailbox, "Order", order);

@@ -47,23 +47,6 @@ bool KeepsCharactersBefore(const std::vector<VisibleCharacter>& before,
   return true;
 }
 
-// Escapes the "<" or "&" just before offset that text put there could make markup or a
-// reference of, where the body shows it as it stands (one of `characters`, a character of its
-// own); how many bytes that added.
-std::size_t EscapeStrayMarkupBefore(std::string& text,
-                                    const std::vector<VisibleCharacter>& characters,
-                                    std::size_t offset) {
-  const std::size_t stray = html::UnfinishedMarkupBefore(text, offset);
-  if (stray == std::string::npos) return 0;
-  const auto shown = std::lower_bound(
-      characters.begin(), characters.end(), stray,
-      [](const VisibleCharacter& each, std::size_t at) { return each.offset < at; });
-  if (shown == characters.end() || shown->offset != stray || shown->length != 1) return 0;
-  const bool ampersand = text[stray] == '&';
-  text.replace(stray, 1, ampersand ? "&amp;" : "&lt;");
-  return ampersand ? 4 : 3;
-}
-
 // Backspace in a plain field: the character before the caret goes; the caret after it.
 std::size_t ErasePlainBefore(std::string& text, std::size_t caret) {
   const auto characters = VisibleCharacters(text, false);
@@ -205,7 +188,7 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
     // The new text made a tag or a reference of a "<" or "&" shown as it stands before it:
     // that one is written escaped, which shows the same, and the text goes in after it.
     text.erase(offset, source.size());
-    offset += EscapeStrayMarkupBefore(text, characters, offset);
+    offset += EndStrayMarkupBefore(text, characters, offset);
     text.insert(offset, source);
     after = VisibleCharacters(text, html);
   }

@@ -131,7 +131,7 @@ const VisibleCharacter* CharacterAt(const std::vector<VisibleCharacter>& charact
 // A "<" or "&" shown as it stands just before offset, or a reference written without its ";"
 // there, that what comes to stand at offset could make markup of or lengthen: written so that
 // it no longer can ("&lt;", "&amp;", the ";" added); it shows the same.
-std::optional<Change> EndStrayMarkupBefore(std::string_view html,
+std::optional<Change> StrayMarkupMend(std::string_view html,
                                            const std::vector<VisibleCharacter>& characters,
                                            std::size_t offset) {
   const std::size_t stray = html::UnfinishedMarkupBefore(html, offset);
@@ -381,6 +381,15 @@ enum Mending {
 
 }  // namespace
 
+std::size_t EndStrayMarkupBefore(std::string& html,
+                                 const std::vector<VisibleCharacter>& characters,
+                                 std::size_t offset) {
+  const std::optional<Change> mend = StrayMarkupMend(html, characters, offset);
+  if (!mend) return 0;
+  html.replace(mend->begin, mend->end - mend->begin, mend->text);
+  return mend->text.size() - (mend->end - mend->begin);
+}
+
 std::vector<std::string> ShownCharacters(std::string_view typed) {
   std::vector<std::string> shown;
   for (std::size_t at = 0; at < typed.size();) {
@@ -437,7 +446,7 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
                                      EndOf(characters[caret - 1]) <= offset;
         if (mending >= kStrayMarkupEnded) {
           // (A blank made hard is written "&nbsp;", which nothing lengthens.)
-          if (auto fix = EndStrayMarkupBefore(html, characters, offset);
+          if (auto fix = StrayMarkupMend(html, characters, offset);
               fix && !(blankBeforeHard && fix->begin >= characters[caret - 1].offset)) {
             changes.push_back(*fix);
           }
@@ -584,7 +593,7 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
       const bool blankBeforeHard =
           mending >= kBlankBeforeHard && caret >= 2 && characters[caret - 2].blank;
       if (mending >= kStrayMarkupEnded) {
-        if (auto fix = EndStrayMarkupBefore(html, characters, gone.madeByMarkup ? previousEnd : at);
+        if (auto fix = StrayMarkupMend(html, characters, gone.madeByMarkup ? previousEnd : at);
             fix && !(blankBeforeHard && fix->begin >= characters[caret - 2].offset)) {
           changes.push_back(*fix);
         }

@@ -17,7 +17,17 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/outlook/memory/editor_text.h"
+
 namespace outlook::memory {
+
+// A "<" or "&" the body shows as it stands just before offset, or a reference written there
+// without its ";", that what is put at offset could make markup of or lengthen: written so that
+// it no longer can ("&lt;", "&amp;", the ";" added), which shows the same. How many bytes that
+// added before offset.
+std::size_t EndStrayMarkupBefore(std::string& html,
+                                 const std::vector<VisibleCharacter>& characters,
+                                 std::size_t offset);
 
 // What typed text shows as, character by character: a line break (CR LF, CR or LF) as CR LF.
 std::vector<std::string> ShownCharacters(std::string_view typed);
