@@ -3,28 +3,42 @@
 #include <algorithm>
 #include <iterator>
 
+#include "platform/html/element_kinds.h"
+
 namespace html {
 
 namespace {
 
-// Sorted, so that a lookup costs a few comparisons however long the document.
-constexpr std::string_view kBlocksAndCells[] = {
-    "address", "article", "aside",  "blockquote", "center", "dd",      "details", "dialog",
-    "dir",     "div",     "dl",     "dt",         "fieldset", "figcaption", "figure", "footer",
-    "form",    "h1",      "h2",     "h3",         "h4",     "h5",      "h6",      "header",
-    "hgroup",  "hr",      "li",     "listing",    "main",   "menu",    "nav",     "ol",
-    "p",       "plaintext", "pre",  "section",    "summary", "table",  "td",      "th",
-    "tr",      "ul",      "xmp"};
-static_assert(std::size(kBlocksAndCells) <= 64);
-static_assert(std::is_sorted(std::begin(kBlocksAndCells), std::end(kBlocksAndCells)));
+// The blocks other than a table's parts (element_kinds.h), sorted, so that a lookup costs a few
+// comparisons however long the document.
+constexpr std::string_view kBlocks[] = {
+    "address", "article", "aside",   "blockquote", "center",  "dd",         "details",
+    "dialog",  "dir",     "div",     "dl",         "dt",      "fieldset",   "figcaption",
+    "figure",  "footer",  "form",    "h1",         "h2",      "h3",         "h4",
+    "h5",      "h6",      "header",  "hgroup",     "hr",      "li",         "listing",
+    "main",    "menu",    "nav",     "ol",         "p",       "plaintext",  "pre",
+    "section", "summary", "ul",      "xmp"};
+static_assert(std::is_sorted(std::begin(kBlocks), std::end(kBlocks)));
+// Blocks first, then the table's parts, numbered below the first other name.
+static_assert(std::size(kBlocks) + std::size(kTableParts) <= 64);
+
+// The name's place in a sorted list, or npos.
+template <std::size_t N>
+std::size_t PlaceIn(const std::string_view (&sorted)[N], std::string_view name) {
+  const auto found = std::lower_bound(std::begin(sorted), std::end(sorted), name);
+  return found == std::end(sorted) || *found != name
+             ? std::string_view::npos
+             : static_cast<std::size_t>(found - std::begin(sorted));
+}
 
 }  // namespace
 
-ElementName::ElementName(std::string_view name) : name_(name) {
-  const auto found = std::lower_bound(std::begin(kBlocksAndCells), std::end(kBlocksAndCells), name);
-  blockOrCell_ = found == std::end(kBlocksAndCells) || *found != name
-                     ? kNotABlockOrCell
-                     : static_cast<std::uint32_t>(found - std::begin(kBlocksAndCells));
+ElementName::ElementName(std::string_view name) : name_(name), blockOrCell_(kNotABlockOrCell) {
+  if (const std::size_t block = PlaceIn(kBlocks, name); block != std::string_view::npos) {
+    blockOrCell_ = static_cast<std::uint32_t>(block);
+  } else if (const std::size_t part = PlaceIn(kTableParts, name); part != std::string_view::npos) {
+    blockOrCell_ = static_cast<std::uint32_t>(std::size(kBlocks) + part);
+  }
 }
 
 std::uint32_t OpenElements::NumberOf(const ElementName& name) const {

@@ -1,5 +1,5 @@
-// The elements open at a point of the reading that can end preformatted text: the blocks, rows
-// and cells, whose end tag ends the preformatted elements they hold, and the elements of any
+// The elements open at a point of the reading that can end preformatted text: the blocks and a
+// table's parts, whose end tag ends the preformatted elements they hold, and the elements of any
 // other name that keep their white space (a span whose style says so), until their own end tag.
 // An end tag closes the last element of its name kept open and every element opened inside it,
 // as HTML closes elements.
@@ -24,8 +24,8 @@
 
 namespace html {
 
-// A tag's name, looked up once among the elements a browser shows as blocks (and table rows,
-// which read as lines) and table cells, for all that the tag does.
+// A tag's name, looked up once among the elements a browser shows as blocks and a table's parts
+// (element_kinds.h: its rows read as lines, its cells apart by tabs), for all that the tag does.
 class ElementName {
  public:
   explicit ElementName(std::string_view name);
@@ -42,7 +42,7 @@ class ElementName {
 
 class OpenElements {
  public:
-  // A start tag: its element is kept when it is a block, a row or a cell, when it keeps its
+  // A start tag: its element is kept when it is a block or a table's part, when it keeps its
   // white space, or when an element of its name is kept open already, so that its end tag
   // closes this inner one and not that one.
   void Open(const ElementName& name, bool keepsWhiteSpace);
@@ -53,8 +53,8 @@ class OpenElements {
 
  private:
   static constexpr std::uint32_t kNoNumber = UINT32_MAX;
-  // Names are numbered: blocks, rows and cells by their place in one list, below this; other
-  // names from it on, in the order they were first kept.
+  // Names are numbered: blocks and a table's parts by their place in their lists, below this;
+  // other names from it on, in the order they were first kept.
   static constexpr std::uint32_t kFirstOtherName = 64;
 
   static constexpr std::uint32_t kNoElement = UINT32_MAX;
@@ -65,7 +65,7 @@ class OpenElements {
     bool keepsWhiteSpace;
     std::uint32_t below;
   };
-  // The names other than blocks, rows and cells that were kept, numbered, and how many of each
+  // The names other than blocks and a table's parts that were kept, numbered, and how many of each
   // are open.
   struct OtherNames {
     std::vector<std::uint32_t> open;
@@ -73,7 +73,7 @@ class OpenElements {
         numbers;
   };
 
-  // The name's number, or kNoNumber when it is no block's, row's or cell's and was never kept.
+  // The name's number, or kNoNumber when it is no block's or table part's and was never kept.
   std::uint32_t NumberOf(const ElementName& name) const;
   // Numbers another name, the first time an element of it is kept.
   std::uint32_t NumberGiven(std::string_view name);

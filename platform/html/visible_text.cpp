@@ -5,17 +5,13 @@
 #include <utility>
 
 #include "platform/html/body.h"
+#include "platform/html/element_kinds.h"
 #include "platform/html/white_space_style.h"
 #include "platform/vb/utf8.h"
 
 namespace html {
 
 namespace {
-
-
-bool IsCell(std::string_view name) {
-  return name == "td" || name == "th";
-}
 
 bool IsBlock(const ElementName& name) {
   return name.IsBlockOrCell() && !IsCell(name.Text());

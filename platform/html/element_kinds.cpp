@@ -1,0 +1,18 @@
+#include "platform/html/element_kinds.h"
+
+#include <algorithm>
+#include <iterator>
+
+namespace html {
+
+static_assert(std::is_sorted(std::begin(kTableParts), std::end(kTableParts)));
+
+bool IsTablePart(std::string_view name) {
+  return std::binary_search(std::begin(kTableParts), std::end(kTableParts), name);
+}
+
+bool IsCell(std::string_view name) {
+  return name == "td" || name == "th";
+}
+
+}  // namespace html

@@ -1,0 +1,18 @@
+// What an element is by its name (lower case, no "/" in front), where readers and writers of
+// HTML must agree: a table's parts read as lines and cells, and no edit joins across them.
+#pragma once
+
+#include <string_view>
+
+namespace html {
+
+// A table's parts, sorted: the table, its caption, its groups of rows, its rows and its cells.
+inline constexpr std::string_view kTableParts[] = {"caption", "table", "tbody", "td",
+                                                   "tfoot",   "th",    "thead", "tr"};
+
+// table, caption, thead, tbody, tfoot, tr, td or th.
+bool IsTablePart(std::string_view name);
+// td or th.
+bool IsCell(std::string_view name);
+
+}  // namespace html
