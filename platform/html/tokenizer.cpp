@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/html/ascii.h"
 #include "platform/html/references.h"
 
 namespace html {
@@ -9,10 +10,6 @@ namespace html {
 namespace {
 
 constexpr std::size_t kNone = std::string_view::npos;
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 bool IsAsciiAlpha(char c) {
   return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
@@ -60,12 +57,7 @@ std::size_t FindIgnoringCase(std::string_view html, std::string_view lowerText,
                              std::size_t offset) {
   for (std::size_t at = html.find(lowerText[0], offset); at != kNone;
        at = html.find(lowerText[0], at + 1)) {
-    const std::string_view candidate = html.substr(at, lowerText.size());
-    if (candidate.size() == lowerText.size() &&
-        std::equal(candidate.begin(), candidate.end(), lowerText.begin(),
-                   [](char c, char lower) { return LowerAscii(c) == lower; })) {
-      return at;
-    }
+    if (EqualsIgnoringCase(html.substr(at, lowerText.size()), lowerText)) return at;
   }
   return kNone;
 }
@@ -73,12 +65,7 @@ std::size_t FindIgnoringCase(std::string_view html, std::string_view lowerText,
 // Whether the tag at offset is the one `lowerStart` ("</style") begins, whole: its name ends
 // right there. Checked in constant time, however long a name the text holds.
 bool IsTag(std::string_view html, std::size_t offset, std::string_view lowerStart) {
-  const std::string_view candidate = html.substr(offset, lowerStart.size());
-  if (candidate.size() != lowerStart.size() ||
-      !std::equal(candidate.begin(), candidate.end(), lowerStart.begin(),
-                  [](char c, char lower) { return LowerAscii(c) == lower; })) {
-    return false;
-  }
+  if (!EqualsIgnoringCase(html.substr(offset, lowerStart.size()), lowerStart)) return false;
   const std::size_t after = offset + lowerStart.size();
   return after == html.size() || EndsTagName(html[after]);
 }
@@ -93,13 +80,6 @@ std::size_t CommentEnd(std::string_view html, std::size_t from) {
     if (html.substr(at + 2, 2) == "!>") return at + 4;
   }
   return html.size();
-}
-
-// Whether the text is `lower` (lower case), letter case ignored.
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-  return text.size() == lower.size() &&
-         std::equal(text.begin(), text.end(), lower.begin(),
-                    [](char c, char lowerC) { return LowerAscii(c) == lowerC; });
 }
 
 // Past the tag whose name starts at `from`: its attributes read one by one, so that a quoted

@@ -2,21 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/html/ascii.h"
 #include "platform/html/tokenizer.h"
 
 namespace html {
 
 namespace {
-
-char LowerAscii(char c) {
-  return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool EqualsIgnoringCase(std::string_view text, std::string_view lower) {
-  return text.size() == lower.size() &&
-         std::equal(text.begin(), text.end(), lower.begin(),
-                    [](char c, char lowerC) { return LowerAscii(c) == lowerC; });
-}
 
 std::string_view Trimmed(std::string_view text) {
   while (!text.empty() && IsSpace(text.front())) text.remove_prefix(1);
