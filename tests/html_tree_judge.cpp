@@ -41,18 +41,19 @@ std::size_t ShownCount(std::string_view text) {
 
 bool IsBlock(std::string_view name) {
   static constexpr std::string_view kBlocks[] = {
-      "address", "article", "aside",   "blockquote", "center", "dd",     "details", "dialog",
-      "dir",     "div",     "dl",      "dt",         "fieldset", "figcaption", "figure",
-      "footer",  "form",    "h1",      "h2",         "h3",     "h4",     "h5",      "h6",
-      "header",  "hgroup",  "li",      "listing",    "main",   "menu",   "nav",     "ol",
-      "p",       "plaintext", "pre",   "section",    "summary", "table", "caption", "thead",
-      "tbody",   "tfoot",   "tr",      "td",         "th",     "ul",     "xmp"};
+      "address", "article", "aside",   "blockquote", "center",    "dd",       "details",
+      "dialog",  "dir",     "div",     "dl",         "dt",        "fieldset", "figcaption",
+      "figure",  "footer",  "form",    "h1",         "h2",        "h3",       "h4",
+      "h5",      "h6",      "header",  "hgroup",     "li",        "listing",  "main",
+      "menu",    "nav",     "ol",      "p",          "plaintext", "pre",      "section",
+      "summary", "table",   "caption", "thead",      "tbody",     "tfoot",    "tr",
+      "td",      "th",      "ul",      "xmp"};
   return std::find(std::begin(kBlocks), std::end(kBlocks), name) != std::end(kBlocks);
 }
 
 // Elements whose text a reader never shows.
 bool IsHidden(std::string_view name) {
-  static constexpr std::string_view kHidden[] = {"head",   "title",  "script",  "style",
+  static constexpr std::string_view kHidden[] = {"head",     "title",  "script",  "style",
                                                  "template", "iframe", "noembed", "noframes"};
   return std::find(std::begin(kHidden), std::end(kHidden), name) != std::end(kHidden);
 }
@@ -158,10 +159,16 @@ struct Expected {
   std::string why;  // what the blocks are, for the description
 };
 
-std::string BlocksOf(const std::vector<ShownCharacter>& shown, std::size_t index,
+std::string Ordinal(std::size_t index) {
+  return "shown character " + std::to_string(index + 1);
+}
+
+// Sets `blocks` to those of the character before the key, and says whose they are.
+std::string BlocksOf(const std::vector<ShownCharacter>& before, std::size_t index,
                      std::optional<std::vector<std::string>>& blocks) {
-  blocks = shown[index].blocks;
-  return "those of '" + shown[index].text + "' before it, " + ChainText(shown[index].blocks);
+  blocks = before[index].blocks;
+  return "the blocks of '" + before[index].text + "' (" + Ordinal(index) +
+         " before the key): " + ChainText(before[index].blocks);
 }
 
 std::vector<Expected> ExpectedAfter(const std::vector<ShownCharacter>& before, const Edit& edit) {
@@ -169,9 +176,10 @@ std::vector<Expected> ExpectedAfter(const std::vector<ShownCharacter>& before, c
   for (std::size_t i = 0; i <= before.size(); ++i) {
     if (i == edit.at) {
       ForEachShown(edit.inserted, [&](std::string_view codePoint) {
-        Expected typed{std::string(codePoint), std::nullopt, "typed, blocks not judged"};
+        Expected typed{std::string(codePoint), std::nullopt, "was typed where no blocks are known"};
         if (edit.insertedTakeBlocksOf) {
-          typed.why = "typed, takes " + BlocksOf(before, *edit.insertedTakeBlocksOf, typed.blocks);
+          typed.why =
+              "was typed into " + BlocksOf(before, *edit.insertedTakeBlocksOf, typed.blocks);
         }
         expected.push_back(std::move(typed));
       });
@@ -181,17 +189,15 @@ std::vector<Expected> ExpectedAfter(const std::vector<ShownCharacter>& before, c
     Expected kept{before[i].text, before[i].blocks, "stood in " + ChainText(before[i].blocks)};
     if (i >= edit.movedBegin && i < edit.movedEnd) {
       kept.blocks.reset();
-      kept.why = "moved up a line, blocks not judged";
+      kept.why = "moved up a line where no blocks are known";
       if (edit.movedTakeBlocksOf) {
-        kept.why = "moved up a line, takes " + BlocksOf(before, *edit.movedTakeBlocksOf, kept.blocks);
+        kept.why = "moved up a line into " + BlocksOf(before, *edit.movedTakeBlocksOf, kept.blocks);
       }
     }
     expected.push_back(std::move(kept));
   }
   return expected;
 }
-
-std::string Ordinal(std::size_t index) { return "shown character " + std::to_string(index + 1); }
 
 }  // namespace
 
@@ -265,10 +271,10 @@ std::string JudgeEdit(std::string_view before, std::string_view after, const Edi
   const std::vector<ShownCharacter> shownBefore = ShownByTree(before);
   const std::vector<ShownCharacter> shownAfter = ShownByTree(after);
   const std::size_t count = shownBefore.size();
-  const bool inRange =
-      edit.at + edit.removed <= count && edit.movedBegin <= edit.movedEnd &&
-      edit.movedEnd <= count && (!edit.insertedTakeBlocksOf || *edit.insertedTakeBlocksOf < count) &&
-      (!edit.movedTakeBlocksOf || *edit.movedTakeBlocksOf < count);
+  const bool inRange = edit.at + edit.removed <= count && edit.movedBegin <= edit.movedEnd &&
+                       edit.movedEnd <= count &&
+                       (!edit.insertedTakeBlocksOf || *edit.insertedTakeBlocksOf < count) &&
+                       (!edit.movedTakeBlocksOf || *edit.movedTakeBlocksOf < count);
   if (!inRange) {
     return "the edit reaches past the " + std::to_string(count) +
            " characters the tree shows of the body before";
@@ -276,12 +282,12 @@ std::string JudgeEdit(std::string_view before, std::string_view after, const Edi
   const std::vector<Expected> expected = ExpectedAfter(shownBefore, edit);
   for (std::size_t i = 0; i < std::max(expected.size(), shownAfter.size()); ++i) {
     if (i >= shownAfter.size()) {
-      return Ordinal(i) + " '" + expected[i].text + "' is missing after the key: " +
-             Around(shownAfter, i);
+      return Ordinal(i) + " '" + expected[i].text +
+             "' is missing after the key: " + Around(shownAfter, i);
     }
     if (i >= expected.size()) {
-      return Ordinal(i) + " '" + shownAfter[i].text + "' is one too many after the key: " +
-             Around(shownAfter, i);
+      return Ordinal(i) + " '" + shownAfter[i].text +
+             "' is one too many after the key: " + Around(shownAfter, i);
     }
     if (shownAfter[i].text != expected[i].text) {
       return Ordinal(i) + " is '" + shownAfter[i].text + "' where '" + expected[i].text +
