@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "editor_key_bodies.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/editor.h"
@@ -74,25 +75,12 @@ class EditorKeys : public ::testing::Test {
 };
 
 TEST_F(EditorKeys, EveryKeyAtEveryCaretShowsItsOneEdit) {
-  const char* const bodies[] = {
-      "<html><body><p>Dear Anna,</p><p>Regards</p></body></html>",
-      "<p>A</p><table><tr><td>x</td><td>y</td></tr><tr><td>z</td><td></td></tr></table><p>e</p>",
-      "Hello world<br>\nsecond<br>\r\n third",
-      "<div>A</div><div><br></div><div>B</div>",
-      "<p>a b </p><p>x  y</p>",
-      "<ul><li>one</li><li>two</li></ul><h1>Head</h1><blockquote>q</blockquote>",
-      "<p>&#65 AT&amp &copy2024</p>",
-      "<p>x</p><pre>a\nb \n</pre>",
-      "<p>if a < b and c > d</p>",
-      "<p>Dear <span style=\"x\">  Anna</span></p>",
-      "A<br>",
-  };
   const std::vector<std::vector<std::string>> sequences = {
       {"x"},         {" "},        {kLineBreak},  {kLineBreak, "x"}, {kBackspace},
       {kBackspace, "x"}, {kBackspace, kBackspace}, {" ", "x"},  {kLineBreak, kLineBreak, "x"},
       {"a b \r\nc "},  // pasted: a blank at a line's end, and at the end
   };
-  for (const std::string body : bodies) {
+  for (const std::string body : editor_key_bodies::kBodies) {
     const std::size_t count = html::VisibleCharacters(body).size();
     for (std::size_t caret = 0; caret <= count; ++caret) {
       for (const auto& keys : sequences) {

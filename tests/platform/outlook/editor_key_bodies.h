@@ -1,0 +1,23 @@
+// HTML bodies that hold what HTML's rules make tricky for a key at any caret: paragraphs, a
+// table, <br> lines with line breaks in the source, an empty line, blanks at lines' ends, a
+// list, references written without ";", preformatted text, a "<" shown as it stands. Shared by
+// the tests that press every key at every caret of each.
+#pragma once
+
+namespace editor_key_bodies {
+
+inline constexpr const char* kBodies[] = {
+    "<html><body><p>Dear Anna,</p><p>Regards</p></body></html>",
+    "<p>A</p><table><tr><td>x</td><td>y</td></tr><tr><td>z</td><td></td></tr></table><p>e</p>",
+    "Hello world<br>\nsecond<br>\r\n third",
+    "<div>A</div><div><br></div><div>B</div>",
+    "<p>a b </p><p>x  y</p>",
+    "<ul><li>one</li><li>two</li></ul><h1>Head</h1><blockquote>q</blockquote>",
+    "<p>&#65 AT&amp &copy2024</p>",
+    "<p>x</p><pre>a\nb \n</pre>",
+    "<p>if a < b and c > d</p>",
+    "<p>Dear <span style=\"x\">  Anna</span></p>",
+    "A<br>",
+};
+
+}  // namespace editor_key_bodies

@@ -1,0 +1,314 @@
+// A key pressed in an HTML body leaves every character the person did not touch in the block
+// elements it stood in, as a mail reader that builds the document by HTML's rules sees them: a
+// Backspace that joins two lines moves the second into the first line's blocks, a typed letter
+// goes into the blocks of its neighbour, Enter moves nothing. The judge is a tree builder apart
+// from the program's own reader (html_tree_judge.h).
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "editor_key_bodies.h"
+#include "html_tree_judge.h"
+#include "platform/html/visible_text.h"
+#include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/item_window.h"
+#include "written_by_real_writers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+namespace memory = outlook::memory;
+using html_tree_judge::EditOfKey;
+using html_tree_judge::JudgeEdit;
+using html_tree_judge::ShownByTree;
+using outlook::memory::EditorField;
+
+constexpr char kBackspace[] = "\b";
+using html::kLineBreak;
+
+std::vector<std::string> EditorCharacters(const std::string& body) {
+  std::vector<std::string> texts;
+  for (const html::VisibleCharacter& each : html::VisibleCharacters(body)) {
+    texts.push_back(each.text);
+  }
+  return texts;
+}
+
+std::string KeyName(const std::string& key) {
+  return key == kBackspace ? "Backspace" : key == kLineBreak ? "Enter" : "'" + key + "'";
+}
+
+// The shown characters each with its blocks, "A:p B:ul>li", to compare in a table.
+std::string WithBlocks(const std::vector<html_tree_judge::ShownCharacter>& shown) {
+  std::string text;
+  for (const auto& each : shown) {
+    text += (text.empty() ? "" : " ") + each.text + ":";
+    for (std::size_t i = 0; i < each.blocks.size(); ++i) {
+      text += (i == 0 ? "" : ">") + each.blocks[i];
+    }
+  }
+  return text;
+}
+
+// The judge itself: it must see the tree HTML's rules build, not the markup as written, or it
+// would pass the very joins it is there to catch.
+TEST(HtmlTreeJudge, SeesEachCharacterInTheBlocksTheTreeBuilderPutsItIn) {
+  const struct {
+    const char* html;
+    const char* shown;
+  } cases[] = {
+      {"<p>A<ul><li>B</ul>C", "A:p B:ul>li C:"},  // a list ends the open paragraph
+      {"<h1>A<h2>B", "A:h1 B:h2"},
+      {"<blockquote><p>Q</blockquote>R", "Q:blockquote>p R:"},
+      {"<p>AB</li><li>C</li></ul>", "A:p B:p C:li"},  // stray end tags are dropped
+      {"<table><tr><td>x</td>y</tr></table>", "y: x:table>tbody>tr>td"},  // moved out of the row
+      {"<p>a&amp;b&nbsp;c &copy2024</p>", "a:p &:p b:p c:p ©:p 2:p 0:p 2:p 4:p"},
+      {"<title>T</title><style>s</style><script>x</script><template>t</template>B", "B:"},
+      {"<pre> a\n b</pre><dialog>D</dialog><span>S</span>", "a:pre b:pre D:dialog S:"},
+      {"<div>Ж<b>ü</b></div>", "Ж:div ü:div"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(WithBlocks(ShownByTree(each.html)), each.shown) << each.html;
+  }
+}
+
+TEST(HtmlTreeJudge, NamesTheFirstCharacterAKeyLeftInTheWrongBlocks) {
+  const std::vector<std::string> paragraphThenList = {"A", kLineBreak, "B", kLineBreak, "C"};
+  const char* const before = "<p>A</p><ul><li>B</li><li>C</li></ul>";
+  const struct {
+    const char* after;
+    std::size_t caret;
+    const char* key;
+    const char* fault;  // a part of the description, empty when the key is right
+  } cases[] = {
+      {"<p>AB</p><ul><li>C</li></ul>", 2, kBackspace, ""},
+      // The first block's start tags and the second's end tags: C leaves its list.
+      {"<p>AB</li><li>C</li></ul>", 2, kBackspace, "'C' (AB[C]) stands in li; it stood in ul > li"},
+      {"<p>A</p><ul><li>B</li><li>C</li></ul>", 2, kBackspace,
+       "'B' (A[B]C) stands in ul > li; it moved up a line into the blocks of 'A' (shown "
+       "character 1 before the key): p"},
+      {"<p>A</p><ul><li>C</li></ul>", 2, kBackspace, "is 'C' where 'B' should be"},
+      {"<p>A</p><ul><li></li><li>C</li></ul>", 3, kBackspace, ""},
+      {"<p>A</p><ul><li>B</li><li></li></ul>", 3, kBackspace, "is 'B' where 'C' should be"},
+      {"<p>A</p><ul><li>xB</li><li>C</li></ul>", 2, "x", ""},
+      {"<p>A</p><p>x</p><ul><li>B</li><li>C</li></ul>", 2, "x",
+       "'x' (A[x]BC) stands in p; it was typed into the blocks of 'B' (shown character 2 "
+       "before the key): ul > li"},
+      {"<p>Ax</p><ul><li>B</li><li>C</li></ul>", 1, "x", ""},
+      {"<p>A</p><ul><li>B</li></ul><p>C</p>", 4, kLineBreak,
+       "'C' (AB[C]) stands in p; it stood in ul > li"},
+      {"<p>A</p><ul><li>B</li><li>C</li></ul>", 4, kLineBreak, ""},
+      {"<p>A</p><ul><li>B</li><li>C</li></ul>x", 4, kLineBreak, "'x' is one too many"},
+      {"<p>A</p><ul><li>B</li></ul>", 4, kLineBreak, "'C' is missing"},
+  };
+  for (const auto& each : cases) {
+    const std::string fault =
+        JudgeEdit(before, each.after, EditOfKey(paragraphThenList, each.caret, each.key));
+    if (std::string(each.fault).empty()) {
+      EXPECT_EQ(fault, "") << KeyName(each.key) << " at " << each.caret << " to " << each.after;
+    } else {
+      EXPECT_NE(fault.find(each.fault), std::string::npos)
+          << KeyName(each.key) << " at " << each.caret << " to " << each.after << ": " << fault;
+    }
+  }
+}
+
+// What a line moved by Backspace joins, and what a typed letter sits beside, is found on the
+// editor's lines: never across a line break, and nothing is judged where that line shows none.
+TEST(HtmlTreeJudge, TakesBlocksOnlyFromTheSameLine) {
+  // An empty line between: the moved line's blocks are those of an empty block, unknown.
+  const std::string emptyLine = "<p>A</p><p><br></p><ul><li>B</li></ul>";
+  const std::vector<std::string> lines = {"A", kLineBreak, kLineBreak, "B"};
+  EXPECT_EQ(JudgeEdit(emptyLine, "<p>A</p><p>B</p>", EditOfKey(lines, 3, kBackspace)), "");
+  EXPECT_EQ(JudgeEdit(emptyLine, "<p>A</p><ul><li>B</li></ul>", EditOfKey(lines, 3, kBackspace)),
+            "");
+  EXPECT_EQ(JudgeEdit(emptyLine, "<p>A</p><p>x</p><ul><li>B</li></ul>", EditOfKey(lines, 2, "x")),
+            "");
+  // A row whose first cell is empty: the letter typed there sits beside the next cell's text.
+  const std::string row = "<p>A</p><table><tr><td></td><td>y</td></tr></table>";
+  const std::vector<std::string> cells = {"A", kLineBreak, "\t", "y"};
+  EXPECT_EQ(JudgeEdit(row, "<p>A</p><table><tr><td>x</td><td>y</td></tr></table>",
+                      EditOfKey(cells, 2, "x")),
+            "");
+  EXPECT_NE(JudgeEdit(row, "<p>Ax</p><table><tr><td></td><td>y</td></tr></table>",
+                      EditOfKey(cells, 2, "x")),
+            "");
+}
+
+class EditorStructure : public ::testing::Test {
+ protected:
+  // The body a window shows after the key at the caret.
+  std::string AfterKey(const std::string& body, std::size_t caret, const std::string& key,
+                       bool saved = false) {
+    const auto mail = outlook.AddMail(drafts, "Structure");
+    mail->SetHTMLBody(body);
+    mail->Display();
+    const auto window =
+        std::dynamic_pointer_cast<memory::Inspector>(outlook.App()->ActiveInspector());
+    memory::Editor& editor = window->Editor();
+    editor.SetCaret(static_cast<long>(caret));
+    if (key == kBackspace) {
+      editor.Backspace();
+    } else {
+      editor.Type(key);
+    }
+    std::string after = editor.Text(EditorField::Body);
+    if (saved) {
+      mail->Save();
+      after = mail->HTMLBody();
+    }
+    window->Close(outlook::olDiscard);
+    mail->Delete();
+    return after;
+  }
+
+  memory::Builder outlook;
+  std::shared_ptr<memory::Folder> drafts =
+      outlook.AddFolder(outlook.ExchangeMailbox()->RootFolder(), "Drafts");
+};
+
+// Where a cut of the text starts or ends at `at` or before, between two characters of UTF-8.
+std::size_t CharacterStart(const std::string& text, std::size_t at) {
+  while (at > 0 && at < text.size() && (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80) --at;
+  return std::min(at, text.size());
+}
+
+// A long body is shown around where the key changed it.
+std::string Shown(const std::string& body, std::size_t changedAt) {
+  constexpr std::size_t kLong = 600;
+  constexpr std::size_t kAround = 200;
+  if (body.size() <= kLong) return body;
+  const std::size_t from = CharacterStart(body, changedAt > kAround ? changedAt - kAround : 0);
+  const std::size_t to = CharacterStart(body, changedAt + kAround);
+  return (from > 0 ? "…" : "") + body.substr(from, to - from) + (to < body.size() ? "…" : "");
+}
+
+// Empty when the key kept the structure; else the case and the judge's description.
+std::string Reported(const std::string& before, std::size_t caret, const std::string& key,
+                     const std::string& after, const std::string& fault) {
+  if (fault.empty()) return "";
+  const std::size_t changedAt = static_cast<std::size_t>(
+      std::mismatch(before.begin(), before.end(), after.begin(), after.end()).first -
+      before.begin());
+  return KeyName(key) + " at caret " + std::to_string(caret) + " of\n  " +
+         Shown(before, changedAt) + "\nmade\n  " + Shown(after, changedAt) + "\n" + fault;
+}
+
+std::string Judged(const std::string& before, std::size_t caret, const std::string& key,
+                   const std::string& after) {
+  const auto edit = EditOfKey(EditorCharacters(before), caret, key);
+  return Reported(before, caret, key, after, JudgeEdit(before, after, edit));
+}
+
+TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* text;  // as the body shows after the key
+  } cases[] = {
+      {"<blockquote><p>Q</p></blockquote><p>R</p><p>T</p>", 2, "QR\r\nT"},
+      {"<p>A</p><ul><li>B</li><li>C</li></ul>", 2, "AB\r\nC"},
+      {"<h1>A</h1><p>B</p><p>C</p>", 2, "AB\r\nC"},
+      {"<ul><li>A</li></ul><p>B</p><p>C</p>", 2, "AB\r\nC"},
+      {"<p>wrote:</p><blockquote><p>Q1<br>Q2</p></blockquote><p>Bye</p>", 7,
+       "wrote:Q1\r\nQ2\r\nBye"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    EXPECT_EQ(html::TextFromHtml(after), each.text) << each.html << "\nmade\n  " << after;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
+TEST_F(EditorStructure, EveryKeyAtEveryCaretKeepsTheOtherCharactersInTheirBlocks) {
+  for (const std::string body : editor_key_bodies::kBodies) {
+    const std::size_t count = html::VisibleCharacters(body).size();
+    for (std::size_t caret = 0; caret <= count; ++caret) {
+      for (const std::string key : {kBackspace, kLineBreak, "x"}) {
+        const std::string after = AfterKey(body, caret, key);
+        // Backspace that no way shows as meant (at a table's edge) changes nothing.
+        if (key == kBackspace && after == body) continue;
+        const std::string fault = Judged(body, caret, key, after);
+        if (!fault.empty()) ADD_FAILURE() << fault;
+      }
+    }
+  }
+}
+
+// The HTML documents real writers wrote.
+std::vector<fs::path> WrittenHtmlDocuments() {
+  std::vector<fs::path> documents;
+  std::error_code error;
+  for (const auto& entry :
+       fs::recursive_directory_iterator(written_by_real_writers::CorpusFolder(), error)) {
+    if (entry.path().extension() == ".html") documents.push_back(entry.path());
+  }
+  std::sort(documents.begin(), documents.end());
+  return documents;
+}
+
+// The number of leading characters the editor's reading and the tree builder show alike: past
+// them a caret cannot be placed among the tree's characters.
+std::size_t ShownAlike(const std::string& body, const std::vector<std::string>& characters) {
+  const auto tree = ShownByTree(body);
+  const auto editor = html_tree_judge::ShownByEditor(characters);
+  std::size_t alike = 0;
+  while (alike < tree.size() && alike < editor.size() && tree[alike].text == editor[alike]) ++alike;
+  return alike;
+}
+
+// How many of the tree's characters an edit needs to place: those it reads from.
+std::size_t Reach(const html_tree_judge::Edit& edit) {
+  std::size_t reach = std::max(edit.at + edit.removed, edit.movedEnd);
+  if (edit.movedTakeBlocksOf) reach = std::max(reach, *edit.movedTakeBlocksOf + 1);
+  if (edit.insertedTakeBlocksOf) reach = std::max(reach, *edit.insertedTakeBlocksOf + 1);
+  return reach;
+}
+
+// Where the body's lines start, as carets.
+std::vector<std::size_t> LineStarts(const std::vector<std::string>& characters) {
+  std::vector<std::size_t> starts;
+  for (std::size_t at = 1; at <= characters.size(); ++at) {
+    if (characters[at - 1] == kLineBreak) starts.push_back(at);
+  }
+  return starts;
+}
+
+// Every line start of each document where the editor's reading and the tree builder show the
+// same characters up to the line's end: unrtf writes text among a table's cells, which the tree
+// moves before the table, so a few lines of its documents cannot be placed.
+TEST_F(EditorStructure, BackspaceAtLineStartsOfRealWritersDocumentsKeepsTheirBlocks) {
+  const std::vector<fs::path> documents = WrittenHtmlDocuments();
+  ASSERT_GE(documents.size(), 100u) << "the corpus of real writers' documents is missing";
+  std::size_t placed = 0;
+  std::size_t unplaced = 0;
+  for (const fs::path& path : documents) {
+    const std::string body = written_by_real_writers::FileText(path);
+    const std::vector<std::string> characters = EditorCharacters(body);
+    const std::size_t alike = ShownAlike(body, characters);
+    for (const std::size_t caret : LineStarts(characters)) {
+      const auto edit = EditOfKey(characters, caret, kBackspace);
+      ++(Reach(edit) > alike ? unplaced : placed);
+      if (Reach(edit) > alike) continue;
+      const std::string after = AfterKey(body, caret, kBackspace);
+      // Backspace that no way shows as meant (at a table's edge) changes nothing.
+      if (after == body) continue;
+      const std::string fault =
+          Reported(body, caret, kBackspace, after, JudgeEdit(body, after, edit));
+      if (!fault.empty()) {
+        ADD_FAILURE() << fs::relative(path, written_by_real_writers::CorpusFolder()).string()
+                      << ": " << fault;
+      }
+    }
+  }
+  // Had the two readings parted everywhere, nothing would have been judged.
+  EXPECT_GT(placed, 10 * unplaced) << placed << " line starts judged, " << unplaced << " not";
+}
+
+}  // namespace
