@@ -276,8 +276,8 @@ std::string JudgeEdit(std::string_view before, std::string_view after, const Edi
                        (!edit.insertedTakeBlocksOf || *edit.insertedTakeBlocksOf < count) &&
                        (!edit.movedTakeBlocksOf || *edit.movedTakeBlocksOf < count);
   if (!inRange) {
-    return "the edit reaches past the " + std::to_string(count) +
-           " characters the tree shows of the body before";
+    return "the edit reaches past the characters the tree shows of the body before (" +
+           std::to_string(count) + ")";
   }
   const std::vector<Expected> expected = ExpectedAfter(shownBefore, edit);
   for (std::size_t i = 0; i < std::max(expected.size(), shownAfter.size()); ++i) {
