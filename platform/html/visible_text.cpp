@@ -248,7 +248,11 @@ class Reading {
     if (line_.preformatted == 0) {
       Blank(offset, length);
     } else if (c == '\r' || c == '\n') {
-      if (!dropLineBreak) LineBreak(offset, length, false);
+      if (dropLineBreak) return;
+      // It ends its line as a <br> does: a paragraph's end tag right after it adds no empty
+      // line, as none follows "<pre>a\n</pre>".
+      LineBreak(offset, length, false);
+      line_.justEnded = true;
     } else {
       Letter();
       sink_.Append(offset, length, std::string_view(&c, 1), Shown::kLetter, false);
