@@ -280,6 +280,64 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
   }
 }
 
+// Backspace at a line's start joins the line onto the one before as editors of HTML do: the
+// line moves into the block the first line ends in and the blocks it leaves empty go, so quotes,
+// lists and headings hold what they held; where no join is wanted (a cell's start, the line
+// after a table) nothing changes; an author's hard blank stays one beside typed text; a row's
+// last cell that Backspace empties keeps the caret.
+TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
+  const struct {
+    const char* html;
+    const char* caret;
+    const char* keys;
+    const char* text;  // what the saved mail shows
+    const char* body;  // the saved HTML body
+  } cases[] = {
+      {"<blockquote><p>Q</p></blockquote><p>R</p><p>T</p>", "2", "{BS}", "QR\r\nT",
+       "<blockquote><p>QR</p></blockquote><p>T</p>"},
+      {"<p>A</p><ul><li>B</li><li>C</li></ul>", "2", "{BS}", "AB\r\nC",
+       "<p>AB</p><ul><li>C</li></ul>"},
+      {"<h1>A</h1><p>B</p><p>C</p>", "2", "{BS}", "AB\r\nC", "<h1>AB</h1><p>C</p>"},
+      {"<ul><li>A</li></ul><p>B</p><p>C</p>", "2", "{BS}", "AB\r\nC",
+       "<ul><li>AB</li></ul><p>C</p>"},
+      {"<p>wrote:</p><blockquote><p>Q1<br>Q2</p></blockquote><p>Bye</p>", "7", "{BS}",
+       "wrote:Q1\r\nQ2\r\nBye",
+       "<p>wrote:Q1</p><blockquote><p>Q2</p></blockquote><p>Bye</p>"},
+      {"<p>a</p><pre>b  c\nd</pre>", "2", "{BS}", "ab  c\r\nd",
+       "<p>ab&nbsp;&nbsp;c</p><pre>d</pre>"},
+      {"<div>wrote:<br></div><blockquote><pre>Q3\nQ4</pre></blockquote>", "7", "{BS}",
+       "wrote:Q3\r\nQ4", "<div>wrote:Q3</div><blockquote><pre>Q4</pre></blockquote>"},
+      {"<pre>A\n</pre>\n<blockquote>\n<p>B</p>\n</blockquote>", "2", "{BS}", "AB", "<pre>AB</pre>"},
+      {"<p>A</p><p>B</p>", "2", "{BS}Z", "AZB", "<p>AZB</p>"},
+      // A cell's start and the line after a table stay as they are, as word processors keep them.
+      {"<table><tr><td>x</td><td>y</td></tr></table>", "2", "{BS}", "x\ty",
+       "<table><tr><td>x</td><td>y</td></tr></table>"},
+      {"<table><tr><td>x</td></tr></table><p>B</p>", "2", "{BS}", "x\r\nB",
+       "<table><tr><td>x</td></tr></table><p>B</p>"},
+      // What is typed after Backspace empties a row's last cell goes into that cell; a second
+      // Backspace there changes nothing.
+      {"<table><tr><td>Oslo</td><td>8</td></tr></table>", "6", "{BS}Z", "Oslo\tZ",
+       "<table><tr><td>Oslo</td><td>Z</td></tr></table>"},
+      {"<table><tr><td>Oslo</td><td>8</td></tr></table>", "6", "{BS}{BS}", "Oslo",
+       "<table><tr><td>Oslo</td><td></td></tr></table>"},
+      // An author's hard blank stays one beside typed text.
+      {"<p>10&nbsp;kg</p>", "3", "5", "10 5kg", "<p>10&nbsp;5kg</p>"},
+      {"<p>Mr.&nbsp;Smith</p>", "4", "J", "Mr. JSmith", "<p>Mr.&nbsp;JSmith</p>"},
+      // Key after key ends where a fresh placing of the caret would.
+      {"a<br>c<b>x</b>", "3", "{BS}y", "a\r\nyx", "a<br><b>yx</b>"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.html) + " caret " + each.caret + " keys " + each.keys);
+    const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(each.html));
+    const Result result = RunScriptIn(sandbox, TypeIntoTheMail(each.caret, each.keys));
+    EXPECT_EQ(result.status, 0) << result.output;
+    const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
+    EXPECT_EQ(SavedText(saved), each.text) << saved.dump();
+    EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), each.body);
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
 // A byte order mark that starts an HTML body (as editors on Windows save one) is no text: a
 // template of that HTML previews and copies without it, and a reply puts what the person types
 // and the original's header inside the body, behind the mark and the document's start.

@@ -104,7 +104,7 @@ void Editor::Focus(EditorField field) {
     vb::Raise(vb::kInvalidProcedureCall, "The item's window has no such field.");
   }
   focus_ = field;
-  spot_.Forget();
+  ForgetSpot(true);
   caret_ = anchor_ = static_cast<long>(VisibleCharacters(Text(field), IsHtml(field)).size());
 }
 
@@ -124,13 +124,13 @@ void Editor::FocusPrevious() {
 
 void Editor::SetCaret(long position) {
   const std::size_t length = VisibleCharacters(Text(focus_), IsHtml(focus_)).size();
-  spot_.Forget();
+  ForgetSpot(true);
   caret_ = anchor_ = Clamp(position, length);
 }
 
 void Editor::Select(long start, long length) {
   const std::size_t count = VisibleCharacters(Text(focus_), IsHtml(focus_)).size();
-  spot_.Forget();
+  ForgetSpot(true);
   anchor_ = Clamp(start, count);
   caret_ = Clamp(start + std::max(length, 0L), count);
 }
@@ -161,8 +161,16 @@ CaretSpot& Editor::Spot() {
   return spot_;
 }
 
+void Editor::ForgetSpot(bool bodyKept) {
+  spot_.Forget();
+  if (!bodyKept) typedHardBlank_.reset();
+  emptiedCell_.reset();
+}
+
 void Editor::Insert(const std::string& source) {
   lastKeyYield_ = forms::TheDesktop().Yields();
+  typedHardBlank_.reset();
+  emptiedCell_.reset();
   CaretSpot& spot = Spot();
   std::string& text = TypedText();
   if (caret_ != anchor_ || !spot.Insert(text, source)) {
@@ -209,24 +217,54 @@ void Editor::Type(std::string_view text) {
       break;
   }
   if (caret_ != anchor_) return Insert(html::HtmlFromTyped(text, spot.AtLineStartOrBlank()));
+  if (emptiedCell_) return TypeIntoEmptiedCell(text);
   lastKeyYield_ = forms::TheDesktop().Yields();
   std::string& body = TypedText();
+  const std::optional<std::size_t> hardBlank = spot.HardBlankBefore(body);
+  const bool softenHardBlank = hardBlank && hardBlank == std::exchange(typedHardBlank_, {});
   // The kept reading of the caret settles most keys by what lies around it; the others are
   // made by a reading of the whole body.
   const bool enter = text == "\r\n" || text == "\n" || text == "\r";
-  const bool settled = enter ? spot.InsertLineBreak(body)
-                             : text.find_first_of("\r\n") == std::string_view::npos &&
-                                   InsertTyped(spot, body, text);
+  // A line break typed first or last changes how what stands around it reads (a blank before
+  // it vanishes, a paragraph's end swallows it): such text goes by the checked path.
+  const auto isLineBreak = [](char c) { return c == '\r' || c == '\n'; };
+  const bool settled =
+      enter ? spot.InsertLineBreak(body)
+            : !text.empty() && !isLineBreak(text.front()) && !isLineBreak(text.back()) &&
+                  InsertTyped(spot, body, text, softenHardBlank);
   if (!settled) {
-    caret_ = anchor_ = static_cast<long>(TypeIntoHtml(body, static_cast<std::size_t>(caret_), text));
+    caret_ = anchor_ = static_cast<long>(
+        TypeIntoHtml(body, static_cast<std::size_t>(caret_), text, softenHardBlank));
     spot.Place(body, true, static_cast<std::size_t>(caret_));
   }
   caret_ = anchor_ = static_cast<long>(spot.Position());
+  if (text.ends_with(' ')) typedHardBlank_ = spot.HardBlankBefore(body);
+}
+
+void Editor::TypeIntoEmptiedCell(std::string_view text) {
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  const std::size_t at = *std::exchange(emptiedCell_, std::nullopt);
+  std::string& body = TypedText();
+  std::string source = html::HtmlFromTyped(text, true);
+  // The cell's end takes back the line break that ends its last line: a second one holds it.
+  const bool held = source.ends_with("<br>");
+  if (held) source += "<br>";
+  body.insert(at, source);
+  // The caret goes after what was typed, on the new line where a second <br> holds it.
+  const std::size_t end = at + source.size() - (held ? 4 : 0);
+  const auto characters = html::VisibleCharacters(body);
+  caret_ = anchor_ = static_cast<long>(std::count_if(
+      characters.begin(), characters.end(),
+      [&](const VisibleCharacter& each) { return each.offset < end; }));
+  spot_.Place(body, true, static_cast<std::size_t>(caret_));
+  caret_ = anchor_ = static_cast<long>(spot_.Position());
 }
 
 void Editor::TypeRaw(const std::string& source, std::string_view typed, bool referencesRead) {
   if (caret_ != anchor_) return Insert(source);
   lastKeyYield_ = forms::TheDesktop().Yields();
+  typedHardBlank_.reset();
+  emptiedCell_.reset();
   std::string& body = TypedText();
   caret_ = anchor_ = static_cast<long>(
       TypeIntoRawText(body, static_cast<std::size_t>(caret_), source, typed, referencesRead));
@@ -234,8 +272,11 @@ void Editor::TypeRaw(const std::string& source, std::string_view typed, bool ref
   caret_ = anchor_ = static_cast<long>(spot_.Position());
 }
 
-bool Editor::InsertTyped(CaretSpot& spot, std::string& body, std::string_view text) {
-  if (!text.empty() && !html::IsSpace(text.front())) spot.SoftenHardBlankBefore(body);
+bool Editor::InsertTyped(CaretSpot& spot, std::string& body, std::string_view text,
+                         bool softenHardBlank) {
+  if (softenHardBlank && !text.empty() && !html::IsSpace(text.front())) {
+    spot.SoftenHardBlankBefore(body);
+  }
   std::string source = html::HtmlFromTyped(text, spot.AtLineStartOrBlank());
   // A blank typed last that what follows would swallow is a hard blank, so that it shows.
   if (source.ends_with(' ') && spot.BlankVanishesBeforeWhatFollows(body)) {
@@ -246,18 +287,22 @@ bool Editor::InsertTyped(CaretSpot& spot, std::string& body, std::string_view te
 
 void Editor::Backspace(long count) {
   lastKeyYield_ = forms::TheDesktop().Yields();
+  typedHardBlank_.reset();
   for (long i = 0; i < count; ++i) {
     if (caret_ != anchor_) {
       Insert({});
       continue;
     }
+    // At the start of the cell a Backspace emptied, as at any cell's start, nothing changes.
+    if (emptiedCell_) return;
     CaretSpot& spot = Spot();
     if (spot.Position() == 0) return;
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
       const bool html = IsHtml(focus_);
       caret_ = anchor_ = static_cast<long>(
-          html ? EraseBeforeInHtml(text, spot.Position()) : ErasePlainBefore(text, spot.Position()));
+          html ? EraseBeforeInHtml(text, spot.Position(), emptiedCell_)
+               : ErasePlainBefore(text, spot.Position()));
       spot.Place(text, html, static_cast<std::size_t>(caret_));
     }
     caret_ = anchor_ = static_cast<long>(spot.Position());
@@ -276,17 +321,24 @@ void Editor::PasteHtml(std::string_view html) {
   // is scanned afresh.
   ReplaceSelection(TypedText(),
                    std::string(html.substr(content.begin, content.end - content.begin)));
-  spot_.Forget();
+  ForgetSpot();
 }
 
 void Editor::Discard(EditorField field) {
-  typed_.erase(field);
-  spot_.Forget();
+  bool bodyKept = field != EditorField::Body;  // only the body holds hard blanks typed
+  if (const auto typed = typed_.find(field); typed != typed_.end()) {
+    const std::string text = std::move(typed->second);
+    typed_.erase(typed);
+    // Code that sets the body to what was typed leaves the editor's hard blank its own; any
+    // other body is the author's.
+    bodyKept = bodyKept || text == Text(field);
+  }
+  ForgetSpot(bodyKept);
 }
 
 void Editor::DiscardAll() {
   typed_.clear();
-  spot_.Forget();
+  ForgetSpot();
 }
 
 bool Editor::Settled() const {
@@ -299,7 +351,10 @@ void Editor::Commit() {
 }
 
 void Editor::CommitUnsettled() {
-  spot_.Forget();
+  // The item takes the text as typed: the hard blank the editor typed stays where it was, though
+  // the item's setters drop what was typed.
+  const std::optional<std::size_t> typedHardBlank = typedHardBlank_;
+  ForgetSpot(true);
   const auto typed = std::exchange(typed_, {});
   const auto item = Target();
   for (const auto& [field, text] : typed) {
@@ -325,6 +380,7 @@ void Editor::CommitUnsettled() {
         break;
     }
   }
+  typedHardBlank_ = typedHardBlank;
 }
 
 }  // namespace outlook::memory

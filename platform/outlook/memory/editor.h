@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -89,7 +90,15 @@ class Editor {
   void TypeRaw(const std::string& source, std::string_view typed, bool referencesRead);
   // Typed text without line breaks into an HTML body by the kept reading of the caret; false,
   // with the text untouched, where it cannot settle it.
-  static bool InsertTyped(CaretSpot& spot, std::string& body, std::string_view text);
+  // `softenHardBlank`: the hard blank before the caret, if any, is the one the editor wrote for
+  // a blank typed last.
+  static bool InsertTyped(CaretSpot& spot, std::string& body, std::string_view text,
+                          bool softenHardBlank);
+  // Typed text into the row's last cell that the last Backspace emptied (emptiedCell_).
+  void TypeIntoEmptiedCell(std::string_view text);
+  // Forgets the kept spot and what the last key left for the next one; `bodyKept`: only the
+  // caret moves, so the hard blank the editor typed stays known.
+  void ForgetSpot(bool bodyKept = false);
   // Insert by a scan of the whole field, where the spot cannot be kept.
   void ReplaceSelection(std::string& text, const std::string& source);
 
@@ -99,6 +108,13 @@ class Editor {
   long caret_ = 0;
   long anchor_ = 0;  // the other end of the selection; equal to the caret when there is none
   CaretSpot spot_;
+  // Where the last key typed a blank that the editor wrote as a hard blank, so that it showed
+  // (kept while only the caret moves): a letter typed just after it makes it a plain blank
+  // again. An author's hard blank stays as written.
+  std::optional<std::size_t> typedHardBlank_;
+  // The last Backspace emptied a row's last cell, whose tab no longer shows: the caret stands
+  // in that cell (this offset of the body), where what is typed next goes.
+  std::optional<std::size_t> emptiedCell_;
   long commitDelay_ = 0;
   std::uint64_t lastKeyYield_ = 0;  // the desktop's yield count at the last key
 };

@@ -311,7 +311,17 @@ bool CaretSpot::EraseBefore(std::string& text) {
   }
   reader_ = std::move(reader);
   offset_ = gone.offset;
+  // After a line break or a blank, what is typed next goes where a fresh placing puts it.
+  FollowToNextCharacter(text);
   return true;
+}
+
+std::optional<std::size_t> CaretSpot::HardBlankBefore(std::string_view text) const {
+  if (placed_ && html_ && !before_.empty() && IsHardBlank(text, before_.back()) &&
+      offset_ == before_.back().offset + before_.back().length) {
+    return before_.back().offset;
+  }
+  return std::nullopt;
 }
 
 }  // namespace outlook::memory

@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,8 +50,12 @@ class CaretSpot {
   // field. Where what follows takes back some of the new text (a blank before a line's end),
   // the caret is placed afresh by such a scan.
   bool Insert(std::string& text, std::string_view source);
-  // Before a letter typed after a hard blank that follows a letter: the hard blank, which a
-  // blank typed last became so that it showed, is a plain blank again, as it now shows as one.
+  // Where a hard blank ("&nbsp;") stands just before the caret, where typed text goes; none
+  // where there is none.
+  std::optional<std::size_t> HardBlankBefore(std::string_view text) const;
+  // Before a letter typed after a hard blank that follows a letter, where the editor wrote that
+  // hard blank for a blank typed last so that it showed: it is a plain blank again, as it now
+  // shows as one. (The caller knows who wrote it: an author's hard blank stays.)
   bool SoftenHardBlankBefore(std::string& text);
   // Enter: a <br>, or two where one would show nothing (at a paragraph's, a cell's or the
   // text's end), the caret on the new line. False, with the text untouched, where what follows

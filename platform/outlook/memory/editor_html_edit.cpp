@@ -4,9 +4,12 @@
 #include <optional>
 
 #include "platform/html/body.h"
+#include "platform/html/element_kinds.h"
 #include "platform/html/from_text.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor_html_change.h"
+#include "platform/outlook/memory/editor_line_join.h"
 #include "platform/outlook/memory/editor_text.h"
 #include "platform/vb/utf8.h"
 
@@ -20,37 +23,6 @@ constexpr char kHardBlank[] = "&nbsp;";
 constexpr std::size_t kMostTries = 48;
 // How many places between two characters typed text is tried at.
 constexpr std::size_t kMostPlaces = 12;
-
-// A change to the body: its bytes [begin, end) replaced by text.
-struct Change {
-  std::size_t begin = 0;
-  std::size_t end = 0;
-  std::string text;
-};
-using Changes = std::vector<Change>;
-
-// The body with the changes made (those at one offset in the order given); none where two
-// overlap.
-std::optional<std::string> Changed(std::string_view html, Changes changes) {
-  // At one offset, what is put in goes before what is replaced there.
-  std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
-    return a.begin < b.begin ||
-           (a.begin == b.begin && a.end == a.begin && b.end != b.begin);
-  });
-  std::string out;
-  out.reserve(html.size() + 64);
-  std::size_t at = 0;
-  for (const Change& change : changes) {
-    if (change.begin < at || change.end < change.begin || change.end > html.size()) {
-      return std::nullopt;
-    }
-    out.append(html.substr(at, change.begin - at));
-    out += change.text;
-    at = change.end;
-  }
-  out.append(html.substr(at));
-  return out;
-}
 
 std::size_t EndOf(const VisibleCharacter& character) {
   return character.offset + character.length;
@@ -162,38 +134,17 @@ std::optional<Change> LineBreakAfterPreformattedStart(std::string_view html, std
   return Change{offset, offset, "\n"};
 }
 
-bool IsTablePart(std::string_view name) {
-  if (name.starts_with('/')) name.remove_prefix(1);
-  return name == "table" || name == "tr" || name == "td" || name == "th" || name == "caption" ||
-         name == "thead" || name == "tbody" || name == "tfoot";
-}
-
 // Whether a tag of a table stands in [from, to).
 bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
   html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kTag && IsTablePart(token.name)) return true;
-  }
-  return false;
-}
-
-// Two lines joined, as editors join paragraphs: the tags of blocks between them and the white
-// space go; other tags (bold, a span) stay.
-std::optional<Changes> JoinLines(std::string_view html, std::size_t from, std::size_t to) {
-  Changes changes;
-  html::Tokenizer tokens(from);
-  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, to)) {
-    const std::string_view name =
-        token.name.starts_with('/') ? token.name.substr(1) : token.name;
-    if ((token.kind == html::TokenKind::kTag && html::IsBlockElement(name)) ||
-        token.kind == html::TokenKind::kSpace) {
-      changes.push_back({token.begin, token.end, {}});
+    if (token.kind == html::TokenKind::kTag &&
+        html::IsTablePart(token.name.starts_with('/') ? token.name.substr(1) : token.name)) {
+      return true;
     }
   }
-  if (changes.empty()) return std::nullopt;
-  return changes;
+  return false;
 }
 
 // The runs of white space between two offsets, taken away.
@@ -307,13 +258,26 @@ class Attempts {
   bool Try(const Changes& changes, std::size_t caretOffset,
            std::size_t typedText = std::string::npos) {
     if (done_) return true;
+    // Ways that come to the same changes are read once: the body is not even copied again.
+    Changes made = changes;
+    std::erase_if(made, [](const Change& each) { return each.begin == each.end && each.text.empty(); });
+    std::stable_sort(made.begin(), made.end(), [](const Change& a, const Change& b) {
+      return a.begin < b.begin || (a.begin == b.begin && a.end < b.end);
+    });
+    const auto same = [&](const Changes& tried) {
+      return std::equal(tried.begin(), tried.end(), made.begin(), made.end(),
+                        [](const Change& a, const Change& b) {
+                          return a.begin == b.begin && a.end == b.end && a.text == b.text;
+                        });
+    };
+    if (std::any_of(tried_.begin(), tried_.end(), same)) return false;
+    tried_.push_back(std::move(made));
     std::optional<std::string> changed = Changed(html_, changes);
-    if (!changed || *changed == last_) return false;
+    if (!changed) return false;
     if (++tries_ > kMostTries) {
       done_ = true;
       return true;
     }
-    last_ = *changed;
     if (!first_) {
       first_ = *changed;
       firstCaretOffset_ = ShiftedBy(changes, caretOffset, typedText) +
@@ -326,6 +290,7 @@ class Attempts {
       // Where a cell's tab went with the edit, the caret stands after what lies before it.
       if (shown.size() + (to_ - from_) != characters_.size() + inserted_.size()) {
         const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
+        cellEmptiedAt_ = editAt;
         caretAfter_ = static_cast<std::size_t>(
             std::count_if(shown.begin(), shown.end(), [&](const VisibleCharacter& each) {
               return each.offset < editAt;
@@ -338,6 +303,8 @@ class Attempts {
   }
   // Where the caret stands after the edit that showed as meant, when a cell's tab went with it.
   std::optional<std::size_t> CaretAfter() const { return caretAfter_; }
+  // Where the edit stands in the body, when a cell's tab went with it.
+  std::optional<std::size_t> CellEmptiedAt() const { return cellEmptiedAt_; }
   bool Succeeded() const { return succeeded_; }
   bool Done() const { return done_; }
   // Where no way showed as meant: the first one tried, when wanted; then the caret stands
@@ -361,7 +328,8 @@ class Attempts {
   std::optional<std::string> first_;
   std::size_t firstCaretOffset_ = 0;
   std::optional<std::size_t> caretAfter_;
-  std::string last_;
+  std::optional<std::size_t> cellEmptiedAt_;
+  std::vector<Changes> tried_;
   std::size_t tries_ = 0;
   bool done_ = false;
   bool succeeded_ = false;
@@ -379,7 +347,25 @@ enum Mending {
   kMendings
 };
 
+// Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
+bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                 std::size_t caret) {
+  if (caret == 0) return true;
+  const VisibleCharacter& gone = characters[caret - 1];
+  const bool lineBreak = gone.text == kLineBreak;
+  // A cell's tab, or a line break at a cell's or table's edge: word processors change nothing.
+  if (gone.madeByMarkup && !lineBreak) return true;
+  const std::size_t next =
+      caret < characters.size() ? characters[caret].offset : html::BodyContent(html).end;
+  return lineBreak && HoldsTablePart(html, gone.offset, next);
+}
+
 }  // namespace
+
+bool BackspaceKeepsAt(std::string_view html, std::size_t caret) {
+  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
+  return KeepsBefore(html, characters, std::min(caret, characters.size()));
+}
 
 std::size_t EndStrayMarkupBefore(std::string& html,
                                  const std::vector<VisibleCharacter>& characters,
@@ -405,7 +391,8 @@ std::vector<std::string> ShownCharacters(std::string_view typed) {
   return shown;
 }
 
-std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed) {
+std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed,
+                         bool softenHardBlank) {
   const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
   caret = std::min(caret, characters.size());
   std::vector<std::string> shown = ShownCharacters(typed);
@@ -423,7 +410,7 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
   Attempts attempts(html, characters, caret, caret, std::move(shown));
   // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
   // blank again once a letter follows it, as it then shows as one.
-  if (caret >= 2 && !typed.empty() && !html::IsSpace(typed.front()) &&
+  if (softenHardBlank && caret >= 2 && !typed.empty() && !html::IsSpace(typed.front()) &&
       IsHardBlank(html, characters[caret - 1]) &&
       !SwallowsBlanksAfter(characters[caret - 2]) &&
       EndOf(characters[caret - 2]) == characters[caret - 1].offset &&
@@ -510,7 +497,9 @@ std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_vi
   return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
 }
 
-std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
+std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret,
+                              std::optional<std::size_t>& emptiedCell) {
+  emptiedCell.reset();
   const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
   caret = std::min(caret, characters.size());
   if (caret == 0) return 0;
@@ -518,36 +507,13 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
   const std::size_t next =
       caret < characters.size() ? characters[caret].offset : html::BodyContent(html).end;
   const bool lineBreak = gone.text == kLineBreak;
-  // A cell's tab, or a line break at a cell's or table's edge: word processors change nothing.
-  if (gone.madeByMarkup && !lineBreak) return caret;
-  if (lineBreak && HoldsTablePart(html, gone.offset, next)) return caret;
+  if (KeepsBefore(html, characters, caret)) return caret;
 
   const std::size_t previousEnd =
       caret >= 2 ? EndOf(characters[caret - 2]) : html::BodyContentStart(html);
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
-    // Only the blocks that end there, where what follows is no line to join (an empty
-    // paragraph at the end).
-    if (auto own = JoinLines(html, previousEnd, EndOf(gone))) ways.push_back(std::move(*own));
-    if (auto join = JoinLines(html, previousEnd, next)) {
-      ways.insert(ways.begin(), *join);
-      // Preformatted text's first line joins the line before; its element then starts at the
-      // line break that ended that line, in its place.
-      const auto lineEnd = std::find_if(
-          characters.begin() + static_cast<std::ptrdiff_t>(caret), characters.end(),
-          [](const VisibleCharacter& each) { return each.text == kLineBreak; });
-      if (lineEnd != characters.end() && !lineEnd->madeByMarkup &&
-          html::IsSpace(html[lineEnd->offset])) {
-        std::string tags;
-        for (const Change& change : *join) {
-          if (!html::IsSpace(html[change.begin])) {
-            tags += html.substr(change.begin, change.end - change.begin);
-          }
-        }
-        join->push_back({lineEnd->offset, EndOf(*lineEnd), tags});
-        ways.push_back(std::move(*join));
-      }
-    }
+    ways = LineJoins(html, characters, caret);
   } else if (gone.blank) {
     ways.push_back(BlankWhiteSpace(html, characters, caret - 1, ""));
   } else {
@@ -571,11 +537,9 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
       if (auto empty = EmptyLineAround(html, previousEnd, next, gone.offset)) {
         ways.push_back(std::move(*empty));
       }
-      // A <br> that ends its block: the block's end would make the same line; the two join.
-      if (auto join = JoinLines(html, EndOf(gone), next)) {
-        join->insert(join->begin(), {gone.offset, EndOf(gone), {}});
-        ways.push_back(std::move(*join));
-      }
+      // A <br> or a preformatted line break that a block's tag follows: that tag would make
+      // the same line; the two lines join.
+      for (Changes& join : LineJoins(html, characters, caret)) ways.push_back(std::move(join));
     } else {
       // A line left empty keeps showing as a line where a <br> holds it, as editors of HTML
       // write it.
@@ -593,7 +557,7 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
       const bool blankBeforeHard =
           mending >= kBlankBeforeHard && caret >= 2 && characters[caret - 2].blank;
       if (mending >= kStrayMarkupEnded) {
-        if (auto fix = StrayMarkupMend(html, characters, gone.madeByMarkup ? previousEnd : at);
+        if (auto fix = StrayMarkupMend(html, characters, at);
             fix && !(blankBeforeHard && fix->begin >= characters[caret - 2].offset)) {
           changes.push_back(*fix);
         }
@@ -615,6 +579,7 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret) {
   }
   // Where no way shows as meant (markup broken past mending), nothing changes, as at a table's
   // edge: an edit that showed otherwise would change what the person did not touch.
+  emptiedCell = attempts.Succeeded() ? attempts.CellEmptiedAt() : std::nullopt;
   return attempts.Succeeded() ? attempts.CaretAfter().value_or(caret - 1) : caret;
 }
 

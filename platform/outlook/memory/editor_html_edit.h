@@ -13,6 +13,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -34,7 +35,10 @@ std::vector<std::string> ShownCharacters(std::string_view typed);
 
 // Puts typed text, a line break being Enter, at the caret of an HTML body; returns the caret
 // after it.
-std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed);
+// `softenHardBlank`: a hard blank just before the caret is the one the editor wrote for a blank
+// typed last, which a letter typed now makes a plain blank again (an author's stays).
+std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed,
+                         bool softenHardBlank);
 
 // Puts typed text, already written as an element whose text is raw takes it (<xmp>, <textarea>)
 // as `source`, at a caret inside such an element; returns the caret after it. Where
@@ -43,10 +47,19 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
 std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_view source,
                             std::string_view typed, bool referencesRead);
 
+// Whether Backspace at the caret changes nothing, as word processors keep it: at the text's
+// start, at a table cell's start (its tab before the caret), and at a line break at a table's
+// edge (the start of the line after a table, or of a cell's first line).
+bool BackspaceKeepsAt(std::string_view html, std::size_t caret);
+
 // Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start
 // nothing changes, as word processors do; at a paragraph's start it joins the two. Where no
 // way of the edit shows as meant (after raw text, in markup broken past mending), nothing
 // changes either.
-std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret);
+// Where the key empties a row's last cell, whose tab then no longer shows, `emptiedCell` is
+// where in the body that cell's content stood (what is typed next goes there); else it is
+// cleared.
+std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret,
+                              std::optional<std::size_t>& emptiedCell);
 
 }  // namespace outlook::memory

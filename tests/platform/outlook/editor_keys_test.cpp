@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "editor_key_bodies.h"
@@ -93,6 +94,9 @@ TEST_F(EditorKeys, EveryKeyAtEveryCaretShowsItsOneEdit) {
         editor.SetCaret(static_cast<long>(caret));
         std::size_t expectedCaret = caret;
         std::string trace;
+        // The last key emptied a row's last cell, whose tab then went: the caret stands in that
+        // cell, where Backspace changes nothing and typed text shows after the tab again.
+        bool inEmptiedCell = false;
         for (const std::string& key : keys) {
           const std::string before = editor.Text(EditorField::Body);
           const std::vector<html::VisibleCharacter> shownBefore = html::VisibleCharacters(before);
@@ -100,13 +104,17 @@ TEST_F(EditorKeys, EveryKeyAtEveryCaretShowsItsOneEdit) {
           for (const auto& each : shownBefore) expected.push_back(each.text);
           if (key == kBackspace) {
             editor.Backspace();
-            if (expectedCaret > 0 && !KeptByBackspace(before, shownBefore, expectedCaret - 1)) {
+            if (!inEmptiedCell && expectedCaret > 0 &&
+                !KeptByBackspace(before, shownBefore, expectedCaret - 1)) {
               expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(--expectedCaret));
+              inEmptiedCell = html::VisibleCharacters(editor.Text(EditorField::Body)).size() + 2 ==
+                              shownBefore.size();
             }
             trace += "{BS}";
           } else {
             editor.Type(key);
-            const std::vector<std::string> typed = Typed(key);
+            std::vector<std::string> typed = Typed(key);
+            if (std::exchange(inEmptiedCell, false)) typed.insert(typed.begin(), "\t");
             expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(expectedCaret),
                             typed.begin(), typed.end());
             expectedCaret += typed.size();

@@ -1,0 +1,281 @@
+#include "platform/outlook/memory/editor_line_join.h"
+
+#include <algorithm>
+#include <optional>
+#include <string>
+
+#include "platform/html/body.h"
+#include "platform/html/element_kinds.h"
+#include "platform/html/from_text.h"
+#include "platform/html/tokenizer.h"
+#include "platform/html/visible_text.h"
+
+namespace outlook::memory {
+
+namespace {
+
+using html::kLineBreak;
+
+std::size_t EndOf(const VisibleCharacter& character) {
+  return character.offset + character.length;
+}
+
+// A token kept past the tokenizer's next one: its name copied.
+struct Piece {
+  html::TokenKind kind;
+  std::size_t begin;
+  std::size_t end;
+  std::string name;  // a tag's, "/" in front for an end tag
+
+  bool IsTag() const { return kind == html::TokenKind::kTag; }
+  bool IsEndTag() const { return IsTag() && name.starts_with('/'); }
+  std::string_view Element() const {
+    return IsEndTag() ? std::string_view(name).substr(1) : std::string_view(name);
+  }
+  // White space and comments: nothing a block holds.
+  bool Passable() const {
+    return kind == html::TokenKind::kSpace || kind == html::TokenKind::kComment;
+  }
+};
+
+std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t to) {
+  std::vector<Piece> pieces;
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    pieces.push_back({token.kind, token.begin, token.end, std::string(token.name)});
+  }
+  return pieces;
+}
+
+// A tag that starts or ends a line: a block's, a table part's, a <br>.
+bool BreaksLine(const Piece& piece) {
+  if (!piece.IsTag()) return false;
+  const std::string_view name = piece.Element();
+  return name == "br" || html::IsBlockElement(name) || html::IsTablePart(name);
+}
+
+// Elements that hold nothing and have no end tag.
+bool IsVoid(std::string_view name) {
+  static constexpr std::string_view kNames[] = {
+      "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr",
+      "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
+  for (const std::string_view each : kNames) {
+    if (each == name) return true;
+  }
+  return false;
+}
+
+// Whether the element, whose end tag a writer may leave out (a paragraph, a list's entry, a
+// term or its description), ends at this tag, as HTML ends it: at an end tag of what holds it,
+// at the start of its like, and a paragraph at the start of any block.
+bool EndsAt(std::string_view name, const Piece& next) {
+  if (name != "p" && name != "li" && name != "dt" && name != "dd") return false;
+  if (!next.IsTag()) return false;
+  if (next.IsEndTag())
+    return html::IsBlockElement(next.Element()) || html::IsTablePart(next.Element());
+  const std::string_view started = next.Element();
+  if (name == "p") return html::IsBlockElement(started) || html::IsTablePart(started);
+  if (name == "li") return started == "li";
+  return started == "dt" || started == "dd";
+}
+
+// The line's markup, ready to move: its inline elements left open at its end closed there, and
+// opened again where the rest of their content stays.
+struct MovedLine {
+  std::string text;
+  std::string reopened;
+};
+
+std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to) {
+  struct Open {
+    std::string name;
+    std::string tag;
+  };
+  std::vector<Open> open;
+  for (const Piece& piece : Pieces(html, from, to)) {
+    if (!piece.IsTag() || IsVoid(piece.Element())) continue;
+    if (BreaksLine(piece)) return std::nullopt;
+    if (!piece.IsEndTag()) {
+      open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});
+    } else if (!open.empty() && open.back().name == piece.Element()) {
+      open.pop_back();
+    } else {
+      // An element opened before the line, or crossed by another: its markup cannot move whole.
+      return std::nullopt;
+    }
+  }
+  MovedLine line{std::string(html.substr(from, to - from)), {}};
+  for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
+  for (const Open& each : open) line.reopened += each.tag;
+  return line;
+}
+
+// The moved text's white space written so that it shows as it did: where it was preformatted,
+// a blank as a hard blank and a tab as typed tabs are written; else each run as one blank.
+std::string WhiteSpaceAs(std::string_view text, bool kept) {
+  std::string out;
+  html::Tokenizer tokens;
+  for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(text, text.size())) {
+    const std::string_view written = text.substr(token.begin, token.end - token.begin);
+    if (token.kind != html::TokenKind::kSpace) {
+      out += written;
+    } else if (!kept) {
+      out += ' ';
+    } else {
+      for (const char c : written) {
+        out += c == ' '    ? std::string("&nbsp;")
+               : c == '\t' ? html::HtmlFromTyped("\t", false)
+                           : std::string(1, c);
+      }
+    }
+  }
+  return out;
+}
+
+}  // namespace
+
+std::vector<Changes> LineJoins(std::string_view html,
+                               const std::vector<VisibleCharacter>& characters, std::size_t caret) {
+  if (caret == 0 || caret > characters.size()) return {};
+  const VisibleCharacter& gone = characters[caret - 1];
+  if (gone.text != kLineBreak) return {};
+  const std::size_t contentEnd = html::BodyContent(html).end;
+  const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
+  // A line break of the text's own (a <br>, one kept in <pre>) goes with the join; a block's is
+  // its tag, which stays.
+  const bool ownBreak = !gone.madeByMarkup;
+  const std::size_t scanFrom = ownBreak ? EndOf(gone) : gone.offset;
+  if (next < scanFrom) return {};
+
+  // The second line starts after the last tag between the lines that starts or ends one. At the
+  // end of the text it may be an empty line that a <br> holds, which the end takes back.
+  std::vector<Piece> between = Pieces(html, scanFrom, next);
+  std::optional<Piece> heldBy;
+  if (caret == characters.size()) {
+    const auto breakTag = std::find_if(between.begin(), between.end(), [](const Piece& piece) {
+      return piece.IsTag() && piece.Element() == "br";
+    });
+    if (breakTag != between.end()) {
+      heldBy = *breakTag;
+      between.erase(breakTag, between.end());
+    }
+  }
+  std::size_t lastBreaking = between.size();
+  for (std::size_t i = 0; i < between.size(); ++i) {
+    if (BreaksLine(between[i])) lastBreaking = i;
+  }
+  if (lastBreaking == between.size()) return {};
+  for (const Piece& piece : between) {
+    if (piece.IsTag() && html::IsTablePart(piece.Element())) return {};
+  }
+  std::size_t lineStart = between[lastBreaking].end;
+  // White space before the line's first character shows nothing: it stays.
+  while (lineStart < next && html::IsSpace(html[lineStart])) ++lineStart;
+
+  // The line ends at its own line break, or, the last line, at the first tag that ends it.
+  std::size_t lineEnd = contentEnd;
+  std::size_t breakEnd = contentEnd;  // past the line's own line break, which goes
+  std::size_t k = caret;
+  while (k < characters.size() && characters[k].text != kLineBreak) ++k;
+  if (heldBy) {
+    lineEnd = heldBy->begin;
+    breakEnd = heldBy->end;
+  } else if (k < characters.size()) {
+    lineEnd = characters[k].offset;
+    breakEnd = characters[k].madeByMarkup ? lineEnd : EndOf(characters[k]);
+  } else {
+    const std::size_t from = caret < characters.size() ? EndOf(characters.back()) : lineStart;
+    for (const Piece& piece : Pieces(html, std::max(from, lineStart), contentEnd)) {
+      if (BreaksLine(piece)) {
+        lineEnd = piece.begin;
+        break;
+      }
+    }
+    breakEnd = lineEnd;
+  }
+  if (lineEnd < lineStart) return {};
+  const std::optional<MovedLine> moved = LineToMove(html, lineStart, lineEnd);
+  if (!moved) return {};
+
+  // What the line leaves: the blocks it was all of, and the lists and quotes they were all of.
+  std::size_t takenFrom = lineStart;
+  std::size_t takenTo = breakEnd;
+  std::vector<Piece> before(between.begin(),
+                            between.begin() + static_cast<std::ptrdiff_t>(lastBreaking) + 1);
+  const std::vector<Piece> after = Pieces(html, breakEnd, contentEnd);
+  std::size_t afterAt = 0;
+  bool emptied = moved->reopened.empty();
+  while (emptied) {
+    // Only white space between the line's place and the tags around it.
+    if (takenFrom > 0) {
+      std::size_t back = takenFrom;
+      while (back > scanFrom && html::IsSpace(html[back - 1])) --back;
+      takenFrom = back;
+    }
+    while (!before.empty() && before.back().end > takenFrom) before.pop_back();
+    while (!before.empty() && before.back().Passable()) before.pop_back();
+    while (afterAt < after.size() && after[afterAt].Passable()) ++afterAt;
+    if (before.empty()) break;
+    const Piece& open = before.back();
+    if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
+    const std::string_view name = open.Element();
+    if (!html::IsBlockElement(name) || html::IsTablePart(name) || name == "body" ||
+        name == "html") {
+      break;
+    }
+    if (afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name) {
+      takenFrom = open.begin;
+      takenTo = after[afterAt].end;
+      ++afterAt;
+      before.pop_back();
+      continue;
+    }
+    // A paragraph or entry whose end tag was left out ends at the next block's tag.
+    if (afterAt == after.size() || EndsAt(name, after[afterAt])) {
+      takenFrom = open.begin;
+    }
+    break;
+  }
+  // Whether a line break right after <pre> would then stand first in what stays there.
+  const std::optional<std::size_t> preformattedStart = [&]() -> std::optional<std::size_t> {
+    if (takenFrom == 0 || html[takenFrom - 1] != '>') return std::nullopt;
+    for (const Piece& piece : between) {
+      if (piece.end == takenFrom && piece.IsTag() &&
+          (piece.name == "pre" || piece.name == "listing" || piece.name == "textarea")) {
+        return takenFrom;
+      }
+    }
+    return std::nullopt;
+  }();
+
+  // White space after the first line's last character showed nothing at its end; before the
+  // moved text it would show.
+  Changes lineEndSpace;
+  if (caret >= 2 && EndOf(characters[caret - 2]) <= gone.offset) {
+    for (const Piece& piece : Pieces(html, EndOf(characters[caret - 2]), gone.offset)) {
+      if (piece.kind == html::TokenKind::kSpace)
+        lineEndSpace.push_back({piece.begin, piece.end, {}});
+    }
+  }
+
+  std::vector<Changes> ways;
+  for (int whiteSpace = 0; whiteSpace < 3; ++whiteSpace) {
+    const std::string text =
+        whiteSpace == 0 ? moved->text : WhiteSpaceAs(moved->text, whiteSpace == 1);
+    if (whiteSpace > 0 && text == moved->text) continue;
+    for (const bool keepPreLine : {false, true}) {
+      if (keepPreLine && !preformattedStart) continue;
+      Changes changes = lineEndSpace;
+      changes.push_back({gone.offset, gone.offset, text});
+      if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
+      changes.push_back(
+          {takenFrom, takenTo, keepPreLine ? "\n" + moved->reopened : moved->reopened});
+      ways.push_back(std::move(changes));
+    }
+  }
+  return ways;
+}
+
+}  // namespace outlook::memory
