@@ -2,20 +2,28 @@
 // the input picks, in the item window's editor: letters, blanks, Enter, Backspace and a paste of
 // text with a tab, a blank at a line's end and a line break. No crash, no hang; the body's
 // bounds lie within the text; the editor's characters stand in order, each in its own span of
-// the body, and are the preview's text; each key shows as its one edit at the caret (a letter
-// just where the caret stood, Backspace the character before it gone); and keys typed one
-// after another leave the body and the caret as typing each after placing the caret afresh.
+// the body, and are the preview's text. Each key shows as its one edit at the caret (typed text
+// just where the caret stood, Backspace the character before it gone, or nothing where the
+// editor keeps it) and leaves the caret after that edit; where a tree builder of HTML reads the
+// body's characters as the editor does, every character the key did not touch stays in the
+// blocks it stood in (tests/html_tree_judge.h); and keys typed one after another leave the body
+// and the caret as typing each after placing the caret afresh.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "html_tree_judge.h"
 #include "platform/html/body.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor_html_edit.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/transcript/transcript.h"
 #include "platform/win/machine.h"
@@ -26,13 +34,58 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-// The stand-in Outlook with a folder for the mail typed into.
+// The stand-in Outlook with one mail displayed in its window. Each input becomes that mail's
+// body, which drops what the window had typed into the last one: a mail and a window per input
+// would fill the folders and the transcript.
 struct Setting {
   win::ScopedMachine machine;
   outlook::memory::Builder outlook;
   std::shared_ptr<outlook::memory::Folder> drafts =
       outlook.AddFolder(outlook.ExchangeMailbox()->RootFolder(), "Drafts");
+  std::shared_ptr<outlook::memory::Item> mail = outlook.AddMail(drafts, "Fuzz");
+  std::shared_ptr<outlook::memory::Inspector> window = Displayed(mail);
+
+  static std::shared_ptr<outlook::memory::Inspector> Displayed(
+      const std::shared_ptr<outlook::memory::Item>& item) {
+    item->Display();
+    return std::dynamic_pointer_cast<outlook::memory::Inspector>(item->GetInspector());
+  }
 };
+
+// A key, as the tree's judge names it ("\b" for Backspace), as a report names it, and what it
+// puts at the caret.
+struct Key {
+  std::string_view name;
+  std::string_view described;
+  std::vector<std::string> shows;
+};
+
+const Key& KeyNumbered(unsigned number) {
+  static const Key keys[] = {{"x", "the letter x", {"x"}},
+                             {" ", "a blank", {" "}},
+                             {"\r\n", "Enter", {"\r\n"}},
+                             {"\b", "Backspace", {}},
+                             {"a\tb \r\nc", "the paste of \"a\\tb \\r\\nc\"",
+                              {"a", "\t", "b", " ", "\r\n", "c"}}};
+  return keys[number % 5];
+}
+
+void Press(outlook::memory::Editor& editor, const Key& key) {
+  if (key.name == "\b") {
+    editor.Backspace();
+  } else if (key.shows.size() > 1) {
+    editor.PasteText(key.name);
+  } else {
+    editor.Type(key.name);
+  }
+}
+
+std::vector<std::string> TextsOf(const std::vector<html::VisibleCharacter>& characters) {
+  std::vector<std::string> texts;
+  texts.reserve(characters.size());
+  for (const html::VisibleCharacter& character : characters) texts.push_back(character.text);
+  return texts;
+}
 
 // The characters less the tabs that no text follows before a line's end: a row's last cells
 // that a key leaves empty keep none, as its last cell has none.
@@ -51,7 +104,59 @@ std::string Joined(const std::vector<std::string>& characters) {
   return text;
 }
 
-// Typing is checked on bodies up to this size, so that each run stays quick.
+// Where the caret should stand after a key: after the characters of `now` that stood before the
+// edit at `editAt` of `expected`, and the `inserted` ones. `now` shows `expected` but for tabs
+// of emptied row ends, and may join stray bytes into one character, so the two are walked side
+// by side by their text.
+std::size_t CaretAfterEdit(const std::vector<std::string>& now,
+                           const std::vector<std::string>& expected, std::size_t editAt,
+                           std::size_t inserted) {
+  const std::string shown = Joined(now);
+  std::size_t at = 0;
+  for (std::size_t i = 0; i < editAt;) {
+    if (shown.compare(at, expected[i].size(), expected[i]) == 0) {
+      at += expected[i].size();
+      ++i;
+    } else if (expected[i] == "\t") {
+      ++i;  // gone with the row's emptied last cell
+    } else if (shown.compare(at, 1, "\t") == 0) {
+      ++at;
+    } else {
+      break;  // the text check has told this apart already
+    }
+  }
+  std::size_t before = 0;
+  for (std::size_t start = 0; before < now.size() && start < at; ++before) {
+    start += now[before].size();
+  }
+  return before + inserted;
+}
+
+// Prints what a key did wrong before the run stops on it.
+void Fail(std::string_view what, std::string_view body, std::size_t caret, const Key& key,
+          std::string_view after) {
+  std::fprintf(stderr, "html_body_fuzz: %.*s\n%.*s at caret %zu\nbody before the key:\n%.*s\n"
+                       "body after it:\n%.*s\n",
+               static_cast<int>(what.size()), what.data(), static_cast<int>(key.described.size()),
+               key.described.data(), caret, static_cast<int>(body.size()), body.data(),
+               static_cast<int>(after.size()), after.data());
+  std::abort();
+}
+
+// Whether the editor's characters and the tree builder's, white space aside, are the same: only
+// then does the judge know which of the tree's characters a key touches.
+bool ReadAlike(std::string_view body, const std::vector<std::string>& characters) {
+  const std::vector<html_tree_judge::ShownCharacter> tree = html_tree_judge::ShownByTree(body);
+  const std::vector<std::string> editor = html_tree_judge::ShownByEditor(characters);
+  if (tree.size() != editor.size()) return false;
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    if (tree[i].text != editor[i]) return false;
+  }
+  return true;
+}
+
+// Typing is checked on bodies up to this size, so that each run stays quick: each key reads
+// the whole body several times, the tree builder's reading included.
 constexpr std::size_t kTypedInAtMost = 4096;
 
 }  // namespace
@@ -75,70 +180,78 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
   if (size < 2 || size > kTypedInAtMost) return 0;
   // The first two bytes pick the caret and the keys; what the keys are typed into is the rest.
-  const std::string typedInto = body.substr(2);
-  const std::size_t count = html::VisibleCharacters(typedInto).size();
-  const std::size_t caret = (data[0] * 31u + size) % (count + 1);
-  const auto mail = setting.outlook.AddMail(setting.drafts, "Fuzz");
-  mail->SetHTMLBody(typedInto);
-  mail->Display();
-  const auto window =
-      std::dynamic_pointer_cast<outlook::memory::Inspector>(setting.outlook.App()->ActiveInspector());
-  outlook::memory::Editor& typed = window->Editor();
-  outlook::memory::Editor placed(mail);  // the caret placed afresh before each key
+  std::string before = body.substr(2);
+  std::vector<std::string> shown = TextsOf(html::VisibleCharacters(before));
+  const std::size_t caret = (data[0] * 31u + size) % (shown.size() + 1);
+  setting.mail->SetHTMLBody(before);
+  outlook::memory::Editor& typed = setting.window->Editor();
+  Check(typed.Text(outlook::memory::EditorField::Body) == before);
+  outlook::memory::Editor placed(setting.mail);  // the caret placed afresh before each key
   typed.SetCaret(static_cast<long>(caret));
   placed.SetCaret(static_cast<long>(caret));
+  // Whether the editor and the tree builder read the body alike; unknown until asked. A key the
+  // judge passed keeps them alike, as both then show the same edit.
+  std::optional<bool> alike;
+  // The last Backspace emptied a row's last cell, whose tab went with it: the caret stands in
+  // that cell, where what is typed next goes, and a Backspace there changes nothing.
+  bool inEmptiedCell = false;
   for (unsigned keys = data[1], round = 0; round < 3; ++round, keys /= 5) {
-    const std::string before = typed.Text(outlook::memory::EditorField::Body);
-    const std::vector<html::VisibleCharacter> shown = html::VisibleCharacters(before);
+    const Key& key = KeyNumbered(keys);
     const auto at = static_cast<std::size_t>(typed.Caret());
-    std::vector<std::string> expected;
-    for (const html::VisibleCharacter& character : shown) expected.push_back(character.text);
-    // Each key goes to both editors, the second's caret placed afresh first.
-    const auto press = [&](const auto& key) {
-      key(typed);
-      placed.SetCaret(placed.Caret());
-      key(placed);
-    };
-    const auto typing = [&](std::string_view text, std::vector<std::string> shows) {
-      press([&](outlook::memory::Editor& editor) { editor.Type(text); });
+    const bool backspace = key.name == "\b";
+    const bool kept =
+        backspace && (inEmptiedCell || outlook::memory::BackspaceKeepsAt(before, at));
+    if (!kept && !alike) alike = ReadAlike(before, shown);
+    const bool judged = !kept && *alike;
+
+    Press(typed, key);
+    // Placing the caret afresh would forget the emptied cell.
+    if (!inEmptiedCell) placed.SetCaret(placed.Caret());
+    Press(placed, key);
+
+    std::string after = typed.Text(outlook::memory::EditorField::Body);
+    const auto fail = [&](std::string_view what) { Fail(what, before, at, key, after); };
+    if (after != placed.Text(outlook::memory::EditorField::Body)) {
+      fail("the body differs from the one typed into with the caret placed afresh");
+    }
+    if (typed.Caret() != placed.Caret()) {
+      fail("the caret differs from the one placed afresh");
+    }
+    if (kept) {
+      if (after != before) fail("Backspace changed the body where the editor keeps it");
+      if (static_cast<std::size_t>(typed.Caret()) != at) fail("Backspace moved the kept caret");
+      continue;
+    }
+    std::vector<std::string> expected = shown;
+    const std::size_t editAt = backspace ? at - 1 : at;
+    std::vector<std::string> shows = key.shows;
+    if (inEmptiedCell) shows.insert(shows.begin(), "\t");  // the cell shows again
+    if (backspace) {
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(editAt));
+    } else {
       expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), shows.begin(),
                       shows.end());
-    };
-    switch (keys % 5) {
-      case 0:
-        typing("x", {"x"});
-        break;
-      case 1:
-        typing(" ", {" "});
-        break;
-      case 2:
-        typing("\r\n", {"\r\n"});
-        break;
-      case 3:
-        press([](outlook::memory::Editor& editor) { editor.Backspace(); });
-        // A cell's tab, or a line break at a table's edge, stays where Backspace meets it.
-        // (The caret may go back two where the tab of a cell that it empties goes too.)
-        if (at > 0 && static_cast<std::size_t>(typed.Caret()) < at) {
-          expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(at - 1));
-        }
-        break;
-      default:
-        press([](outlook::memory::Editor& editor) { editor.PasteText("a\tb \r\nc"); });
-        expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at),
-                        {"a", "\t", "b", " ", "\r\n", "c"});
     }
-    const std::string after = typed.Text(outlook::memory::EditorField::Body);
-    Check(after == placed.Text(outlook::memory::EditorField::Body));
-    Check(typed.Caret() == placed.Caret());
-    std::vector<std::string> now;
-    for (const html::VisibleCharacter& character : html::VisibleCharacters(after)) {
-      now.push_back(character.text);
-    }
+    std::vector<std::string> now = TextsOf(html::VisibleCharacters(after));
     // Compared as text: bytes outside well-formed UTF-8 may join into one character once an
     // edit brings them side by side.
-    Check(Joined(WithoutRowEndTabs(now)) == Joined(WithoutRowEndTabs(expected)));
+    if (Joined(WithoutRowEndTabs(now)) != Joined(WithoutRowEndTabs(expected))) {
+      fail("what shows is not the edit at the caret");
+    }
+    const std::size_t caretAfter = CaretAfterEdit(now, expected, editAt, shows.size());
+    if (static_cast<std::size_t>(typed.Caret()) != caretAfter) {
+      fail("the caret does not stand after the edit");
+    }
+    if (judged) {
+      const std::string wrong = html_tree_judge::JudgeEdit(
+          before, after, html_tree_judge::EditOfKey(shown, at, key.name));
+      if (!wrong.empty()) fail(wrong);
+    } else {
+      alike.reset();
+    }
+    inEmptiedCell = backspace && caretAfter < editAt;
+    before = std::move(after);
+    shown = std::move(now);
   }
-  window->Close(outlook::olDiscard);
-  mail->Delete();
   return 0;
 }
