@@ -13,6 +13,8 @@
 #include <vector>
 
 #include "bench/bench_conventions.h"
+#include "bench/letter_keys.h"
+#include "bench/mail_window.h"
 #include "bench/ratio_reporter.h"
 #include "platform/forms/combo_box.h"
 #include "platform/forms/constants.h"
@@ -20,8 +22,6 @@
 #include "platform/forms/form.h"
 #include "platform/forms/keys.h"
 #include "platform/forms/text_box.h"
-#include "platform/outlook/memory/builder.h"
-#include "platform/outlook/memory/item_window.h"
 
 namespace {
 
@@ -29,41 +29,16 @@ constexpr int kFewKeys = 2'000;
 constexpr int kManyKeys = 20'000;
 constexpr char kEmptyBody[] = "<html><body></body></html>";
 
-// Words of a letter with a blank after each and Enter after every eighth word (a blank in its
-// place with lineBreaks false).
-std::vector<forms::Key> LetterKeys(int count, bool lineBreaks = true) {
-  static const char* const kWords[] = {"Dear",   "Anna,", "thanks", "for",  "the",
-                                       "quote;", "we",    "accept", "it",   "&",
-                                       "order",  "<two>", "more",   "soon."};
-  std::vector<forms::Key> keys;
-  for (int word = 0; static_cast<int>(keys.size()) < count; ++word) {
-    for (const char* c = kWords[word % 14]; *c != '\0'; ++c) keys.push_back({0, 0, {*c}});
-    if (word % 8 == 7 && lineBreaks) {
-      keys.push_back({forms::vbKeyReturn, 0, ""});
-    } else {
-      keys.push_back({forms::vbKeySpace, 0, " "});
-    }
-  }
-  keys.resize(static_cast<std::size_t>(count));
-  return keys;
-}
-
 void TypeKeys(benchmark::State& state) {
-  const std::vector<forms::Key> keys = LetterKeys(static_cast<int>(state.range(0)));
-  outlook::memory::Builder outlook;
-  outlook.ExchangeMailbox();
-  outlook.App()->SetNewMailFormat(outlook::olFormatHTML);
-  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
-  mail->Display();
-  const auto window =
-      std::dynamic_pointer_cast<outlook::memory::Inspector>(outlook.App()->ActiveInspector());
+  const std::vector<forms::Key> keys = bench::LetterKeys(static_cast<int>(state.range(0)));
+  bench::MailWindow window;
   std::size_t typed = 0;
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
-    mail->SetHTMLBody(kEmptyBody);  // drops what the last round typed
-    window->Editor().Focus(outlook::memory::EditorField::Body);
-    for (const forms::Key& key : keys) window->DeliverKey(key);
-    typed = window->Editor().Text(outlook::memory::EditorField::Body).size();
+    window.mail->SetHTMLBody(kEmptyBody);  // drops what the last round typed
+    window.Editor().Focus(outlook::memory::EditorField::Body);
+    for (const forms::Key& key : keys) window.Press(key);
+    typed = window.Editor().Text(outlook::memory::EditorField::Body).size();
     benchmark::DoNotOptimize(typed);
   }
   state.counters["bytes"] = static_cast<double>(typed);
@@ -80,29 +55,24 @@ void EditLongBody(benchmark::State& state) {
   body += "</body></html>";
   std::vector<forms::Key> keys;
   for (int round = 0; round < 20; ++round) {
-    for (const char c : std::string("Dear")) keys.push_back({0, 0, {c}});
-    keys.push_back({forms::vbKeyReturn, 0, ""});
-    for (const char c : std::string("Anna")) keys.push_back({0, 0, {c}});
-    for (int erase = 0; erase < 5; ++erase) keys.push_back({forms::vbKeyBack, 0, ""});
-    keys.push_back({forms::vbKeySpace, 0, " "});
+    for (const char c : std::string("Dear")) keys.push_back(bench::CharacterKey(c));
+    keys.push_back(bench::kEnterKey);
+    for (const char c : std::string("Anna")) keys.push_back(bench::CharacterKey(c));
+    for (int erase = 0; erase < 5; ++erase) keys.push_back(bench::kBackspaceKey);
+    keys.push_back(bench::kSpaceKey);
   }
-  outlook::memory::Builder outlook;
-  outlook.ExchangeMailbox();
-  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
-  mail->Display();
-  const auto window =
-      std::dynamic_pointer_cast<outlook::memory::Inspector>(outlook.App()->ActiveInspector());
+  bench::MailWindow window;
   const long middle = state.range(0) / 2 * 55 + 10;  // in a paragraph, after "Thanks for"
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     state.PauseTiming();
-    mail->SetHTMLBody(body);  // drops what the last round typed
-    window->Editor().Focus(outlook::memory::EditorField::Body);
-    window->Editor().SetCaret(middle);
-    window->DeliverKey({0, 0, "x"});  // the caret's first key reads the body up to it
+    window.mail->SetHTMLBody(body);  // drops what the last round typed
+    window.Editor().Focus(outlook::memory::EditorField::Body);
+    window.Editor().SetCaret(middle);
+    window.Press(bench::CharacterKey('x'));  // the caret's first key reads the body up to it
     state.ResumeTiming();
-    for (const forms::Key& key : keys) window->DeliverKey(key);
-    benchmark::DoNotOptimize(window->Editor().Caret());
+    for (const forms::Key& key : keys) window.Press(key);
+    benchmark::DoNotOptimize(window.Editor().Caret());
   }
 }
 BENCHMARK(EditLongBody)->Arg(1'000)->Arg(10'000)->Unit(benchmark::kMillisecond);
@@ -153,7 +123,8 @@ class frmNotes : public forms::Form {
 // The keys as the desktop hands them to the form in front, whose focus is on the control.
 template <class Box>
 void TypeIntoForm(benchmark::State& state, Box frmNotes::*box, bool lineBreaks) {
-  const std::vector<forms::Key> keys = LetterKeys(static_cast<int>(state.range(0)), lineBreaks);
+  const std::vector<forms::Key> keys =
+      bench::LetterKeys(static_cast<int>(state.range(0)), lineBreaks);
   forms::ScopedDesktop desktop;
   frmNotes form;
   form.Show();
