@@ -80,21 +80,26 @@ class TextSink {
 class CharacterSink {
  public:
   // Letters before `settleFrom` (those an edit at the caret changed) do not count as shown.
+  // `out` holds the characters from number `first` on: a reading from the middle of the text
+  // counts as the whole reading does.
   explicit CharacterSink(std::vector<VisibleCharacter>& out, bool keepWhatIsThere = false,
-                         std::size_t settleFrom = 0)
-      : out_(out), kept_(keepWhatIsThere ? out.size() : 0), settleFrom_(settleFrom) {}
+                         std::size_t settleFrom = 0, std::size_t first = 0)
+      : out_(out), kept_(keepWhatIsThere ? out.size() : 0), settleFrom_(settleFrom),
+        base_(first) {}
 
   void Append(std::size_t offset, std::size_t length, std::string_view text, Shown shown,
               bool madeByMarkup) {
-    out_.push_back({offset, length, std::string(text), madeByMarkup, shown == Shown::kBlank});
+    VisibleCharacter& character = Add(offset, length, text);
+    character.madeByMarkup = madeByMarkup;
+    character.blank = shown == Shown::kBlank;
     if (shown == Shown::kLetter && offset >= settleFrom_) letterShown_ = true;
-    if (!first_) first_ = out_.back();
+    if (!first_) first_ = character;
   }
   void AppendRun(std::size_t offset, std::string_view run) {
     const std::size_t before = out_.size();
     for (std::size_t at = 0; at < run.size();) {
       const std::size_t length = vb::DecodeUtf8(run, at).size;
-      out_.push_back({offset + at, length, std::string(run.substr(at, length))});
+      Add(offset + at, length, run.substr(at, length));
       at += length;
     }
     if (offset + run.size() > settleFrom_) letterShown_ = true;
@@ -110,12 +115,12 @@ class CharacterSink {
     out_.pop_back();
     return true;
   }
-  std::size_t Size() const { return out_.size(); }
-  bool Empty() const { return out_.empty(); }
+  std::size_t Size() const { return base_ + out_.size(); }
+  bool Empty() const { return Size() == 0; }
   bool EndsWithLineBreak() const { return !out_.empty() && out_.back().text == kLineBreak; }
   void Truncate(std::size_t size) {
-    if (size < kept_) tookBackKept_ = true;
-    out_.resize(std::min(out_.size(), std::max(size, kept_)));
+    if (size < base_ + kept_) tookBackKept_ = true;
+    out_.resize(std::min(out_.size(), std::max(size > base_ ? size - base_ : 0, kept_)));
   }
 
   bool LetterShown() const { return letterShown_; }
@@ -126,9 +131,24 @@ class CharacterSink {
   bool TookBackKept() const { return tookBackKept_; }
 
  private:
+  // Made where it stays in the list: a character's text is short, and moving it into place
+  // would cost a copy of its bytes for each character of the body.
+  VisibleCharacter& Add(std::size_t offset, std::size_t length, std::string_view text) {
+    VisibleCharacter& character = out_.emplace_back();
+    character.offset = offset;
+    character.length = length;
+    if (text.size() == 1) {
+      character.text.assign(1, text[0]);
+    } else {
+      character.text.assign(text);
+    }
+    return character;
+  }
+
   std::vector<VisibleCharacter>& out_;
   std::size_t kept_;
   std::size_t settleFrom_;
+  std::size_t base_;  // the characters before out_'s first
   bool letterShown_ = false;
   bool tookBackKept_ = false;
   std::optional<VisibleCharacter> first_;
@@ -398,6 +418,8 @@ class Reading {
   // Where the body's closing tags began, as BodyContent finds them: end tags of body and html
   // that only white space, comments and such end tags follow.
   void NoteClosingTags(const Token& token) {
+    // Before the closing tags only one of them can change anything.
+    if (closingTagsAt_ == SIZE_MAX && token.kind != TokenKind::kTag) return;
     switch (RoleInClosingTags(html_, token)) {
       case ClosingRole::kClosing:
         // A blank pending there is no text of the content: white space kept after the closing
@@ -447,22 +469,35 @@ void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {
 }
 
 void VisibleTextReader::Read(std::string_view html, std::size_t until,
-                             std::vector<VisibleCharacter>& characters) {
-  CharacterSink sink(characters);
+                             std::vector<VisibleCharacter>& characters, std::size_t first) {
+  CharacterSink sink(characters, false, 0, first);
   Reading<CharacterSink> reading(*this, html, sink);
   while (reading.Step(until)) {
   }
+}
+
+bool VisibleTextReader::ReadUntil(
+    std::string_view html, std::size_t end, std::vector<VisibleCharacter>& characters,
+    const std::function<bool(const std::vector<VisibleCharacter>&)>& enough, std::size_t first) {
+  CharacterSink sink(characters, false, 0, first);
+  Reading<CharacterSink> reading(*this, html, sink);
+  while (reading.Step(end)) {
+    if (enough(characters)) return true;
+  }
+  reading.Finish(false);
+  return false;
 }
 
 VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std::size_t until,
                                                      std::size_t end,
                                                      std::vector<VisibleCharacter>& characters,
                                                      bool wantReaderBeforeNext,
-                                                     std::size_t settleFrom) const {
+                                                     std::size_t settleFrom,
+                                                     std::size_t first) const {
   const std::size_t kept = characters.size();
   until = std::min(until, end);
   VisibleTextReader ahead = *this;
-  CharacterSink sink(characters, true, settleFrom);
+  CharacterSink sink(characters, true, settleFrom, first);
   Reading<CharacterSink> reading(ahead, html, sink);
   Ahead result;
   bool read = true;

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -70,10 +71,18 @@ class VisibleTextReader {
  public:
   explicit VisibleTextReader(std::size_t from = 0);
 
-  // Reads on to `until`, appending what shows to `characters` (the characters read so far) and
-  // taking back from its end what turns out not to show: a blank before a line's end, a line
-  // break that ends a table cell, a cell's tab at the end of its row.
-  void Read(std::string_view html, std::size_t until, std::vector<VisibleCharacter>& characters);
+  // Reads on to `until`, appending what shows to `characters` (the characters read so far, or,
+  // where `first` is given, those from number `first` on, as a reading resumed in the middle of
+  // the text keeps them) and taking back from its end what turns out not to show: a blank
+  // before a line's end, a line break that ends a table cell, a cell's tab at the end of its row.
+  void Read(std::string_view html, std::size_t until, std::vector<VisibleCharacter>& characters,
+            std::size_t first = 0);
+  // Reads on as Read does, whole tokens up to the content's `end`, until `enough` says so of the
+  // characters after a token; reaching `end` first, what stands last shows as the end shows it.
+  // True where it stopped because of `enough`.
+  bool ReadUntil(std::string_view html, std::size_t end, std::vector<VisibleCharacter>& characters,
+                 const std::function<bool(const std::vector<VisibleCharacter>&)>& enough,
+                 std::size_t first = 0);
 
   // What reading on from here shows: read on a copy, until a letter shows (which nothing can
   // take back) at `settleFrom` or after, the content's `end` or `until`, whichever comes first,
@@ -82,7 +91,7 @@ class VisibleTextReader {
   struct Ahead;
   Ahead LookAhead(std::string_view html, std::size_t until, std::size_t end,
                   std::vector<VisibleCharacter>& characters, bool wantReaderBeforeNext,
-                  std::size_t settleFrom = 0) const;
+                  std::size_t settleFrom = 0, std::size_t first = 0) const;
 
   std::size_t Offset() const { return tokens_.Offset(); }
   // Goes back to offset, just after a letter, where what followed it (a letter or a blank) was

@@ -228,17 +228,29 @@ void Editor::Type(std::string_view text) {
   // A line break typed first or last changes how what stands around it reads (a blank before
   // it vanishes, a paragraph's end swallows it): such text goes by the checked path.
   const auto isLineBreak = [](char c) { return c == '\r' || c == '\n'; };
-  const bool settled =
-      enter ? spot.InsertLineBreak(body)
-            : !text.empty() && !isLineBreak(text.front()) && !isLineBreak(text.back()) &&
-                  InsertTyped(spot, body, text, softenHardBlank);
+  const bool settled = !enter && !text.empty() && !isLineBreak(text.front()) &&
+                       !isLineBreak(text.back()) && InsertTyped(spot, body, text, softenHardBlank);
   if (!settled) {
-    caret_ = anchor_ = static_cast<long>(
-        TypeIntoHtml(body, static_cast<std::size_t>(caret_), text, softenHardBlank));
-    spot.Place(body, true, static_cast<std::size_t>(caret_));
+    KeyPlace place = spot.Neighbourhood(body);
+    const std::size_t length = body.size();
+    PlaceAfterKey(place, body, TypeIntoHtml(body, place, text, softenHardBlank), length);
   }
   caret_ = anchor_ = static_cast<long>(spot.Position());
   if (text.ends_with(' ')) typedHardBlank_ = spot.HardBlankBefore(body);
+}
+
+void Editor::PlaceAfterKey(const KeyPlace& place, std::string_view body, std::size_t caret,
+                           std::size_t lengthBefore) {
+  // A key that changed nothing before its neighbourhood's start places the caret from there.
+  if (!place.changedBeforeStart) {
+    spot_.PlaceNear(body, caret,
+                    static_cast<std::ptrdiff_t>(body.size()) -
+                        static_cast<std::ptrdiff_t>(lengthBefore),
+                    place.first);
+  } else {
+    spot_.Place(body, true, caret);
+  }
+  caret_ = anchor_ = static_cast<long>(spot_.Position());
 }
 
 void Editor::TypeIntoEmptiedCell(std::string_view text) {
@@ -266,9 +278,9 @@ void Editor::TypeRaw(const std::string& source, std::string_view typed, bool ref
   typedHardBlank_.reset();
   emptiedCell_.reset();
   std::string& body = TypedText();
-  caret_ = anchor_ = static_cast<long>(
-      TypeIntoRawText(body, static_cast<std::size_t>(caret_), source, typed, referencesRead));
-  spot_.Place(body, true, static_cast<std::size_t>(caret_));
+  KeyPlace place = spot_.Neighbourhood(body);
+  const std::size_t length = body.size();
+  PlaceAfterKey(place, body, TypeIntoRawText(body, place, source, typed, referencesRead), length);
   caret_ = anchor_ = static_cast<long>(spot_.Position());
 }
 
@@ -299,11 +311,14 @@ void Editor::Backspace(long count) {
     if (spot.Position() == 0) return;
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
-      const bool html = IsHtml(focus_);
-      caret_ = anchor_ = static_cast<long>(
-          html ? EraseBeforeInHtml(text, spot.Position(), emptiedCell_)
-               : ErasePlainBefore(text, spot.Position()));
-      spot.Place(text, html, static_cast<std::size_t>(caret_));
+      if (IsHtml(focus_)) {
+        KeyPlace place = spot.Neighbourhood(text);
+        const std::size_t length = text.size();
+        PlaceAfterKey(place, text, EraseBeforeInHtml(text, place, emptiedCell_), length);
+      } else {
+        caret_ = anchor_ = static_cast<long>(ErasePlainBefore(text, spot.Position()));
+        spot.Place(text, false, static_cast<std::size_t>(caret_));
+      }
     }
     caret_ = anchor_ = static_cast<long>(spot.Position());
   }

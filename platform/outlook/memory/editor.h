@@ -94,6 +94,9 @@ class Editor {
   // a blank typed last.
   static bool InsertTyped(CaretSpot& spot, std::string& body, std::string_view text,
                           bool softenHardBlank);
+  // After a key made by the ways of editor_html_edit.h, which put the caret at `caret`.
+  void PlaceAfterKey(const KeyPlace& place, std::string_view body, std::size_t caret,
+                     std::size_t lengthBefore);
   // Typed text into the row's last cell that the last Backspace emptied (emptiedCell_).
   void TypeIntoEmptiedCell(std::string_view text);
   // Forgets the kept spot and what the last key left for the next one; `bodyKept`: only the

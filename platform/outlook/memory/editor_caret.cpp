@@ -22,6 +22,23 @@ bool IsLetter(const VisibleCharacter& character) {
   return !SwallowsBlanksAfter(character);
 }
 
+// How many characters stand between the caret and the anchor its key is checked from, at
+// least: what a key changes starts no earlier than the character before the one before the
+// caret.
+constexpr std::size_t kAnchorDistance = 3;
+// Anchors stand about this many characters apart, over this many characters before the caret.
+constexpr std::size_t kAnchorStep = 128;
+constexpr std::size_t kAnchorSpan = 4096;
+constexpr std::size_t kMostAnchors = kAnchorSpan / kAnchorStep + 2;
+// How far past the caret a key's neighbourhood is read before the whole body is read instead.
+constexpr std::size_t kNeighbourhoodReach = 1 << 16;
+
+// Whether a reading may stop just after the character and go on later alike: a letter written
+// as text or a reference, after which nothing is pending.
+bool AnchorsAfter(std::string_view text, const VisibleCharacter& character) {
+  return IsLetter(character) && !character.madeByMarkup && text[character.offset] != '<';
+}
+
 // Whether, after an edit of `delta` bytes at the caret, reading on shows `inserted` and then
 // what it showed before less its first `dropped` characters, and stops where it stopped before:
 // after a letter, the reading goes on as it did, so the rest of the body shows as it did.
@@ -59,12 +76,29 @@ void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
   html_ = html;
   placed_ = true;
   resumable_ = !html;
+  anchors_.clear();
   if (html) {
     // The reading stopped at the caret reads the same characters before it as the whole field's.
     const html::HtmlSpan content = html::BodyContent(text);
+    contentStart_ = content.begin;
     contentEnd_ = content.end;
     reader_ = html::VisibleTextReader(content.begin);
     before_.clear();
+    anchors_.clear();
+    anchors_.push_back({0, reader_});
+    // Anchors over the last few thousand characters before the caret, read on the way there.
+    std::size_t target = position > kAnchorSpan ? position - kAnchorSpan : 0;
+    for (std::size_t i = target; i + kAnchorDistance < position; ++i) {
+      if (i < target || !AnchorsAfter(text, characters[i])) continue;
+      reader_.Read(text, characters[i].offset + characters[i].length, before_);
+      if (!reader_.Resumable() || before_.size() != i + 1 ||
+          before_.back().offset != characters[i].offset) {
+        anchors_.resize(1);
+        break;
+      }
+      anchors_.push_back({before_.size(), reader_});
+      target = i + kAnchorStep;
+    }
     reader_.Read(text, offset_, before_);
     resumable_ = reader_.Resumable() && reader_.Offset() == offset_ &&
                  before_.size() == position &&
@@ -74,6 +108,133 @@ void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
     characters.resize(position);
     before_ = std::move(characters);
   }
+}
+
+const CaretSpot::Anchor* CaretSpot::NearestAnchor() const {
+  for (auto anchor = anchors_.rbegin(); anchor != anchors_.rend(); ++anchor) {
+    // At the content's start nothing stands before the anchor to be taken back.
+    if (anchor->index + kAnchorDistance <= Position() || anchor->index == 0) return &*anchor;
+  }
+  return nullptr;
+}
+
+void CaretSpot::DropAnchorsAfter(std::size_t count) {
+  while (!anchors_.empty() && anchors_.back().index > count) anchors_.pop_back();
+}
+
+void CaretSpot::AddAnchors(std::string_view text) {
+  if (!html_ || anchors_.empty()) return;
+  while (anchors_.back().index + kAnchorStep + kAnchorDistance <= Position()) {
+    const Anchor& last = anchors_.back();
+    std::size_t letter = last.index + kAnchorStep - 1;
+    while (letter + kAnchorDistance < Position() && !AnchorsAfter(text, before_[letter])) ++letter;
+    if (letter + kAnchorDistance >= Position()) return;
+    Anchor next{letter + 1, last.reading};
+    std::vector<VisibleCharacter> read;
+    next.reading.Read(text, before_[letter].offset + before_[letter].length, read, last.index);
+    if (!next.reading.Resumable() || last.index + read.size() != next.index ||
+        read.back().offset != before_[letter].offset) {
+      return;
+    }
+    anchors_.push_back(std::move(next));
+    if (anchors_.size() > kMostAnchors) anchors_.erase(anchors_.begin());
+  }
+}
+
+void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
+                          std::size_t checkedFrom) {
+  // The edit changed nothing before the anchor its check read from; those after it may stand in
+  // what it changed.
+  DropAnchorsAfter(std::min(checkedFrom, position > 0 ? position - 1 : 0));
+  if (!placed_ || !html_ || anchors_.empty()) return Place(text, true, position);
+  const html::VisibleTextReader anchor = anchors_.back().reading;
+  const std::size_t anchorIndex = anchors_.back().index;
+  contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
+  const std::size_t count = position - anchorIndex;
+  // The characters up to the caret and those after it up to a letter, which nothing takes back.
+  std::vector<VisibleCharacter> window;
+  html::VisibleTextReader reading = anchor;
+  reading.ReadUntil(
+      text, contentEnd_, window,
+      [&](const std::vector<VisibleCharacter>& read) {
+        return read.size() > count && IsLetter(read.back());
+      },
+      anchorIndex);
+  if (window.size() < count) return Place(text, true, position);
+  // Where typed text goes, as InsertionOffset puts it: after a letter, else just before what is
+  // written next (at the start, before the first character).
+  html::VisibleTextReader at = anchor;
+  std::vector<VisibleCharacter> read;
+  std::size_t offset = at.Offset();
+  if (count > 0) {
+    const VisibleCharacter& last = window[count - 1];
+    offset = last.offset + last.length;
+    at.Read(text, offset, read, anchorIndex);
+  }
+  if (count == 0 || SwallowsBlanksAfter(window[count - 1])) {
+    html::VisibleTextReader::Ahead ahead =
+        at.LookAhead(text, contentEnd_, contentEnd_, read, true, 0, anchorIndex);
+    if (ahead.first && (window.size() > count || ahead.first->offset < contentEnd_)) {
+      if (!ahead.readerBeforeNext) return Place(text, true, position);
+      offset = ahead.first->offset;
+      at = std::move(*ahead.readerBeforeNext);
+    }
+  }
+  if (read.size() != count || !at.Resumable() || at.Offset() != offset) {
+    return Place(text, true, position);
+  }
+  before_.resize(anchorIndex);
+  before_.insert(before_.end(), std::make_move_iterator(read.begin()),
+                 std::make_move_iterator(read.end()));
+  reader_ = std::move(at);
+  offset_ = offset;
+  resumable_ = true;
+  AddAnchors(text);
+}
+
+KeyPlace CaretSpot::Neighbourhood(std::string_view text) const {
+  const Anchor* nearest = NearestAnchor();
+  if (!placed_ || !html_ || !resumable_ || nearest == nullptr) {
+    KeyPlace whole = WholeBodyPlace(text, Position());
+    whole.preferred = offset_;
+    return whole;
+  }
+  KeyPlace place;
+  place.start = nearest->reading;
+  place.first = nearest->index;
+  place.caret = Position() - nearest->index;
+  place.preferred = offset_;
+  place.contentStart = contentStart_;
+  place.contentEnd = contentEnd_;
+  // Read on past the caret through the line that follows it and a letter beyond: a join moves
+  // that line, and the check of any way reads to a letter past it.
+  std::size_t scanned = place.caret;
+  std::optional<std::size_t> lineBreak;
+  bool tooFar = false;
+  html::VisibleTextReader reading = nearest->reading;
+  const bool enough = reading.ReadUntil(
+      text, contentEnd_, place.characters,
+      [&](const std::vector<VisibleCharacter>& read) {
+        // Before a letter nothing is taken back any more.
+        if (read.size() > place.caret && IsLetter(read.back())) {
+          for (; scanned < read.size(); ++scanned) {
+            if (!lineBreak && read[scanned].text == kLineBreak) lineBreak = scanned;
+          }
+          if (lineBreak && read.size() > *lineBreak + 1) return true;
+        }
+        tooFar = reading.Offset() > offset_ + kNeighbourhoodReach;
+        return tooFar;
+      },
+      nearest->index);
+  place.toTheEnd = !enough;
+  if (tooFar || place.characters.size() < place.caret ||
+      (place.caret > 0 &&
+       place.characters[place.caret - 1].offset != before_.back().offset)) {
+    KeyPlace whole = WholeBodyPlace(text, Position());
+    whole.preferred = offset_;
+    return whole;
+  }
+  return place;
 }
 
 void CaretSpot::PlaceBefore(std::string_view text, std::size_t end) {
@@ -141,6 +302,12 @@ bool CaretSpot::JoinsCleanly(std::string_view text, std::size_t offset, std::str
 }
 
 bool CaretSpot::Insert(std::string& text, std::string_view source) {
+  const bool inserted = InsertKept(text, source);
+  if (inserted) AddAnchors(text);
+  return inserted;
+}
+
+bool CaretSpot::InsertKept(std::string& text, std::string_view source) {
   if (!placed_ || Unsettled(text, offset_) || !JoinsCleanly(text, offset_, source)) return false;
   text.insert(offset_, source);
   const std::size_t end = offset_ + source.size();
@@ -199,6 +366,7 @@ bool CaretSpot::SoftenHardBlankBefore(std::string& text) {
   text.replace(blank.offset, blank.length, " ");
   contentEnd_ -= blank.length - 1;
   before_.pop_back();
+  DropAnchorsAfter(before_.size());
   reader_.MoveBackAfterLetter(blank.offset);
   reader_.Read(text, blank.offset + 1, before_);
   offset_ = blank.offset + 1;
@@ -234,6 +402,7 @@ bool CaretSpot::InsertLineBreak(std::string& text) {
       offset_ += 4;
       reader_.Read(text, offset_, before_);
       FollowToNextCharacter(text);
+      AddAnchors(text);
       return true;
     }
     text.replace(offset_, way.source.size(), replaced);
@@ -254,6 +423,7 @@ bool CaretSpot::EraseBefore(std::string& text) {
     offset_ = before_.back().offset + before_.back().length;
     return true;
   }
+  DropAnchorsAfter(before_.size() - 1);
   // After a letter the reading is in the same state whatever the letter: going back over what
   // follows one at once (a letter, a blank, a <br>) leaves the reading as it was after that
   // one. What follows is read on, before and after, up to the next letter: the edit holds where

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor_html_edit.h"
 #include "platform/outlook/memory/editor_text.h"
 
 namespace outlook::memory {
@@ -27,6 +28,15 @@ class CaretSpot {
  public:
   // Scans the text for the caret at position; a position past the end means the end.
   void Place(std::string_view text, bool html, std::size_t position);
+  // After an edit of an HTML body that changed nothing before `checkedFrom` characters (where
+  // its key's neighbourhood starts) and moved the content's end by `delta` bytes: the caret at
+  // position, placed by reading from an anchor there (a scan of the whole field where it cannot
+  // be).
+  void PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
+                 std::size_t checkedFrom);
+  // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
+  // a little before the caret, or from the content's start where there is none.
+  KeyPlace Neighbourhood(std::string_view text) const;
   void Forget() { placed_ = false; }
   bool Placed() const { return placed_; }
   bool Html() const { return html_; }
@@ -71,6 +81,8 @@ class CaretSpot {
   // Whether an edit at the offset (inserting the source, or joining what is around an erased
   // character) leaves every character as it was counted.
   static bool JoinsCleanly(std::string_view text, std::size_t offset, std::string_view source);
+  // Insert, less the anchors it leaves to add.
+  bool InsertKept(std::string& text, std::string_view source);
   // Whether an edit at offset could change how the text before it reads.
   bool Unsettled(std::string_view text, std::size_t offset) const;
   // Places the caret after what lies before `end`, by a scan of the whole field.
@@ -87,8 +99,26 @@ class CaretSpot {
   // unusable (every edit then scans the field) inside raw text, whose end lies ahead.
   html::VisibleTextReader reader_;
   bool resumable_ = false;
-  // HTML: where the body's content ends; typed text there has nothing after it to read.
+  // HTML: where the body's content starts and ends; typed text at its end has nothing after it
+  // to read.
+  std::size_t contentStart_ = 0;
   std::size_t contentEnd_ = 0;
+  // HTML: readings stopped just after letters before the caret, every hundred characters or so
+  // over the last few thousand, with how many characters each had read: a key's ways are
+  // checked by reading from the last that stands a few characters before the caret, as nothing
+  // the key changes lies before it. Added to as typing moves the caret on, dropped as Backspace
+  // passes them.
+  struct Anchor {
+    std::size_t index;
+    html::VisibleTextReader reading;
+  };
+  std::vector<Anchor> anchors_;
+  // The last anchor a few characters before the caret, if any.
+  const Anchor* NearestAnchor() const;
+  // Anchors on up to a few characters before the caret, each read from the one before.
+  void AddAnchors(std::string_view text);
+  // Drops the anchors that stand after `count` characters.
+  void DropAnchorsAfter(std::size_t count);
 };
 
 }  // namespace outlook::memory

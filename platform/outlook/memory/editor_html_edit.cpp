@@ -1,6 +1,7 @@
 #include "platform/outlook/memory/editor_html_edit.h"
 
 #include <algorithm>
+#include <map>
 #include <optional>
 
 #include "platform/html/body.h"
@@ -54,16 +55,6 @@ std::vector<std::string_view> WithoutRowEndTabs(const std::vector<VisibleCharact
   }
   std::reverse(kept.begin(), kept.end());
   return kept;
-}
-
-// Whether the body shows `before` with its characters [from, to) replaced by `inserted`; the
-// characters it shows are left in `after`.
-bool ShowsAs(std::string_view html, const std::vector<VisibleCharacter>& before,
-             std::size_t from, std::size_t to, const std::vector<std::string>& inserted,
-             std::vector<VisibleCharacter>& after) {
-  after = html::VisibleCharacters(html);
-  return WithoutRowEndTabs(after, after.size(), after.size(), {}) ==
-         WithoutRowEndTabs(before, from, to, inserted);
 }
 
 // The white space a blank stands for, from its first byte to the next character, across the
@@ -244,21 +235,58 @@ std::size_t ShiftedBy(const Changes& changes, std::size_t offset, std::size_t ty
   return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) + shift);
 }
 
-// Tries the ways of an edit in order, each checked; keeps the first that shows as meant, or,
-// where none does, the first way (what the plainest edit shows).
+// Makes the changes, which must not overlap, in place (those at one offset in the order given,
+// what is put in before what is replaced there); those that undo them, or none where two
+// overlap (nothing is then changed).
+std::optional<Changes> MakeInPlace(std::string& html, Changes changes) {
+  std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
+    return a.begin < b.begin || (a.begin == b.begin && a.end == a.begin && b.end != b.begin);
+  });
+  std::size_t at = 0;
+  for (const Change& change : changes) {
+    if (change.begin < at || change.end < change.begin || change.end > html.size()) {
+      return std::nullopt;
+    }
+    at = change.end;
+  }
+  Changes undo;
+  std::ptrdiff_t shift = 0;
+  for (const Change& change : changes) {
+    const auto begin = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(change.begin) + shift);
+    undo.push_back({begin, begin + change.text.size(),
+                    html.substr(change.begin, change.end - change.begin)});
+    shift += static_cast<std::ptrdiff_t>(change.text.size()) -
+             static_cast<std::ptrdiff_t>(change.end - change.begin);
+  }
+  for (auto change = changes.rbegin(); change != changes.rend(); ++change) {
+    html.replace(change->begin, change->end - change->begin, change->text);
+  }
+  return undo;
+}
+
+void Undo(std::string& html, const Changes& undo) {
+  for (auto change = undo.rbegin(); change != undo.rend(); ++change) {
+    html.replace(change->begin, change->end - change->begin, change->text);
+  }
+}
+
+// Tries the ways of an edit in order, each checked, and keeps the first that shows as meant;
+// where none does, nothing changes. A way is checked by reading from the place's start, just
+// after a letter, to the first letter past what it changed, before and after it: the reading
+// then goes on as it did, so the rest of the body shows as it did.
 class Attempts {
  public:
-  Attempts(std::string& html, const std::vector<VisibleCharacter>& characters, std::size_t from,
-           std::size_t to, std::vector<std::string> inserted)
-      : html_(html), characters_(characters), from_(from), to_(to),
-        inserted_(std::move(inserted)) {}
+  Attempts(std::string& html, KeyPlace& place, std::size_t from, std::size_t to,
+           std::vector<std::string> inserted)
+      : html_(html), place_(place), from_(from), to_(to), inserted_(std::move(inserted)) {}
 
-  // True once a way showed as meant, or no more may be tried (then Succeeded tells which). `caretOffset`: where the caret
-  // stands in the body before the changes (typed text: where it goes; Backspace: what goes).
+  // True once a way showed as meant, or no more may be tried (then Succeeded tells which).
+  // `caretOffset`: where the caret stands in the body before the changes (typed text: where it
+  // goes; Backspace: what goes).
   bool Try(const Changes& changes, std::size_t caretOffset,
            std::size_t typedText = std::string::npos) {
     if (done_) return true;
-    // Ways that come to the same changes are read once: the body is not even copied again.
+    // Ways that come to the same changes are read once.
     Changes made = changes;
     std::erase_if(made, [](const Change& each) { return each.begin == each.end && each.text.empty(); });
     std::stable_sort(made.begin(), made.end(), [](const Change& a, const Change& b) {
@@ -270,36 +298,56 @@ class Attempts {
                           return a.begin == b.begin && a.end == b.end && a.text == b.text;
                         });
     };
-    if (std::any_of(tried_.begin(), tried_.end(), same)) return false;
-    tried_.push_back(std::move(made));
-    std::optional<std::string> changed = Changed(html_, changes);
-    if (!changed) return false;
-    if (++tries_ > kMostTries) {
+    if (made.empty() || std::any_of(tried_.begin(), tried_.end(), same)) return false;
+    tried_.push_back(made);
+    if (tried_.size() > kMostTries) {
       done_ = true;
       return true;
     }
-    if (!first_) {
-      first_ = *changed;
-      firstCaretOffset_ = ShiftedBy(changes, caretOffset, typedText) +
-                          (typedText < changes.size() ? changes[typedText].text.size() : 0);
+    // What lies before the place's start reads as it did only where nothing there changes; a
+    // change at the content's start is checked by a reading of the whole body.
+    std::size_t settleFrom = 0;
+    bool beforeStart = false;
+    for (const Change& change : made) {
+      // What is put where the content starts may move its start (into a head left open).
+      beforeStart = beforeStart || change.begin < place_.start.Offset() ||
+                    change.begin <= place_.contentStart;
+      settleFrom = std::max(settleFrom, change.end);
     }
-    std::vector<VisibleCharacter> shown;
-    if (ShowsAs(*changed, characters_, from_, to_, inserted_, shown)) {
-      html_ = std::move(*changed);
-      done_ = succeeded_ = true;
-      // Where a cell's tab went with the edit, the caret stands after what lies before it.
-      if (shown.size() + (to_ - from_) != characters_.size() + inserted_.size()) {
-        const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
-        cellEmptiedAt_ = editAt;
-        caretAfter_ = static_cast<std::size_t>(
-            std::count_if(shown.begin(), shown.end(), [&](const VisibleCharacter& each) {
-              return each.offset < editAt;
-            })) +
-            inserted_.size();
-      }
-      return true;
+    if (beforeStart) {
+      if (place_.first > 0) return false;
+      return TryWhole(changes, caretOffset, typedText);
     }
-    return false;
+    const html::VisibleTextReader::Ahead& before = OriginalUpTo(settleFrom);
+    const std::optional<Changes> undo = MakeInPlace(html_, changes);
+    if (!undo) return false;
+    std::ptrdiff_t delta = 0;
+    for (const Change& change : made) {
+      delta += static_cast<std::ptrdiff_t>(change.text.size()) -
+               static_cast<std::ptrdiff_t>(change.end - change.begin);
+    }
+    const auto shifted = [&](std::size_t offset) {
+      return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) + delta);
+    };
+    std::vector<VisibleCharacter> none;
+    const html::VisibleTextReader::Ahead after =
+        place_.start.LookAhead(html_, shifted(place_.contentEnd), shifted(place_.contentEnd), none,
+                               false, shifted(settleFrom), place_.first);
+    if (!ReadsAsMeant(before, after, delta)) {
+      Undo(html_, *undo);
+      return false;
+    }
+    done_ = succeeded_ = true;
+    // Where a cell's tab went with the edit, the caret stands after what lies before it.
+    if (after.shown.size() + (to_ - from_) != before.shown.size() + inserted_.size()) {
+      const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
+      cellEmptiedAt_ = editAt;
+      caretAfter_ = place_.first + inserted_.size() +
+                    static_cast<std::size_t>(std::count_if(
+                        after.shown.begin(), after.shown.end(),
+                        [&](const VisibleCharacter& each) { return each.offset < editAt; }));
+    }
+    return true;
   }
   // Where the caret stands after the edit that showed as meant, when a cell's tab went with it.
   std::optional<std::size_t> CaretAfter() const { return caretAfter_; }
@@ -307,30 +355,70 @@ class Attempts {
   std::optional<std::size_t> CellEmptiedAt() const { return cellEmptiedAt_; }
   bool Succeeded() const { return succeeded_; }
   bool Done() const { return done_; }
-  // Where no way showed as meant: the first one tried, when wanted; then the caret stands
-  // after the characters before `offset` of that way's body.
-  void KeepFirst(std::size_t& caret) {
-    if (succeeded_ || !first_) return;
-    html_ = std::move(*first_);
-    const std::vector<VisibleCharacter> shown = html::VisibleCharacters(html_);
-    caret = static_cast<std::size_t>(
-        std::count_if(shown.begin(), shown.end(), [&](const VisibleCharacter& each) {
-          return each.offset < firstCaretOffset_;
-        }));
-  }
 
  private:
+  // The check by a reading of the whole body, before and after the changes.
+  bool TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
+    if (!wholeBefore_) wholeBefore_ = html::VisibleCharacters(html_);
+    const std::size_t from = place_.first + from_;
+    const std::size_t to = place_.first + to_;
+    const std::optional<Changes> undo = MakeInPlace(html_, changes);
+    if (!undo) return false;
+    const std::vector<VisibleCharacter> shown = html::VisibleCharacters(html_);
+    if (to > wholeBefore_->size() || WithoutRowEndTabs(shown, shown.size(), shown.size(), {}) !=
+                                         WithoutRowEndTabs(*wholeBefore_, from, to, inserted_)) {
+      Undo(html_, *undo);
+      return false;
+    }
+    done_ = succeeded_ = place_.changedBeforeStart = true;
+    if (shown.size() + (to - from) != wholeBefore_->size() + inserted_.size()) {
+      const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
+      cellEmptiedAt_ = editAt;
+      caretAfter_ = inserted_.size() + static_cast<std::size_t>(std::count_if(
+                                           shown.begin(), shown.end(),
+                                           [&](const VisibleCharacter& each) {
+                                             return each.offset < editAt;
+                                           }));
+    }
+    return true;
+  }
+
+  // The body as it stands read from the place's start to the first letter from `settleFrom` on.
+  const html::VisibleTextReader::Ahead& OriginalUpTo(std::size_t settleFrom) {
+    const auto known = original_.find(settleFrom);
+    if (known != original_.end()) return known->second;
+    std::vector<VisibleCharacter> none;
+    return original_
+        .emplace(settleFrom, place_.start.LookAhead(html_, place_.contentEnd, place_.contentEnd,
+                                                    none, false, settleFrom, place_.first))
+        .first->second;
+  }
+
+  // Whether the changed body reads as the body did with the edit, up to where both read on alike.
+  bool ReadsAsMeant(const html::VisibleTextReader::Ahead& before,
+                    const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta) const {
+    if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
+        before.reachedEnd != after.reachedEnd || before.shown.size() < to_) {
+      return false;
+    }
+    if (!before.reachedEnd && static_cast<std::ptrdiff_t>(after.stoppedAt) !=
+                                  static_cast<std::ptrdiff_t>(before.stoppedAt) + delta) {
+      return false;
+    }
+    return WithoutRowEndTabs(after.shown, after.shown.size(), after.shown.size(), {}) ==
+           WithoutRowEndTabs(before.shown, from_, to_, inserted_);
+  }
+
   std::string& html_;
-  const std::vector<VisibleCharacter>& characters_;
+  KeyPlace& place_;
   std::size_t from_;
   std::size_t to_;
   std::vector<std::string> inserted_;
-  std::optional<std::string> first_;
-  std::size_t firstCaretOffset_ = 0;
+  std::map<std::size_t, html::VisibleTextReader::Ahead> original_;
   std::optional<std::size_t> caretAfter_;
   std::optional<std::size_t> cellEmptiedAt_;
+  std::optional<std::vector<VisibleCharacter>> wholeBefore_;
   std::vector<Changes> tried_;
-  std::size_t tries_ = 0;
   bool done_ = false;
   bool succeeded_ = false;
 };
@@ -349,22 +437,34 @@ enum Mending {
 
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                 std::size_t caret) {
+                 std::size_t caret, std::size_t contentEnd) {
   if (caret == 0) return true;
   const VisibleCharacter& gone = characters[caret - 1];
   const bool lineBreak = gone.text == kLineBreak;
   // A cell's tab, or a line break at a cell's or table's edge: word processors change nothing.
   if (gone.madeByMarkup && !lineBreak) return true;
-  const std::size_t next =
-      caret < characters.size() ? characters[caret].offset : html::BodyContent(html).end;
+  const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
   return lineBreak && HoldsTablePart(html, gone.offset, next);
 }
 
 }  // namespace
 
+KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret) {
+  const html::HtmlSpan content = html::BodyContent(html);
+  KeyPlace place;
+  place.start = html::VisibleTextReader(content.begin);
+  place.characters = html::VisibleCharacters(html);
+  place.caret = std::min(caret, place.characters.size());
+  place.preferred = InsertionOffset(html, true, place.characters, place.caret);
+  place.contentStart = content.begin;
+  place.contentEnd = content.end;
+  place.toTheEnd = true;
+  return place;
+}
+
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret) {
-  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
-  return KeepsBefore(html, characters, std::min(caret, characters.size()));
+  const KeyPlace place = WholeBodyPlace(html, caret);
+  return KeepsBefore(html, place.characters, place.caret, place.contentEnd);
 }
 
 std::size_t EndStrayMarkupBefore(std::string& html,
@@ -391,12 +491,13 @@ std::vector<std::string> ShownCharacters(std::string_view typed) {
   return shown;
 }
 
-std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed,
+std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
                          bool softenHardBlank) {
-  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
-  caret = std::min(caret, characters.size());
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
   std::vector<std::string> shown = ShownCharacters(typed);
-  const std::size_t after = caret + shown.size();
+  const std::size_t after = place.first + caret + shown.size();
+  const std::size_t unchanged = place.first + caret;
   const bool afterSpace = caret == 0 || SwallowsBlanksAfter(characters[caret - 1]);
   const std::string plain = html::HtmlFromTyped(typed, afterSpace);
   // A <br> that ends a paragraph, a cell or the text shows nothing: a second one holds the
@@ -404,10 +505,12 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
   std::vector<std::string> sources{plain};
   if (plain.ends_with("<br>")) sources.push_back(plain + "<br>");
 
-  const std::size_t preferred = InsertionOffset(html, true, characters, caret);
+  const std::size_t preferred = place.preferred;
+  // With nothing before or after the caret, typed text may go anywhere before or after the
+  // content that shows it (a body whose head was never closed).
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
   const std::size_t to = caret < characters.size() ? characters[caret].offset : html.size();
-  Attempts attempts(html, characters, caret, caret, std::move(shown));
+  Attempts attempts(html, place, caret, caret, std::move(shown));
   // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
   // blank again once a letter follows it, as it then shows as one.
   if (softenHardBlank && caret >= 2 && !typed.empty() && !html::IsSpace(typed.front()) &&
@@ -418,8 +521,7 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
     const Changes softened{{characters[caret - 1].offset, preferred, " "},
                            {preferred, preferred, html::HtmlFromTyped(typed, true)}};
     if (attempts.Try(softened, preferred, 1)) {
-      attempts.KeepFirst(caret);
-      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
+      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
     }
   }
   for (const std::size_t offset :
@@ -457,24 +559,21 @@ std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view 
           changes.insert(changes.end(), blank.begin(), blank.end());
         }
         if (attempts.Try(changes, offset, typedText)) {
-          attempts.KeepFirst(caret);
-          return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
+          return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
         }
       }
     }
   }
-  attempts.KeepFirst(caret);
-  return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
+  return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
 }
 
-std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_view source,
+std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view source,
                             std::string_view typed, bool referencesRead) {
-  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
-  caret = std::min(caret, characters.size());
   std::vector<std::string> shown = ShownCharacters(typed);
+  const std::size_t caret = place.first + place.caret;
   const std::size_t after = caret + shown.size();
-  const std::size_t offset = InsertionOffset(html, true, characters, caret);
-  Attempts attempts(html, characters, caret, caret, std::move(shown));
+  const std::size_t offset = place.preferred;
+  Attempts attempts(html, place, place.caret, place.caret, std::move(shown));
   if (attempts.Try({{offset, offset, std::string(source)}}, offset, 0)) {
     return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
   }
@@ -493,27 +592,27 @@ std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_vi
       return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
     }
   }
-  attempts.KeepFirst(caret);
   return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
 }
 
-std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret,
+std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
                               std::optional<std::size_t>& emptiedCell) {
   emptiedCell.reset();
-  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(html);
-  caret = std::min(caret, characters.size());
-  if (caret == 0) return 0;
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
+  if (place.first + caret == 0) return 0;
+  if (caret == 0 || KeepsBefore(html, characters, caret, place.contentEnd)) {
+    return place.first + caret;
+  }
   const VisibleCharacter& gone = characters[caret - 1];
-  const std::size_t next =
-      caret < characters.size() ? characters[caret].offset : html::BodyContent(html).end;
+  const std::size_t next = caret < characters.size() ? characters[caret].offset : place.contentEnd;
   const bool lineBreak = gone.text == kLineBreak;
-  if (KeepsBefore(html, characters, caret)) return caret;
 
   const std::size_t previousEnd =
-      caret >= 2 ? EndOf(characters[caret - 2]) : html::BodyContentStart(html);
+      caret >= 2 ? EndOf(characters[caret - 2]) : place.contentStart;
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
-    ways = LineJoins(html, characters, caret);
+    ways = LineJoins(html, characters, caret, place.contentEnd);
   } else if (gone.blank) {
     ways.push_back(BlankWhiteSpace(html, characters, caret - 1, ""));
   } else {
@@ -539,7 +638,9 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret,
       }
       // A <br> or a preformatted line break that a block's tag follows: that tag would make
       // the same line; the two lines join.
-      for (Changes& join : LineJoins(html, characters, caret)) ways.push_back(std::move(join));
+      for (Changes& join : LineJoins(html, characters, caret, place.contentEnd)) {
+        ways.push_back(std::move(join));
+      }
     } else {
       // A line left empty keeps showing as a line where a <br> holds it, as editors of HTML
       // write it.
@@ -549,7 +650,7 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret,
     }
   }
 
-  Attempts attempts(html, characters, caret - 1, caret, {});
+  Attempts attempts(html, place, caret - 1, caret, {});
   for (const Changes& way : ways) {
     const std::size_t at = way.front().begin;
     for (int mending = kPlain; mending < kMendings; ++mending) {
@@ -580,7 +681,8 @@ std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret,
   // Where no way shows as meant (markup broken past mending), nothing changes, as at a table's
   // edge: an edit that showed otherwise would change what the person did not touch.
   emptiedCell = attempts.Succeeded() ? attempts.CellEmptiedAt() : std::nullopt;
-  return attempts.Succeeded() ? attempts.CaretAfter().value_or(caret - 1) : caret;
+  return attempts.Succeeded() ? attempts.CaretAfter().value_or(place.first + caret - 1)
+                              : place.first + caret;
 }
 
 }  // namespace outlook::memory

@@ -7,9 +7,10 @@
 // before new text may become a tag or a reference, a line break right after <pre> is dropped.
 // So the edit is made in the plainest way first and then in the ways an editor of HTML mends
 // those (a second <br> that holds the new line, a hard blank, "&lt;", a ";" after a
-// reference, a line break after <pre>, the paragraphs joined), each checked by reading the
-// whole body; the first that shows as meant is kept. Used where the caret's kept reading
-// (editor_caret.h) cannot settle a key by what lies around it.
+// reference, a line break after <pre>, the lines joined), each checked by reading the body
+// around it; the first that shows as meant is kept. This is the one place that decides what a
+// key writes; the caret's kept reading (editor_caret.h) settles plain letters and Backspace
+// inside a line in the same plainest way, and tells where the rest are checked from.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor_text.h"
 
 namespace outlook::memory {
@@ -33,18 +35,40 @@ std::size_t EndStrayMarkupBefore(std::string& html,
 // What typed text shows as, character by character: a line break (CR LF, CR or LF) as CR LF.
 std::vector<std::string> ShownCharacters(std::string_view typed);
 
+// What the ways of a key need of the body around the caret: its characters from a place where
+// the reading is settled (just after a letter, or the content's start) through the caret's line,
+// the line after it and a letter beyond, or to the content's end; and the reading at that place,
+// from which each way is checked up to the first letter past what it changes. A key then costs
+// what lies around the caret, not the body's length.
+struct KeyPlace {
+  html::VisibleTextReader start;
+  std::size_t first = 0;  // how many characters come before the first of `characters`
+  std::vector<VisibleCharacter> characters;
+  std::size_t caret = 0;      // the caret's place among `characters`
+  std::size_t preferred = 0;  // where text typed at the caret goes
+  std::size_t contentStart = 0;
+  std::size_t contentEnd = 0;
+  bool toTheEnd = false;  // `characters` reach the content's end
+  // Set by the key: its way was checked by a reading of the whole body, as it changed what lies
+  // before the content's start.
+  bool changedBeforeStart = false;
+};
+
+// The place read from the content's start, with every character of the body.
+KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret);
+
 // Puts typed text, a line break being Enter, at the caret of an HTML body; returns the caret
-// after it.
+// after it. Where no way shows as meant, nothing changes.
 // `softenHardBlank`: a hard blank just before the caret is the one the editor wrote for a blank
 // typed last, which a letter typed now makes a plain blank again (an author's stays).
-std::size_t TypeIntoHtml(std::string& html, std::size_t caret, std::string_view typed,
+std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
                          bool softenHardBlank);
 
 // Puts typed text, already written as an element whose text is raw takes it (<xmp>, <textarea>)
 // as `source`, at a caret inside such an element; returns the caret after it. Where
 // `referencesRead`, a "</" and letters before the caret that the text could make the element's
 // end tag of is written "&lt;/".
-std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_view source,
+std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view source,
                             std::string_view typed, bool referencesRead);
 
 // Whether Backspace at the caret changes nothing, as word processors keep it: at the text's
@@ -53,13 +77,12 @@ std::size_t TypeIntoRawText(std::string& html, std::size_t caret, std::string_vi
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret);
 
 // Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start
-// nothing changes, as word processors do; at a paragraph's start it joins the two. Where no
-// way of the edit shows as meant (after raw text, in markup broken past mending), nothing
-// changes either.
-// Where the key empties a row's last cell, whose tab then no longer shows, `emptiedCell` is
-// where in the body that cell's content stood (what is typed next goes there); else it is
-// cleared.
-std::size_t EraseBeforeInHtml(std::string& html, std::size_t caret,
+// nothing changes, as word processors do; at a line's start it joins the line onto the one
+// before (editor_line_join.h). Where no way of the edit shows as meant (after raw text, in
+// markup broken past mending), nothing changes either. Where the key empties a row's last
+// cell, whose tab then no longer shows, `emptiedCell` is where in the body that cell's content
+// stood (what is typed next goes there); else it is cleared.
+std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
                               std::optional<std::size_t>& emptiedCell);
 
 }  // namespace outlook::memory

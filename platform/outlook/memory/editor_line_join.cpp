@@ -38,15 +38,20 @@ struct Piece {
   }
 };
 
-std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t to) {
+// The tokens between two offsets, at most `most` of them (what lies further is not wanted).
+std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t to,
+                          std::size_t most = SIZE_MAX) {
   std::vector<Piece> pieces;
   html::Tokenizer tokens(from);
-  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, to)) {
+  for (html::Token token = tokens.Next(html, to);
+       token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
     pieces.push_back({token.kind, token.begin, token.end, std::string(token.name)});
   }
   return pieces;
 }
+
+// How many tokens after the moved line are looked at for the end tags of what it leaves empty.
+constexpr std::size_t kMostTagsAfter = 256;
 
 // A tag that starts or ends a line: a block's, a table part's, a <br>.
 bool BreaksLine(const Piece& piece) {
@@ -137,11 +142,11 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
 }  // namespace
 
 std::vector<Changes> LineJoins(std::string_view html,
-                               const std::vector<VisibleCharacter>& characters, std::size_t caret) {
+                               const std::vector<VisibleCharacter>& characters, std::size_t caret,
+                               std::size_t contentEnd) {
   if (caret == 0 || caret > characters.size()) return {};
   const VisibleCharacter& gone = characters[caret - 1];
   if (gone.text != kLineBreak) return {};
-  const std::size_t contentEnd = html::BodyContent(html).end;
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
   // A line break of the text's own (a <br>, one kept in <pre>) goes with the join; a block's is
   // its tag, which stays.
@@ -187,9 +192,11 @@ std::vector<Changes> LineJoins(std::string_view html,
     breakEnd = characters[k].madeByMarkup ? lineEnd : EndOf(characters[k]);
   } else {
     const std::size_t from = caret < characters.size() ? EndOf(characters.back()) : lineStart;
-    for (const Piece& piece : Pieces(html, std::max(from, lineStart), contentEnd)) {
-      if (BreaksLine(piece)) {
-        lineEnd = piece.begin;
+    html::Tokenizer tokens(std::max(from, lineStart));
+    for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
+         token = tokens.Next(html, contentEnd)) {
+      if (BreaksLine({token.kind, token.begin, token.end, std::string(token.name)})) {
+        lineEnd = token.begin;
         break;
       }
     }
@@ -204,7 +211,8 @@ std::vector<Changes> LineJoins(std::string_view html,
   std::size_t takenTo = breakEnd;
   std::vector<Piece> before(between.begin(),
                             between.begin() + static_cast<std::ptrdiff_t>(lastBreaking) + 1);
-  const std::vector<Piece> after = Pieces(html, breakEnd, contentEnd);
+  const std::vector<Piece> after = Pieces(html, breakEnd, contentEnd, kMostTagsAfter);
+  const bool afterReachesEnd = after.size() < kMostTagsAfter;
   std::size_t afterAt = 0;
   bool emptied = moved->reopened.empty();
   while (emptied) {
@@ -233,7 +241,7 @@ std::vector<Changes> LineJoins(std::string_view html,
       continue;
     }
     // A paragraph or entry whose end tag was left out ends at the next block's tag.
-    if (afterAt == after.size() || EndsAt(name, after[afterAt])) {
+    if (afterAt == after.size() ? afterReachesEnd : EndsAt(name, after[afterAt])) {
       takenFrom = open.begin;
     }
     break;

@@ -21,7 +21,9 @@ namespace outlook::memory {
 // break kept after <pre> for what stays there. None where no block stands between the lines, or
 // where the line's markup cannot move whole (an end tag of an element opened before the line,
 // a table's part).
+// `characters` run through the line after the caret, or to the content's end (`contentEnd`).
 std::vector<Changes> LineJoins(std::string_view html,
-                               const std::vector<VisibleCharacter>& characters, std::size_t caret);
+                               const std::vector<VisibleCharacter>& characters, std::size_t caret,
+                               std::size_t contentEnd);
 
 }  // namespace outlook::memory
