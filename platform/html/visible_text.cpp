@@ -117,6 +117,14 @@ class CharacterSink {
   }
   std::size_t Size() const { return base_ + out_.size(); }
   bool Empty() const { return Size() == 0; }
+  // Drops all but the last `keep` characters or so from the list, where it holds twice as many.
+  void Trim(std::size_t keep) {
+    if (kept_ != 0 || out_.size() <= 2 * keep) return;
+    const std::size_t dropped = out_.size() - keep;
+    out_.erase(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    base_ += dropped;
+  }
+  std::size_t Base() const { return base_; }
   bool EndsWithLineBreak() const { return !out_.empty() && out_.back().text == kLineBreak; }
   void Truncate(std::size_t size) {
     if (size < base_ + kept_) tookBackKept_ = true;
@@ -486,6 +494,27 @@ bool VisibleTextReader::ReadUntil(
   }
   reading.Finish(false);
   return false;
+}
+
+VisibleTextReader::Stop VisibleTextReader::ReadKeepingLast(
+    std::string_view html, std::size_t end, std::vector<VisibleCharacter>& characters,
+    std::size_t& first, std::size_t keep,
+    const std::function<bool(const std::vector<VisibleCharacter>&, std::size_t)>& enough) {
+  CharacterSink sink(characters, false, 0, first);
+  Reading<CharacterSink> reading(*this, html, sink);
+  Stop stop = Stop::kEnd;
+  while (reading.Step(end)) {
+    if (sink.TookBackKept()) break;
+    sink.Trim(keep);
+    first = sink.Base();
+    if (enough(characters, first)) {
+      stop = Stop::kEnough;
+      break;
+    }
+  }
+  if (stop == Stop::kEnd && !sink.TookBackKept()) reading.Finish(false);
+  first = sink.Base();
+  return sink.TookBackKept() ? Stop::kListTooShort : stop;
 }
 
 VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std::size_t until,

@@ -84,6 +84,16 @@ class VisibleTextReader {
                  const std::function<bool(const std::vector<VisibleCharacter>&)>& enough,
                  std::size_t first = 0);
 
+  // As ReadUntil, where `characters` keeps only the last `keep` characters or more, the first of
+  // them number `first` (moved on as the list is cut), so that a long reading holds a list of
+  // bounded length; `enough` is told `first` too. kListTooShort where the reading took back more
+  // characters than the list kept (a row of very many empty cells): it then stopped.
+  enum class Stop { kEnough, kEnd, kListTooShort };
+  Stop ReadKeepingLast(
+      std::string_view html, std::size_t end, std::vector<VisibleCharacter>& characters,
+      std::size_t& first, std::size_t keep,
+      const std::function<bool(const std::vector<VisibleCharacter>&, std::size_t)>& enough);
+
   // What reading on from here shows: read on a copy, until a letter shows (which nothing can
   // take back) at `settleFrom` or after, the content's `end` or `until`, whichever comes first,
   // the end of the content read as the end is; `characters` (those read so far) are left as

@@ -61,6 +61,11 @@ long Clamp(long position, std::size_t length) {
   return std::clamp(position, 0L, static_cast<long>(length));
 }
 
+// What tells one value of a field from another, in one pass over it.
+std::pair<std::size_t, std::size_t> Fingerprint(std::string_view text) {
+  return {text.size(), std::hash<std::string_view>{}(text)};
+}
+
 }  // namespace
 
 std::shared_ptr<Item> Editor::Target() const {
@@ -105,7 +110,7 @@ void Editor::Focus(EditorField field) {
   }
   focus_ = field;
   ForgetSpot(true);
-  caret_ = anchor_ = static_cast<long>(VisibleCharacters(Text(field), IsHtml(field)).size());
+  caret_ = anchor_ = PlaceSpot(SIZE_MAX);
 }
 
 void Editor::FocusNext() {
@@ -123,16 +128,21 @@ void Editor::FocusPrevious() {
 }
 
 void Editor::SetCaret(long position) {
-  const std::size_t length = VisibleCharacters(Text(focus_), IsHtml(focus_)).size();
   ForgetSpot(true);
-  caret_ = anchor_ = Clamp(position, length);
+  caret_ = anchor_ = PlaceSpot(static_cast<std::size_t>(std::max(position, 0L)));
 }
 
 void Editor::Select(long start, long length) {
-  const std::size_t count = VisibleCharacters(Text(focus_), IsHtml(focus_)).size();
   ForgetSpot(true);
-  anchor_ = Clamp(start, count);
-  caret_ = Clamp(start + std::max(length, 0L), count);
+  caret_ = PlaceSpot(static_cast<std::size_t>(std::max(start + std::max(length, 0L), 0L)));
+  anchor_ = std::min(std::max(start, 0L), caret_);
+}
+
+long Editor::PlaceSpot(std::size_t position) {
+  const std::string text = Text(focus_);
+  spot_.Place(text, IsHtml(focus_), position);
+  placedOn_ = Fingerprint(text);
+  return static_cast<long>(spot_.Position());
 }
 
 std::string Editor::SelectedText() const {
@@ -155,8 +165,8 @@ CaretSpot& Editor::Spot() {
   const auto low = static_cast<std::size_t>(std::max(std::min(caret_, anchor_), 0L));
   // Without typed text the field shows the item's value, which may have changed meanwhile.
   if (!spot_.Placed() || spot_.Html() != html || spot_.Position() != low ||
-      !typed_.contains(focus_)) {
-    spot_.Place(Text(focus_), html, low);
+      (!typed_.contains(focus_) && placedOn_ != Fingerprint(Text(focus_)))) {
+    PlaceSpot(low);
   }
   return spot_;
 }

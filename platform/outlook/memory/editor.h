@@ -15,6 +15,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/outlook/memory/editor_caret.h"
 
@@ -99,6 +100,9 @@ class Editor {
                      std::size_t lengthBefore);
   // Typed text into the row's last cell that the last Backspace emptied (emptiedCell_).
   void TypeIntoEmptiedCell(std::string_view text);
+  // Places the spot at position (past the end: the end) in the focused field's value; the
+  // caret's place.
+  long PlaceSpot(std::size_t position);
   // Forgets the kept spot and what the last key left for the next one; `bodyKept`: only the
   // caret moves, so the hard blank the editor typed stays known.
   void ForgetSpot(bool bodyKept = false);
@@ -111,6 +115,9 @@ class Editor {
   long caret_ = 0;
   long anchor_ = 0;  // the other end of the selection; equal to the caret when there is none
   CaretSpot spot_;
+  // The size and hash of the value the spot was last placed on by PlaceSpot: an untyped field
+  // shows the item's value, which code may change meanwhile.
+  std::pair<std::size_t, std::size_t> placedOn_;
   // Where the last key typed a blank that the editor wrote as a hard blank, so that it showed
   // (kept while only the caret moves): a letter typed just after it makes it a plain blank
   // again. An author's hard blank stays as written.

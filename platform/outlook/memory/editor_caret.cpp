@@ -70,13 +70,65 @@ bool AheadMatches(const html::VisibleTextReader::Ahead& before,
 }  // namespace
 
 void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
+  html_ = html;
+  placed_ = true;
+  if (!html || !PlaceByOneReading(text, position)) PlaceReadingWhole(text, html, position);
+}
+
+bool CaretSpot::PlaceByOneReading(std::string_view text, std::size_t position) {
+  const html::HtmlSpan content = html::BodyContent(text);
+  contentStart_ = content.begin;
+  contentEnd_ = content.end;
+  // Read on to a letter past the caret, keeping the last few thousand characters and, every
+  // hundred characters or so, the reading just after a letter: the anchors.
+  html::VisibleTextReader reading(content.begin);
+  std::vector<Anchor> anchors{{0, reading}};
+  std::vector<VisibleCharacter> tail;
+  std::size_t first = 0;
+  const html::VisibleTextReader::Stop stop = reading.ReadKeepingLast(
+      text, contentEnd_, tail, first, kAnchorSpan + 2 * kAnchorStep,
+      [&](const std::vector<VisibleCharacter>& read, std::size_t before) {
+        const std::size_t count = before + read.size();
+        if (read.empty() || !IsLetter(read.back())) return false;
+        if (count > position) return true;
+        if (AnchorsAfter(text, read.back()) && count >= anchors.back().index + kAnchorStep &&
+            reading.Resumable()) {
+          anchors.push_back({count, reading});
+          // The first stays: at the content's start it serves any caret near it.
+          if (anchors.size() > 2 * kMostAnchors) {
+            anchors.erase(anchors.begin() + 1, anchors.begin() + 1 + kMostAnchors);
+          }
+        }
+        return false;
+      });
+  if (stop == html::VisibleTextReader::Stop::kListTooShort) return false;
+  position = std::min(position, first + tail.size());
+  // The anchors a few characters before the caret whose characters the tail still holds.
+  while (anchors.size() > 1 && anchors.back().index + kAnchorDistance > position) {
+    anchors.pop_back();
+  }
+  std::size_t oldest = 0;
+  while (oldest + 1 < anchors.size() &&
+         (anchors[oldest].index < first ||
+          anchors.size() - oldest > kMostAnchors)) {
+    ++oldest;
+  }
+  if (anchors[oldest].index < first) return false;
+  anchors_.assign(std::make_move_iterator(anchors.begin() + static_cast<std::ptrdiff_t>(oldest)),
+                  std::make_move_iterator(anchors.end()));
+  base_ = anchors_.front().index;
+  before_.assign(tail.begin() + static_cast<std::ptrdiff_t>(base_ - first),
+                 tail.begin() + static_cast<std::ptrdiff_t>(anchors_.back().index - first));
+  return PlaceFromAnchor(text, position);
+}
+
+void CaretSpot::PlaceReadingWhole(std::string_view text, bool html, std::size_t position) {
   std::vector<VisibleCharacter> characters = VisibleCharacters(text, html);
   position = std::min(position, characters.size());
   offset_ = InsertionOffset(text, html, characters, position);
-  html_ = html;
-  placed_ = true;
   resumable_ = !html;
   anchors_.clear();
+  base_ = 0;
   if (html) {
     // The reading stopped at the caret reads the same characters before it as the whole field's.
     const html::HtmlSpan content = html::BodyContent(text);
@@ -84,7 +136,6 @@ void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
     contentEnd_ = content.end;
     reader_ = html::VisibleTextReader(content.begin);
     before_.clear();
-    anchors_.clear();
     anchors_.push_back({0, reader_});
     // Anchors over the last few thousand characters before the caret, read on the way there.
     std::size_t target = position > kAnchorSpan ? position - kAnchorSpan : 0;
@@ -105,6 +156,7 @@ void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
                  (position == 0 || before_.back().offset == characters[position - 1].offset);
   }
   if (!resumable_ || !html) {
+    anchors_.clear();
     characters.resize(position);
     before_ = std::move(characters);
   }
@@ -127,17 +179,26 @@ void CaretSpot::AddAnchors(std::string_view text) {
   while (anchors_.back().index + kAnchorStep + kAnchorDistance <= Position()) {
     const Anchor& last = anchors_.back();
     std::size_t letter = last.index + kAnchorStep - 1;
-    while (letter + kAnchorDistance < Position() && !AnchorsAfter(text, before_[letter])) ++letter;
+    while (letter + kAnchorDistance < Position() && !AnchorsAfter(text, CharacterAt(letter))) {
+      ++letter;
+    }
     if (letter + kAnchorDistance >= Position()) return;
+    const VisibleCharacter& after = CharacterAt(letter);
     Anchor next{letter + 1, last.reading};
     std::vector<VisibleCharacter> read;
-    next.reading.Read(text, before_[letter].offset + before_[letter].length, read, last.index);
+    next.reading.Read(text, after.offset + after.length, read, last.index);
     if (!next.reading.Resumable() || last.index + read.size() != next.index ||
-        read.back().offset != before_[letter].offset) {
+        read.back().offset != after.offset) {
       return;
     }
     anchors_.push_back(std::move(next));
-    if (anchors_.size() > kMostAnchors) anchors_.erase(anchors_.begin());
+    // The oldest goes, and the characters before the one that is oldest now.
+    if (anchors_.size() > kMostAnchors) {
+      anchors_.erase(anchors_.begin());
+      const std::size_t dropped = anchors_.front().index - base_;
+      before_.erase(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(dropped));
+      base_ = anchors_.front().index;
+    }
   }
 }
 
@@ -146,10 +207,14 @@ void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrd
   // The edit changed nothing before the anchor its check read from; those after it may stand in
   // what it changed.
   DropAnchorsAfter(std::min(checkedFrom, position > 0 ? position - 1 : 0));
-  if (!placed_ || !html_ || anchors_.empty()) return Place(text, true, position);
+  contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
+  if (!placed_ || !html_ || !PlaceFromAnchor(text, position)) Place(text, html_, position);
+}
+
+bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
+  if (anchors_.empty() || anchors_.back().index > position) return false;
   const html::VisibleTextReader anchor = anchors_.back().reading;
   const std::size_t anchorIndex = anchors_.back().index;
-  contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
   const std::size_t count = position - anchorIndex;
   // The characters up to the caret and those after it up to a letter, which nothing takes back.
   std::vector<VisibleCharacter> window;
@@ -160,7 +225,7 @@ void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrd
         return read.size() > count && IsLetter(read.back());
       },
       anchorIndex);
-  if (window.size() < count) return Place(text, true, position);
+  if (window.size() < count) return false;
   // Where typed text goes, as InsertionOffset puts it: after a letter, else just before what is
   // written next (at the start, before the first character).
   html::VisibleTextReader at = anchor;
@@ -175,21 +240,23 @@ void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrd
     html::VisibleTextReader::Ahead ahead =
         at.LookAhead(text, contentEnd_, contentEnd_, read, true, 0, anchorIndex);
     if (ahead.first && (window.size() > count || ahead.first->offset < contentEnd_)) {
-      if (!ahead.readerBeforeNext) return Place(text, true, position);
+      if (!ahead.readerBeforeNext) return false;
       offset = ahead.first->offset;
       at = std::move(*ahead.readerBeforeNext);
     }
   }
-  if (read.size() != count || !at.Resumable() || at.Offset() != offset) {
-    return Place(text, true, position);
+  if (read.size() != count || !at.Resumable() || at.Offset() != offset ||
+      anchorIndex < base_ || anchorIndex > Position()) {
+    return false;
   }
-  before_.resize(anchorIndex);
+  before_.resize(anchorIndex - base_);
   before_.insert(before_.end(), std::make_move_iterator(read.begin()),
                  std::make_move_iterator(read.end()));
   reader_ = std::move(at);
   offset_ = offset;
   resumable_ = true;
   AddAnchors(text);
+  return true;
 }
 
 KeyPlace CaretSpot::Neighbourhood(std::string_view text) const {
@@ -255,7 +322,7 @@ bool CaretSpot::BlankVanishesBeforeWhatFollows(std::string_view text) {
   if (!placed_ || !html_ || !resumable_) return false;
   if (offset_ == contentEnd_) return true;
   const html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
-      text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false);
+      text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false, 0, base_);
   if (ahead.takesBack) return true;
   if (!ahead.first) return !ahead.settled || ahead.reachedEnd;
   return ahead.first->blank || ahead.first->text == kLineBreak || ahead.first->madeByMarkup;
@@ -317,7 +384,7 @@ bool CaretSpot::InsertKept(std::string& text, std::string_view source) {
     return true;
   }
   contentEnd_ += source.size();
-  reader_.Read(text, end, before_);
+  reader_.Read(text, end, before_, base_);
   // Markup after the last letter of what went in (a tab's span) lies past where a fresh placing
   // of the caret puts what is typed next, right after that letter: placed so.
   if (!reader_.Resumable() || (!before_.empty() && IsLetter(before_.back()) &&
@@ -341,7 +408,8 @@ void CaretSpot::FollowToNextCharacter(std::string_view text) {
   const bool toNextCharacter = !before_.empty() && (before_.back().blank ||
                                                     before_.back().text == kLineBreak);
   html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
-      text, std::min(contentEnd_, end + kLookAhead), contentEnd_, before_, toNextCharacter);
+      text, std::min(contentEnd_, end + kLookAhead), contentEnd_, before_, toNextCharacter, 0,
+      base_);
   if (ahead.takesBack || !ahead.settled) return PlaceBefore(text, end);
   // Typed text goes just before what is written next, even what the end then takes back (a
   // last paragraph's end), as a fresh placing of the caret puts it.
@@ -366,49 +434,11 @@ bool CaretSpot::SoftenHardBlankBefore(std::string& text) {
   text.replace(blank.offset, blank.length, " ");
   contentEnd_ -= blank.length - 1;
   before_.pop_back();
-  DropAnchorsAfter(before_.size());
+  DropAnchorsAfter(Position());
   reader_.MoveBackAfterLetter(blank.offset);
-  reader_.Read(text, blank.offset + 1, before_);
+  reader_.Read(text, blank.offset + 1, before_, base_);
   offset_ = blank.offset + 1;
   return true;
-}
-
-bool CaretSpot::InsertLineBreak(std::string& text) {
-  if (!placed_ || !html_ || Unsettled(text, offset_)) return false;
-  const html::VisibleTextReader::Ahead before = reader_.LookAhead(
-      text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false, offset_);
-  // White space right after the caret, which a line's start would swallow.
-  std::size_t space = offset_;
-  while (space < text.size() && html::IsSpace(text[space])) ++space;
-  struct Way {
-    std::string_view source;
-    std::size_t replaced;  // bytes after the caret it takes the place of
-  };
-  // A <br> that ends a paragraph, a cell or the text shows nothing: a second one holds the new
-  // line, as editors of HTML write it. A blank that would start the new line is a hard blank.
-  const Way ways[] = {{"<br>", 0}, {"<br><br>", 0}, {"<br>&nbsp;", space - offset_}};
-  for (const Way& way : ways) {
-    if (way.replaced == 0 && way.source.ends_with(';')) continue;
-    const std::string replaced = text.substr(offset_, way.replaced);
-    text.replace(offset_, way.replaced, way.source);
-    const auto delta = static_cast<std::ptrdiff_t>(way.source.size()) -
-                       static_cast<std::ptrdiff_t>(way.replaced);
-    contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
-    const html::VisibleTextReader::Ahead after = reader_.LookAhead(
-        text, std::min(contentEnd_, offset_ + way.source.size() + kLookAhead), contentEnd_,
-        before_, false, offset_ + way.source.size());
-    if (AheadMatches(before, after, delta, {kLineBreak}, 0)) {
-      // The caret goes on the new line, after the first <br>.
-      offset_ += 4;
-      reader_.Read(text, offset_, before_);
-      FollowToNextCharacter(text);
-      AddAnchors(text);
-      return true;
-    }
-    text.replace(offset_, way.source.size(), replaced);
-    contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) - delta);
-  }
-  return false;
 }
 
 bool CaretSpot::EraseBefore(std::string& text) {
@@ -423,7 +453,7 @@ bool CaretSpot::EraseBefore(std::string& text) {
     offset_ = before_.back().offset + before_.back().length;
     return true;
   }
-  DropAnchorsAfter(before_.size() - 1);
+  DropAnchorsAfter(Position() - 1);
   // After a letter the reading is in the same state whatever the letter: going back over what
   // follows one at once (a letter, a blank, a <br>) leaves the reading as it was after that
   // one. What follows is read on, before and after, up to the next letter: the edit holds where
@@ -455,7 +485,7 @@ bool CaretSpot::EraseBefore(std::string& text) {
     // After a <br> that follows a letter: back after the letter, then on over the <br>.
     reader.MoveBackAfterLetter(previous.offset);
     before_.resize(before_.size() - 2);
-    reader.Read(text, gone.offset, before_);
+    reader.Read(text, gone.offset, before_, base_);
     if (before_.empty() || before_.back().offset != previous.offset) {
       before_.push_back(gone);
       PlaceBefore(text, gone.offset + gone.length);
@@ -466,13 +496,13 @@ bool CaretSpot::EraseBefore(std::string& text) {
   }
   const html::VisibleTextReader::Ahead before =
       reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_,
-                       before_, false, gone.offset + gone.length);
+                       before_, false, gone.offset + gone.length, base_);
   const std::string bytes = text.substr(gone.offset, gone.length);
   text.erase(gone.offset, gone.length);
   contentEnd_ -= gone.length;
   const html::VisibleTextReader::Ahead after =
       reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_,
-                       before_, false, gone.offset);
+                       before_, false, gone.offset, base_);
   if (!AheadMatches(before, after, -static_cast<std::ptrdiff_t>(gone.length), {}, 1)) {
     text.insert(gone.offset, bytes);
     contentEnd_ += gone.length;

@@ -42,7 +42,7 @@ class CaretSpot {
   bool Html() const { return html_; }
 
   // The visible characters before the caret.
-  std::size_t Position() const { return before_.size(); }
+  std::size_t Position() const { return base_ + before_.size(); }
   // Whether a blank typed here would vanish into white space or a line start before it.
   bool AtLineStartOrBlank() const;
   // Whether a blank typed last here would vanish into what follows: white space that then
@@ -67,11 +67,6 @@ class CaretSpot {
   // hard blank for a blank typed last so that it showed: it is a plain blank again, as it now
   // shows as one. (The caller knows who wrote it: an author's hard blank stays.)
   bool SoftenHardBlankBefore(std::string& text);
-  // Enter: a <br>, or two where one would show nothing (at a paragraph's, a cell's or the
-  // text's end), the caret on the new line. False, with the text untouched, where what follows
-  // would not show as it did up to the next letter, or the caret is at the start; the caller
-  // then edits by a scan of the whole field.
-  bool InsertLineBreak(std::string& text);
   // Removes the letter, blank or <br> before the caret, which follows a letter, or a <br> that
   // follows a letter, at once; with the same refusals as Insert, and refusing too where what
   // follows would not show as it did up to the next letter.
@@ -81,6 +76,15 @@ class CaretSpot {
   // Whether an edit at the offset (inserting the source, or joining what is around an erased
   // character) leaves every character as it was counted.
   static bool JoinsCleanly(std::string_view text, std::size_t offset, std::string_view source);
+  // The placing of an HTML body by one reading from its start, keeping only the characters
+  // from the oldest anchor on; false where it cannot (the whole is then read).
+  bool PlaceByOneReading(std::string_view text, std::size_t position);
+  // The placing that reads the whole field and keeps every character before the caret.
+  void PlaceReadingWhole(std::string_view text, bool html, std::size_t position);
+  // The caret at position, read from the last anchor; false where it cannot be.
+  bool PlaceFromAnchor(std::string_view text, std::size_t position);
+  // The character before the caret numbered `index` (not before base_).
+  const VisibleCharacter& CharacterAt(std::size_t index) const { return before_[index - base_]; }
   // Insert, less the anchors it leaves to add.
   bool InsertKept(std::string& text, std::string_view source);
   // Whether an edit at offset could change how the text before it reads.
@@ -93,7 +97,10 @@ class CaretSpot {
 
   bool placed_ = false;
   bool html_ = false;
+  // The visible characters before the caret from number base_ on (in HTML, from the oldest
+  // anchor: a long body holds a list of bounded length).
   std::vector<VisibleCharacter> before_;
+  std::size_t base_ = 0;
   std::size_t offset_ = 0;  // where typed text goes
   // HTML: the reading of the field stopped at offset_, to go on from there over typed text;
   // unusable (every edit then scans the field) inside raw text, whose end lies ahead.
