@@ -8,6 +8,7 @@
 // body's characters as the editor does, every character the key did not touch stays in the
 // blocks it stood in (tests/html_tree_judge.h); and keys typed one after another leave the body
 // and the caret as typing each after placing the caret afresh.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -132,14 +133,32 @@ std::size_t CaretAfterEdit(const std::vector<std::string>& now,
   return before + inserted;
 }
 
-// Prints what a key did wrong before the run stops on it.
-void Fail(std::string_view what, std::string_view body, std::size_t caret, const Key& key,
-          std::string_view after) {
-  std::fprintf(stderr, "html_body_fuzz: %.*s\n%.*s at caret %zu\nbody before the key:\n%.*s\n"
-                       "body after it:\n%.*s\n",
+// The characters around a caret, it marked "|", line breaks and tabs written as escapes.
+std::string AroundCaret(const std::vector<std::string>& characters, std::size_t caret) {
+  constexpr std::size_t kContext = 24;
+  const std::size_t from = caret > kContext ? caret - kContext : 0;
+  const std::size_t to = std::min(characters.size(), caret + kContext);
+  std::string text = from > 0 ? "..." : "";
+  for (std::size_t i = from; i <= to; ++i) {
+    if (i == caret) text += "|";
+    if (i == to) break;
+    text += characters[i] == "\r\n" ? "\\r\\n" : characters[i] == "\t" ? "\\t" : characters[i];
+  }
+  return text + (to < characters.size() ? "..." : "");
+}
+
+// Prints what a key did wrong, where, and the bodies before and after it, and stops the run.
+void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_view before,
+          const std::vector<std::string>& shown, std::string_view after, std::size_t caretAfter) {
+  const std::string shownBefore = AroundCaret(shown, caret);
+  const std::string shownAfter = AroundCaret(TextsOf(html::VisibleCharacters(after)), caretAfter);
+  std::fprintf(stderr,
+               "html_body_fuzz: %.*s\n%.*s at caret %zu, caret after it %zu\nshown before: %s\n"
+               "shown after:  %s\nbody before the key:\n%.*s\nbody after it:\n%.*s\n",
                static_cast<int>(what.size()), what.data(), static_cast<int>(key.described.size()),
-               key.described.data(), caret, static_cast<int>(body.size()), body.data(),
-               static_cast<int>(after.size()), after.data());
+               key.described.data(), caret, caretAfter, shownBefore.c_str(), shownAfter.c_str(),
+               static_cast<int>(before.size()), before.data(), static_cast<int>(after.size()),
+               after.data());
   std::abort();
 }
 
@@ -210,7 +229,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Press(placed, key);
 
     std::string after = typed.Text(outlook::memory::EditorField::Body);
-    const auto fail = [&](std::string_view what) { Fail(what, before, at, key, after); };
+    const auto fail = [&](std::string_view what) {
+      Fail(what, key, at, before, shown, after, static_cast<std::size_t>(typed.Caret()));
+    };
     if (after != placed.Text(outlook::memory::EditorField::Body)) {
       fail("the body differs from the one typed into with the caret placed afresh");
     }
