@@ -15,4 +15,11 @@ bool IsCell(std::string_view name) {
   return name == "td" || name == "th";
 }
 
+bool IsVoid(std::string_view name) {
+  static constexpr std::string_view kNames[] = {
+      "area", "base", "basefont", "bgsound", "br",    "col",   "embed", "frame", "hr",
+      "img",  "input", "keygen",  "link",    "meta", "param", "source", "track", "wbr"};
+  return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
+}
+
 }  // namespace html

@@ -14,5 +14,7 @@ inline constexpr std::string_view kTableParts[] = {"caption", "table", "tbody", 
 bool IsTablePart(std::string_view name);
 // td or th.
 bool IsCell(std::string_view name);
+// Elements that show nothing of their own and hold nothing: no end tag ends them.
+bool IsVoid(std::string_view name);
 
 }  // namespace html

@@ -27,14 +27,6 @@ bool IsPreformatted(std::string_view name) {
          name == "plaintext";
 }
 
-// Elements that show nothing of their own and hold nothing: no end tag ends them.
-bool IsVoid(std::string_view name) {
-  static constexpr std::string_view kNames[] = {
-      "area", "base", "basefont", "bgsound", "br",    "col",   "embed", "frame", "hr",
-      "img",  "input", "keygen",  "link",    "meta", "param", "source", "track", "wbr"};
-  return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
-}
-
 // Elements whose text keeps its white space as written, by their name or by their style.
 bool KeepsWhiteSpace(std::string_view name, std::string_view style) {
   return IsPreformatted(name) || (!style.empty() && StyleKeepsWhiteSpace(style) && !IsVoid(name));

@@ -60,17 +60,6 @@ bool BreaksLine(const Piece& piece) {
   return name == "br" || html::IsBlockElement(name) || html::IsTablePart(name);
 }
 
-// Elements that hold nothing and have no end tag.
-bool IsVoid(std::string_view name) {
-  static constexpr std::string_view kNames[] = {
-      "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr",
-      "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
-  for (const std::string_view each : kNames) {
-    if (each == name) return true;
-  }
-  return false;
-}
-
 // Whether the element, whose end tag a writer may leave out (a paragraph, a list's entry, a
 // term or its description), ends at this tag, as HTML ends it: at an end tag of what holds it,
 // at the start of its like, and a paragraph at the start of any block.
@@ -99,7 +88,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   };
   std::vector<Open> open;
   for (const Piece& piece : Pieces(html, from, to)) {
-    if (!piece.IsTag() || IsVoid(piece.Element())) continue;
+    if (!piece.IsTag() || html::IsVoid(piece.Element())) continue;
     if (BreaksLine(piece)) return std::nullopt;
     if (!piece.IsEndTag()) {
       open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});
