@@ -79,6 +79,7 @@ bool EndsAt(std::string_view name, const Piece& next) {
 struct MovedLine {
   std::string text;
   std::string reopened;
+  std::size_t reopenedCount = 0;
 };
 
 std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to) {
@@ -102,6 +103,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   MovedLine line{std::string(html.substr(from, to - from)), {}};
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
   for (const Open& each : open) line.reopened += each.tag;
+  line.reopenedCount = open.size();
   return line;
 }
 
@@ -161,6 +163,16 @@ std::vector<Changes> LineJoins(std::string_view html,
     if (BreaksLine(between[i])) lastBreaking = i;
   }
   if (lastBreaking == between.size()) return {};
+  // An empty last line that a block makes ("<p></p>" at the end) lies in the last block begun,
+  // though the end tags of the blocks around it follow.
+  if (caret == characters.size() && !heldBy) {
+    for (std::size_t i = between.size(); i-- > 0;) {
+      if (BreaksLine(between[i]) && !between[i].IsEndTag() && between[i].Element() != "br") {
+        lastBreaking = i;
+        break;
+      }
+    }
+  }
   for (const Piece& piece : between) {
     if (piece.IsTag() && html::IsTablePart(piece.Element())) return {};
   }
@@ -203,7 +215,26 @@ std::vector<Changes> LineJoins(std::string_view html,
   const std::vector<Piece> after = Pieces(html, breakEnd, contentEnd, kMostTagsAfter);
   const bool afterReachesEnd = after.size() < kMostTagsAfter;
   std::size_t afterAt = 0;
-  bool emptied = moved->reopened.empty();
+  std::string reopened = moved->reopened;
+  // Where only the end tags of the elements the line left open follow it in its block, the
+  // block holds nothing more: they go with it, and nothing is opened again.
+  if (!reopened.empty()) {
+    std::size_t at = 0;
+    std::size_t ended = 0;
+    std::size_t endedAt = takenTo;
+    for (; at < after.size() && ended < moved->reopenedCount; ++at) {
+      if (after[at].Passable()) continue;
+      if (!after[at].IsEndTag() || BreaksLine(after[at])) break;
+      ++ended;
+      endedAt = after[at].end;
+    }
+    if (ended == moved->reopenedCount) {
+      reopened.clear();
+      takenTo = endedAt;
+      afterAt = at;
+    }
+  }
+  bool emptied = reopened.empty();
   while (emptied) {
     // Only white space between the line's place and the tags around it.
     if (takenFrom > 0) {
@@ -268,7 +299,7 @@ std::vector<Changes> LineJoins(std::string_view html,
       changes.push_back({gone.offset, gone.offset, text});
       if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
       changes.push_back(
-          {takenFrom, takenTo, keepPreLine ? "\n" + moved->reopened : moved->reopened});
+          {takenFrom, takenTo, keepPreLine ? "\n" + reopened : reopened});
       ways.push_back(std::move(changes));
     }
   }
