@@ -125,17 +125,18 @@ std::optional<Change> LineBreakAfterPreformattedStart(std::string_view html, std
   return Change{offset, offset, "\n"};
 }
 
-// Whether a tag of a table stands in [from, to).
-bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
+// The first tag of a table in [from, to), if any ("td", "/tr").
+std::optional<std::string> FirstTablePart(std::string_view html, std::size_t from,
+                                          std::size_t to) {
   html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
     if (token.kind == html::TokenKind::kTag &&
         html::IsTablePart(token.name.starts_with('/') ? token.name.substr(1) : token.name)) {
-      return true;
+      return std::string(token.name);
     }
   }
-  return false;
+  return std::nullopt;
 }
 
 // The runs of white space between two offsets, taken away.
@@ -441,10 +442,14 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   if (caret == 0) return true;
   const VisibleCharacter& gone = characters[caret - 1];
   const bool lineBreak = gone.text == kLineBreak;
-  // A cell's tab, or a line break at a cell's or table's edge: word processors change nothing.
+  // A cell's tab, a row's or table's own line break at its edge, or a line break before a
+  // table's first cell: word processors change nothing. (A <br> at the end of a cell's text
+  // goes as any character does.)
   if (gone.madeByMarkup && !lineBreak) return true;
+  if (!lineBreak) return false;
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
-  return lineBreak && HoldsTablePart(html, gone.offset, next);
+  const std::optional<std::string> part = FirstTablePart(html, gone.offset, next);
+  return part && (gone.madeByMarkup || !part->starts_with('/'));
 }
 
 }  // namespace

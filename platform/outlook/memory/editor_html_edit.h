@@ -72,8 +72,8 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
                             std::string_view typed, bool referencesRead);
 
 // Whether Backspace at the caret changes nothing, as word processors keep it: at the text's
-// start, at a table cell's start (its tab before the caret), and at a line break at a table's
-// edge (the start of the line after a table, or of a cell's first line).
+// start, at a table cell's start (its tab before the caret), after a row's or a table's line
+// break (the start of the line after a table or after a row), and at a table's first cell.
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret);
 
 // Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start

@@ -44,18 +44,26 @@ std::string Visible(const std::vector<std::string>& characters) {
 }
 
 // Whether Backspace before this character changes nothing, as word processors leave a table's
-// cells as they are: a cell's tab, or a line break at the edge of a table.
+// cells as they are: a cell's tab, a row's or table's line break at the edge of a table, a line
+// break before a table's first cell (a <br> at the end of a cell's text goes as any character
+// does).
 bool KeptByBackspace(const std::string& html, const std::vector<html::VisibleCharacter>& shown,
                      std::size_t index) {
   const html::VisibleCharacter& character = shown[index];
-  if (!character.madeByMarkup && character.text != kLineBreak) return false;
-  if (character.text == "\t") return true;
+  if (character.madeByMarkup && character.text == "\t") return true;
+  if (character.text != kLineBreak) return false;
   const std::size_t next = index + 1 < shown.size() ? shown[index + 1].offset : html.size();
   const std::string between = html.substr(character.offset, next - character.offset);
+  std::size_t first = std::string::npos;
+  bool endTag = false;
   for (const char* part : {"<table", "</table", "<tr", "</tr", "<td", "</td", "<th", "</th"}) {
-    if (between.find(part) != std::string::npos) return true;
+    const std::size_t at = between.find(part);
+    if (at < first) {
+      first = at;
+      endTag = part[1] == '/';
+    }
   }
-  return false;
+  return first != std::string::npos && (character.madeByMarkup || !endTag);
 }
 
 void WithoutTabsBeforeLineEnds(std::vector<std::string>& characters, std::size_t& caret) {
