@@ -243,7 +243,8 @@ void Editor::Type(std::string_view text) {
   if (!settled) {
     KeyPlace place = spot.Neighbourhood(body);
     const std::size_t length = body.size();
-    PlaceAfterKey(place, body, TypeIntoHtml(body, place, text, softenHardBlank), length);
+    const std::size_t caret = TypeIntoHtml(body, place, text, softenHardBlank);
+    PlaceAfterKey(place, body, caret, length);
   }
   caret_ = anchor_ = static_cast<long>(spot.Position());
   if (text.ends_with(' ')) typedHardBlank_ = spot.HardBlankBefore(body);
@@ -290,7 +291,8 @@ void Editor::TypeRaw(const std::string& source, std::string_view typed, bool ref
   std::string& body = TypedText();
   KeyPlace place = spot_.Neighbourhood(body);
   const std::size_t length = body.size();
-  PlaceAfterKey(place, body, TypeIntoRawText(body, place, source, typed, referencesRead), length);
+  const std::size_t caret = TypeIntoRawText(body, place, source, typed, referencesRead);
+  PlaceAfterKey(place, body, caret, length);
   caret_ = anchor_ = static_cast<long>(spot_.Position());
 }
 
@@ -324,7 +326,8 @@ void Editor::Backspace(long count) {
       if (IsHtml(focus_)) {
         KeyPlace place = spot.Neighbourhood(text);
         const std::size_t length = text.size();
-        PlaceAfterKey(place, text, EraseBeforeInHtml(text, place, emptiedCell_), length);
+        const std::size_t caret = EraseBeforeInHtml(text, place, emptiedCell_);
+        PlaceAfterKey(place, text, caret, length);
       } else {
         caret_ = anchor_ = static_cast<long>(ErasePlainBefore(text, spot.Position()));
         spot.Place(text, false, static_cast<std::size_t>(caret_));
