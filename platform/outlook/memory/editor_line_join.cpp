@@ -53,11 +53,13 @@ std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t t
 // How many tokens after the moved line are looked at for the end tags of what it leaves empty.
 constexpr std::size_t kMostTagsAfter = 256;
 
-// A tag that starts or ends a line: a block's, a table part's, a <br>.
+// A tag that starts or ends a line: a block's, a table part's, a <br>; and the document's own
+// (a second document pasted into the body), which no line reaches across.
 bool BreaksLine(const Piece& piece) {
   if (!piece.IsTag()) return false;
   const std::string_view name = piece.Element();
-  return name == "br" || html::IsBlockElement(name) || html::IsTablePart(name);
+  return name == "br" || html::IsBlockElement(name) || html::IsTablePart(name) ||
+         name == "html" || name == "head" || name == "body";
 }
 
 // Whether the element, whose end tag a writer may leave out (a paragraph, a list's entry, a
