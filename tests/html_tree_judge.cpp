@@ -229,13 +229,14 @@ Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t car
   if (key == "\r\n" || key == "\n" || key == "\r") return edit;
   if (key != "\b") {
     edit.inserted = key;
+    // A cell's tab bounds the text typed at its cell's start as a line break does.
+    const auto bounds = [&](const std::string& each) { return each == lineBreak || each == "\t"; };
     std::size_t shownBeforeOnLine = 0;
-    for (std::size_t i = caret; i-- > 0 && editorCharacters[i] != lineBreak;) {
+    for (std::size_t i = caret; i-- > 0 && !bounds(editorCharacters[i]);) {
       shownBeforeOnLine += ShownCount(editorCharacters[i]);
     }
     std::size_t shownAfterOnLine = 0;
-    for (std::size_t i = caret; i < editorCharacters.size() && editorCharacters[i] != lineBreak;
-         ++i) {
+    for (std::size_t i = caret; i < editorCharacters.size() && !bounds(editorCharacters[i]); ++i) {
       shownAfterOnLine += ShownCount(editorCharacters[i]);
     }
     if (shownBeforeOnLine > 0) {

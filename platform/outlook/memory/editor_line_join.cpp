@@ -97,10 +97,12 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
       open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});
     } else if (!open.empty() && open.back().name == piece.Element()) {
       open.pop_back();
-    } else {
-      // An element opened before the line, or crossed by another: its markup cannot move whole.
+    } else if (std::any_of(open.begin(), open.end(),
+                           [&](const Open& each) { return each.name == piece.Element(); })) {
+      // Elements crossed by one another: their markup cannot move whole.
       return std::nullopt;
     }
+    // Any other end tag closes nothing the line opened: it moves with the line as written.
   }
   MovedLine line{std::string(html.substr(from, to - from)), {}};
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
