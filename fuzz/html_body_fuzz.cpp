@@ -178,6 +178,20 @@ bool ReadAlike(std::string_view body, const std::vector<std::string>& characters
 // the whole body several times, the tree builder's reading included.
 constexpr std::size_t kTypedInAtMost = 4096;
 
+// Whether the editor, reading the whole body, finds no way of the key at the caret that shows
+// as meant: it then changes nothing.
+bool NoWayShowsAsMeant(const std::string& body, std::size_t caret, const Key& key) {
+  std::string changed = body;
+  outlook::memory::KeyPlace place = outlook::memory::WholeBodyPlace(changed, caret);
+  if (key.name == "\b") {
+    std::optional<std::size_t> emptiedCell;
+    outlook::memory::EraseBeforeInHtml(changed, place, emptiedCell);
+  } else {
+    outlook::memory::TypeIntoHtml(changed, place, key.name, false);
+  }
+  return changed == body;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -241,6 +255,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (kept) {
       if (after != before) fail("Backspace changed the body where the editor keeps it");
       if (static_cast<std::size_t>(typed.Caret()) != at) fail("Backspace moved the kept caret");
+      continue;
+    }
+    // Where the whole body's reading finds no way of the key that shows as meant (markup broken
+    // past mending), the editor changes nothing; its reading around the caret must agree.
+    if (after == before && static_cast<std::size_t>(typed.Caret()) == at && !inEmptiedCell &&
+        NoWayShowsAsMeant(before, at, key)) {
       continue;
     }
     std::vector<std::string> expected = shown;

@@ -235,6 +235,7 @@ Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t car
     for (std::size_t i = caret; i-- > 0 && !bounds(editorCharacters[i]);) {
       shownBeforeOnLine += ShownCount(editorCharacters[i]);
     }
+    // Before a cell's tab the text after it lies in another cell: nothing to judge by.
     std::size_t shownAfterOnLine = 0;
     for (std::size_t i = caret; i < editorCharacters.size() && !bounds(editorCharacters[i]); ++i) {
       shownAfterOnLine += ShownCount(editorCharacters[i]);

@@ -44,9 +44,9 @@ struct Edit {
 // is typed text. Given the editor's characters before the key (html::VisibleCharacter::text,
 // a line break as "\r\n") and its caret among them, what the key does to the shown characters:
 // - Enter moves none.
-// - Typed text goes in at the caret and takes the blocks of the character before it on its line
-//   or, at the line's start or a cell's (after a tab), of the one after it; on an empty line,
-//   unjudged.
+// - Typed text goes in at the caret and takes the blocks of the character before it on its
+//   line or, at the line's start or a cell's (after a tab), of the one after it in its cell; on
+//   an empty line or in an empty cell, unjudged.
 // - Backspace after a letter takes it out; after a blank, a tab or at the start, nothing.
 // - Backspace at a line's start moves the line (up to the next line break) into the line
 //   before, whose last character lends it its blocks; unjudged where that line has none.

@@ -95,14 +95,15 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
     if (BreaksLine(piece)) return std::nullopt;
     if (!piece.IsEndTag()) {
       open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});
-    } else if (!open.empty() && open.back().name == piece.Element()) {
-      open.pop_back();
-    } else if (std::any_of(open.begin(), open.end(),
-                           [&](const Open& each) { return each.name == piece.Element(); })) {
-      // Elements crossed by one another: their markup cannot move whole.
-      return std::nullopt;
+    } else {
+      // An end tag closes the last element of its name the line opened and those opened inside
+      // it (elements crossed by one another end so); one that closes nothing the line opened
+      // moves with it as written.
+      const auto last = std::find_if(open.rbegin(), open.rend(), [&](const Open& each) {
+        return each.name == piece.Element();
+      });
+      if (last != open.rend()) open.erase(std::next(last).base(), open.end());
     }
-    // Any other end tag closes nothing the line opened: it moves with the line as written.
   }
   MovedLine line{std::string(html.substr(from, to - from)), {}};
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";

@@ -129,14 +129,19 @@ TEST(HtmlTreeJudge, TakesBlocksOnlyFromTheSameLine) {
             "");
   EXPECT_EQ(JudgeEdit(emptyLine, "<p>A</p><p>x</p><ul><li>B</li></ul>", EditOfKey(lines, 2, "x")),
             "");
-  // A row whose first cell is empty: the letter typed there sits beside the next cell's text.
-  const std::string row = "<p>A</p><table><tr><td></td><td>y</td></tr></table>";
-  const std::vector<std::string> cells = {"A", kLineBreak, "\t", "y"};
-  EXPECT_EQ(JudgeEdit(row, "<p>A</p><table><tr><td>x</td><td>y</td></tr></table>",
-                      EditOfKey(cells, 2, "x")),
+  // A cell's tab bounds a cell as a line break bounds a line: a letter typed at the end of a
+  // cell's text sits beside that text, one typed into an empty cell is not judged.
+  const std::string row = "<p>A</p><table><tr><td>y</td><td>z</td></tr></table>";
+  const std::vector<std::string> cells = {"A", kLineBreak, "y", "\t", "z"};
+  EXPECT_EQ(JudgeEdit(row, "<p>A</p><table><tr><td>yx</td><td>z</td></tr></table>",
+                      EditOfKey(cells, 3, "x")),
             "");
-  EXPECT_NE(JudgeEdit(row, "<p>Ax</p><table><tr><td></td><td>y</td></tr></table>",
-                      EditOfKey(cells, 2, "x")),
+  EXPECT_NE(JudgeEdit(row, "<p>Ax</p><table><tr><td>y</td><td>z</td></tr></table>",
+                      EditOfKey(cells, 3, "x")),
+            "");
+  const std::string emptyCell = "<p>A</p><table><tr><td></td><td>y</td></tr></table>";
+  EXPECT_EQ(JudgeEdit(emptyCell, "<p>A</p><table><tr><td>x</td><td>y</td></tr></table>",
+                      EditOfKey({"A", kLineBreak, "\t", "y"}, 2, "x")),
             "");
 }
 
