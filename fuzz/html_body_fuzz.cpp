@@ -164,7 +164,10 @@ void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_
 
 // Whether the editor's characters and the tree builder's, white space aside, are the same: only
 // then does the judge know which of the tree's characters a key touches.
+// A body the tree builder reads with a parse error may be built otherwise by each reader: not
+// judged.
 bool ReadAlike(std::string_view body, const std::vector<std::string>& characters) {
+  if (!html_tree_judge::ParsesCleanly(body)) return false;
   const std::vector<html_tree_judge::ShownCharacter> tree = html_tree_judge::ShownByTree(body);
   const std::vector<std::string> editor = html_tree_judge::ShownByEditor(characters);
   if (tree.size() != editor.size()) return false;

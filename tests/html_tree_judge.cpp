@@ -212,6 +212,16 @@ std::vector<ShownCharacter> ShownByTree(std::string_view html) {
   return shown;
 }
 
+bool ParsesCleanly(std::string_view html) {
+  GumboOptions options = kGumboDefaultOptions;
+  options.max_errors = 1;  // the first is enough to know
+  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+  if (output == nullptr) return false;
+  const bool clean = output->errors.length == 0;
+  gumbo_destroy_output(&options, output);
+  return clean;
+}
+
 std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCharacters) {
   std::vector<std::string> shown;
   for (const std::string& each : editorCharacters) {

@@ -26,6 +26,9 @@ struct ShownCharacter {
 // white space, references decoded, nothing of <head>, <title>, <script>, <style>, <template>,
 // <iframe>, <noembed> or <noframes>.
 std::vector<ShownCharacter> ShownByTree(std::string_view html);
+// Whether the tree builder reads the body without a parse error: only then do browsers, and this
+// program's own reader, build it alike (a broken body may be built otherwise by each).
+bool ParsesCleanly(std::string_view html);
 
 // What a key did to the characters ShownByTree gives of the body before it, by their places
 // there. A character taking the chain of another is not judged where that one is unknown.
