@@ -224,6 +224,20 @@ TEST(HtmlBodiesThroughTheHost, TypingLandsInTheVisibleTextNotInAHiddenElement) {
   }
 }
 
+// Keys typed into the mail at the caret through the host, then saved: the saved mail shows
+// `text` and, where `body` is given, its HTML body is that.
+void ExpectKeysSaved(const char* html, const char* caret, const char* keys, const char* text,
+                     const char* body = nullptr) {
+  SCOPED_TRACE(std::string(html) + " caret " + caret + " keys " + keys);
+  const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(html));
+  const Result result = RunScriptIn(sandbox, TypeIntoTheMail(caret, keys));
+  EXPECT_EQ(result.status, 0) << result.output;
+  const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
+  EXPECT_EQ(SavedText(saved), text) << saved.dump();
+  if (body != nullptr) EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), body);
+  std::filesystem::remove_all(sandbox);
+}
+
 // Each key typed into an HTML mail in its window shows in the saved mail as that one edit at the
 // caret, as the person saw it: Enter makes a line that shows at once, in the paragraph, entry or
 // cell the caret stood in; Backspace takes away just the character before the caret, joining
@@ -269,15 +283,7 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
       {"<p>Hi</p><div class=\"x", "end", "{ENTER}Z", "Hi\r\nZ"},
       {"<title>Note", "end", "Z", "Z"},
   };
-  for (const auto& each : cases) {
-    SCOPED_TRACE(std::string(each.html) + " caret " + each.caret + " keys " + each.keys);
-    const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(each.html));
-    const Result result = RunScriptIn(sandbox, TypeIntoTheMail(each.caret, each.keys));
-    EXPECT_EQ(result.status, 0) << result.output;
-    const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
-    EXPECT_EQ(SavedText(saved), each.text) << saved.dump();
-    std::filesystem::remove_all(sandbox);
-  }
+  for (const auto& each : cases) ExpectKeysSaved(each.html, each.caret, each.keys, each.text);
 }
 
 // Backspace at a line's start joins the line onto the one before as editors of HTML do: the
@@ -327,14 +333,7 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"a<br>c<b>x</b>", "3", "{BS}y", "a\r\nyx", "a<br><b>yx</b>"},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(std::string(each.html) + " caret " + each.caret + " keys " + each.keys);
-    const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(each.html));
-    const Result result = RunScriptIn(sandbox, TypeIntoTheMail(each.caret, each.keys));
-    EXPECT_EQ(result.status, 0) << result.output;
-    const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
-    EXPECT_EQ(SavedText(saved), each.text) << saved.dump();
-    EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), each.body);
-    std::filesystem::remove_all(sandbox);
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
   }
 }
 
