@@ -234,7 +234,9 @@ void ExpectKeysSaved(const char* html, const char* caret, const char* keys, cons
   EXPECT_EQ(result.status, 0) << result.output;
   const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
   EXPECT_EQ(SavedText(saved), text) << saved.dump();
-  if (body != nullptr) EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), body);
+  if (body != nullptr) {
+    EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), body);
+  }
   std::filesystem::remove_all(sandbox);
 }
 
