@@ -72,6 +72,7 @@ bool AheadMatches(const html::VisibleTextReader::Ahead& before,
 void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
   html_ = html;
   placed_ = true;
+  anchorSearchedTo_ = 0;
   if (!html || !PlaceByOneReading(text, position)) PlaceReadingWhole(text, html, position);
 }
 
@@ -172,16 +173,19 @@ const CaretSpot::Anchor* CaretSpot::NearestAnchor() const {
 
 void CaretSpot::DropAnchorsAfter(std::size_t count) {
   while (!anchors_.empty() && anchors_.back().index > count) anchors_.pop_back();
+  anchorSearchedTo_ = std::min(anchorSearchedTo_, count);
 }
 
 void CaretSpot::AddAnchors(std::string_view text) {
   if (!html_ || anchors_.empty()) return;
   while (anchors_.back().index + kAnchorStep + kAnchorDistance <= Position()) {
     const Anchor& last = anchors_.back();
-    std::size_t letter = last.index + kAnchorStep - 1;
+    // Characters looked at for the last time are not looked at again.
+    std::size_t letter = std::max(last.index + kAnchorStep - 1, anchorSearchedTo_);
     while (letter + kAnchorDistance < Position() && !AnchorsAfter(text, CharacterAt(letter))) {
       ++letter;
     }
+    anchorSearchedTo_ = letter;
     if (letter + kAnchorDistance >= Position()) return;
     const VisibleCharacter& after = CharacterAt(letter);
     Anchor next{letter + 1, last.reading};

@@ -120,6 +120,8 @@ class CaretSpot {
     html::VisibleTextReader reading;
   };
   std::vector<Anchor> anchors_;
+  // The characters before this one were looked at for the next anchor and none would do.
+  std::size_t anchorSearchedTo_ = 0;
   // The last anchor a few characters before the caret, if any.
   const Anchor* NearestAnchor() const;
   // Anchors on up to a few characters before the caret, each read from the one before.
