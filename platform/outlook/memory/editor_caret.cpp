@@ -39,12 +39,12 @@ bool AnchorsAfter(std::string_view text, const VisibleCharacter& character) {
   return IsLetter(character) && !character.madeByMarkup && text[character.offset] != '<';
 }
 
-// Whether, after an edit of `delta` bytes at the caret, reading on shows `inserted` and then
-// what it showed before less its first `dropped` characters, and stops where it stopped before:
-// after a letter, the reading goes on as it did, so the rest of the body shows as it did.
+// Whether, after an edit of `delta` bytes at the caret, reading on shows what it showed before
+// less its first `dropped` characters, and stops where it stopped before: after a letter, the
+// reading goes on as it did, so the rest of the body shows as it did.
 bool AheadMatches(const html::VisibleTextReader::Ahead& before,
                   const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta,
-                  const std::vector<std::string>& inserted, std::size_t dropped) {
+                  std::size_t dropped) {
   if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
       before.reachedEnd != after.reachedEnd || before.shown.size() < dropped) {
     return false;
@@ -54,17 +54,11 @@ bool AheadMatches(const html::VisibleTextReader::Ahead& before,
           static_cast<std::ptrdiff_t>(before.stoppedAt) + delta) {
     return false;
   }
-  if (after.shown.size() != inserted.size() + before.shown.size() - dropped) return false;
-  const auto sameText = [](const VisibleCharacter& one, const VisibleCharacter& other) {
-    return one.text == other.text;
-  };
-  return std::equal(inserted.begin(), inserted.end(), after.shown.begin(),
-                    [](const std::string& text, const VisibleCharacter& each) {
-                      return text == each.text;
-                    }) &&
-         std::equal(before.shown.begin() + static_cast<std::ptrdiff_t>(dropped),
-                    before.shown.end(),
-                    after.shown.begin() + static_cast<std::ptrdiff_t>(inserted.size()), sameText);
+  return std::equal(before.shown.begin() + static_cast<std::ptrdiff_t>(dropped),
+                    before.shown.end(), after.shown.begin(), after.shown.end(),
+                    [](const VisibleCharacter& one, const VisibleCharacter& other) {
+                      return one.text == other.text;
+                    });
 }
 
 }  // namespace
@@ -507,7 +501,7 @@ bool CaretSpot::EraseBefore(std::string& text) {
   const html::VisibleTextReader::Ahead after =
       reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_,
                        before_, false, gone.offset, base_);
-  if (!AheadMatches(before, after, -static_cast<std::ptrdiff_t>(gone.length), {}, 1)) {
+  if (!AheadMatches(before, after, -static_cast<std::ptrdiff_t>(gone.length), 1)) {
     text.insert(gone.offset, bytes);
     contentEnd_ += gone.length;
     before_.push_back(gone);

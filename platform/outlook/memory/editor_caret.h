@@ -1,15 +1,17 @@
 // Where the caret of the field being typed into stands, kept from key to key so that a typed
 // key costs what lies around the caret, not the length of the field: the visible characters
-// before the caret, the byte offset where typed text goes and, in HTML, the reading of the body
-// stopped there. An edit only touches the text at the caret, so what lies before it reads as it
-// did; a key adds characters at the end of that list or takes the last one away, and nothing is
-// scanned again from the start. After a blank or Enter the reading looks a bounded stretch
-// ahead, to where the next letter shows; it copies the list of blocks open there, so a body of
-// blocks nested very deep costs that much more a key.
+// just before the caret (in HTML, from the oldest anchor on), the byte offset where typed text
+// goes and, in HTML, the reading of the body stopped there and anchors: the reading stopped
+// just after letters a little before the caret, from which a key's ways are checked and the
+// caret placed again (editor_html_edit.h). An edit only touches the text at the caret, so what
+// lies before it reads as it did; a plain letter or a Backspace inside a line adds characters at
+// the end of that list or takes the last one away, and nothing is read again from the start.
+// After a blank or a line break the reading looks a bounded stretch ahead, to where the next
+// letter shows.
 //
 // The spot is a function of the text and the caret position (editor_text.h): the editor
-// places it afresh, with a scan of the whole field, whenever anything but a key moves the
-// caret or changes the text.
+// places it afresh, by one reading from the start up to the caret, whenever anything but a key
+// moves the caret or changes the text.
 #pragma once
 
 #include <cstddef>
