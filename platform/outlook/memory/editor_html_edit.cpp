@@ -504,7 +504,7 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   std::vector<std::string> shown = ShownCharacters(typed);
   // The emptied cell's tab shows again before what is typed into it; before a line break it is
   // a tab at a line's end, which the check reads past as it does a row's last cells.
-  if (intoEmptiedCell && !(!shown.empty() && shown.front() == kLineBreak)) {
+  if (intoEmptiedCell && (shown.empty() || shown.front() != kLineBreak)) {
     shown.insert(shown.begin(), "\t");
   }
   const std::size_t after = place.first + caret + shown.size();
