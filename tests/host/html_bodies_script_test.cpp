@@ -288,6 +288,39 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
   for (const auto& each : cases) ExpectKeysSaved(each.html, each.caret, each.keys, each.text);
 }
 
+// Enter and what is typed after it stay in the block and the inline elements at the caret, as a
+// browser's Enter keeps them, the last block of the mail and of its holder too; a line among a
+// table's rows takes what is typed on it after the table, where it shows; a key in the cell that
+// Backspace emptied shows as typed.
+TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
+  const struct {
+    const char* html;
+    const char* caret;
+    const char* keys;
+    const char* text;  // what the saved mail shows
+    const char* body;  // the saved HTML body
+  } cases[] = {
+      {"<div class=WordSection1><p class=MsoNormal><span style=\"font-family:Arial\">Hello"
+       "</span></p></div>",
+       "end", "{ENTER}World", "Hello\r\nWorld",
+       "<div class=WordSection1><p class=MsoNormal><span style=\"font-family:Arial\">Hello<br>"
+       "World<br></span></p></div>"},
+      {"<div dir=\"ltr\"><div>Hi Anna,</div><div><br></div><div>thanks</div></div>", "end",
+       "{ENTER}Bye", "Hi Anna,\r\n\r\nthanks\r\nBye",
+       "<div dir=\"ltr\"><div>Hi Anna,</div><div><br></div><div>thanks<br>Bye<br></div></div>"},
+      {"<div><div style=\"color:red\">Tom</div></div>", "3", "{ENTER}Z", "Tom\r\nZ",
+       "<div><div style=\"color:red\">Tom<br>Z<br></div></div>"},
+      {"<div>Hello</div>", "end", "{ENTER}World", "Hello\r\nWorld", "<div>Hello<br>World<br></div>"},
+      {"<table><tr><td>a</td><td>b</td></tr><br></table>c", "4", "Z", "a\tb\r\nZ\r\nc",
+       "<table><tr><td>a</td><td>b</td></tr></table>Z<br>c"},
+      {"<table><tr><td>A</td><td>x<br></td></tr></table><p>B</p>", "3", "{BS}{ENTER}",
+       "A\t\r\n\r\nB", "<table><tr><td>A</td><td><br><br></td></tr></table><p>B</p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // Backspace at a line's start joins the line onto the one before as editors of HTML do: the
 // line moves into the block the first line ends in and the blocks it leaves empty go, so quotes,
 // lists and headings hold what they held; where no join is wanted (a cell's start, the line

@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor_html_edit.h"
+#include "platform/outlook/memory/editor_table_stray.h"
 #include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
@@ -238,7 +239,10 @@ void Editor::Type(std::string_view text) {
   // A line break typed first or last changes how what stands around it reads (a blank before
   // it vanishes, a paragraph's end swallows it): such text goes by the checked path.
   const auto isLineBreak = [](char c) { return c == '\r' || c == '\n'; };
-  const bool settled = !enter && !text.empty() && !isLineBreak(text.front()) &&
+  // So does text on a line among a table's rows, which goes after the table.
+  const bool amongRows =
+      spot.AtLineStartOrBlank() && StrayAmongRowsAt(body, spot.Offset(), body.size());
+  const bool settled = !enter && !amongRows && !text.empty() && !isLineBreak(text.front()) &&
                        !isLineBreak(text.back()) && InsertTyped(spot, body, text, softenHardBlank);
   if (!settled) {
     KeyPlace place = spot.Neighbourhood(body);
@@ -270,19 +274,12 @@ void Editor::TypeIntoEmptiedCell(std::string_view text) {
   lastKeyYield_ = forms::TheDesktop().Yields();
   const std::size_t at = *std::exchange(emptiedCell_, std::nullopt);
   std::string& body = TypedText();
-  std::string source = html::HtmlFromTyped(text, true);
-  // The cell's end takes back the line break that ends its last line: a second one holds it.
-  const bool held = source.ends_with("<br>");
-  if (held) source += "<br>";
-  body.insert(at, source);
-  // The caret goes after what was typed, on the new line where a second <br> holds it.
-  const std::size_t end = at + source.size() - (held ? 4 : 0);
-  const auto characters = html::VisibleCharacters(body);
-  caret_ = anchor_ = static_cast<long>(std::count_if(
-      characters.begin(), characters.end(),
-      [&](const VisibleCharacter& each) { return each.offset < end; }));
-  spot_.Place(body, true, static_cast<std::size_t>(caret_));
-  caret_ = anchor_ = static_cast<long>(spot_.Position());
+  // Checked as every key is: what the cell then shows, its tab back before it.
+  KeyPlace place = spot_.Neighbourhood(body);
+  place.preferred = at;
+  const std::size_t length = body.size();
+  const std::size_t caret = TypeIntoHtml(body, place, text, false, true);
+  PlaceAfterKey(place, body, caret, length);
 }
 
 void Editor::TypeRaw(const std::string& source, std::string_view typed, bool referencesRead) {

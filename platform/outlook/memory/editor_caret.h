@@ -45,6 +45,8 @@ class CaretSpot {
 
   // The visible characters before the caret.
   std::size_t Position() const { return base_ + before_.size(); }
+  // HTML: the byte offset where typed text goes.
+  std::size_t Offset() const { return offset_; }
   // Whether a blank typed here would vanish into white space or a line start before it.
   bool AtLineStartOrBlank() const;
   // Whether a blank typed last here would vanish into what follows: white space that then

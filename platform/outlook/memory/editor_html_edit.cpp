@@ -11,6 +11,7 @@
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor_html_change.h"
 #include "platform/outlook/memory/editor_line_join.h"
+#include "platform/outlook/memory/editor_table_stray.h"
 #include "platform/outlook/memory/editor_text.h"
 #include "platform/vb/utf8.h"
 
@@ -497,13 +498,19 @@ std::vector<std::string> ShownCharacters(std::string_view typed) {
 }
 
 std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
-                         bool softenHardBlank) {
+                         bool softenHardBlank, bool intoEmptiedCell) {
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   std::vector<std::string> shown = ShownCharacters(typed);
+  // The emptied cell's tab shows again before what is typed into it; before a line break it is
+  // a tab at a line's end, which the check reads past as it does a row's last cells.
+  if (intoEmptiedCell && (shown.empty() || shown.front() != kLineBreak)) {
+    shown.insert(shown.begin(), "\t");
+  }
   const std::size_t after = place.first + caret + shown.size();
   const std::size_t unchanged = place.first + caret;
-  const bool afterSpace = caret == 0 || SwallowsBlanksAfter(characters[caret - 1]);
+  const bool afterSpace =
+      intoEmptiedCell || caret == 0 || SwallowsBlanksAfter(characters[caret - 1]);
   const std::string plain = html::HtmlFromTyped(typed, afterSpace);
   // A <br> that ends a paragraph, a cell or the text shows nothing: a second one holds the
   // new line, as editors of HTML write it.
@@ -531,6 +538,7 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   }
   for (const std::size_t offset :
        PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
+    const std::optional<StrayAmongRows> stray = StrayAmongRowsAt(html, offset, place.contentEnd);
     for (int mending = kPlain; mending < kMendings; ++mending) {
       for (const std::string& source : sources) {
         Changes changes;
@@ -553,7 +561,14 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
         }
         if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
         const std::size_t typedText = changes.size();
-        changes.push_back({offset, offset, text});
+        std::size_t at = offset;
+        if (stray) {
+          // Among a table's rows it goes after the table, and what stood there with it.
+          changes.push_back({offset, stray->strayEnd, {}});
+          text += html.substr(offset, stray->strayEnd - offset);
+          at = stray->tableEnd;
+        }
+        changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
         if (mending >= kBlankAfterHard && caret < characters.size() &&
             characters[caret].blank && characters[caret].offset >= offset) {
           const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
@@ -563,7 +578,7 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
           const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
           changes.insert(changes.end(), blank.begin(), blank.end());
         }
-        if (attempts.Try(changes, offset, typedText)) {
+        if (attempts.Try(changes, at, typedText)) {
           return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
         }
       }

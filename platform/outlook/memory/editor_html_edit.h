@@ -61,8 +61,10 @@ KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret);
 // after it. Where no way shows as meant, nothing changes.
 // `softenHardBlank`: a hard blank just before the caret is the one the editor wrote for a blank
 // typed last, which a letter typed now makes a plain blank again (an author's stays).
+// `intoEmptiedCell`: the caret stands in a row's last cell that Backspace emptied, whose tab no
+// longer shows; the text goes into it (at `place.preferred`), its tab showing again before it.
 std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
-                         bool softenHardBlank);
+                         bool softenHardBlank, bool intoEmptiedCell = false);
 
 // Puts typed text, already written as an element whose text is raw takes it (<xmp>, <textarea>)
 // as `source`, at a caret inside such an element; returns the caret after it. Where

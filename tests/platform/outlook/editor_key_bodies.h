@@ -18,6 +18,10 @@ inline constexpr const char* kBodies[] = {
     "<p>if a < b and c > d</p>",
     "<p>Dear <span style=\"x\">  Anna</span></p>",
     "A<br>",
+    "<div class=WordSection1><p class=MsoNormal><span style=\"font-family:Arial\">Hi Anna"
+    "</span></p></div>",
+    "<div dir=\"ltr\"><div>Hi,</div><div><br></div><div><b>thanks</b></div></div>",
+    "<table><tr><td>a</td><td>b</td></tr><br></table>c",
 };
 
 }  // namespace editor_key_bodies

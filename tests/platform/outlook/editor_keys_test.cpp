@@ -164,6 +164,9 @@ TEST(EditorCharacters, TheEndReadsAlikeForThePreviewAndTheCaret) {
       {"A<br><br>", "A⏎"},
       {"<p>A</p>", "A"},
       {"<p>A</p><p></p>", "A⏎"},
+      // A <br> that ends the last paragraph shows no line, however deep its divisions.
+      {"<div><p><span>A<br></span></p></div>", "A"},
+      {"<div><p><span>A<br><br></span></p></div>", "A⏎"},
       {"A <b> </b>", "A"},
       {"<table><tr><td>a</td><td></td></tr></table>", "a"},
       {"<td>x<br><br></td><td>y</td>", "x⏎⇥y"},

@@ -348,6 +348,115 @@ TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretAtLineEndsAndInRawText) {
   }
 }
 
+// Enter and what is typed after it stay in the block and the inline elements at the caret, as a
+// browser's Enter keeps them, wherever the block stands (the last of the mail and of its holder
+// too), key after key and with the caret placed afresh before each key alike. A line among a
+// table's rows, which HTML's rules move before the table, takes what is typed on it after the
+// table, where the editor shows it.
+TEST_F(OutlookEditor, EnterAndWhatFollowsStayInTheBlockAndInlineElementsAtTheCaret) {
+  const struct {
+    const char* body;
+    long caret;
+    std::vector<std::string> keys;
+    const char* saved;
+    const char* shown;
+  } cases[] = {
+      {"<div class=WordSection1><p class=MsoNormal><span style=\"font-family:Arial\">Hello"
+       "</span></p></div>",
+       5,
+       {"\r\n", "World"},
+       "<div class=WordSection1><p class=MsoNormal><span style=\"font-family:Arial\">Hello<br>"
+       "World<br></span></p></div>",
+       "Hello\r\nWorld"},
+      {"<div dir=\"ltr\"><div>Hi Anna,</div><div><br></div><div>thanks</div></div>",
+       16,
+       {"\r\n", "B", "y", "e"},
+       "<div dir=\"ltr\"><div>Hi Anna,</div><div><br></div><div>thanks<br>Bye<br></div></div>",
+       "Hi Anna,\r\n\r\nthanks\r\nBye"},
+      {"<div><div style=\"color:red\">Tom</div></div>",
+       3,
+       {"\r\n", "Z"},
+       "<div><div style=\"color:red\">Tom<br>Z<br></div></div>",
+       "Tom\r\nZ"},
+      {"<p><b>Hi</b></p>",
+       2,
+       {"\r\n", "\r\n", "x"},
+       "<p><b>Hi<br><br>x<br></b></p>",
+       "Hi\r\n\r\nx"},
+      // Not the last block: as before.
+      {"<p><b>Hi</b></p><p>B</p>", 2, {"\r\n", "x"}, "<p><b>Hi<br>x<br></b></p><p>B</p>",
+       "Hi\r\nx\r\nB"},
+      {"<table><tr><td>a</td><td>b</td></tr><br></table>c",
+       4,
+       {"Z"},
+       "<table><tr><td>a</td><td>b</td></tr></table>Z<br>c",
+       "a\tb\r\nZ\r\nc"},
+      {"<table><tr><td>a</td><td>b</td></tr><br></tbody></table>c",
+       4,
+       {"\r\n", "Z"},
+       "<table><tr><td>a</td><td>b</td></tr></tbody></table><br>Z<br>c",
+       "a\tb\r\n\r\nZ\r\nc"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.body);
+    const auto mail = outlook.AddMail(templates, "Enter");
+    mail->SetHTMLBody(each.body);
+    const auto window = Open(mail);
+    memory::Editor& typed = window->Editor();
+    memory::Editor placed(mail);
+    typed.SetCaret(each.caret);
+    placed.SetCaret(each.caret);
+    for (const std::string& key : each.keys) {
+      SCOPED_TRACE(key);
+      typed.Type(key);
+      placed.SetCaret(placed.Caret());
+      placed.Type(key);
+      ASSERT_EQ(typed.Text(EditorField::Body), placed.Text(EditorField::Body));
+      ASSERT_EQ(typed.Caret(), placed.Caret());
+    }
+    mail->Save();
+    EXPECT_EQ(mail->HTMLBody(), each.saved);
+    EXPECT_EQ(html::TextFromHtml(mail->HTMLBody()), each.shown);
+    window->Close(outlook::olDiscard);
+  }
+}
+
+// What is typed into a row's last cell that Backspace emptied is checked as any key is: it
+// shows in that cell, the cell's tab back before it, and Enter makes one line there.
+TEST_F(OutlookEditor, AKeyInTheCellBackspaceEmptiedShowsAsTyped) {
+  const struct {
+    const char* body;
+    long caret;
+    const char* key;
+    const char* saved;
+    const char* shown;
+  } cases[] = {
+      {"<table><tr><td>A</td><td>x<br></td></tr></table><p>B</p>", 3, "\r\n",
+       "<table><tr><td>A</td><td><br><br></td></tr></table><p>B</p>", "A\t\r\n\r\nB"},
+      {"<table><tr><td>A</td><td>x</td></tr></table><p>B</p>", 3, "\r\n",
+       "<table><tr><td>A</td><td><br><br></td></tr></table><p>B</p>", "A\t\r\n\r\nB"},
+      {"<table><tr><td>A</td><td>x<br></td></tr></table><p>B</p>", 3, "Zy",
+       "<table><tr><td>A</td><td>Zy<br></td></tr></table><p>B</p>", "A\tZy\r\nB"},
+      {"<table><tr><td>A</td><td>x</td></tr></table><p>B</p>", 3, "Z\r\n",
+       "<table><tr><td>A</td><td>Z<br><br></td></tr></table><p>B</p>", "A\tZ\r\n\r\nB"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.body);
+    const auto mail = outlook.AddMail(templates, "Cell");
+    mail->SetHTMLBody(each.body);
+    const auto window = Open(mail);
+    memory::Editor& editor = window->Editor();
+    editor.SetCaret(each.caret);
+    editor.Backspace();
+    editor.Type(each.key);
+    EXPECT_EQ(editor.Caret(), static_cast<long>(html::VisibleCharacters(each.saved).size()) - 2);
+    mail->Save();
+    EXPECT_EQ(mail->HTMLBody(), each.saved);
+    EXPECT_EQ(html::TextFromHtml(mail->HTMLBody()), each.shown);
+    window->Close(outlook::olDiscard);
+  }
+}
+
 // What is typed shows as typed: inside an element whose text is raw, "<", "&" and Enter are
 // written as that element shows them; a blank typed last before a line's end is a hard blank.
 TEST_F(OutlookEditor, TypedTextShowsAsTypedInRawTextAndBeforeALinesEnd) {

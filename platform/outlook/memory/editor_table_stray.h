@@ -1,0 +1,25 @@
+// Text written among a table's rows, outside its cells, is no part of the table: HTML's rules
+// move it, with the <br> and such beside it, to before the table, while the editor's reading
+// shows it on a line of its own after the last row. What is typed on such a line goes after the
+// table, with what stood there, where both readings show it.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string_view>
+
+namespace outlook::memory {
+
+// What stands at `offset` among a table's rows, outside its cells, up to the next tag of the
+// table ([offset, strayEnd)), when only the table's end tags follow up to its own ("</tr>",
+// "</tbody>", "</table>"): `tableEnd` is where that end tag ends. None where `offset` stands in
+// a cell, outside any table, or before more rows. `limit`: where the search for the table's end
+// tag stops.
+struct StrayAmongRows {
+  std::size_t strayEnd = 0;
+  std::size_t tableEnd = 0;
+};
+std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_t offset,
+                                               std::size_t limit);
+
+}  // namespace outlook::memory
