@@ -326,9 +326,10 @@ class Reading {
   // The end of a paragraph, division, row or heading: a line break, unless a <br> or the end of
   // an inner block has just ended its last line, as a browser shows it
   // ("<div>a<br></div><div>b</div>" is two lines).
-  // An inner paragraph's end ends the outer one's line too ("<div><p>a</p></div>" is one line).
+  // An inner block's end ends the outer ones' line too, however deep they nest
+  // ("<div><div><p>a</p></div></div>" is one line).
   void EndBlock(const Token& token) {
-    if (std::exchange(line_.justEnded, false)) return;
+    if (line_.justEnded) return;
     LineBreak(token.begin, Length(token), true);
     line_.justEnded = true;
   }
