@@ -1,6 +1,7 @@
 #include "platform/html/open_elements.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 #include "platform/html/element_kinds.h"
@@ -9,8 +10,7 @@ namespace html {
 
 namespace {
 
-// The blocks other than a table's parts (element_kinds.h), sorted, so that a lookup costs a few
-// comparisons however long the document.
+// The blocks other than a table's parts (element_kinds.h).
 constexpr std::string_view kBlocks[] = {
     "address", "article", "aside",   "blockquote", "center",  "dd",         "details",
     "dialog",  "dir",     "div",     "dl",         "dt",      "fieldset",   "figcaption",
@@ -18,26 +18,46 @@ constexpr std::string_view kBlocks[] = {
     "h5",      "h6",      "header",  "hgroup",     "hr",      "li",         "listing",
     "main",    "menu",    "nav",     "ol",         "p",       "plaintext",  "pre",
     "section", "summary", "ul",      "xmp"};
-static_assert(std::is_sorted(std::begin(kBlocks), std::end(kBlocks)));
-// Blocks first, then the table's parts, numbered below the first other name.
-static_assert(std::size(kBlocks) + std::size(kTableParts) <= 64);
 
-// The name's place in a sorted list, or npos.
-template <std::size_t N>
-std::size_t PlaceIn(const std::string_view (&sorted)[N], std::string_view name) {
-  const auto found = std::lower_bound(std::begin(sorted), std::end(sorted), name);
-  return found == std::end(sorted) || *found != name
-             ? std::string_view::npos
-             : static_cast<std::size_t>(found - std::begin(sorted));
-}
+// The blocks and the table's parts in one sorted list, numbered by their places in it, so that
+// a name is looked up once whatever it turns out to be.
+constexpr auto kBlocksAndTableParts = [] {
+  std::array<std::string_view, std::size(kBlocks) + std::size(kTableParts)> names{};
+  std::ranges::copy(kTableParts, std::ranges::copy(kBlocks, names.begin()).out);
+  std::ranges::sort(names);
+  return names;
+}();
+static_assert(std::ranges::adjacent_find(kBlocksAndTableParts) == kBlocksAndTableParts.end());
+// Numbered below the first other name.
+static_assert(kBlocksAndTableParts.size() <= 64);
+
+// Where the names of each first letter start in the list (the last entry: where the list ends),
+// so that a name is compared only with the few of its own letter; those differ in length from
+// most other names, which a comparison sees at once.
+constexpr auto kFirstOfLetter = [] {
+  std::array<std::uint8_t, 27> first{};
+  std::size_t at = 0;
+  for (std::size_t letter = 0; letter < 26; ++letter) {
+    first[letter] = static_cast<std::uint8_t>(at);
+    while (at < kBlocksAndTableParts.size() &&
+           kBlocksAndTableParts[at][0] == static_cast<char>('a' + letter)) {
+      ++at;
+    }
+  }
+  first[26] = static_cast<std::uint8_t>(at);
+  return first;
+}();
+static_assert(kFirstOfLetter[26] == kBlocksAndTableParts.size(), "every name starts with a-z");
 
 }  // namespace
 
 ElementName::ElementName(std::string_view name) : name_(name), blockOrCell_(kNotABlockOrCell) {
-  if (const std::size_t block = PlaceIn(kBlocks, name); block != std::string_view::npos) {
-    blockOrCell_ = static_cast<std::uint32_t>(block);
-  } else if (const std::size_t part = PlaceIn(kTableParts, name); part != std::string_view::npos) {
-    blockOrCell_ = static_cast<std::uint32_t>(std::size(kBlocks) + part);
+  if (name.empty() || name[0] < 'a' || name[0] > 'z') return;
+  const std::size_t letter = static_cast<std::size_t>(name[0] - 'a');
+  const auto begin = kBlocksAndTableParts.begin() + kFirstOfLetter[letter];
+  const auto end = kBlocksAndTableParts.begin() + kFirstOfLetter[letter + 1];
+  if (const auto found = std::find(begin, end, name); found != end) {
+    blockOrCell_ = static_cast<std::uint32_t>(found - kBlocksAndTableParts.begin());
   }
 }
 

@@ -284,6 +284,9 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
       {"<div>Hello</div>", "end", "{ENTER}World", "Hello\r\nWorld"},
       {"<p>Hi</p><div class=\"x", "end", "{ENTER}Z", "Hi\r\nZ"},
       {"<title>Note", "end", "Z", "Z"},
+      // Divisions nested deep end one line: the next line is the one after it.
+      {"<div><div><div>A</div></div></div>B", "2", "Z", "A\r\nZB"},
+      {"<div><div><div>A</div></div></div>B", "2", "{BS}", "AB"},
   };
   for (const auto& each : cases) ExpectKeysSaved(each.html, each.caret, each.keys, each.text);
 }

@@ -309,6 +309,37 @@ TEST(HtmlText, ABreakEndingABlockAddsNoEmptyLine) {
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
 
+// Blocks ending together end one line, however deep they nest and whatever their kinds, as a
+// browser shows them: the end of the innermost ends the line, the ends around it add nothing.
+// The editor's characters read the same text.
+TEST(HtmlText, NestedBlocksEndingTogetherEndOneLine) {
+  const Case cases[] = {
+      {"three divisions", "<div><div><div>A</div></div></div>B", "A\r\nB"},
+      {"four divisions", "<div><div><div><div>A</div></div></div></div>B", "A\r\nB"},
+      {"a paragraph in two divisions", "<div><div><p>a</p></div></div>b", "a\r\nb"},
+      {"a break ending the innermost", "<div><div>a<br></div></div><div>b</div>", "a\r\nb"},
+      {"two breaks ending the innermost", "<div><div>a<br><br></div></div>b", "a\r\n\r\nb"},
+      {"a heading between divisions", "<div><h1><div>a</div></h1></div>b", "a\r\nb"},
+      {"a quote between divisions", "<div><blockquote><div><p>a</p></div></blockquote></div>b",
+       "a\r\nb"},
+      {"list entries", "<ol><li><div><p>a</p></div></li><li><div><div><div>b</div></div></div>"
+       "</li></ol>c", "a\r\nb\r\nc"},
+      {"white space between the end tags", "<div><div><div>a</div>\n </div>\r\n</div>b",
+       "a\r\nb"},
+      {"the outer ones going on after", "<div><div><div>a</div></div>b</div>c",
+       "a\r\nb\r\nc"},
+      {"an empty paragraph after them still an empty line",
+       "<div><div><div>a</div></div></div><p></p>b", "a\r\n\r\nb"},
+      {"in a cell", "<table><tr><td><div><div><div>a</div></div></div></td><td>b</td></tr>"
+       "</table>c", "a\tb\r\nc"},
+      {"preformatted text in divisions", "<div><div><pre>a\n</pre></div></div>b", "a\r\nb"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+    EXPECT_EQ(html::PlainTextOf(html::VisibleCharacters(each.html)), each.text) << each.name;
+  }
+}
+
 // A writer may put the letter after </body> or </html>: browsers read it as the body's, and so
 // does the text. The body ends at the end tags that only white space and comments follow.
 TEST(HtmlText, TextAfterTheBodysEndTagBelongsToTheBody) {

@@ -28,6 +28,7 @@ const char* const kBodies[] = {
     "<ul><li>one<li>two</ul><blockquote>q</blockquote><h1>T</h1>z",
     "a<!-- x -->b c<p",
     "x<plaintext>a <b> c",
+    "<div><blockquote><div>a<br></div> </blockquote>\n</div><div><div><p>b</p></div></div>c",
 };
 
 std::vector<std::string> Described(const std::vector<VisibleCharacter>& characters) {

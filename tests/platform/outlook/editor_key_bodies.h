@@ -1,7 +1,8 @@
 // HTML bodies that hold what HTML's rules make tricky for a key at any caret: paragraphs, a
 // table, <br> lines with line breaks in the source, an empty line, blanks at lines' ends, a
-// list, references written without ";", preformatted text, a "<" shown as it stands. Shared by
-// the tests that press every key at every caret of each.
+// list, references written without ";", preformatted text, a "<" shown as it stands, blocks
+// nested deep that end together. Shared by the tests that press every key at every caret of
+// each.
 #pragma once
 
 namespace editor_key_bodies {
@@ -22,6 +23,7 @@ inline constexpr const char* kBodies[] = {
     "</span></p></div>",
     "<div dir=\"ltr\"><div>Hi,</div><div><br></div><div><b>thanks</b></div></div>",
     "<table><tr><td>a</td><td>b</td></tr><br></table>c",
+    "<div><div><div>A</div></div></div><blockquote><div><p>B</p></div></blockquote>C",
 };
 
 }  // namespace editor_key_bodies
