@@ -20,6 +20,11 @@ std::size_t EndOf(const VisibleCharacter& character) {
   return character.offset + character.length;
 }
 
+// The tab that ends a cell, which ends a line of the cell's text as a line break does.
+bool IsCellTab(const VisibleCharacter& character) {
+  return character.madeByMarkup && character.text == "\t";
+}
+
 // A token kept past the tokenizer's next one: its name copied.
 struct Piece {
   html::TokenKind kind;
@@ -76,6 +81,19 @@ bool EndsAt(std::string_view name, const Piece& next) {
   return started == "dt" || started == "dd";
 }
 
+// Whether a paragraph is open at `to`, as far as the tags from `from` on tell: any block's tag
+// ends it, as HTML ends a paragraph.
+bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
+  bool open = false;
+  for (const Piece& piece : Pieces(html, from, to)) {
+    if (piece.IsTag() && (html::IsBlockElement(piece.Element()) ||
+                          html::IsTablePart(piece.Element()))) {
+      open = piece.name == "p";
+    }
+  }
+  return open;
+}
+
 // The line's markup, ready to move: its inline elements left open at its end closed there, and
 // opened again where the rest of their content stays.
 struct MovedLine {
@@ -84,13 +102,20 @@ struct MovedLine {
   std::size_t reopenedCount = 0;
 };
 
-std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to) {
+// White space before the line's first character (`shownFrom`) showed nothing at its start, and
+// would show at the end of the line it joins: it stays behind.
+std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to,
+                                    std::size_t shownFrom) {
   struct Open {
     std::string name;
     std::string tag;
   };
   std::vector<Open> open;
+  MovedLine line;
   for (const Piece& piece : Pieces(html, from, to)) {
+    if (piece.kind != html::TokenKind::kSpace || piece.end > shownFrom) {
+      line.text += html.substr(piece.begin, piece.end - piece.begin);
+    }
     if (!piece.IsTag() || html::IsVoid(piece.Element())) continue;
     if (BreaksLine(piece)) return std::nullopt;
     if (!piece.IsEndTag()) {
@@ -105,7 +130,6 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
       if (last != open.rend()) open.erase(std::next(last).base(), open.end());
     }
   }
-  MovedLine line{std::string(html.substr(from, to - from)), {}};
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
   for (const Open& each : open) line.reopened += each.tag;
   line.reopenedCount = open.size();
@@ -151,10 +175,12 @@ std::vector<Changes> LineJoins(std::string_view html,
   if (next < scanFrom) return {};
 
   // The second line starts after the last tag between the lines that starts or ends one. At the
-  // end of the text it may be an empty line that a <br> holds, which the end takes back.
+  // end of the text or of a cell it may be an empty line that a <br> holds, which the end takes
+  // back.
+  const bool emptyLast = caret == characters.size() || IsCellTab(characters[caret]);
   std::vector<Piece> between = Pieces(html, scanFrom, next);
   std::optional<Piece> heldBy;
-  if (caret == characters.size()) {
+  if (emptyLast) {
     const auto breakTag = std::find_if(between.begin(), between.end(), [](const Piece& piece) {
       return piece.IsTag() && piece.Element() == "br";
     });
@@ -170,7 +196,7 @@ std::vector<Changes> LineJoins(std::string_view html,
   if (lastBreaking == between.size()) return {};
   // An empty last line that a block makes ("<p></p>" at the end) lies in the last block begun,
   // though the end tags of the blocks around it follow.
-  if (caret == characters.size() && !heldBy) {
+  if (emptyLast && !heldBy) {
     for (std::size_t i = between.size(); i-- > 0;) {
       if (BreaksLine(between[i]) && !between[i].IsEndTag() && between[i].Element() != "br") {
         lastBreaking = i;
@@ -185,31 +211,39 @@ std::vector<Changes> LineJoins(std::string_view html,
   // White space before the line's first character shows nothing: it stays.
   while (lineStart < next && html::IsSpace(html[lineStart])) ++lineStart;
 
-  // The line ends at its own line break, or, the last line, at the first tag that ends it.
+  // The line ends at its own line break, or, the last line of the text or of a cell, at the
+  // first tag that ends it.
   std::size_t lineEnd = contentEnd;
   std::size_t breakEnd = contentEnd;  // past the line's own line break, which goes
   std::size_t k = caret;
-  while (k < characters.size() && characters[k].text != kLineBreak) ++k;
+  while (k < characters.size() && characters[k].text != kLineBreak && !IsCellTab(characters[k])) {
+    ++k;
+  }
   if (heldBy) {
     lineEnd = heldBy->begin;
     breakEnd = heldBy->end;
-  } else if (k < characters.size()) {
+  } else if (k < characters.size() && characters[k].text == kLineBreak) {
     lineEnd = characters[k].offset;
     breakEnd = characters[k].madeByMarkup ? lineEnd : EndOf(characters[k]);
   } else {
-    const std::size_t from = caret < characters.size() ? EndOf(characters.back()) : lineStart;
+    const std::size_t from = k > caret ? EndOf(characters[k - 1]) : lineStart;
+    const std::size_t to = k < characters.size() ? characters[k].offset : contentEnd;
+    lineEnd = breakEnd = to;
     html::Tokenizer tokens(std::max(from, lineStart));
     for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
          token = tokens.Next(html, contentEnd)) {
-      if (BreaksLine({token.kind, token.begin, token.end, std::string(token.name)})) {
+      const Piece piece{token.kind, token.begin, token.end, std::string(token.name)};
+      if (BreaksLine(piece)) {
+        // A <br> that ends the last line shows nothing; once the line is gone it would hold
+        // an empty one.
         lineEnd = token.begin;
+        breakEnd = piece.name == "br" ? token.end : lineEnd;
         break;
       }
     }
-    breakEnd = lineEnd;
   }
   if (lineEnd < lineStart) return {};
-  const std::optional<MovedLine> moved = LineToMove(html, lineStart, lineEnd);
+  const std::optional<MovedLine> moved = LineToMove(html, lineStart, lineEnd, next);
   if (!moved) return {};
 
   // What the line leaves: the blocks it was all of, and the lists and quotes they were all of.
@@ -262,14 +296,14 @@ std::vector<Changes> LineJoins(std::string_view html,
       takenFrom = open.begin;
       takenTo = after[afterAt].end;
       ++afterAt;
-      before.pop_back();
-      continue;
-    }
-    // A paragraph or entry whose end tag was left out ends at the next block's tag.
-    if (afterAt == after.size() ? afterReachesEnd : EndsAt(name, after[afterAt])) {
+    } else if (afterAt == after.size() ? afterReachesEnd : EndsAt(name, after[afterAt])) {
+      // A paragraph or entry whose end tag was left out ends at the next block's tag, and
+      // what held it may then end too.
       takenFrom = open.begin;
+    } else {
+      break;
     }
-    break;
+    before.pop_back();
   }
   // Whether a line break right after <pre> would then stand first in what stays there.
   const std::optional<std::size_t> preformattedStart = [&]() -> std::optional<std::size_t> {
@@ -293,6 +327,29 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
 
+  // The moved line goes after the end tags of the inline elements the first line ends in: it
+  // keeps its own links and styles and takes none of that line's.
+  std::size_t insertAt = scanFrom;
+  for (const Piece& piece : Pieces(html, scanFrom, next)) {
+    if (!piece.IsEndTag() || BreaksLine(piece)) break;
+    insertAt = piece.end;
+  }
+
+  // Where the block taken away was what ended the first line's paragraph ("<p>A<blockquote>B
+  // </blockquote>C"), that paragraph's end is written, or it would take in what follows.
+  if (emptied && takenFrom == insertAt && !between.empty() && between.front().begin == takenFrom &&
+      BreaksLine(between.front()) && !between.front().IsEndTag()) {
+    // Read from the line break before the first line (from the body's start on its first line).
+    std::size_t lineFrom = 0;
+    for (std::size_t i = caret - 1; i-- > 0;) {
+      if (characters[i].text == kLineBreak) {
+        lineFrom = characters[i].offset;
+        break;
+      }
+    }
+    if (ParagraphOpenAt(html, lineFrom, gone.offset)) reopened = "</p>";
+  }
+
   std::vector<Changes> ways;
   for (int whiteSpace = 0; whiteSpace < 3; ++whiteSpace) {
     const std::string text =
@@ -301,7 +358,7 @@ std::vector<Changes> LineJoins(std::string_view html,
     for (const bool keepPreLine : {false, true}) {
       if (keepPreLine && !preformattedStart) continue;
       Changes changes = lineEndSpace;
-      changes.push_back({gone.offset, gone.offset, text});
+      changes.push_back({insertAt, insertAt, text});
       if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
       changes.push_back(
           {takenFrom, takenTo, keepPreLine ? "\n" + reopened : reopened});

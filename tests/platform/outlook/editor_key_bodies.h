@@ -1,6 +1,8 @@
 // HTML bodies that hold what HTML's rules make tricky for a key at any caret: paragraphs, a
 // table, <br> lines with line breaks in the source, an empty line, blanks at lines' ends, a
-// list, references written without ";", preformatted text, a "<" shown as it stands. Shared by
+// list, references written without ";", preformatted text, a "<" shown as it stands, lines of
+// one cell, a last paragraph that a <br> ends, a blank after an inline start tag, lists and
+// quotes whose end tags were left out, inline elements around a line's end. Shared by
 // the tests that press every key at every caret of each.
 #pragma once
 
@@ -18,6 +20,9 @@ inline constexpr const char* kBodies[] = {
     "<p>if a < b and c > d</p>",
     "<p>Dear <span style=\"x\">  Anna</span></p>",
     "A<br>",
+    "<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table><p>C</p><p><b> D</b></p>"
+    "<p>E<br>\n</p>",
+    "<p>A<blockquote>B</blockquote>C<ul><li>D</ul><p><i>E<br></i></p><blockquote><p>F</blockquote>",
 };
 
 }  // namespace editor_key_bodies
