@@ -335,8 +335,10 @@ std::vector<Changes> LineJoins(std::string_view html,
     insertAt = piece.end;
   }
 
-  // Where the block taken away was what ended the first line's paragraph ("<p>A<blockquote>B
-  // </blockquote>C"), that paragraph's end is written, or it would take in what follows.
+  // What is written where the line was taken from. Where the block taken away was what ended
+  // the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that line:
+  // the first line's paragraph is ended, or, in another block, a <br> ends the line.
+  std::vector<std::string> leftBehind{reopened};
   if (emptied && takenFrom == insertAt && !between.empty() && between.front().begin == takenFrom &&
       BreaksLine(between.front()) && !between.front().IsEndTag()) {
     // Read from the line break before the first line (from the body's start on its first line).
@@ -347,7 +349,11 @@ std::vector<Changes> LineJoins(std::string_view html,
         break;
       }
     }
-    if (ParagraphOpenAt(html, lineFrom, gone.offset)) reopened = "</p>";
+    if (ParagraphOpenAt(html, lineFrom, gone.offset)) {
+      leftBehind = {"</p>"};
+    } else {
+      leftBehind.push_back("<br>");
+    }
   }
 
   std::vector<Changes> ways;
@@ -357,12 +363,13 @@ std::vector<Changes> LineJoins(std::string_view html,
     if (whiteSpace > 0 && text == moved->text) continue;
     for (const bool keepPreLine : {false, true}) {
       if (keepPreLine && !preformattedStart) continue;
-      Changes changes = lineEndSpace;
-      changes.push_back({insertAt, insertAt, text});
-      if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
-      changes.push_back(
-          {takenFrom, takenTo, keepPreLine ? "\n" + reopened : reopened});
-      ways.push_back(std::move(changes));
+      for (const std::string& left : leftBehind) {
+        Changes changes = lineEndSpace;
+        changes.push_back({insertAt, insertAt, text});
+        if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
+        changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
+        ways.push_back(std::move(changes));
+      }
     }
   }
   return ways;

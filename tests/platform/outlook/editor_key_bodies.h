@@ -22,7 +22,8 @@ inline constexpr const char* kBodies[] = {
     "A<br>",
     "<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table><p>C</p><p><b> D</b></p>"
     "<p>E<br>\n</p>",
-    "<p>A<blockquote>B</blockquote>C<ul><li>D</ul><p><i>E<br></i></p><blockquote><p>F</blockquote>",
+    "<p>A<blockquote>B</blockquote>C<ul><li>D</ul><p><i>E<br></i></p><blockquote><p>F</blockquote>"
+    "<div>G<blockquote>H</blockquote>I</div>",
 };
 
 }  // namespace editor_key_bodies
