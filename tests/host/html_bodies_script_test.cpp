@@ -347,6 +347,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<div><a href=\"http://x\">A<br></a></div><div>B</div>", "2", "{BS}", "AB",
        "<div><a href=\"http://x\">A</a>B</div>"},
       {"<p><b>A<br></b></p><p>B</p>", "2", "{BS}", "AB", "<p><b>A</b>B</p>"},
+      {"<p>A</p><b><p>B</p></b>", "2", "{BS}", "AB", "<p>A<b>B</b></p>"},
+      {"<div>A</div><div><font color=\"red\"><div>B</div></font></div>", "2", "{BS}", "AB",
+       "<div>A<font color=\"red\">B</font></div>"},
       // Lists and quotes left empty go, however their end was written.
       {"<p>A</p><ul><li>B</ul><p>C</p>", "2", "{BS}", "AB\r\nC", "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", "2", "{BS}", "AB", "<p>AB</p>"},

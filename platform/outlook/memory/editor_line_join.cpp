@@ -81,6 +81,23 @@ bool EndsAt(std::string_view name, const Piece& next) {
   return started == "dt" || started == "dd";
 }
 
+// The start tags of the inline elements among the pieces that their end tags do not close.
+std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
+  std::vector<Piece> open;
+  for (const Piece& piece : pieces) {
+    if (!piece.IsTag() || BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
+    if (!piece.IsEndTag()) {
+      open.push_back(piece);
+      continue;
+    }
+    const auto last = std::find_if(open.rbegin(), open.rend(), [&](const Piece& each) {
+      return each.name == piece.Element();
+    });
+    if (last != open.rend()) open.erase(std::next(last).base(), open.end());
+  }
+  return open;
+}
+
 // Whether a paragraph is open at `to`, as far as the tags from `from` on tell: any block's tag
 // ends it, as HTML ends a paragraph.
 bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
@@ -243,8 +260,20 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
   if (lineEnd < lineStart) return {};
-  const std::optional<MovedLine> moved = LineToMove(html, lineStart, lineEnd, next);
+  std::optional<MovedLine> moved = LineToMove(html, lineStart, lineEnd, next);
   if (!moved) return {};
+  // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
+  // takes them.
+  const std::vector<Piece> wrappers =
+      k == caret ? std::vector<Piece>{}
+                 : InlineElementsLeftOpen({between.begin(),
+                                           between.begin() + static_cast<std::ptrdiff_t>(lastBreaking)});
+  std::string wrapped;
+  for (const Piece& each : wrappers) wrapped += html.substr(each.begin, each.end - each.begin);
+  moved->text = wrapped + moved->text;
+  for (auto each = wrappers.rbegin(); each != wrappers.rend(); ++each) {
+    moved->text += "</" + each->name + ">";
+  }
 
   // What the line leaves: the blocks it was all of, and the lists and quotes they were all of.
   std::size_t takenFrom = lineStart;
@@ -288,11 +317,15 @@ std::vector<Changes> LineJoins(std::string_view html,
     const Piece& open = before.back();
     if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
     const std::string_view name = open.Element();
-    if (!html::IsBlockElement(name) || html::IsTablePart(name) || name == "body" ||
-        name == "html") {
+    const bool endFollows =
+        afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name;
+    // An inline element around the line goes with it where it holds nothing else.
+    const bool inline_ = !html::IsBlockElement(name) && !html::IsVoid(name);
+    if (!(html::IsBlockElement(name) || (inline_ && endFollows)) || html::IsTablePart(name) ||
+        name == "body" || name == "html") {
       break;
     }
-    if (afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name) {
+    if (endFollows) {
       takenFrom = open.begin;
       takenTo = after[afterAt].end;
       ++afterAt;

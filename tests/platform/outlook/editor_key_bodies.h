@@ -21,7 +21,7 @@ inline constexpr const char* kBodies[] = {
     "<p>Dear <span style=\"x\">  Anna</span></p>",
     "A<br>",
     "<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table><p>C</p><p><b> D</b></p>"
-    "<p>E<br>\n</p>",
+    "<p>E<br>\n</p><div><font color=\"red\"><div>F</div></font></div>",
     "<p>A<blockquote>B</blockquote>C<ul><li>D</ul><p><i>E<br></i></p><blockquote><p>F</blockquote>"
     "<div>G<blockquote>H</blockquote>I</div>",
 };

@@ -237,6 +237,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
       // The moved line keeps its own inline elements and takes none of the first line's.
       {"<div><a href=\"http://x\">A<br></a></div><div>B</div>", 2, "AB"},
       {"<p><b>A<br></b></p><p>B</p>", 2, "AB"},
+      {"<p>A</p><b><p>B</p></b>", 2, "AB"},
+      {"<div>A</div><div><font color=\"red\"><div>B</div></font></div>", 2, "AB"},
       // Lists and quotes left empty go, however their end was written.
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "AB\r\nC"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "AB"},
@@ -290,6 +292,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<div><a href=\"http://x\">A<br></a></div><div>B</div>", 2,
        "<div><a href=\"http://x\">A</a>B</div>"},
       {"<p><b>A<br></b></p><p>B</p>", 2, "<p><b>A</b>B</p>"},
+      // Inline elements begun before the moved line's blocks go with it.
+      {"<p>A</p><b><p>B</p></b>", 2, "<p>A<b>B</b></p>"},
+      {"<div>A</div><div><font color=\"red\"><div>B</div></font></div>", 2,
+       "<div>A<font color=\"red\">B</font></div>"},
       {"<div><b>A</b></div><div><i>B</i>C</div>", 2, "<div><b>A</b><i>B</i>C</div>"},
       {"<p>A</p><p><b> B</b></p>", 2, "<p>A<b>B</b></p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
