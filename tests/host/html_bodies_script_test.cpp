@@ -341,6 +341,7 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>A</p><p><b> B</b></p>", "2", "{BS}", "AB", "<p>A<b>B</b></p>"},
       {"<p>A<blockquote>B</blockquote>C", "2", "{BS}", "AB\r\nC", "<p>AB</p>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", "2", "{BS}", "AB\r\nC", "<div>AB<br>C</div>"},
+      {"<p>A<br>\n<div>B</div>C", "2", "{BS}", "AB\r\nC", "<p>AB</p>C"},
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", "2", "{BS}", "AB\ty",
        "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
       // The moved line takes none of the first line's links or styles.

@@ -372,8 +372,10 @@ std::vector<Changes> LineJoins(std::string_view html,
   // the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that line:
   // the first line's paragraph is ended, or, in another block, a <br> ends the line.
   std::vector<std::string> leftBehind{reopened};
-  if (emptied && takenFrom == insertAt && !between.empty() && between.front().begin == takenFrom &&
-      BreaksLine(between.front()) && !between.front().IsEndTag()) {
+  const auto firstTag = std::find_if(between.begin(), between.end(),
+                                     [](const Piece& piece) { return !piece.Passable(); });
+  if (emptied && takenFrom == insertAt && firstTag != between.end() && BreaksLine(*firstTag) &&
+      !firstTag->IsEndTag() && firstTag->begin >= takenFrom && firstTag->end <= takenTo) {
     // Read from the line break before the first line (from the body's start on its first line).
     std::size_t lineFrom = 0;
     for (std::size_t i = caret - 1; i-- > 0;) {

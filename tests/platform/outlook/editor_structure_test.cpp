@@ -232,6 +232,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
       // A quote after a paragraph whose end tag was left out.
       {"<p>A<blockquote>B</blockquote>C", 2, "AB\r\nC"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "AB\r\nC"},
+      {"<p>A<br>\n<div>B</div>C", 2, "AB\r\nC"},
       // Lines of one cell.
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2, "AB\ty"},
       // The moved line keeps its own inline elements and takes none of the first line's.
@@ -304,6 +305,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><dl><dt>B</dl>", 2, "<p>AB</p>"},
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
+      {"<p>A<br>\n<div>B</div>C", 2, "<p>AB</p>C"},
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2,
        "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
