@@ -90,9 +90,8 @@ std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
       open.push_back(piece);
       continue;
     }
-    const auto last = std::find_if(open.rbegin(), open.rend(), [&](const Piece& each) {
-      return each.name == piece.Element();
-    });
+    const auto last = std::find_if(open.rbegin(), open.rend(),
+                                   [&](const Piece& each) { return each.name == piece.Element(); });
     if (last != open.rend()) open.erase(std::next(last).base(), open.end());
   }
   return open;
@@ -103,8 +102,8 @@ std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
 bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
   bool open = false;
   for (const Piece& piece : Pieces(html, from, to)) {
-    if (piece.IsTag() && (html::IsBlockElement(piece.Element()) ||
-                          html::IsTablePart(piece.Element()))) {
+    if (piece.IsTag() &&
+        (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element()))) {
       open = piece.name == "p";
     }
   }
@@ -265,9 +264,10 @@ std::vector<Changes> LineJoins(std::string_view html,
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
   // takes them.
   const std::vector<Piece> wrappers =
-      k == caret ? std::vector<Piece>{}
-                 : InlineElementsLeftOpen({between.begin(),
-                                           between.begin() + static_cast<std::ptrdiff_t>(lastBreaking)});
+      k == caret
+          ? std::vector<Piece>{}
+          : InlineElementsLeftOpen(
+                {between.begin(), between.begin() + static_cast<std::ptrdiff_t>(lastBreaking)});
   std::string wrapped;
   for (const Piece& each : wrappers) wrapped += html.substr(each.begin, each.end - each.begin);
   moved->text = wrapped + moved->text;
@@ -320,8 +320,8 @@ std::vector<Changes> LineJoins(std::string_view html,
     const bool endFollows =
         afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name;
     // An inline element around the line goes with it where it holds nothing else.
-    const bool inline_ = !html::IsBlockElement(name) && !html::IsVoid(name);
-    if (!(html::IsBlockElement(name) || (inline_ && endFollows)) || html::IsTablePart(name) ||
+    const bool inlineElement = !html::IsBlockElement(name) && !html::IsVoid(name);
+    if (!(html::IsBlockElement(name) || (inlineElement && endFollows)) || html::IsTablePart(name) ||
         name == "body" || name == "html") {
       break;
     }

@@ -311,8 +311,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
        "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(AfterKey(each.html, each.caret, kBackspace, /*saved=*/true), each.saved)
-        << each.html;
+    EXPECT_EQ(AfterKey(each.html, each.caret, kBackspace, /*saved=*/true), each.saved) << each.html;
   }
 }
 
