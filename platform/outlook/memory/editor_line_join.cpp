@@ -97,6 +97,16 @@ std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
   return open;
 }
 
+// Whether an element of the name may be open at `at`: more of its start tags than of its end
+// tags come before.
+bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
+  std::ptrdiff_t open = 0;
+  for (const Piece& piece : Pieces(html, 0, at)) {
+    if (piece.IsTag() && piece.Element() == name) open += piece.IsEndTag() ? -1 : 1;
+  }
+  return open > 0;
+}
+
 // Whether a paragraph is open at `to`, as far as the tags from `from` on tell: any block's tag
 // ends it, as HTML ends a paragraph.
 bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
@@ -332,6 +342,12 @@ std::vector<Changes> LineJoins(std::string_view html,
     } else if (afterAt == after.size() ? afterReachesEnd : EndsAt(name, after[afterAt])) {
       // A paragraph or entry whose end tag was left out ends at the next block's tag, and
       // what held it may then end too.
+      takenFrom = open.begin;
+    } else if (html::IsBlockElement(name) && afterAt < after.size() && after[afterAt].IsEndTag() &&
+               html::IsBlockElement(after[afterAt].Element()) && after[afterAt].name != "/p" &&
+               OpenAt(html, after[afterAt].Element(), open.begin)) {
+      // Any other block whose end tag was left out ends with a block that holds it (a
+      // paragraph holds no block: its end tag there stands alone).
       takenFrom = open.begin;
     } else {
       break;
