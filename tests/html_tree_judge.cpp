@@ -264,10 +264,12 @@ Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t car
     edit.at -= edit.removed;
     return edit;
   }
-  // The line after the caret moves up, into the line before the erased line break.
+  // The line after the caret moves up, into the line before the erased line break; in a cell,
+  // up to the cell's tab.
   edit.movedBegin = edit.at;
   edit.movedEnd = edit.at;
-  for (std::size_t i = caret; i < editorCharacters.size() && editorCharacters[i] != lineBreak;
+  for (std::size_t i = caret; i < editorCharacters.size() && editorCharacters[i] != lineBreak &&
+                              editorCharacters[i] != "\t";
        ++i) {
     edit.movedEnd += ShownCount(editorCharacters[i]);
   }

@@ -369,6 +369,31 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>Mr.&nbsp;Smith</p>", "4", "J", "Mr. JSmith", "<p>Mr.&nbsp;JSmith</p>"},
       // Key after key ends where a fresh placing of the caret would.
       {"a<br>c<b>x</b>", "3", "{BS}y", "a\r\nyx", "a<br><b>yx</b>"},
+      // A last line that a <br> ends (as mail clients write their last paragraph), a line of a
+      // cell, a blank after an inline start tag, a quote after an open paragraph.
+      {"<p>A</p><p>B<br>\n</p>", "2", "{BS}", "AB", "<p>AB</p>"},
+      {"<div>A</div><div>B<br></div>", "2", "{BS}", "AB", "<div>AB</div>"},
+      {"<ul><li>A</li><li>B<br></li></ul>", "2", "{BS}", "AB", "<ul><li>AB</li></ul>"},
+      {"<p>A</p><p><b> B</b></p>", "2", "{BS}", "AB", "<p>A<b>B</b></p>"},
+      {"<p>A<blockquote>B</blockquote>C", "2", "{BS}", "AB\r\nC", "<p>AB</p>C"},
+      {"<div>A<blockquote>B</blockquote>C</div>", "2", "{BS}", "AB\r\nC", "<div>AB<br>C</div>"},
+      {"<p>A<br>\n<div>B</div>C", "2", "{BS}", "AB\r\nC", "<p>AB</p>C"},
+      {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", "2", "{BS}", "AB\ty",
+       "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
+      // The moved line takes none of the first line's links or styles.
+      {"<div><a href=\"http://x\">A<br></a></div><div>B</div>", "2", "{BS}", "AB",
+       "<div><a href=\"http://x\">A</a>B</div>"},
+      {"<p><b>A<br></b></p><p>B</p>", "2", "{BS}", "AB", "<p><b>A</b>B</p>"},
+      {"<p>A</p><b><p>B</p></b>", "2", "{BS}", "AB", "<p>A<b>B</b></p>"},
+      {"<div>A</div><div><font color=\"red\"><div>B</div></font></div>", "2", "{BS}", "AB",
+       "<div>A<font color=\"red\">B</font></div>"},
+      // Lists and quotes left empty go, however their end was written.
+      {"<p>A</p><ul><li>B</ul><p>C</p>", "2", "{BS}", "AB\r\nC", "<p>AB</p><p>C</p>"},
+      {"<p>A</p><ul><li><p>B</ul>", "2", "{BS}", "AB", "<p>AB</p>"},
+      {"<p>A</p><blockquote><p>B</blockquote>", "2", "{BS}", "AB", "<p>AB</p>"},
+      {"<p>A</p><dl><dt>B</dl>", "2", "{BS}", "AB", "<p>AB</p>"},
+      {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", "2", "{BS}", "AB\r\nC",
+       "<blockquote><p>AB</p></blockquote><p>C</p>"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);

@@ -20,6 +20,11 @@ std::size_t EndOf(const VisibleCharacter& character) {
   return character.offset + character.length;
 }
 
+// The tab that ends a cell, which ends a line of the cell's text as a line break does.
+bool IsCellTab(const VisibleCharacter& character) {
+  return character.madeByMarkup && character.text == "\t";
+}
+
 // A token kept past the tokenizer's next one: its name copied.
 struct Piece {
   html::TokenKind kind;
@@ -76,6 +81,45 @@ bool EndsAt(std::string_view name, const Piece& next) {
   return started == "dt" || started == "dd";
 }
 
+// The start tags of the inline elements among the pieces that their end tags do not close.
+std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
+  std::vector<Piece> open;
+  for (const Piece& piece : pieces) {
+    if (!piece.IsTag() || BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
+    if (!piece.IsEndTag()) {
+      open.push_back(piece);
+      continue;
+    }
+    const auto last = std::find_if(open.rbegin(), open.rend(),
+                                   [&](const Piece& each) { return each.name == piece.Element(); });
+    if (last != open.rend()) open.erase(std::next(last).base(), open.end());
+  }
+  return open;
+}
+
+// Whether an element of the name may be open at `at`: more of its start tags than of its end
+// tags come before.
+bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
+  std::ptrdiff_t open = 0;
+  for (const Piece& piece : Pieces(html, 0, at)) {
+    if (piece.IsTag() && piece.Element() == name) open += piece.IsEndTag() ? -1 : 1;
+  }
+  return open > 0;
+}
+
+// Whether a paragraph is open at `to`, as far as the tags from `from` on tell: any block's tag
+// ends it, as HTML ends a paragraph.
+bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
+  bool open = false;
+  for (const Piece& piece : Pieces(html, from, to)) {
+    if (piece.IsTag() &&
+        (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element()))) {
+      open = piece.name == "p";
+    }
+  }
+  return open;
+}
+
 // The line's markup, ready to move: its inline elements left open at its end closed there, and
 // opened again where the rest of their content stays.
 struct MovedLine {
@@ -84,13 +128,20 @@ struct MovedLine {
   std::size_t reopenedCount = 0;
 };
 
-std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to) {
+// White space before the line's first character (`shownFrom`) showed nothing at its start, and
+// would show at the end of the line it joins: it stays behind.
+std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to,
+                                    std::size_t shownFrom) {
   struct Open {
     std::string name;
     std::string tag;
   };
   std::vector<Open> open;
+  MovedLine line;
   for (const Piece& piece : Pieces(html, from, to)) {
+    if (piece.kind != html::TokenKind::kSpace || piece.end > shownFrom) {
+      line.text += html.substr(piece.begin, piece.end - piece.begin);
+    }
     if (!piece.IsTag() || html::IsVoid(piece.Element())) continue;
     if (BreaksLine(piece)) return std::nullopt;
     if (!piece.IsEndTag()) {
@@ -105,7 +156,6 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
       if (last != open.rend()) open.erase(std::next(last).base(), open.end());
     }
   }
-  MovedLine line{std::string(html.substr(from, to - from)), {}};
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
   for (const Open& each : open) line.reopened += each.tag;
   line.reopenedCount = open.size();
@@ -151,10 +201,12 @@ std::vector<Changes> LineJoins(std::string_view html,
   if (next < scanFrom) return {};
 
   // The second line starts after the last tag between the lines that starts or ends one. At the
-  // end of the text it may be an empty line that a <br> holds, which the end takes back.
+  // end of the text or of a cell it may be an empty line that a <br> holds, which the end takes
+  // back.
+  const bool emptyLast = caret == characters.size() || IsCellTab(characters[caret]);
   std::vector<Piece> between = Pieces(html, scanFrom, next);
   std::optional<Piece> heldBy;
-  if (caret == characters.size()) {
+  if (emptyLast) {
     const auto breakTag = std::find_if(between.begin(), between.end(), [](const Piece& piece) {
       return piece.IsTag() && piece.Element() == "br";
     });
@@ -170,7 +222,7 @@ std::vector<Changes> LineJoins(std::string_view html,
   if (lastBreaking == between.size()) return {};
   // An empty last line that a block makes ("<p></p>" at the end) lies in the last block begun,
   // though the end tags of the blocks around it follow.
-  if (caret == characters.size() && !heldBy) {
+  if (emptyLast && !heldBy) {
     for (std::size_t i = between.size(); i-- > 0;) {
       if (BreaksLine(between[i]) && !between[i].IsEndTag() && between[i].Element() != "br") {
         lastBreaking = i;
@@ -185,32 +237,53 @@ std::vector<Changes> LineJoins(std::string_view html,
   // White space before the line's first character shows nothing: it stays.
   while (lineStart < next && html::IsSpace(html[lineStart])) ++lineStart;
 
-  // The line ends at its own line break, or, the last line, at the first tag that ends it.
+  // The line ends at its own line break, or, the last line of the text or of a cell, at the
+  // first tag that ends it.
   std::size_t lineEnd = contentEnd;
   std::size_t breakEnd = contentEnd;  // past the line's own line break, which goes
   std::size_t k = caret;
-  while (k < characters.size() && characters[k].text != kLineBreak) ++k;
+  while (k < characters.size() && characters[k].text != kLineBreak && !IsCellTab(characters[k])) {
+    ++k;
+  }
   if (heldBy) {
     lineEnd = heldBy->begin;
     breakEnd = heldBy->end;
-  } else if (k < characters.size()) {
+  } else if (k < characters.size() && characters[k].text == kLineBreak) {
     lineEnd = characters[k].offset;
     breakEnd = characters[k].madeByMarkup ? lineEnd : EndOf(characters[k]);
   } else {
-    const std::size_t from = caret < characters.size() ? EndOf(characters.back()) : lineStart;
+    const std::size_t from = k > caret ? EndOf(characters[k - 1]) : lineStart;
+    const std::size_t to = k < characters.size() ? characters[k].offset : contentEnd;
+    lineEnd = breakEnd = to;
     html::Tokenizer tokens(std::max(from, lineStart));
     for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
          token = tokens.Next(html, contentEnd)) {
-      if (BreaksLine({token.kind, token.begin, token.end, std::string(token.name)})) {
+      const Piece piece{token.kind, token.begin, token.end, std::string(token.name)};
+      if (BreaksLine(piece)) {
+        // A <br> that ends the last line shows nothing; once the line is gone it would hold
+        // an empty one.
         lineEnd = token.begin;
+        breakEnd = piece.name == "br" ? token.end : lineEnd;
         break;
       }
     }
-    breakEnd = lineEnd;
   }
   if (lineEnd < lineStart) return {};
-  const std::optional<MovedLine> moved = LineToMove(html, lineStart, lineEnd);
+  std::optional<MovedLine> moved = LineToMove(html, lineStart, lineEnd, next);
   if (!moved) return {};
+  // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
+  // takes them.
+  const std::vector<Piece> wrappers =
+      k == caret
+          ? std::vector<Piece>{}
+          : InlineElementsLeftOpen(
+                {between.begin(), between.begin() + static_cast<std::ptrdiff_t>(lastBreaking)});
+  std::string wrapped;
+  for (const Piece& each : wrappers) wrapped += html.substr(each.begin, each.end - each.begin);
+  moved->text = wrapped + moved->text;
+  for (auto each = wrappers.rbegin(); each != wrappers.rend(); ++each) {
+    moved->text += "</" + each->name + ">";
+  }
 
   // What the line leaves: the blocks it was all of, and the lists and quotes they were all of.
   std::size_t takenFrom = lineStart;
@@ -254,22 +327,32 @@ std::vector<Changes> LineJoins(std::string_view html,
     const Piece& open = before.back();
     if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
     const std::string_view name = open.Element();
-    if (!html::IsBlockElement(name) || html::IsTablePart(name) || name == "body" ||
-        name == "html") {
+    const bool endFollows =
+        afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name;
+    // An inline element around the line goes with it where it holds nothing else.
+    const bool inlineElement = !html::IsBlockElement(name) && !html::IsVoid(name);
+    if (!(html::IsBlockElement(name) || (inlineElement && endFollows)) || html::IsTablePart(name) ||
+        name == "body" || name == "html") {
       break;
     }
-    if (afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name) {
+    if (endFollows) {
       takenFrom = open.begin;
       takenTo = after[afterAt].end;
       ++afterAt;
-      before.pop_back();
-      continue;
-    }
-    // A paragraph or entry whose end tag was left out ends at the next block's tag.
-    if (afterAt == after.size() ? afterReachesEnd : EndsAt(name, after[afterAt])) {
+    } else if (afterAt == after.size() ? afterReachesEnd : EndsAt(name, after[afterAt])) {
+      // A paragraph or entry whose end tag was left out ends at the next block's tag, and
+      // what held it may then end too.
       takenFrom = open.begin;
+    } else if (html::IsBlockElement(name) && afterAt < after.size() && after[afterAt].IsEndTag() &&
+               html::IsBlockElement(after[afterAt].Element()) && after[afterAt].name != "/p" &&
+               OpenAt(html, after[afterAt].Element(), open.begin)) {
+      // Any other block whose end tag was left out ends with a block that holds it (a
+      // paragraph holds no block: its end tag there stands alone).
+      takenFrom = open.begin;
+    } else {
+      break;
     }
-    break;
+    before.pop_back();
   }
   // Whether a line break right after <pre> would then stand first in what stays there.
   const std::optional<std::size_t> preformattedStart = [&]() -> std::optional<std::size_t> {
@@ -293,6 +376,37 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
 
+  // The moved line goes after the end tags of the inline elements the first line ends in: it
+  // keeps its own links and styles and takes none of that line's.
+  std::size_t insertAt = scanFrom;
+  for (const Piece& piece : Pieces(html, scanFrom, next)) {
+    if (!piece.IsEndTag() || BreaksLine(piece)) break;
+    insertAt = piece.end;
+  }
+
+  // What is written where the line was taken from. Where the block taken away was what ended
+  // the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that line:
+  // the first line's paragraph is ended, or, in another block, a <br> ends the line.
+  std::vector<std::string> leftBehind{reopened};
+  const auto firstTag = std::find_if(between.begin(), between.end(),
+                                     [](const Piece& piece) { return !piece.Passable(); });
+  if (emptied && takenFrom == insertAt && firstTag != between.end() && BreaksLine(*firstTag) &&
+      !firstTag->IsEndTag() && firstTag->begin >= takenFrom && firstTag->end <= takenTo) {
+    // Read from the line break before the first line (from the body's start on its first line).
+    std::size_t lineFrom = 0;
+    for (std::size_t i = caret - 1; i-- > 0;) {
+      if (characters[i].text == kLineBreak) {
+        lineFrom = characters[i].offset;
+        break;
+      }
+    }
+    if (ParagraphOpenAt(html, lineFrom, gone.offset)) {
+      leftBehind = {"</p>"};
+    } else {
+      leftBehind.push_back("<br>");
+    }
+  }
+
   std::vector<Changes> ways;
   for (int whiteSpace = 0; whiteSpace < 3; ++whiteSpace) {
     const std::string text =
@@ -300,12 +414,13 @@ std::vector<Changes> LineJoins(std::string_view html,
     if (whiteSpace > 0 && text == moved->text) continue;
     for (const bool keepPreLine : {false, true}) {
       if (keepPreLine && !preformattedStart) continue;
-      Changes changes = lineEndSpace;
-      changes.push_back({gone.offset, gone.offset, text});
-      if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
-      changes.push_back(
-          {takenFrom, takenTo, keepPreLine ? "\n" + reopened : reopened});
-      ways.push_back(std::move(changes));
+      for (const std::string& left : leftBehind) {
+        Changes changes = lineEndSpace;
+        changes.push_back({insertAt, insertAt, text});
+        if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
+        changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
+        ways.push_back(std::move(changes));
+      }
     }
   }
   return ways;

@@ -1,8 +1,9 @@
 // HTML bodies that hold what HTML's rules make tricky for a key at any caret: paragraphs, a
 // table, <br> lines with line breaks in the source, an empty line, blanks at lines' ends, a
 // list, references written without ";", preformatted text, a "<" shown as it stands, blocks
-// nested deep that end together. Shared by the tests that press every key at every caret of
-// each.
+// nested deep that end together, lines of one cell, a last paragraph that a <br> ends, a blank
+// after an inline start tag, lists and quotes whose end tags were left out, inline elements
+// around a line's end. Shared by the tests that press every key at every caret of each.
 #pragma once
 
 namespace editor_key_bodies {
@@ -24,6 +25,10 @@ inline constexpr const char* kBodies[] = {
     "<div dir=\"ltr\"><div>Hi,</div><div><br></div><div><b>thanks</b></div></div>",
     "<table><tr><td>a</td><td>b</td></tr><br></table>c",
     "<div><div><div>A</div></div></div><blockquote><div><p>B</p></div></blockquote>C",
+    "<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table><p>C</p><p><b> D</b></p>"
+    "<p>E<br>\n</p><div><font color=\"red\"><div>F</div></font></div>",
+    "<p>A<blockquote>B</blockquote>C<ul><li>D</ul><p><i>E<br></i></p><blockquote><p>F</blockquote>"
+    "<div>G<blockquote>H</blockquote>I</div>",
 };
 
 }  // namespace editor_key_bodies

@@ -16,6 +16,7 @@
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor_html_edit.h"
 #include "platform/outlook/memory/item_window.h"
 #include "written_by_real_writers.h"
 
@@ -222,12 +223,97 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
       {"<ul><li>A</li></ul><p>B</p><p>C</p>", 2, "AB\r\nC"},
       {"<p>wrote:</p><blockquote><p>Q1<br>Q2</p></blockquote><p>Bye</p>", 7,
        "wrote:Q1\r\nQ2\r\nBye"},
+      // A last line that a <br> ends, as mail clients write their last paragraph.
+      {"<p>A</p><p>B<br>\n</p>", 2, "AB"},
+      {"<div>A</div><div>B<br></div>", 2, "AB"},
+      {"<ul><li>A</li><li>B<br></li></ul>", 2, "AB"},
+      // A blank after an inline start tag shows nothing at a line's start.
+      {"<p>A</p><p><b> B</b></p>", 2, "AB"},
+      // A quote after a paragraph whose end tag was left out.
+      {"<p>A<blockquote>B</blockquote>C", 2, "AB\r\nC"},
+      {"<div>A<blockquote>B</blockquote>C</div>", 2, "AB\r\nC"},
+      {"<p>A<br>\n<div>B</div>C", 2, "AB\r\nC"},
+      // Lines of one cell.
+      {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2, "AB\ty"},
+      // The moved line keeps its own inline elements and takes none of the first line's.
+      {"<div><a href=\"http://x\">A<br></a></div><div>B</div>", 2, "AB"},
+      {"<p><b>A<br></b></p><p>B</p>", 2, "AB"},
+      {"<p>A</p><b><p>B</p></b>", 2, "AB"},
+      {"<div>A</div><div><font color=\"red\"><div>B</div></font></div>", 2, "AB"},
+      // Lists and quotes left empty go, however their end was written.
+      {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "AB\r\nC"},
+      {"<p>A</p><ul><li><p>B</ul>", 2, "AB"},
+      {"<p>A</p><blockquote><p>B</blockquote>", 2, "AB"},
+      {"<p>A</p><dl><dt>B</dl>", 2, "AB"},
   };
   for (const auto& each : cases) {
     const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
     EXPECT_EQ(html::TextFromHtml(after), each.text) << each.html << "\nmade\n  " << after;
     const std::string fault = Judged(each.html, each.caret, kBackspace, after);
     if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
+// Blocks whose ends nest three deep: the join writes what a browser's editor writes (the body
+// checked here), but the editor's reading shows one line break too many after three nested end
+// tags ("<div><div><p>B</p></div></div>" ends in an empty line), so no way of the key reads as
+// meant and nothing changes, until that reading shows one.
+TEST_F(EditorStructure, BackspaceJoinsLinesWhoseBlocksEndThreeDeep) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* text;
+    const char* saved;
+  } cases[] = {
+      // Blocks in a wrapper, and a block closed with two that hold it.
+      {"<div><div><div>A</div></div><div>B</div></div>", 2, "AB",
+       "<div><div><div>AB</div></div></div>"},
+      {"<div><ul><li><div><p>B</p></div></li><li><p>C</p></li></ul></div>", 2, "BC",
+       "<div><ul><li><div><p>BC</p></div></li></ul></div>"},
+      {"<p>A</p><div><div><p>B</p></div></div>", 2, "AB", "<p>AB</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    EXPECT_EQ(html::TextFromHtml(after), each.text) << each.html << "\nmade\n  " << after;
+    EXPECT_EQ(after, each.saved) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
+// Every character keeps its inline elements: the moved line goes after the end tags of the
+// links and styles the first line ends in, as a browser's editor writes it; and a list or quote
+// the line leaves empty goes, whether its end tags were written or left out.
+TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmptyList) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<div><a href=\"http://x\">A<br></a></div><div>B</div>", 2,
+       "<div><a href=\"http://x\">A</a>B</div>"},
+      {"<p><b>A<br></b></p><p>B</p>", 2, "<p><b>A</b>B</p>"},
+      // Inline elements begun before the moved line's blocks go with it.
+      {"<p>A</p><b><p>B</p></b>", 2, "<p>A<b>B</b></p>"},
+      {"<div>A</div><div><font color=\"red\"><div>B</div></font></div>", 2,
+       "<div>A<font color=\"red\">B</font></div>"},
+      {"<div><b>A</b></div><div><i>B</i>C</div>", 2, "<div><b>A</b><i>B</i>C</div>"},
+      {"<p>A</p><p><b> B</b></p>", 2, "<p>A<b>B</b></p>"},
+      {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
+      {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
+      {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
+      {"<p>A</p><dl><dt>B</dl>", 2, "<p>AB</p>"},
+      {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
+       "<blockquote><p>AB</p></blockquote><p>C</p>"},
+      {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
+      {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
+      {"<p>A<br>\n<div>B</div>C", 2, "<p>AB</p>C"},
+      {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
+      {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2,
+       "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(AfterKey(each.html, each.caret, kBackspace, /*saved=*/true), each.saved) << each.html;
   }
 }
 
@@ -314,6 +400,32 @@ TEST_F(EditorStructure, BackspaceAtLineStartsOfRealWritersDocumentsKeepsTheirBlo
   }
   // Had the two readings parted everywhere, nothing would have been judged.
   EXPECT_GT(placed, 10 * unplaced) << placed << " line starts judged, " << unplaced << " not";
+}
+
+// Backspace at a line's start changes the body everywhere but where the editor declares it keeps
+// it as it is (a cell's start, the line after a table or a row, a table's first cell): a key that
+// finds no way to show as meant elsewhere is a join left undone.
+TEST_F(EditorStructure, BackspaceAtEveryLineStartChangesTheBodyWhereItIsNotKept) {
+  std::vector<std::pair<std::string, std::string>> bodies;  // the name to report, the body
+  for (const std::string body : editor_key_bodies::kBodies) bodies.emplace_back(body, body);
+  for (const fs::path& path : WrittenHtmlDocuments()) {
+    bodies.emplace_back(fs::relative(path, written_by_real_writers::CorpusFolder()).string(),
+                        written_by_real_writers::FileText(path));
+  }
+  std::size_t joined = 0;
+  for (const auto& [name, body] : bodies) {
+    for (const std::size_t caret : LineStarts(EditorCharacters(body))) {
+      if (memory::BackspaceKeepsAt(body, caret)) continue;
+      if (AfterKey(body, caret, kBackspace) != body) {
+        ++joined;
+        continue;
+      }
+      const std::size_t at = html::VisibleCharacters(body)[caret - 1].offset;
+      ADD_FAILURE() << "Backspace at caret " << caret << " of " << name << " changed nothing:\n  "
+                    << Shown(body, at);
+    }
+  }
+  EXPECT_GT(joined, 100u);
 }
 
 }  // namespace
