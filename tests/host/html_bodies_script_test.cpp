@@ -352,6 +352,12 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<div>wrote:<br></div><blockquote><pre>Q3\nQ4</pre></blockquote>", "7", "{BS}",
        "wrote:Q3\r\nQ4", "<div>wrote:Q3</div><blockquote><pre>Q4</pre></blockquote>"},
       {"<pre>A\n</pre>\n<blockquote>\n<p>B</p>\n</blockquote>", "2", "{BS}", "AB", "<pre>AB</pre>"},
+      // Blocks whose ends nest deep: in a wrapper, closed with two that hold them.
+      {"<div><div><div>A</div></div><div>B</div></div>", "2", "{BS}", "AB",
+       "<div><div><div>AB</div></div></div>"},
+      {"<div><ul><li><div><p>B</p></div></li><li><p>C</p></li></ul></div>", "2", "{BS}", "BC",
+       "<div><ul><li><div><p>BC</p></div></li></ul></div>"},
+      {"<p>A</p><div><div><p>B</p></div></div>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><p>B</p>", "2", "{BS}Z", "AZB", "<p>AZB</p>"},
       // A cell's start and the line after a table stay as they are, as word processors keep them.
       {"<table><tr><td>x</td><td>y</td></tr></table>", "2", "{BS}", "x\ty",

@@ -254,10 +254,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
   }
 }
 
-// Blocks whose ends nest three deep: the join writes what a browser's editor writes (the body
-// checked here), but the editor's reading shows one line break too many after three nested end
-// tags ("<div><div><p>B</p></div></div>" ends in an empty line), so no way of the key reads as
-// meant and nothing changes, until that reading shows one.
+// Blocks whose ends nest three deep: the join writes what a browser's editor writes, and the
+// nested end tags read as the one line break a browser shows, so the join reads as meant.
 TEST_F(EditorStructure, BackspaceJoinsLinesWhoseBlocksEndThreeDeep) {
   const struct {
     const char* html;
