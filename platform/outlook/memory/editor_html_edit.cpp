@@ -691,3 +691,72 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
 }
 
 }  // namespace outlook::memory
+
+namespace outlook::memory {
+
+std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
+                           std::optional<std::size_t>& emptiedCell) {
+  emptiedCell.reset();
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
+  if (from >= caret) return place.first + caret;
+  const std::size_t begin = characters[from].offset;
+  const std::size_t end = EndOf(characters[caret - 1]);
+  const std::size_t next = caret < characters.size() ? characters[caret].offset : place.contentEnd;
+  // The text between the run's first and last character goes; its tags and comments stay, so
+  // no element the run crosses loses a start or an end.
+  Changes text;
+  html::Tokenizer tokens(begin, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, end); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, end)) {
+    if (token.kind == html::TokenKind::kText) text.push_back({token.begin, token.end, {}});
+  }
+  if (text.empty()) return place.first + caret;
+  std::vector<Changes> ways{text};
+  // White space the source puts after the run up to the next character shows once it is gone.
+  Changes withSpace = WhiteSpaceBetween(html, end, next);
+  if (!withSpace.empty()) {
+    withSpace.insert(withSpace.begin(), text.begin(), text.end());
+    ways.push_back(std::move(withSpace));
+  }
+  // A line left empty keeps showing where a <br> holds it, or a line break of its own in
+  // preformatted text.
+  for (const char* holder : {"<br>", "\n"}) {
+    Changes held = text;
+    held.push_back({begin, begin, holder});
+    ways.push_back(std::move(held));
+  }
+
+  Attempts attempts(html, place, from, caret, {});
+  for (const Changes& way : ways) {
+    for (int mending = kPlain; mending < kMendings; ++mending) {
+      Changes changes = way;
+      const bool blankBeforeHard =
+          mending >= kBlankBeforeHard && from >= 1 && characters[from - 1].blank;
+      if (mending >= kStrayMarkupEnded) {
+        if (auto fix = StrayMarkupMend(html, characters, begin);
+            fix && !(blankBeforeHard && fix->begin >= characters[from - 1].offset)) {
+          changes.push_back(*fix);
+        }
+      }
+      if (mending >= kPreformattedLineKept) {
+        if (auto fix = LineBreakAfterPreformattedStart(html, begin)) changes.push_back(*fix);
+      }
+      if (mending >= kBlankAfterHard && caret < characters.size() && characters[caret].blank) {
+        const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
+        changes.insert(changes.end(), blank.begin(), blank.end());
+      }
+      if (blankBeforeHard) {
+        const Changes blank = BlankWhiteSpace(html, characters, from - 1, kHardBlank);
+        changes.insert(changes.end(), blank.begin(), blank.end());
+      }
+      if (attempts.Try(changes, begin)) break;
+    }
+    if (attempts.Done()) break;
+  }
+  emptiedCell = attempts.Succeeded() ? attempts.CellEmptiedAt() : std::nullopt;
+  return attempts.Succeeded() ? attempts.CaretAfter().value_or(place.first + from)
+                              : place.first + caret;
+}
+
+}  // namespace outlook::memory

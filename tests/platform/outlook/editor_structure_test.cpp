@@ -16,6 +16,7 @@
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor_html_edit.h"
 #include "platform/outlook/memory/item_window.h"
 #include "written_by_real_writers.h"
 
@@ -314,6 +315,154 @@ TEST_F(EditorStructure, BackspaceAtLineStartsOfRealWritersDocumentsKeepsTheirBlo
   }
   // Had the two readings parted everywhere, nothing would have been judged.
   EXPECT_GT(placed, 10 * unplaced) << placed << " line starts judged, " << unplaced << " not";
+}
+
+// A key over a selection takes the selection away as browsers delete one, then goes in at the
+// caret: the text before and after the selection shows as it did, its lines join into the first
+// (the rest of the last block moves into the first block), and across a table's cells their
+// text goes while the table's tabs and line breaks stay.
+class EditorSelection : public EditorStructure {
+ protected:
+  // The body a window shows after the key over length characters from start.
+  std::string AfterKeyOverSelection(const std::string& body, std::size_t start, std::size_t length,
+                                    const std::string& key, bool saved = false) {
+    const auto mail = outlook.AddMail(drafts, "Selection");
+    mail->SetHTMLBody(body);
+    mail->Display();
+    const auto window =
+        std::dynamic_pointer_cast<memory::Inspector>(outlook.App()->ActiveInspector());
+    memory::Editor& editor = window->Editor();
+    editor.Select(static_cast<long>(start), static_cast<long>(length));
+    if (key == kBackspace) {
+      editor.Backspace();
+    } else {
+      editor.Type(key);
+    }
+    std::string after = editor.Text(EditorField::Body);
+    if (saved) {
+      mail->Save();
+      after = mail->HTMLBody();
+    }
+    window->Close(outlook::olDiscard);
+    mail->Delete();
+    return after;
+  }
+};
+
+// Whether Backspace keeps the character before caret: a table's tab or its own line break.
+bool TableKeeps(const std::string& body, std::size_t caret) {
+  return memory::BackspaceKeepsAt(body, caret);
+}
+
+// The text shown, less the tabs of a row's last cells that no text follows on their line: a key
+// that empties such a cell takes its tab away (as Backspace does).
+std::string WithoutLineEndTabs(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\t') {
+      std::size_t next = i;
+      while (next < text.size() && text[next] == '\t') ++next;
+      if (next == text.size() || text.compare(next, 2, kLineBreak) == 0) {
+        i = next - 1;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+struct SelectionKey {
+  std::string text;             // what shows after the key
+  html_tree_judge::Edit edit;   // what the key does to the characters the tree shows
+};
+
+// What a key over the selection [low, high) should do: the selected characters go but a
+// table's, the rest of the last line joins the first line where a line break of the text's own
+// was the last selected, and the key goes in at `low` as at any caret.
+SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std::size_t high,
+                                   const std::string& key) {
+  const std::vector<std::string> before = EditorCharacters(body);
+  const auto shownCount = [](const std::string& text) {
+    return html_tree_judge::ShownByEditor({text}).size();
+  };
+  // The characters after the selection is taken away: those kept are marked.
+  std::vector<std::string> left(before.begin(), before.begin() + static_cast<long>(low));
+  bool joins = false;  // the last selected line break goes, so the last line joins
+  bool allJoin = true;  // every selected line break goes: the last line joins the first
+  for (std::size_t i = low; i < high; ++i) {
+    const bool kept = TableKeeps(body, i + 1);
+    if (kept) left.push_back(before[i]);
+    if (before[i] == kLineBreak) {
+      joins = !kept;
+      allJoin = allJoin && !kept;
+    }
+  }
+  const std::size_t keptCount = left.size() - low;
+  left.insert(left.end(), before.begin() + static_cast<long>(high), before.end());
+
+  SelectionKey expected;
+  html_tree_judge::Edit& edit = expected.edit;
+  for (std::size_t i = 0; i < low; ++i) edit.at += shownCount(before[i]);
+  for (std::size_t i = low; i < high; ++i) edit.removed += shownCount(before[i]);
+  const auto bounds = [](const std::string& each) { return each == kLineBreak || each == "\t"; };
+  std::size_t shownBeforeOnLine = 0;
+  for (std::size_t i = low; i-- > 0 && !bounds(before[i]);) shownBeforeOnLine += shownCount(before[i]);
+  if (joins) {
+    edit.movedBegin = edit.movedEnd = edit.at + edit.removed;
+    for (std::size_t i = high; i < before.size() && before[i] != kLineBreak; ++i) {
+      edit.movedEnd += shownCount(before[i]);
+    }
+    std::size_t onFirstLine = 0;
+    for (std::size_t i = low; i-- > 0 && before[i] != kLineBreak;) onFirstLine += shownCount(before[i]);
+    if (allJoin && onFirstLine > 0) edit.movedTakeBlocksOf = edit.at - 1;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    if (i == low) text += key == kBackspace ? "" : key;
+    text += left[i];
+  }
+  if (left.size() == low) text += key == kBackspace ? "" : key;
+  expected.text = WithoutLineEndTabs(text);
+  if (key != kBackspace && key != kLineBreak) {
+    edit.inserted = key;
+    std::size_t shownAfterOnLine = 0;
+    for (std::size_t i = low; i < left.size() && !bounds(left[i]); ++i) {
+      shownAfterOnLine += shownCount(left[i]);
+    }
+    if (shownBeforeOnLine > 0) {
+      edit.insertedTakeBlocksOf = edit.at - 1;
+    } else if (shownAfterOnLine > 0 && keptCount == 0 && !joins) {
+      // The character after the selection, by its place before the key.
+      edit.insertedTakeBlocksOf = edit.at + edit.removed;
+    }
+  }
+  return expected;
+}
+
+std::string ShownText(const std::string& body) {
+  std::string text;
+  for (const std::string& each : EditorCharacters(body)) text += each;
+  return WithoutLineEndTabs(text);
+}
+
+TEST_F(EditorSelection, EveryKeyOverEverySelectionTakesItAwayAndKeepsTheRestInItsBlocks) {
+  for (const std::string body : editor_key_bodies::kBodies) {
+    const std::size_t count = html::VisibleCharacters(body).size();
+    for (std::size_t low = 0; low < count; ++low) {
+      for (std::size_t high = low + 1; high <= count; ++high) {
+        for (const std::string key : {kBackspace, kLineBreak, "x"}) {
+          const std::string after = AfterKeyOverSelection(body, low, high - low, key);
+          const SelectionKey expected = ExpectedOverSelection(body, low, high, key);
+          const std::string name = KeyName(key) + " over " + std::to_string(low) + ".." +
+                                   std::to_string(high) + " of\n  " + body + "\nmade\n  " + after;
+          EXPECT_EQ(ShownText(after), expected.text) << name;
+          const std::string fault = JudgeEdit(body, after, expected.edit);
+          if (!fault.empty()) ADD_FAILURE() << name << "\n" << fault;
+        }
+      }
+    }
+  }
 }
 
 }  // namespace
