@@ -465,4 +465,46 @@ TEST_F(EditorSelection, EveryKeyOverEverySelectionTakesItAwayAndKeepsTheRestInIt
   }
 }
 
+// Selections that erasing their bytes from first to last character broke: the list's or the
+// <pre>'s start went, or the table's end and the rest of the mail went into its last cell.
+TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
+  const struct {
+    const char* html;
+    std::size_t start;
+    std::size_t length;
+    const char* key;
+    const char* body;  // the saved body
+  } cases[] = {
+      // Across a list's start, a <pre>'s start, a table's end.
+      {"<p>A</p><ul><li>B</li><li>C</li></ul>", 1, 2, kBackspace, "<p>A</p><ul><li>C</li></ul>"},
+      {"<p>x</p><pre>a\nb \n</pre>", 1, 2, kBackspace, "<p>x</p><pre>b \n</pre>"},
+      {"<p>x</p><pre>a\nb \n</pre>", 1, 4, "y", "<p>xy&nbsp;\n</p>"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 4, 3, kBackspace,
+       "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 1, 4, "z",
+       "<p>Az</p><table><tr><td></td><td></td></tr></table><p>e</p>"},
+      // Across two paragraphs, a quote's end, from inside a bold run to after it.
+      {"<p>Dear Anna,</p><p>Regards</p>", 5, 8, kBackspace, "<p>Dear gards</p>"},
+      {"<p>Dear Anna,</p><p>Regards</p>", 5, 8, kLineBreak, "<p>Dear&nbsp;<br>gards</p>"},
+      {"<blockquote><p>Q1</p></blockquote><p>R2</p><p>T</p>", 1, 3, kBackspace,
+       "<blockquote><p>Q2</p></blockquote><p>T</p>"},
+      {"<blockquote><p>Q1</p><p>Q2</p></blockquote><p>R</p>", 4, 3, "x",
+       "<blockquote><p>Q1</p><p>Qx</p></blockquote>"},
+      {"<p>a <b>bold</b> c</p>", 4, 4, kBackspace, "<p>a <b>bo</b></p>"},
+      {"<p>a <b>bold</b> c</p>", 4, 4, "x", "<p>a <b>box</b></p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after =
+        AfterKeyOverSelection(each.html, each.start, each.length, each.key, /*saved=*/true);
+    const std::string name = KeyName(each.key) + " over " + std::to_string(each.start) + ".." +
+                             std::to_string(each.start + each.length) + " of " + each.html;
+    EXPECT_EQ(after, each.body) << name;
+    const SelectionKey expected =
+        ExpectedOverSelection(each.html, each.start, each.start + each.length, each.key);
+    EXPECT_EQ(ShownText(after), expected.text) << name;
+    const std::string fault = JudgeEdit(each.html, after, expected.edit);
+    if (!fault.empty()) ADD_FAILURE() << name << "\n" << fault;
+  }
+}
+
 }  // namespace
