@@ -194,16 +194,16 @@ void Editor::Insert(const std::string& source) {
 void Editor::EraseHtmlSelection() {
   if (caret_ == anchor_) return;
   lastKeyYield_ = forms::TheDesktop().Yields();
+  // The spot Select left at the selection's end serves while the field is as it was read.
+  if (!typed_.contains(focus_) && placedOn_ != Fingerprint(Text(focus_))) spot_.Forget();
   std::string& body = TypedText();
-  // A hard blank the erase leaves last is the editor's, as one Backspace makes: a letter typed
-  // next makes it a plain blank again; an author's stays.
-  const bool authorsHardBlank = Spot().HardBlankBefore(body).has_value();
   const auto low = static_cast<std::size_t>(std::max(std::min(caret_, anchor_), 0L));
   const auto high = static_cast<std::size_t>(std::max(std::max(caret_, anchor_), 0L));
-  emptiedCell_ = EraseSelectionInHtml(body, spot_, low, high);
+  const SelectionErased erased = EraseSelectionInHtml(body, spot_, low, high);
   caret_ = anchor_ = static_cast<long>(spot_.Position());
+  emptiedCell_ = erased.emptiedCell;
   typedHardBlank_.reset();
-  if (!authorsHardBlank) typedHardBlank_ = spot_.HardBlankBefore(body);
+  if (erased.blankMadeHard) typedHardBlank_ = spot_.HardBlankBefore(body);
 }
 
 void Editor::ReplaceSelection(std::string& text, const std::string& source) {

@@ -704,27 +704,63 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
   const std::size_t end = EndOf(characters[caret - 1]);
   const std::size_t next = caret < characters.size() ? characters[caret].offset : place.contentEnd;
   // The text between the run's first and last character goes; its tags and comments stay, so
-  // no element the run crosses loses a start or an end.
-  Changes text;
+  // no element the run crosses loses a start or an end. An element the run holds whole that
+  // holds only text goes whole, as it would show nothing (and be read at every key after).
+  struct Piece {
+    std::size_t begin;
+    std::size_t end;
+    bool text;
+    bool gone;
+  };
+  std::vector<Piece> pieces;
+  std::vector<std::pair<std::string, std::size_t>> open;  // a start tag's name and piece
   html::Tokenizer tokens(begin, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, end); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, end)) {
-    if (token.kind == html::TokenKind::kText) text.push_back({token.begin, token.end, {}});
+    const bool isText = token.kind == html::TokenKind::kText;
+    pieces.push_back({token.begin, token.end, isText, isText});
+    if (token.kind != html::TokenKind::kTag) continue;
+    const bool endTag = token.name.starts_with('/');
+    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    if (!endTag) {
+      if (!html::IsVoid(name)) open.emplace_back(std::string(name), pieces.size() - 1);
+      continue;
+    }
+    if (open.empty() || open.back().first != name) continue;
+    const std::size_t start = open.back().second;
+    open.pop_back();
+    const bool empty = std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(start) + 1,
+                                   pieces.end() - 1, [](const Piece& each) { return each.gone; });
+    if (empty) pieces[start].gone = pieces.back().gone = true;
+  }
+  Changes text;
+  Changes whole;
+  for (const Piece& piece : pieces) {
+    if (!piece.gone) continue;
+    if (piece.text) text.push_back({piece.begin, piece.end, {}});
+    if (!whole.empty() && whole.back().end == piece.begin) {
+      whole.back().end = piece.end;
+    } else {
+      whole.push_back({piece.begin, piece.end, {}});
+    }
   }
   if (text.empty()) return place.first + caret;
-  std::vector<Changes> ways{text};
-  // White space the source puts after the run up to the next character shows once it is gone.
-  Changes withSpace = WhiteSpaceBetween(html, end, next);
-  if (!withSpace.empty()) {
-    withSpace.insert(withSpace.begin(), text.begin(), text.end());
-    ways.push_back(std::move(withSpace));
-  }
-  // A line left empty keeps showing where a <br> holds it, or a line break of its own in
-  // preformatted text.
-  for (const char* holder : {"<br>", "\n"}) {
-    Changes held = text;
-    held.push_back({begin, begin, holder});
-    ways.push_back(std::move(held));
+  std::vector<Changes> ways;
+  for (const Changes& gone : {whole, text}) {
+    ways.push_back(gone);
+    // White space the source puts after the run up to the next character shows once it is gone.
+    Changes withSpace = WhiteSpaceBetween(html, end, next);
+    if (!withSpace.empty()) {
+      withSpace.insert(withSpace.begin(), gone.begin(), gone.end());
+      ways.push_back(std::move(withSpace));
+    }
+    // A line left empty keeps showing where a <br> holds it, or a line break of its own in
+    // preformatted text.
+    for (const char* holder : {"<br>", "\n"}) {
+      Changes held = gone;
+      held.push_back({begin, begin, holder});
+      ways.push_back(std::move(held));
+    }
   }
 
   Attempts attempts(html, place, from, caret, {});

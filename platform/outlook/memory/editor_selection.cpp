@@ -1,8 +1,11 @@
 #include "platform/outlook/memory/editor_selection.h"
 
+#include <cstdint>
+
 #include "platform/html/body.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor_html_edit.h"
+#include "platform/outlook/memory/editor_text.h"
 
 namespace outlook::memory {
 
@@ -14,49 +17,115 @@ bool InRun(const VisibleCharacter& character) {
   return character.text != html::kLineBreak && !character.madeByMarkup;
 }
 
-// The spot at `caret` after a step read from `place`, as after a key: from an anchor before the
-// step where it changed nothing before the place's start.
-void PlaceAfterStep(CaretSpot& spot, const KeyPlace& place, std::string_view body,
-                    std::size_t caret, std::size_t lengthBefore) {
-  if (!place.changedBeforeStart &&
-      (place.first > 0 || html::BodyContentStart(body) == place.contentStart)) {
-    spot.PlaceNear(body, caret,
-                   static_cast<std::ptrdiff_t>(body.size()) -
-                       static_cast<std::ptrdiff_t>(lengthBefore),
-                   place.first);
-  } else {
-    spot.Place(body, true, caret);
-  }
-}
-
 }  // namespace
 
-std::optional<std::size_t> EraseSelectionInHtml(std::string& body, CaretSpot& spot,
-                                                std::size_t low, std::size_t high) {
-  spot.Place(body, true, high);
-  std::optional<std::size_t> emptiedCell;
-  while (spot.Position() > low) {
-    KeyPlace place = spot.Neighbourhood(body);
-    const std::size_t position = place.first + place.caret;
-    std::size_t from = place.caret;
-    while (from > 0 && place.first + from > low && InRun(place.characters[from - 1])) --from;
-    const std::size_t length = body.size();
-    std::size_t caret = position;
-    if (from < place.caret) caret = EraseRunInHtml(body, place, from, emptiedCell);
-    if (caret == position) caret = EraseBeforeInHtml(body, place, emptiedCell);
-    if (caret == position) {
-      // Nothing to take away here (a cell's edge) or no way shows as meant: the character stays
-      // and the caret passes it.
-      emptiedCell.reset();
-      spot.PlaceNear(body, position - 1, 0, position - 1);
-      continue;
+SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
+                                     std::size_t high) {
+  // From the selection's start on: nothing before it changes, so the anchors of the caret's
+  // reading there serve every step, each reading only the line it changes.
+  if (!spot.Placed() || !spot.Html() || spot.Position() != low) spot.Place(body, true, low);
+  SelectionErased erased;
+  // Whether the character before the selection is a hard blank, as it was before the erase.
+  std::optional<bool> hardBlankBefore;
+  std::size_t start = low;  // the selection's characters not taken away yet follow this one
+  std::size_t left = high - low;
+  // Where a line break stands that no join takes away, which stays as the caret passes it;
+  // SIZE_MAX where none is known.
+  std::size_t kept = SIZE_MAX;
+  // Where the line after the run was just joined on; SIZE_MAX where it was not.
+  std::size_t joinedAt = SIZE_MAX;
+  // The spot at `caret` after a step read from `place` that changed the body's length.
+  const auto placeAfter = [&](const KeyPlace& place, std::size_t caret, std::size_t length) {
+    if (!place.changedBeforeStart &&
+        (place.first > 0 || html::BodyContentStart(body) == place.contentStart)) {
+      spot.PlaceNear(body, caret,
+                     static_cast<std::ptrdiff_t>(body.size()) -
+                         static_cast<std::ptrdiff_t>(length),
+                     place.first);
+    } else {
+      spot.Place(body, true, caret);
     }
-    // A row's last cell emptied takes its tab away; where that tab was selected too, the caret
-    // stands before it, in the cell before, not in the emptied one.
-    if (emptiedCell && caret >= low) emptiedCell.reset();
-    PlaceAfterStep(spot, place, body, caret, length);
+  };
+  // What a step that took characters away left: where the caret stands after it. A row's last
+  // cell emptied takes its tab away, which may stand before the selection: then the caret stands
+  // in that cell, where what is typed next goes.
+  const auto took = [&](std::size_t caret, std::size_t count,
+                        const std::optional<std::size_t>& emptiedCell) {
+    left -= count;
+    if (caret < low) {
+      low = caret;
+      erased.emptiedCell = emptiedCell;
+    }
+    start = caret;
+  };
+  while (left > 0) {
+    if (spot.Position() != start) spot.PlaceNear(body, start, 0, start);
+    KeyPlace place = spot.Neighbourhood(body);
+    if (!hardBlankBefore && place.first < low && low - place.first <= place.characters.size()) {
+      hardBlankBefore = IsHardBlank(body, place.characters[low - place.first - 1]);
+    }
+    const std::size_t caret = place.caret;
+    std::size_t run = 0;
+    while (run < left && caret + run < place.characters.size() &&
+           InRun(place.characters[caret + run]) && start + run < joinedAt) {
+      ++run;
+    }
+    const bool joined = joinedAt != SIZE_MAX;
+    joinedAt = SIZE_MAX;
+    std::size_t length = body.size();
+    std::optional<std::size_t> emptiedCell;
+    // A line break the selection goes on past joins the line after it onto this one first, so
+    // that the run's text goes from where the two lines meet, as browsers write it (a blank
+    // left before the joined text stays a plain one).
+    const std::size_t lineBreak = start + run;
+    if (!joined && run < left && caret + run < place.characters.size() &&
+        place.characters[caret + run].text == html::kLineBreak && lineBreak != kept) {
+      spot.PlaceNear(body, lineBreak + 1, 0, lineBreak + 1);
+      KeyPlace join = spot.Neighbourhood(body);
+      const std::size_t after = EraseBeforeInHtml(body, join, emptiedCell);
+      if (after != lineBreak + 1) {
+        // (Where a row's last cell lost its tab, what stands after it moved back by one.)
+        took(start - (lineBreak - after), 1, emptiedCell);
+        placeAfter(join, start, length);
+        // The run goes next, up to the joined text: each line is read a few times, not the
+        // lines joined so far.
+        joinedAt = start + run;
+        continue;
+      }
+      kept = lineBreak;
+      spot.PlaceNear(body, start, 0, start);
+      length = body.size();
+    }
+    if (joined && run == 0) continue;
+    if (run > 0) {
+      place.caret = caret + run;
+      const std::size_t after = EraseRunInHtml(body, place, caret, emptiedCell);
+      if (after != start + run) {
+        took(after, run, emptiedCell);
+        placeAfter(place, start, length);
+        continue;
+      }
+    }
+    // A character the markup makes, or a run no way takes away at once: the one character
+    // after the caret goes as Backspace takes it.
+    if (kept != start) {
+      spot.PlaceNear(body, start + 1, 0, start + 1);
+      place = spot.Neighbourhood(body);
+      const std::size_t after = EraseBeforeInHtml(body, place, emptiedCell);
+      if (after != start + 1) {
+        took(after, 1, emptiedCell);
+        placeAfter(place, start, length);
+        continue;
+      }
+    }
+    // Nothing to take away there (a cell's edge) or no way shows as meant: the character stays.
+    ++start;
+    --left;
+    kept = SIZE_MAX;
   }
-  return emptiedCell;
+  if (spot.Position() != low) spot.PlaceNear(body, low, 0, low);
+  erased.blankMadeHard = hardBlankBefore == false && spot.HardBlankBefore(body).has_value();
+  return erased;
 }
 
 }  // namespace outlook::memory

@@ -19,10 +19,18 @@
 
 namespace outlook::memory {
 
+struct SelectionErased {
+  // Where the last step emptied a row's last cell, whose tab then no longer shows, and the caret
+  // stands in it (as after Backspace, editor_html_edit.h): where that cell's content stood.
+  std::optional<std::size_t> emptiedCell;
+  // The blank left before the caret was made a hard blank so that it shows, as Backspace makes
+  // it: the editor's own, which a letter typed next makes plain again.
+  bool blankMadeHard = false;
+};
+
 // Takes the characters [low, high) out of an HTML body; `spot` is left placed at the caret
-// after it. Where the last step emptied a row's last cell (as Backspace does, editor_html_edit.h)
-// the result is where that cell's content stood, which typed text then fills.
-std::optional<std::size_t> EraseSelectionInHtml(std::string& body, CaretSpot& spot,
-                                                std::size_t low, std::size_t high);
+// after it (where it stands at `high` already, it is not placed again).
+SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
+                                     std::size_t high);
 
 }  // namespace outlook::memory
