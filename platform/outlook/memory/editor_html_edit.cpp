@@ -704,26 +704,38 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
   const std::size_t end = EndOf(characters[caret - 1]);
   const std::size_t next = caret < characters.size() ? characters[caret].offset : place.contentEnd;
   // The text between the run's first and last character goes; its tags and comments stay, so
-  // no element the run crosses loses a start or an end. An element the run holds whole that
-  // holds only text goes whole, as it would show nothing (and be read at every key after).
+  // no element the run crosses loses a start or an end. An inline element that holds only the
+  // run's text goes whole, its tags next to the run too, as it would show nothing (and be read
+  // at every key after).
   struct Piece {
     std::size_t begin;
     std::size_t end;
     bool text;
     bool gone;
   };
+  const std::size_t lead = from > 0 ? std::min(EndOf(characters[from - 1]), begin) : begin;
   std::vector<Piece> pieces;
   std::vector<std::pair<std::string, std::size_t>> open;  // a start tag's name and piece
-  html::Tokenizer tokens(begin, html::Tokenizer::Detail::kMarkup);
-  for (html::Token token = tokens.Next(html, end); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, end)) {
-    const bool isText = token.kind == html::TokenKind::kText;
-    pieces.push_back({token.begin, token.end, isText, isText});
+  html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, next); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, next)) {
+    if (token.kind == html::TokenKind::kText) {
+      // Only the run's own text goes; what stands beside it stays.
+      const std::size_t goneBegin = std::max(token.begin, begin);
+      const std::size_t goneEnd = std::min(token.end, end);
+      if (goneBegin < goneEnd) pieces.push_back({goneBegin, goneEnd, true, true});
+      if (token.begin < goneBegin || goneEnd < token.end || goneBegin >= goneEnd) {
+        pieces.push_back({token.begin, token.end, true, false});
+      }
+      continue;
+    }
+    pieces.push_back({token.begin, token.end, false, false});
     if (token.kind != html::TokenKind::kTag) continue;
     const bool endTag = token.name.starts_with('/');
     const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    if (html::IsBlockElement(name) || html::IsTablePart(name) || html::IsVoid(name)) continue;
     if (!endTag) {
-      if (!html::IsVoid(name)) open.emplace_back(std::string(name), pieces.size() - 1);
+      open.emplace_back(std::string(name), pieces.size() - 1);
       continue;
     }
     if (open.empty() || open.back().first != name) continue;

@@ -1,5 +1,6 @@
 #include "platform/outlook/memory/editor_selection.h"
 
+#include <algorithm>
 #include <cstdint>
 
 #include "platform/html/body.h"
@@ -34,8 +35,13 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
   std::size_t kept = SIZE_MAX;
   // Where the line after the run was just joined on; SIZE_MAX where it was not.
   std::size_t joinedAt = SIZE_MAX;
-  // The spot at `caret` after a step read from `place` that changed the body's length.
-  const auto placeAfter = [&](const KeyPlace& place, std::size_t caret, std::size_t length) {
+  // After a step read from `place` that took `count` of the selection's characters away, the
+  // first of them after `lead` (a byte offset before everything the step changed): the spot at
+  // the caret after it. A row's last cells emptied take their tabs away, which may stand before
+  // the selection: then the caret stands in that cell, where what is typed next goes.
+  const auto took = [&](const KeyPlace& place, std::size_t caret, std::size_t count,
+                        std::size_t lead, std::size_t length,
+                        const std::optional<std::size_t>& emptiedCell) {
     if (!place.changedBeforeStart &&
         (place.first > 0 || html::BodyContentStart(body) == place.contentStart)) {
       spot.PlaceNear(body, caret,
@@ -45,18 +51,36 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     } else {
       spot.Place(body, true, caret);
     }
-  };
-  // What a step that took characters away left: where the caret stands after it. A row's last
-  // cell emptied takes its tab away, which may stand before the selection: then the caret stands
-  // in that cell, where what is typed next goes.
-  const auto took = [&](std::size_t caret, std::size_t count,
-                        const std::optional<std::size_t>& emptiedCell) {
+    if (caret < start) {
+      // Tabs went: how many, the reading after the step tells (more than one where the cells
+      // before the emptied one were empty too).
+      const KeyPlace read = spot.Neighbourhood(body);
+      const auto before = std::partition_point(
+          read.characters.begin(), read.characters.end(),
+          [&](const VisibleCharacter& each) { return each.offset < lead; });
+      const std::size_t counted =
+          read.first + static_cast<std::size_t>(before - read.characters.begin());
+      if (counted != caret) {
+        caret = counted;
+        spot.PlaceNear(body, caret, 0, caret);
+      }
+    }
     left -= count;
     if (caret < low) {
       low = caret;
       erased.emptiedCell = emptiedCell;
+    } else if (erased.emptiedCell && lead <= *erased.emptiedCell) {
+      // A later step changed the body before where that cell's content stood (text a writer
+      // put among a table's cells): what is typed goes by the checked ways.
+      erased.emptiedCell.reset();
     }
     start = caret;
+  };
+  // Where the step that takes away the character at `index` of `place` starts to read: the end
+  // of the character before, or that character itself.
+  const auto leadBefore = [](const KeyPlace& place, std::size_t index) {
+    return index > 0 ? place.characters[index - 1].offset + place.characters[index - 1].length
+                     : place.characters[index].offset;
   };
   while (left > 0) {
     if (spot.Position() != start) spot.PlaceNear(body, start, 0, start);
@@ -82,11 +106,10 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
         place.characters[caret + run].text == html::kLineBreak && lineBreak != kept) {
       spot.PlaceNear(body, lineBreak + 1, 0, lineBreak + 1);
       KeyPlace join = spot.Neighbourhood(body);
+      const std::size_t lead = leadBefore(place, caret + run);
       const std::size_t after = EraseBeforeInHtml(body, join, emptiedCell);
       if (after != lineBreak + 1) {
-        // (Where a row's last cell lost its tab, what stands after it moved back by one.)
-        took(start - (lineBreak - after), 1, emptiedCell);
-        placeAfter(join, start, length);
+        took(join, start - (lineBreak - after), 1, lead, length, emptiedCell);
         // The run goes next, up to the joined text: each line is read a few times, not the
         // lines joined so far.
         joinedAt = start + run;
@@ -101,8 +124,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
       place.caret = caret + run;
       const std::size_t after = EraseRunInHtml(body, place, caret, emptiedCell);
       if (after != start + run) {
-        took(after, run, emptiedCell);
-        placeAfter(place, start, length);
+        took(place, after, run, leadBefore(place, caret), length, emptiedCell);
         continue;
       }
     }
@@ -111,10 +133,11 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     if (kept != start) {
       spot.PlaceNear(body, start + 1, 0, start + 1);
       place = spot.Neighbourhood(body);
+      const std::size_t lead =
+          place.caret > 0 ? leadBefore(place, place.caret - 1) : place.contentStart;
       const std::size_t after = EraseBeforeInHtml(body, place, emptiedCell);
       if (after != start + 1) {
-        took(after, 1, emptiedCell);
-        placeAfter(place, start, length);
+        took(place, after, 1, lead, length, emptiedCell);
         continue;
       }
     }

@@ -483,6 +483,13 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
        "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 1, 4, "z",
        "<p>Az</p><table><tr><td></td><td></td></tr></table><p>e</p>"},
+      // A row's cells all emptied: their tabs go, and the next row's text stays.
+      {"<table><tr><td>a</td><td>b</td><td>c</td></tr><tr><td>de</td></tr></table>", 0, 6,
+       kBackspace, "<table><tr><td></td><td></td><td></td></tr><tr><td>de</td></tr></table>"},
+      {"<p>A</p><table><tr><th><p>a</p></th><th><p>b</p></th><th><p>c</p></th></tr>"
+       "<tr><td><p>de</p></td></tr></table>", 1, 7, kBackspace,
+       "<p>A</p><table><tr><th><p></p></th><th><p></p></th><th><p></p></th></tr>"
+       "<tr><td><p>de</p></td></tr></table>"},
       // Across two paragraphs, a quote's end, from inside a bold run to after it.
       {"<p>Dear Anna,</p><p>Regards</p>", 5, 8, kBackspace, "<p>Dear gards</p>"},
       {"<p>Dear Anna,</p><p>Regards</p>", 5, 8, kLineBreak, "<p>Dear&nbsp;<br>gards</p>"},
@@ -492,6 +499,11 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
        "<blockquote><p>Q1</p><p>Qx</p></blockquote>"},
       {"<p>a <b>bold</b> c</p>", 4, 4, kBackspace, "<p>a <b>bo</b></p>"},
       {"<p>a <b>bold</b> c</p>", 4, 4, "x", "<p>a <b>box</b></p>"},
+      // A bold run selected whole goes whole; the two blanks around it both keep showing.
+      {"<p>a <b>bold</b> c</p>", 2, 4, kBackspace, "<p>a &nbsp;c</p>"},
+      {"<p>a <b>bold</b> c</p>", 2, 4, "x", "<p>a x&nbsp;c</p>"},
+      {"<p>a <b>bold</b> c</p>", 1, 6, kBackspace, "<p>ac</p>"},
+      {"<p>a<b>bold</b>c</p><p>d</p>", 1, 6, "x", "<p>axd</p>"},
   };
   for (const auto& each : cases) {
     const std::string after =
