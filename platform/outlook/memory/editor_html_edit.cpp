@@ -770,7 +770,7 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
     // preformatted text.
     for (const char* holder : {"<br>", "\n"}) {
       Changes held = gone;
-      held.push_back({begin, begin, holder});
+      held.push_back({gone.front().begin, gone.front().begin, holder});
       ways.push_back(std::move(held));
     }
   }
@@ -798,7 +798,8 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
         const Changes blank = BlankWhiteSpace(html, characters, from - 1, kHardBlank);
         changes.insert(changes.end(), blank.begin(), blank.end());
       }
-      if (attempts.Try(changes, begin)) break;
+      // (Where the way takes tags before the run away too, its content stood where they did.)
+      if (attempts.Try(changes, way.front().begin)) break;
     }
     if (attempts.Done()) break;
   }

@@ -483,6 +483,9 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
        "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 1, 4, "z",
        "<p>Az</p><table><tr><td></td><td></td></tr></table><p>e</p>"},
+      // A row's last cell emptied of a bold run: what is typed next goes into that cell.
+      {"<table><tr><td>a</td><td><b>bc</b></td></tr></table>", 2, 2, "x",
+       "<table><tr><td>a</td><td>x</td></tr></table>"},
       // A row's cells all emptied: their tabs go, and the next row's text stays.
       {"<table><tr><td>a</td><td>b</td><td>c</td></tr><tr><td>de</td></tr></table>", 0, 6,
        kBackspace, "<table><tr><td></td><td></td><td></td></tr><tr><td>de</td></tr></table>"},
