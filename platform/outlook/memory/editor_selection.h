@@ -4,11 +4,14 @@
 // last block joins the first; across a table's cells their text goes and the table's structure
 // stays, as Backspace changes nothing at a cell's edge.
 //
-// It is made from the end backwards, a line's run of selected characters at a time and a join
-// at each line break, each step checked as a key's ways are (editor_html_edit.h), so what lies
-// around it shows as it did; a step that no way shows as meant falls back to Backspace's own
-// ways for one character, and a character none of them can take away stays. Each step reads
-// around the caret, so the selection costs what it and its lines cost.
+// It is made from the selection's start on, a line at a time: the line after a selected line
+// break is joined on first, then the run of selected characters up to it goes (its text, and an
+// inline element it holds whole), each step checked as a key's ways are (editor_html_edit.h), so
+// what lies around it shows as it did. A step that no way shows as meant falls back to
+// Backspace's own ways for one character, and a character none of them can take away stays.
+// Nothing before the selection changes, so each step reads only its line from the caret's
+// anchors there: the selection costs what its lines cost, plus the reading that places the
+// caret at its start.
 #pragma once
 
 #include <cstddef>
