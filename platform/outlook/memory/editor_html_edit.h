@@ -87,8 +87,9 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
 
 // Erases the characters of `place` from `from` up to its caret, none of them a line break or a
 // character the markup makes (a cell's tab), as one edit checked as a key's is: their text goes,
-// the tags between stay. Returns the caret after it; where no way shows as meant, nothing changes
-// and the caret stays. `emptiedCell` as for EraseBeforeInHtml.
+// and an inline element that held only that text; the other tags between stay. Returns the caret
+// after it; where no way shows as meant, nothing changes and the caret stays. `emptiedCell` as
+// for EraseBeforeInHtml.
 std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
                            std::optional<std::size_t>& emptiedCell);
 
