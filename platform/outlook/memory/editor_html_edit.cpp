@@ -695,7 +695,7 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
 namespace outlook::memory {
 
 std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
-                           std::optional<std::size_t>& emptiedCell) {
+                           std::optional<std::size_t>& emptiedCell, std::size_t* runAt) {
   emptiedCell.reset();
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
@@ -799,7 +799,12 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
         changes.insert(changes.end(), blank.begin(), blank.end());
       }
       // (Where the way takes tags before the run away too, its content stood where they did.)
-      if (attempts.Try(changes, way.front().begin)) break;
+      if (attempts.Try(changes, way.front().begin)) {
+        if (attempts.Succeeded() && runAt != nullptr) {
+          *runAt = ShiftedBy(changes, way.front().begin, std::string::npos);
+        }
+        break;
+      }
     }
     if (attempts.Done()) break;
   }

@@ -89,8 +89,10 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
 // character the markup makes (a cell's tab), as one edit checked as a key's is: their text goes,
 // and an inline element that held only that text; the other tags between stay. Returns the caret
 // after it; where no way shows as meant, nothing changes and the caret stays. `emptiedCell` as
-// for EraseBeforeInHtml.
+// for EraseBeforeInHtml; `runAt`, where given, is set to where the run stood in the body after
+// the edit.
 std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
-                           std::optional<std::size_t>& emptiedCell);
+                           std::optional<std::size_t>& emptiedCell,
+                           std::size_t* runAt = nullptr);
 
 }  // namespace outlook::memory

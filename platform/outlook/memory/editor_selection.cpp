@@ -35,6 +35,10 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
   std::size_t kept = SIZE_MAX;
   // Where the line after the run was just joined on; SIZE_MAX where it was not.
   std::size_t joinedAt = SIZE_MAX;
+  // How many steps took characters away; where the first step's run stood after it, if the first
+  // was a run at the selection's start.
+  std::size_t steps = 0;
+  std::optional<std::size_t> firstRunAt;
   // After a step read from `place` that took `count` of the selection's characters away, the
   // first of them after `lead` (a byte offset before everything the step changed): the spot at
   // the caret after it. A row's last cells emptied take their tabs away, which may stand before
@@ -42,6 +46,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
   const auto took = [&](const KeyPlace& place, std::size_t caret, std::size_t count,
                         std::size_t lead, std::size_t length,
                         const std::optional<std::size_t>& emptiedCell) {
+    ++steps;
     if (!place.changedBeforeStart &&
         (place.first > 0 || html::BodyContentStart(body) == place.contentStart)) {
       spot.PlaceNear(body, caret,
@@ -67,13 +72,16 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     }
     left -= count;
     if (caret < low) {
+      // The tab before the selection went: the caret stands in the cell the selection started
+      // in, which the first step emptied (a later step may have emptied another cell too).
       low = caret;
-      erased.emptiedCell = emptiedCell;
+      erased.emptiedCell = steps == 1 ? emptiedCell : firstRunAt;
     } else if (erased.emptiedCell && lead <= *erased.emptiedCell) {
       // A later step changed the body before where that cell's content stood (text a writer
       // put among a table's cells): what is typed goes by the checked ways.
       erased.emptiedCell.reset();
     }
+    if (steps > 1 && firstRunAt && lead <= *firstRunAt) firstRunAt.reset();
     start = caret;
   };
   // Where the step that takes away the character at `index` of `place` starts to read: the end
@@ -122,8 +130,10 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     if (joined && run == 0) continue;
     if (run > 0) {
       place.caret = caret + run;
-      const std::size_t after = EraseRunInHtml(body, place, caret, emptiedCell);
+      std::size_t runAt = 0;
+      const std::size_t after = EraseRunInHtml(body, place, caret, emptiedCell, &runAt);
       if (after != start + run) {
+        if (steps == 0) firstRunAt = runAt;
         took(place, after, run, leadBefore(place, caret), length, emptiedCell);
         continue;
       }

@@ -486,6 +486,9 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
       // A row's last cell emptied of a bold run: what is typed next goes into that cell.
       {"<table><tr><td>a</td><td><b>bc</b></td></tr></table>", 2, 2, "x",
        "<table><tr><td>a</td><td>x</td></tr></table>"},
+      // From a middle cell to past the row's end: what is typed goes into the first cell.
+      {"<table><tr><td>a</td><td>b</td><td>c</td></tr></table><p>e</p>", 2, 5, "x",
+       "<table><tr><td>a</td><td>x</td><td></td></tr></table><p></p>"},
       // A row's cells all emptied: their tabs go, and the next row's text stays.
       {"<table><tr><td>a</td><td>b</td><td>c</td></tr><tr><td>de</td></tr></table>", 0, 6,
        kBackspace, "<table><tr><td></td><td></td><td></td></tr><tr><td>de</td></tr></table>"},
