@@ -525,4 +525,35 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
   }
 }
 
+// Selections of many lengths in each document real writers wrote, wherever the editor's reading
+// and the tree builder show the same characters through the selection's last line.
+TEST_F(EditorSelection, KeysOverSelectionsOfRealWritersDocumentsKeepTheirBlocks) {
+  std::size_t judged = 0;
+  std::size_t unjudged = 0;
+  for (const fs::path& path : WrittenHtmlDocuments()) {
+    const std::string body = written_by_real_writers::FileText(path);
+    const std::vector<std::string> characters = EditorCharacters(body);
+    const std::size_t alike = ShownAlike(body, characters);
+    const std::size_t count = characters.size();
+    if (count < 2) continue;
+    for (std::size_t k = 0; k < 6; ++k) {
+      const std::size_t low = (k * 7919 + 13) % (count - 1);
+      const std::size_t high = std::min(count, low + 1 + (k * 104729) % 300);
+      for (const std::string key : {kBackspace, "x"}) {
+        const SelectionKey expected = ExpectedOverSelection(body, low, high, key);
+        ++(Reach(expected.edit) > alike ? unjudged : judged);
+        if (Reach(expected.edit) > alike) continue;
+        const std::string after = AfterKeyOverSelection(body, low, high - low, key);
+        const std::string fault = JudgeEdit(body, after, expected.edit);
+        if (!fault.empty()) {
+          ADD_FAILURE() << fs::relative(path, written_by_real_writers::CorpusFolder()).string()
+                        << ": " << KeyName(key) << " over " << low << ".." << high << "\n"
+                        << fault;
+        }
+      }
+    }
+  }
+  EXPECT_GT(judged, 4 * unjudged) << judged << " selections judged, " << unjudged << " not";
+}
+
 }  // namespace
