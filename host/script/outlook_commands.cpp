@@ -389,9 +389,17 @@ void OutlookCommands::SelectInBody(const Words& words) {
     startOf.push_back(shown.size());
     shown += character.text;
   }
-  // A script writes a line break as one "\n"; the body shows CR LF.
+  // A script writes a line break as "\n" (a script's line cannot hold one); the body shows CR LF.
   std::string wanted;
-  for (const char c : words[1]) wanted += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  const std::string& text = words[1];
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+      wanted += "\r\n";
+      ++i;
+    } else {
+      wanted += text[i];
+    }
+  }
   std::size_t at = shown.find(wanted);
   while (at != std::string::npos && !std::binary_search(startOf.begin(), startOf.end(), at)) {
     at = shown.find(wanted, at + 1);

@@ -240,6 +240,25 @@ void ExpectKeysSaved(const char* html, const char* caret, const char* keys, cons
   std::filesystem::remove_all(sandbox);
 }
 
+// Keys typed over text selected in the mail's body through the host (select-body, "\n" for a
+// line break), then saved: the saved mail shows `text` and its HTML body is `body`.
+void ExpectKeysOverSelectionSaved(const char* html, const char* selected, const char* keys,
+                                  const char* text, const char* body) {
+  SCOPED_TRACE(std::string(html) + " selected " + selected + " keys " + keys);
+  const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(html));
+  const Result result =
+      RunScriptIn(sandbox, "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                           "open \"" + std::string(kMailSubject) + "\"\n"
+                           "select-body \"" + selected + "\"\n"
+                           "keys \"" + keys + "\"\n"
+                           "save\n");
+  EXPECT_EQ(result.status, 0) << result.output;
+  const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
+  EXPECT_EQ(SavedText(saved), text) << saved.dump();
+  EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), body);
+  std::filesystem::remove_all(sandbox);
+}
+
 // Each key typed into an HTML mail in its window shows in the saved mail as that one edit at the
 // caret, as the person saw it: Enter makes a line that shows at once, in the paragraph, entry or
 // cell the caret stood in; Backspace takes away just the character before the caret, joining
@@ -444,6 +463,38 @@ TEST(HtmlBodiesThroughTheHost, AByteOrderMarkIsNeitherTextNorTheBodysStart) {
     EXPECT_EQ(text.find(kByteOrderMark), std::string::npos) << text;
     EXPECT_NE(text.find("Subject: Quote for 40 office chairs\r\n"), std::string::npos) << text;
     std::filesystem::remove_all(sandbox);
+  }
+}
+
+// A key over a selection takes it away as browsers delete one, then goes in at the caret: the
+// lines it spans join, the rest of its last block into its first block, so lists, quotes,
+// preformatted text and tables keep what the selection left of them; across a table's cells
+// their text goes and the table stays.
+TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStructure) {
+  const struct {
+    const char* html;
+    const char* selected;  // as select-body takes it
+    const char* keys;
+    const char* text;  // what the saved mail shows
+    const char* body;  // the saved HTML body
+  } cases[] = {
+      {"<p>A</p><ul><li>B</li><li>C</li></ul>", "\\nB", "{BS}", "A\r\nC",
+       "<p>A</p><ul><li>C</li></ul>"},
+      {"<p>x</p><pre>a\nb \n</pre>", "\\na", "{BS}", "x\r\nb ", "<p>x</p><pre>b \n</pre>"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "y\\ne", "{BS}",
+       "A\r\nx", "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "x\ty", "Z",
+       "A\r\nZ\r\ne", "<p>A</p><table><tr><td>Z</td><td></td></tr></table><p>e</p>"},
+      {"<p>Dear Anna,</p><p>Regards</p>", "Anna,\\nRe", "{BS}", "Dear gards",
+       "<p>Dear gards</p>"},
+      {"<p>Dear Anna,</p><p>Regards</p>", "Anna,\\nRe", "Jo{ENTER}Re", "Dear Jo\r\nRegards",
+       "<p>Dear Jo<br>Regards</p>"},
+      {"<blockquote><p>Q1</p></blockquote><p>R2</p><p>T</p>", "1\\nR", "{BS}", "Q2\r\nT",
+       "<blockquote><p>Q2</p></blockquote><p>T</p>"},
+      {"<p>a <b>bold</b> c</p>", "ld c", "x", "a box", "<p>a <b>box</b></p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
   }
 }
 

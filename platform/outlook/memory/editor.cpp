@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor_html_edit.h"
+#include "platform/outlook/memory/editor_selection.h"
 #include "platform/outlook/memory/editor_table_stray.h"
 #include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/item.h"
@@ -191,6 +192,21 @@ void Editor::Insert(const std::string& source) {
   caret_ = anchor_ = static_cast<long>(spot.Position());
 }
 
+void Editor::EraseHtmlSelection() {
+  if (caret_ == anchor_) return;
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  // The spot Select left at the selection's end serves while the field is as it was read.
+  if (!typed_.contains(focus_) && placedOn_ != Fingerprint(Text(focus_))) spot_.Forget();
+  std::string& body = TypedText();
+  const auto low = static_cast<std::size_t>(std::max(std::min(caret_, anchor_), 0L));
+  const auto high = static_cast<std::size_t>(std::max(std::max(caret_, anchor_), 0L));
+  const SelectionErased erased = EraseSelectionInHtml(body, spot_, low, high);
+  caret_ = anchor_ = static_cast<long>(spot_.Position());
+  emptiedCell_ = erased.emptiedCell;
+  typedHardBlank_.reset();
+  if (erased.blankMadeHard) typedHardBlank_ = spot_.HardBlankBefore(body);
+}
+
 void Editor::ReplaceSelection(std::string& text, const std::string& source) {
   const bool html = IsHtml(focus_);
   const auto characters = VisibleCharacters(text, html);
@@ -218,6 +234,7 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
 
 void Editor::Type(std::string_view text) {
   if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
+  EraseHtmlSelection();
   CaretSpot& spot = Spot();
   switch (spot.WritingAtCaret()) {
     case CaretSpot::Writing::kAsItStands:
@@ -313,7 +330,11 @@ void Editor::Backspace(long count) {
   typedHardBlank_.reset();
   for (long i = 0; i < count; ++i) {
     if (caret_ != anchor_) {
-      Insert({});
+      if (IsHtml(focus_)) {
+        EraseHtmlSelection();
+      } else {
+        Insert({});
+      }
       continue;
     }
     // At the start of the cell a Backspace emptied, as at any cell's start, nothing changes.
@@ -342,6 +363,7 @@ void Editor::PasteText(std::string_view text) {
 
 void Editor::PasteHtml(std::string_view html) {
   if (!IsHtml(focus_)) return Type(html::TextFromHtml(html));
+  EraseHtmlSelection();
   lastKeyYield_ = forms::TheDesktop().Yields();
   const html::HtmlSpan content = html::BodyContent(html);
   // A fragment may hold anything, even what changes how the text before it reads: the field

@@ -106,6 +106,9 @@ class Editor {
   // Forgets the kept spot and what the last key left for the next one; `bodyKept`: only the
   // caret moves, so the hard blank the editor typed stays known.
   void ForgetSpot(bool bodyKept = false);
+  // Takes the selection out of an HTML body as browsers delete one (editor_selection.h); the
+  // caret then stands where the selection started.
+  void EraseHtmlSelection();
   // Insert by a scan of the whole field, where the spot cannot be kept.
   void ReplaceSelection(std::string& text, const std::string& source);
 

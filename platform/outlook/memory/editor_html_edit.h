@@ -87,4 +87,14 @@ bool BackspaceKeepsAt(std::string_view html, std::size_t caret);
 std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
                               std::optional<std::size_t>& emptiedCell);
 
+// Erases the characters of `place` from `from` up to its caret, none of them a line break or a
+// character the markup makes (a cell's tab), as one edit checked as a key's is: their text goes,
+// and an inline element that held only that text; the other tags between stay. Returns the caret
+// after it; where no way shows as meant, nothing changes and the caret stays. `emptiedCell` as
+// for EraseBeforeInHtml; `runAt`, where given, is set to where the run stood in the body after
+// the edit.
+std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
+                           std::optional<std::size_t>& emptiedCell,
+                           std::size_t* runAt = nullptr);
+
 }  // namespace outlook::memory

@@ -426,4 +426,246 @@ TEST_F(EditorStructure, BackspaceAtEveryLineStartChangesTheBodyWhereItIsNotKept)
   EXPECT_GT(joined, 100u);
 }
 
+// A key over a selection takes the selection away as browsers delete one, then goes in at the
+// caret: the text before and after the selection shows as it did, its lines join into the first
+// (the rest of the last block moves into the first block), and across a table's cells their
+// text goes while the table's tabs and line breaks stay.
+class EditorSelection : public EditorStructure {
+ protected:
+  // The body a window shows after the key over length characters from start.
+  std::string AfterKeyOverSelection(const std::string& body, std::size_t start, std::size_t length,
+                                    const std::string& key, bool saved = false) {
+    const auto mail = outlook.AddMail(drafts, "Selection");
+    mail->SetHTMLBody(body);
+    mail->Display();
+    const auto window =
+        std::dynamic_pointer_cast<memory::Inspector>(outlook.App()->ActiveInspector());
+    memory::Editor& editor = window->Editor();
+    editor.Select(static_cast<long>(start), static_cast<long>(length));
+    if (key == kBackspace) {
+      editor.Backspace();
+    } else {
+      editor.Type(key);
+    }
+    std::string after = editor.Text(EditorField::Body);
+    if (saved) {
+      mail->Save();
+      after = mail->HTMLBody();
+    }
+    window->Close(outlook::olDiscard);
+    mail->Delete();
+    return after;
+  }
+};
+
+// Whether Backspace keeps the character before caret: a table's tab or its own line break.
+bool TableKeeps(const std::string& body, std::size_t caret) {
+  return memory::BackspaceKeepsAt(body, caret);
+}
+
+// The text shown, less the tabs of a row's last cells that no text follows on their line: a key
+// that empties such a cell takes its tab away (as Backspace does).
+std::string WithoutLineEndTabs(const std::string& text) {
+  std::string out;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '\t') {
+      std::size_t next = i;
+      while (next < text.size() && text[next] == '\t') ++next;
+      if (next == text.size() || text.compare(next, 2, kLineBreak) == 0) {
+        i = next - 1;
+        continue;
+      }
+    }
+    out += text[i];
+  }
+  return out;
+}
+
+struct SelectionKey {
+  std::string text;             // what shows after the key
+  html_tree_judge::Edit edit;   // what the key does to the characters the tree shows
+};
+
+// What a key over the selection [low, high) should do: the selected characters go but a
+// table's, the rest of the last line joins the first line where a line break of the text's own
+// was the last selected, and the key goes in at `low` as at any caret.
+SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std::size_t high,
+                                   const std::string& key) {
+  const std::vector<std::string> before = EditorCharacters(body);
+  const auto shownCount = [](const std::string& text) {
+    return html_tree_judge::ShownByEditor({text}).size();
+  };
+  // The characters after the selection is taken away: those kept are marked.
+  std::vector<std::string> left(before.begin(), before.begin() + static_cast<long>(low));
+  bool joins = false;  // the last selected line break goes, so the last line joins
+  bool allJoin = true;  // every selected line break goes: the last line joins the first
+  for (std::size_t i = low; i < high; ++i) {
+    const bool kept = TableKeeps(body, i + 1);
+    if (kept) left.push_back(before[i]);
+    if (before[i] == kLineBreak) {
+      joins = !kept;
+      allJoin = allJoin && !kept;
+    }
+    // A cell's tab kept after it bounds the line: nothing after the selection moves.
+    if (kept && before[i] == "\t") joins = false;
+  }
+  const std::size_t keptCount = left.size() - low;
+  left.insert(left.end(), before.begin() + static_cast<long>(high), before.end());
+
+  SelectionKey expected;
+  html_tree_judge::Edit& edit = expected.edit;
+  for (std::size_t i = 0; i < low; ++i) edit.at += shownCount(before[i]);
+  for (std::size_t i = low; i < high; ++i) edit.removed += shownCount(before[i]);
+  const auto bounds = [](const std::string& each) { return each == kLineBreak || each == "\t"; };
+  std::size_t shownBeforeOnLine = 0;
+  for (std::size_t i = low; i-- > 0 && !bounds(before[i]);) shownBeforeOnLine += shownCount(before[i]);
+  if (joins) {
+    edit.movedBegin = edit.movedEnd = edit.at + edit.removed;
+    // The moved line ends at its line break, or in a cell at the cell's tab.
+    for (std::size_t i = high; i < before.size() && !bounds(before[i]); ++i) {
+      edit.movedEnd += shownCount(before[i]);
+    }
+    std::size_t onFirstLine = 0;
+    for (std::size_t i = low; i-- > 0 && before[i] != kLineBreak;) onFirstLine += shownCount(before[i]);
+    if (allJoin && onFirstLine > 0) edit.movedTakeBlocksOf = edit.at - 1;
+  }
+  std::string text;
+  for (std::size_t i = 0; i < left.size(); ++i) {
+    if (i == low) text += key == kBackspace ? "" : key;
+    text += left[i];
+  }
+  if (left.size() == low) text += key == kBackspace ? "" : key;
+  expected.text = WithoutLineEndTabs(text);
+  if (key != kBackspace && key != kLineBreak) {
+    edit.inserted = key;
+    std::size_t shownAfterOnLine = 0;
+    for (std::size_t i = low; i < left.size() && !bounds(left[i]); ++i) {
+      shownAfterOnLine += shownCount(left[i]);
+    }
+    if (shownBeforeOnLine > 0) {
+      edit.insertedTakeBlocksOf = edit.at - 1;
+    } else if (shownAfterOnLine > 0 && keptCount == 0 && !joins) {
+      // The character after the selection, by its place before the key.
+      edit.insertedTakeBlocksOf = edit.at + edit.removed;
+    }
+  }
+  return expected;
+}
+
+std::string ShownText(const std::string& body) {
+  std::string text;
+  for (const std::string& each : EditorCharacters(body)) text += each;
+  return WithoutLineEndTabs(text);
+}
+
+TEST_F(EditorSelection, EveryKeyOverEverySelectionTakesItAwayAndKeepsTheRestInItsBlocks) {
+  for (const std::string body : editor_key_bodies::kBodies) {
+    const std::size_t count = html::VisibleCharacters(body).size();
+    for (std::size_t low = 0; low < count; ++low) {
+      for (std::size_t high = low + 1; high <= count; ++high) {
+        for (const std::string key : {kBackspace, kLineBreak, "x"}) {
+          const std::string after = AfterKeyOverSelection(body, low, high - low, key);
+          const SelectionKey expected = ExpectedOverSelection(body, low, high, key);
+          const std::string name = KeyName(key) + " over " + std::to_string(low) + ".." +
+                                   std::to_string(high) + " of\n  " + body + "\nmade\n  " + after;
+          EXPECT_EQ(ShownText(after), expected.text) << name;
+          const std::string fault = JudgeEdit(body, after, expected.edit);
+          if (!fault.empty()) ADD_FAILURE() << name << "\n" << fault;
+        }
+      }
+    }
+  }
+}
+
+// Selections that erasing their bytes from first to last character broke: the list's or the
+// <pre>'s start went, or the table's end and the rest of the mail went into its last cell.
+TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
+  const struct {
+    const char* html;
+    std::size_t start;
+    std::size_t length;
+    const char* key;
+    const char* body;  // the saved body
+  } cases[] = {
+      // Across a list's start, a <pre>'s start, a table's end.
+      {"<p>A</p><ul><li>B</li><li>C</li></ul>", 1, 2, kBackspace, "<p>A</p><ul><li>C</li></ul>"},
+      {"<p>x</p><pre>a\nb \n</pre>", 1, 2, kBackspace, "<p>x</p><pre>b \n</pre>"},
+      {"<p>x</p><pre>a\nb \n</pre>", 1, 4, "y", "<p>xy&nbsp;\n</p>"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 4, 3, kBackspace,
+       "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 1, 4, "z",
+       "<p>Az</p><table><tr><td></td><td></td></tr></table><p>e</p>"},
+      // A row's last cell emptied of a bold run: what is typed next goes into that cell.
+      {"<table><tr><td>a</td><td><b>bc</b></td></tr></table>", 2, 2, "x",
+       "<table><tr><td>a</td><td>x</td></tr></table>"},
+      // From a middle cell to past the row's end: what is typed goes into the first cell.
+      {"<table><tr><td>a</td><td>b</td><td>c</td></tr></table><p>e</p>", 2, 5, "x",
+       "<table><tr><td>a</td><td>x</td><td></td></tr></table><p></p>"},
+      // A row's cells all emptied: their tabs go, and the next row's text stays.
+      {"<table><tr><td>a</td><td>b</td><td>c</td></tr><tr><td>de</td></tr></table>", 0, 6,
+       kBackspace, "<table><tr><td></td><td></td><td></td></tr><tr><td>de</td></tr></table>"},
+      {"<p>A</p><table><tr><th><p>a</p></th><th><p>b</p></th><th><p>c</p></th></tr>"
+       "<tr><td><p>de</p></td></tr></table>", 1, 7, kBackspace,
+       "<p>A</p><table><tr><th><p></p></th><th><p></p></th><th><p></p></th></tr>"
+       "<tr><td><p>de</p></td></tr></table>"},
+      // Across two paragraphs, a quote's end, from inside a bold run to after it.
+      {"<p>Dear Anna,</p><p>Regards</p>", 5, 8, kBackspace, "<p>Dear gards</p>"},
+      {"<p>Dear Anna,</p><p>Regards</p>", 5, 8, kLineBreak, "<p>Dear&nbsp;<br>gards</p>"},
+      {"<blockquote><p>Q1</p></blockquote><p>R2</p><p>T</p>", 1, 3, kBackspace,
+       "<blockquote><p>Q2</p></blockquote><p>T</p>"},
+      {"<blockquote><p>Q1</p><p>Q2</p></blockquote><p>R</p>", 4, 3, "x",
+       "<blockquote><p>Q1</p><p>Qx</p></blockquote>"},
+      {"<p>a <b>bold</b> c</p>", 4, 4, kBackspace, "<p>a <b>bo</b></p>"},
+      {"<p>a <b>bold</b> c</p>", 4, 4, "x", "<p>a <b>box</b></p>"},
+      // A bold run selected whole goes whole; the two blanks around it both keep showing.
+      {"<p>a <b>bold</b> c</p>", 2, 4, kBackspace, "<p>a &nbsp;c</p>"},
+      {"<p>a <b>bold</b> c</p>", 2, 4, "x", "<p>a x&nbsp;c</p>"},
+      {"<p>a <b>bold</b> c</p>", 1, 6, kBackspace, "<p>ac</p>"},
+      {"<p>a<b>bold</b>c</p><p>d</p>", 1, 6, "x", "<p>axd</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after =
+        AfterKeyOverSelection(each.html, each.start, each.length, each.key, /*saved=*/true);
+    const std::string name = KeyName(each.key) + " over " + std::to_string(each.start) + ".." +
+                             std::to_string(each.start + each.length) + " of " + each.html;
+    EXPECT_EQ(after, each.body) << name;
+    const SelectionKey expected =
+        ExpectedOverSelection(each.html, each.start, each.start + each.length, each.key);
+    EXPECT_EQ(ShownText(after), expected.text) << name;
+    const std::string fault = JudgeEdit(each.html, after, expected.edit);
+    if (!fault.empty()) ADD_FAILURE() << name << "\n" << fault;
+  }
+}
+
+// Selections of many lengths in each document real writers wrote, wherever the editor's reading
+// and the tree builder show the same characters through the selection's last line.
+TEST_F(EditorSelection, KeysOverSelectionsOfRealWritersDocumentsKeepTheirBlocks) {
+  std::size_t judged = 0;
+  std::size_t unjudged = 0;
+  for (const fs::path& path : WrittenHtmlDocuments()) {
+    const std::string body = written_by_real_writers::FileText(path);
+    const std::vector<std::string> characters = EditorCharacters(body);
+    const std::size_t alike = ShownAlike(body, characters);
+    const std::size_t count = characters.size();
+    if (count < 2) continue;
+    for (std::size_t k = 0; k < 6; ++k) {
+      const std::size_t low = (k * 7919 + 13) % (count - 1);
+      const std::size_t high = std::min(count, low + 1 + (k * 104729) % 300);
+      for (const std::string key : {kBackspace, "x"}) {
+        const SelectionKey expected = ExpectedOverSelection(body, low, high, key);
+        ++(Reach(expected.edit) > alike ? unjudged : judged);
+        if (Reach(expected.edit) > alike) continue;
+        const std::string after = AfterKeyOverSelection(body, low, high - low, key);
+        const std::string fault = JudgeEdit(body, after, expected.edit);
+        if (!fault.empty()) {
+          ADD_FAILURE() << fs::relative(path, written_by_real_writers::CorpusFolder()).string()
+                        << ": " << KeyName(key) << " over " << low << ".." << high << "\n"
+                        << fault;
+        }
+      }
+    }
+  }
+  EXPECT_GT(judged, 4 * unjudged) << judged << " selections judged, " << unjudged << " not";
+}
+
 }  // namespace

@@ -110,8 +110,15 @@ TEST_F(OutlookEditor, SelectionIsReplacedByTypingAndPasting) {
   mail->SetHTMLBody("<p>one two</p>");
   editor.Select(4, 3);
   EXPECT_EQ(editor.SelectedText(), "two");
-  editor.PasteHtml("<i>2</i>");  // an HTML body takes the fragment
-  EXPECT_EQ(editor.Text(EditorField::Body), "<p>one <i>2</i></p>");
+  // An HTML body takes the fragment; the blank the selection's erase left last was made hard
+  // to show, as Backspace makes it.
+  editor.PasteHtml("<i>2</i>");
+  EXPECT_EQ(editor.Text(EditorField::Body), "<p>one&nbsp;<i>2</i></p>");
+  // A letter typed over the selection makes that blank plain again, as after Backspace.
+  mail->SetHTMLBody("<p>one two</p>");
+  editor.Select(4, 3);
+  editor.Type("3");
+  EXPECT_EQ(editor.Text(EditorField::Body), "<p>one 3</p>");
 }
 
 // Enter is one character in every body format: what is typed next lands after the break, and a
