@@ -5,8 +5,8 @@
 //
 // Positions count the characters a person sees (editor_text.h): a line break is one, and in an
 // HTML body other tags are not counted and typed text is escaped, with a line break becoming
-// "<br>". A key costs the same however long the field is: the caret's spot in the text is
-// kept from key to key (editor_caret.h).
+// "<br>". A key costs what lies around the caret, not the field's length: the caret's spot in
+// the text, with readings anchored a little before it, is kept from key to key (editor_caret.h).
 #pragma once
 
 #include <cstdint>

@@ -2,11 +2,8 @@
 // replaced by text, several at once.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 namespace outlook::memory {
@@ -18,26 +15,5 @@ struct Change {
   std::string text;
 };
 using Changes = std::vector<Change>;
-
-// The body with the changes made (those at one offset in the order given, what is put in before
-// what is replaced there); none where two overlap.
-inline std::optional<std::string> Changed(std::string_view html, Changes changes) {
-  std::stable_sort(changes.begin(), changes.end(), [](const Change& a, const Change& b) {
-    return a.begin < b.begin || (a.begin == b.begin && a.end == a.begin && b.end != b.begin);
-  });
-  std::string out;
-  out.reserve(html.size() + 64);
-  std::size_t at = 0;
-  for (const Change& change : changes) {
-    if (change.begin < at || change.end < change.begin || change.end > html.size()) {
-      return std::nullopt;
-    }
-    out.append(html.substr(at, change.begin - at));
-    out += change.text;
-    at = change.end;
-  }
-  out.append(html.substr(at));
-  return out;
-}
 
 }  // namespace outlook::memory
