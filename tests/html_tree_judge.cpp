@@ -84,22 +84,41 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
   }
 }
 
+// Elements that stand around every character and tell none apart.
+bool IsDocumentFrame(std::string_view name) { return name == "html" || name == "body"; }
+
+// The tag name and the attributes that make one inline element another: a link to another
+// place is another link, a font of another face another font.
+std::string InlineDescription(const GumboElement& element, const std::string& name) {
+  static constexpr const char* kTelling[] = {"href", "style", "class", "color", "face", "size"};
+  std::string description = name;
+  for (const char* attribute : kTelling) {
+    if (const GumboAttribute* found = gumbo_get_attribute(&element.attributes, attribute)) {
+      description += std::string(" ") + attribute + "=\"" + found->value + "\"";
+    }
+  }
+  return description;
+}
+
 // The walk is a loop, not a recursion: a body may nest elements deeper than a stack goes.
 void CollectShown(const GumboNode& root, std::vector<ShownCharacter>& shown) {
   struct Frame {
     const GumboNode* node;
     unsigned next = 0;
     bool block = false;
+    bool inlineElement = false;
     bool hidden = false;
   };
   std::vector<Frame> path{{&root}};
   std::vector<std::string> blocks;
+  std::vector<std::string> inlines;
   std::size_t hiddenDepth = 0;
   while (!path.empty()) {
     Frame& frame = path.back();
     const GumboVector* children = ChildrenOf(*frame.node);
     if (children == nullptr || frame.next >= children->length) {
       if (frame.block) blocks.pop_back();
+      if (frame.inlineElement) inlines.pop_back();
       if (frame.hidden) --hiddenDepth;
       path.pop_back();
       continue;
@@ -111,7 +130,7 @@ void CollectShown(const GumboNode& root, std::vector<ShownCharacter>& shown) {
       case GUMBO_NODE_WHITESPACE:
         if (hiddenDepth == 0) {
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
-            shown.push_back({std::string(codePoint), blocks});
+            shown.push_back({std::string(codePoint), blocks, inlines});
           });
         }
         break;
@@ -121,7 +140,9 @@ void CollectShown(const GumboNode& root, std::vector<ShownCharacter>& shown) {
         Frame next{&child};
         next.hidden = child.type == GUMBO_NODE_TEMPLATE || IsHidden(name);
         next.block = child.v.element.tag_namespace == GUMBO_NAMESPACE_HTML && IsBlock(name);
+        next.inlineElement = !next.block && !next.hidden && !IsDocumentFrame(name);
         if (next.block) blocks.push_back(name);
+        if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
         path.push_back(next);
         break;
@@ -139,6 +160,18 @@ std::string ChainText(const std::vector<std::string>& blocks) {
   return text;
 }
 
+std::string InlinesText(const std::vector<std::string>& inlines) {
+  std::string text;
+  for (const std::string& each : inlines) text += (text.empty() ? "" : " > ") + each;
+  return text;
+}
+
+// The blocks, and the inline elements where there are any: "p with a href=\"x\" > b".
+std::string ChainText(const std::vector<std::string>& blocks,
+                      const std::vector<std::string>& inlines) {
+  return ChainText(blocks) + (inlines.empty() ? "" : " with " + InlinesText(inlines));
+}
+
 // The characters around one, it in brackets: "…AB[C]DE…".
 std::string Around(const std::vector<ShownCharacter>& shown, std::size_t index) {
   constexpr std::size_t kContext = 12;
@@ -152,141 +185,93 @@ std::string Around(const std::vector<ShownCharacter>& shown, std::size_t index) 
   return text + (to < shown.size() ? "…" : "");
 }
 
-// A character the body after the key should show, and the blocks it should stand in, if known.
+// A character the body after the key should show, and the chain it should stand in, where known.
 struct Expected {
   std::string text;
   std::optional<std::vector<std::string>> blocks;
-  std::string why;  // what the blocks are, for the description
+  std::optional<std::vector<std::string>> inlines;
+  std::string why;  // what the chain is, for the description
 };
 
 std::string Ordinal(std::size_t index) {
   return "shown character " + std::to_string(index + 1);
 }
 
-// Sets `blocks` to those of the character before the key, and says whose they are.
-std::string BlocksOf(const std::vector<ShownCharacter>& before, std::size_t index,
-                     std::optional<std::vector<std::string>>& blocks) {
-  blocks = before[index].blocks;
-  return "the blocks of '" + before[index].text + "' (" + Ordinal(index) +
-         " before the key): " + ChainText(before[index].blocks);
+std::string Whose(const std::vector<ShownCharacter>& before, std::size_t index) {
+  return "'" + before[index].text + "' (" + Ordinal(index) + " before the key)";
+}
+
+// Text typed with the chain of the character `of` before the key, or of none where unknown.
+Expected Typed(const std::vector<ShownCharacter>& before, std::string_view codePoint,
+               std::optional<std::size_t> of, bool inlinesUnknown) {
+  Expected typed{std::string(codePoint), std::nullopt, std::nullopt,
+                 "was typed where no blocks are known"};
+  if (!of) return typed;
+  const ShownCharacter& neighbour = before[*of];
+  typed.blocks = neighbour.blocks;
+  if (inlinesUnknown) {
+    typed.why = "was typed into the blocks of " + Whose(before, *of) + ": " +
+                ChainText(neighbour.blocks) + " (past white space, its inline elements unjudged)";
+  } else {
+    typed.inlines = neighbour.inlines;
+    typed.why = "was typed into the chain of " + Whose(before, *of) + ": " +
+                ChainText(neighbour.blocks, neighbour.inlines);
+  }
+  return typed;
 }
 
 std::vector<Expected> ExpectedAfter(const std::vector<ShownCharacter>& before, const Edit& edit) {
+  // What follows the inserted text's last line break takes the chain of its own neighbour.
+  const std::size_t lastLineBreak = edit.inserted.find_last_of("\r\n");
+  const std::string_view inserted = edit.inserted;
+  const std::string_view firstLines =
+      lastLineBreak == std::string::npos ? inserted : inserted.substr(0, lastLineBreak + 1);
+  const std::string_view lastLine =
+      lastLineBreak == std::string::npos ? std::string_view() : inserted.substr(lastLineBreak + 1);
   std::vector<Expected> expected;
   for (std::size_t i = 0; i <= before.size(); ++i) {
     if (i == edit.at) {
-      ForEachShown(edit.inserted, [&](std::string_view codePoint) {
-        Expected typed{std::string(codePoint), std::nullopt, "was typed where no blocks are known"};
-        if (edit.insertedTakeBlocksOf) {
-          typed.why =
-              "was typed into " + BlocksOf(before, *edit.insertedTakeBlocksOf, typed.blocks);
-        }
-        expected.push_back(std::move(typed));
+      ForEachShown(firstLines, [&](std::string_view codePoint) {
+        expected.push_back(
+            Typed(before, codePoint, edit.insertedTakeBlocksOf, edit.insertedInlinesUnknown));
+      });
+      ForEachShown(lastLine, [&](std::string_view codePoint) {
+        expected.push_back(Typed(before, codePoint, edit.lastInsertedLineTakesChainOf,
+                                 edit.lastInsertedLineInlinesUnknown));
       });
     }
     if (i == before.size()) break;
     if (i >= edit.at && i < edit.at + edit.removed) continue;
-    Expected kept{before[i].text, before[i].blocks, "stood in " + ChainText(before[i].blocks)};
+    Expected kept{before[i].text, before[i].blocks, before[i].inlines,
+                  "stood in " + ChainText(before[i].blocks, before[i].inlines)};
     if (i >= edit.movedBegin && i < edit.movedEnd) {
       kept.blocks.reset();
       kept.why = "moved up a line where no blocks are known";
       if (edit.movedTakeBlocksOf) {
-        kept.why = "moved up a line into " + BlocksOf(before, *edit.movedTakeBlocksOf, kept.blocks);
+        kept.blocks = before[*edit.movedTakeBlocksOf].blocks;
+        kept.why = "moved up a line into the blocks of " + Whose(before, *edit.movedTakeBlocksOf) +
+                   ": " + ChainText(before[*edit.movedTakeBlocksOf].blocks);
       }
+      kept.why += before[i].inlines.empty()
+                      ? ", with no inline element of its own"
+                      : ", with its own inline elements " + InlinesText(before[i].inlines);
     }
     expected.push_back(std::move(kept));
   }
   return expected;
 }
 
-}  // namespace
-
-std::vector<ShownCharacter> ShownByTree(std::string_view html) {
-  GumboOptions options = kGumboDefaultOptions;
-  options.max_errors = 0;  // the parse errors are of no use here
-  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
-  std::vector<ShownCharacter> shown;
-  if (output == nullptr) return shown;
-  CollectShown(*output->document, shown);
-  gumbo_destroy_output(&options, output);
-  return shown;
-}
-
-bool ParsesCleanly(std::string_view html) {
-  GumboOptions options = kGumboDefaultOptions;
-  options.max_errors = 1;  // the first is enough to know
-  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
-  if (output == nullptr) return false;
-  const bool clean = output->errors.length == 0;
-  gumbo_destroy_output(&options, output);
-  return clean;
-}
-
-std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCharacters) {
-  std::vector<std::string> shown;
-  for (const std::string& each : editorCharacters) {
-    ForEachShown(each, [&](std::string_view codePoint) { shown.emplace_back(codePoint); });
-  }
-  return shown;
-}
-
-Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
-               std::string_view key) {
-  const std::string_view lineBreak = "\r\n";
-  caret = std::min(caret, editorCharacters.size());
-  Edit edit;
-  for (std::size_t i = 0; i < caret; ++i) edit.at += ShownCount(editorCharacters[i]);
-  if (key == "\r\n" || key == "\n" || key == "\r") return edit;
-  if (key != "\b") {
-    edit.inserted = key;
-    // A cell's tab bounds the text typed at its cell's start as a line break does.
-    const auto bounds = [&](const std::string& each) { return each == lineBreak || each == "\t"; };
-    std::size_t shownBeforeOnLine = 0;
-    for (std::size_t i = caret; i-- > 0 && !bounds(editorCharacters[i]);) {
-      shownBeforeOnLine += ShownCount(editorCharacters[i]);
-    }
-    // Before a cell's tab the text after it lies in another cell: nothing to judge by.
-    std::size_t shownAfterOnLine = 0;
-    for (std::size_t i = caret; i < editorCharacters.size() && !bounds(editorCharacters[i]); ++i) {
-      shownAfterOnLine += ShownCount(editorCharacters[i]);
-    }
-    if (shownBeforeOnLine > 0) {
-      edit.insertedTakeBlocksOf = edit.at - 1;
-    } else if (shownAfterOnLine > 0) {
-      edit.insertedTakeBlocksOf = edit.at;  // the character after, by its place before the key
-    }
-    return edit;
-  }
-  if (caret == 0) return edit;
-  const std::string& erased = editorCharacters[caret - 1];
-  if (erased != lineBreak) {
-    edit.removed = ShownCount(erased);
-    edit.at -= edit.removed;
-    return edit;
-  }
-  // The line after the caret moves up, into the line before the erased line break.
-  edit.movedBegin = edit.at;
-  edit.movedEnd = edit.at;
-  for (std::size_t i = caret; i < editorCharacters.size() && editorCharacters[i] != lineBreak;
-       ++i) {
-    edit.movedEnd += ShownCount(editorCharacters[i]);
-  }
-  std::size_t shownOnLineBefore = 0;
-  for (std::size_t i = caret - 1; i-- > 0 && editorCharacters[i] != lineBreak;) {
-    shownOnLineBefore += ShownCount(editorCharacters[i]);
-  }
-  if (shownOnLineBefore > 0) edit.movedTakeBlocksOf = edit.at - 1;
-  return edit;
-}
-
-std::string JudgeEdit(std::string_view before, std::string_view after, const Edit& edit) {
-  const std::vector<ShownCharacter> shownBefore = ShownByTree(before);
+std::string JudgeShown(const std::vector<ShownCharacter>& shownBefore, std::string_view after,
+                       const Edit& edit) {
   const std::vector<ShownCharacter> shownAfter = ShownByTree(after);
   const std::size_t count = shownBefore.size();
+  const auto placed = [&](const std::optional<std::size_t>& index) {
+    return !index || *index < count;
+  };
   const bool inRange = edit.at + edit.removed <= count && edit.movedBegin <= edit.movedEnd &&
-                       edit.movedEnd <= count &&
-                       (!edit.insertedTakeBlocksOf || *edit.insertedTakeBlocksOf < count) &&
-                       (!edit.movedTakeBlocksOf || *edit.movedTakeBlocksOf < count);
+                       edit.movedEnd <= count && placed(edit.insertedTakeBlocksOf) &&
+                       placed(edit.movedTakeBlocksOf) &&
+                       placed(edit.lastInsertedLineTakesChainOf);
   if (!inRange) {
     return "the edit reaches past the characters the tree shows of the body before (" +
            std::to_string(count) + ")";
@@ -305,12 +290,184 @@ std::string JudgeEdit(std::string_view before, std::string_view after, const Edi
       return Ordinal(i) + " is '" + shownAfter[i].text + "' where '" + expected[i].text +
              "' should be: " + Around(shownAfter, i);
     }
-    if (expected[i].blocks && shownAfter[i].blocks != *expected[i].blocks) {
+    const bool blocksWrong = expected[i].blocks && shownAfter[i].blocks != *expected[i].blocks;
+    const bool inlinesWrong =
+        expected[i].inlines && shownAfter[i].inlines != *expected[i].inlines;
+    if (blocksWrong || inlinesWrong) {
       return Ordinal(i) + " '" + shownAfter[i].text + "' (" + Around(shownAfter, i) +
-             ") stands in " + ChainText(shownAfter[i].blocks) + "; it " + expected[i].why;
+             ") stands in " + ChainText(shownAfter[i].blocks, shownAfter[i].inlines) + "; it " +
+             expected[i].why;
     }
   }
   return "";
+}
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+bool IsEnter(std::string_view key) { return key == "\r\n" || key == "\n" || key == "\r"; }
+
+// A cell's tab bounds a cell as a line break bounds a line.
+bool BoundsCell(const std::string& each) { return each == kLineBreak || each == "\t"; }
+
+std::size_t ShownBefore(const std::vector<std::string>& editorCharacters, std::size_t end) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < end; ++i) count += ShownCount(editorCharacters[i]);
+  return count;
+}
+
+// The character whose chain text typed beside a place takes, as a place among the shown ones.
+struct Neighbour {
+  std::optional<std::size_t> index;
+  bool pastWhiteSpace = false;  // white space stands between the place and it
+};
+
+// The last character that shows before the editor's character `end` in its line and cell;
+// `shownBeforeEnd` shown characters stand before `end`.
+Neighbour NeighbourBefore(const std::vector<std::string>& editorCharacters, std::size_t end,
+                          std::size_t shownBeforeEnd) {
+  Neighbour neighbour;
+  for (std::size_t i = end; i-- > 0 && !BoundsCell(editorCharacters[i]);) {
+    if (ShownCount(editorCharacters[i]) > 0) {
+      neighbour.index = shownBeforeEnd - 1;
+      return neighbour;
+    }
+    neighbour.pastWhiteSpace = true;
+  }
+  return {};
+}
+
+// The first character that shows from the editor's character `begin` on in its line and cell.
+Neighbour NeighbourAfter(const std::vector<std::string>& editorCharacters, std::size_t begin,
+                         std::size_t shownBeforeBegin) {
+  Neighbour neighbour;
+  for (std::size_t i = begin; i < editorCharacters.size() && !BoundsCell(editorCharacters[i]);
+       ++i) {
+    if (ShownCount(editorCharacters[i]) > 0) {
+      neighbour.index = shownBeforeBegin;
+      return neighbour;
+    }
+    neighbour.pastWhiteSpace = true;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<ShownCharacter> ShownByTree(std::string_view html) {
+  GumboOptions options = kGumboDefaultOptions;
+  options.max_errors = 0;  // the parse errors are of no use here
+  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+  std::vector<ShownCharacter> shown;
+  if (output == nullptr) return shown;
+  CollectShown(*output->document, shown);
+  gumbo_destroy_output(&options, output);
+  return shown;
+}
+
+std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCharacters) {
+  std::vector<std::string> shown;
+  for (const std::string& each : editorCharacters) {
+    ForEachShown(each, [&](std::string_view codePoint) { shown.emplace_back(codePoint); });
+  }
+  return shown;
+}
+
+Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size_t low,
+                     std::size_t high, std::string_view key) {
+  high = std::min(high, editorCharacters.size());
+  low = std::min(low, high);
+  Edit edit;
+  edit.at = ShownBefore(editorCharacters, low);
+  const std::size_t shownBeforeHigh = ShownBefore(editorCharacters, high);
+  edit.removed = shownBeforeHigh - edit.at;
+  const auto first = editorCharacters.begin();
+  const bool joinsLines = std::find(first + static_cast<std::ptrdiff_t>(low),
+                                    first + static_cast<std::ptrdiff_t>(high),
+                                    kLineBreak) != first + static_cast<std::ptrdiff_t>(high);
+  if (joinsLines) {
+    // The rest of the selection's last line moves up, into the line the selection starts on.
+    edit.movedBegin = shownBeforeHigh;
+    edit.movedEnd = shownBeforeHigh;
+    for (std::size_t i = high; i < editorCharacters.size() && editorCharacters[i] != kLineBreak;
+         ++i) {
+      edit.movedEnd += ShownCount(editorCharacters[i]);
+    }
+    for (std::size_t i = low; i-- > 0 && editorCharacters[i] != kLineBreak;) {
+      if (ShownCount(editorCharacters[i]) > 0) {
+        edit.movedTakeBlocksOf = edit.at - 1;
+        break;
+      }
+    }
+  }
+  if (key == "\b" || IsEnter(key)) return edit;
+  edit.inserted = key;
+  const Neighbour before = NeighbourBefore(editorCharacters, low, edit.at);
+  // Where lines were joined, the character after has moved: its chain is not the one it had.
+  const Neighbour after =
+      joinsLines ? Neighbour{} : NeighbourAfter(editorCharacters, high, shownBeforeHigh);
+  // Text typed over a selection takes the chain of the first character it replaces on the
+  // selection's first line, as a browser keeps the style of what it deletes for what is typed.
+  Neighbour replaced;
+  for (std::size_t i = low; i < high && !BoundsCell(editorCharacters[i]); ++i) {
+    if (ShownCount(editorCharacters[i]) > 0) {
+      replaced.index = edit.at;
+      break;
+    }
+    replaced.pastWhiteSpace = true;
+  }
+  const Neighbour& firstLine = replaced.index ? replaced : before.index ? before : after;
+  edit.insertedTakeBlocksOf = firstLine.index;
+  edit.insertedInlinesUnknown = firstLine.pastWhiteSpace;
+  if (key.find_first_of("\r\n") != std::string_view::npos) {
+    const Neighbour& lastLine = after.index ? after : joinsLines ? Neighbour{} : before;
+    edit.lastInsertedLineTakesChainOf = lastLine.index;
+    edit.lastInsertedLineInlinesUnknown = lastLine.pastWhiteSpace;
+  }
+  return edit;
+}
+
+Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
+               std::string_view key) {
+  caret = std::min(caret, editorCharacters.size());
+  if (key == "\b") {
+    // Backspace at the start takes nothing; elsewhere it takes the character before the caret.
+    return EditOfSelection(editorCharacters, caret > 0 ? caret - 1 : 0, caret, key);
+  }
+  return EditOfSelection(editorCharacters, caret, caret, key);
+}
+
+std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters) {
+  const std::vector<ShownCharacter> tree = ShownByTree(html);
+  const std::vector<std::string> editor = ShownByEditor(editorCharacters);
+  std::size_t alike = 0;
+  while (alike < tree.size() && alike < editor.size() && tree[alike].text == editor[alike]) ++alike;
+  return alike;
+}
+
+std::size_t Reach(const Edit& edit) {
+  std::size_t reach = std::max(edit.at + edit.removed, edit.movedEnd);
+  for (const auto& lent :
+       {edit.movedTakeBlocksOf, edit.insertedTakeBlocksOf, edit.lastInsertedLineTakesChainOf}) {
+    if (lent) reach = std::max(reach, *lent + 1);
+  }
+  return reach;
+}
+
+std::string JudgeEdit(std::string_view before, std::string_view after, const Edit& edit) {
+  return JudgeShown(ShownByTree(before), after, edit);
+}
+
+std::optional<std::string> JudgeEditWherePlaced(std::string_view before,
+                                                const std::vector<std::string>& editorCharacters,
+                                                std::string_view after, const Edit& edit) {
+  const std::vector<ShownCharacter> shownBefore = ShownByTree(before);
+  const std::vector<std::string> editor = ShownByEditor(editorCharacters);
+  const std::size_t reach = Reach(edit);
+  if (reach > shownBefore.size() || reach > editor.size()) return std::nullopt;
+  for (std::size_t i = 0; i < reach; ++i) {
+    if (shownBefore[i].text != editor[i]) return std::nullopt;
+  }
+  return JudgeShown(shownBefore, after, edit);
 }
 
 }  // namespace html_tree_judge
