@@ -10,26 +10,79 @@ namespace {
 
 constexpr std::string_view kHardBlank = "\xC2\xA0";
 
-// The bytes of the UTF-8 sequence starting at `at`, at least one, never past the end.
-std::size_t CodePointLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return std::min(length, text.size() - at);
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// The bytes of the code point that starts at `at` as HTML's decoder reads UTF-8, at least one:
+// a byte that starts no sequence or a sequence cut short counts alone, and shows as U+FFFD
+// (`valid` false).
+std::size_t DecodedLength(std::string_view text, std::size_t at, bool& valid,
+                          char32_t& codePoint) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  valid = true;
+  codePoint = lead;
+  if (lead < 0x80) return 1;
+  std::size_t needed = 0;
+  unsigned char lower = 0x80;
+  unsigned char upper = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 1;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 2;
+    codePoint = lead & 0x0F;
+    if (lead == 0xE0) lower = 0xA0;
+    if (lead == 0xED) upper = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    needed = 3;
+    codePoint = lead & 0x07;
+    if (lead == 0xF0) lower = 0x90;
+    if (lead == 0xF4) upper = 0x8F;
+  } else {
+    valid = false;
+    return 1;
+  }
+  std::size_t length = 1;
+  for (; length <= needed; ++length) {
+    if (at + length >= text.size() || byte(at + length) < lower || byte(at + length) > upper) {
+      valid = false;
+      return length;
+    }
+    codePoint = (codePoint << 6) | (byte(at + length) & 0x3F);
+    lower = 0x80;
+    upper = 0xBF;
+  }
+  return length;
+}
+
+// Code points the tree builder shows as U+FFFD: controls and noncharacters.
+bool ReplacedByTreeBuilder(char32_t c) {
+  return (c >= 0x01 && c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F) ||
+         (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
 bool IsWhiteSpace(std::string_view codePoint) {
-  return codePoint == " " || codePoint == "\t" || codePoint == "\n" || codePoint == "\r" ||
-         codePoint == "\f" || codePoint == kHardBlank;
+  if (codePoint.size() != 1) return codePoint == kHardBlank;
+  const char c = codePoint[0];
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-// Calls `each` with every code point of the text that is not white space.
+// Calls `each` with every code point of the text that shows and is not white space, as the tree
+// builder reads it: what it cannot decode or will not show as it stands as U+FFFD, and no NUL.
+// The editor's characters are read so too, so that both readings spell them alike.
 template <class Each>
 void ForEachShown(std::string_view text, Each each) {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = CodePointLength(text, at);
+    bool valid = true;
+    char32_t decoded = 0;
+    const std::size_t length = DecodedLength(text, at, valid, decoded);
     const std::string_view codePoint = text.substr(at, length);
-    if (!IsWhiteSpace(codePoint)) each(codePoint);
     at += length;
+    if (!valid || ReplacedByTreeBuilder(decoded)) {
+      each(kReplacement);
+    } else if (decoded != 0 && !IsWhiteSpace(codePoint)) {
+      each(codePoint);
+    }
   }
 }
 
@@ -100,8 +153,31 @@ std::string InlineDescription(const GumboElement& element, const std::string& na
   return description;
 }
 
+// The chain of a text node's characters.
+struct Chain {
+  std::vector<std::string> blocks;
+  std::vector<std::string> inlines;
+};
+
+// The characters the tree shows, each chain kept once for all the characters of its text node:
+// a key is judged on long bodies many times over.
+struct TreeText {
+  std::string text;                // the characters one after another
+  std::vector<std::size_t> starts;  // where each starts in `text`
+  std::vector<std::size_t> chainOf;
+  std::vector<Chain> chains;
+
+  std::size_t size() const { return starts.size(); }
+  std::string_view At(std::size_t index) const {
+    const std::size_t end = index + 1 < starts.size() ? starts[index + 1] : text.size();
+    return std::string_view(text).substr(starts[index], end - starts[index]);
+  }
+  std::string TextAt(std::size_t index) const { return std::string(At(index)); }
+  const Chain& ChainAt(std::size_t index) const { return chains[chainOf[index]]; }
+};
+
 // The walk is a loop, not a recursion: a body may nest elements deeper than a stack goes.
-void CollectShown(const GumboNode& root, std::vector<ShownCharacter>& shown) {
+void CollectShown(const GumboNode& root, TreeText& shown) {
   struct Frame {
     const GumboNode* node;
     unsigned next = 0;
@@ -129,8 +205,13 @@ void CollectShown(const GumboNode& root, std::vector<ShownCharacter>& shown) {
       case GUMBO_NODE_CDATA:
       case GUMBO_NODE_WHITESPACE:
         if (hiddenDepth == 0) {
+          bool chained = false;
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
-            shown.push_back({std::string(codePoint), blocks, inlines});
+            if (!chained) shown.chains.push_back({blocks, inlines});
+            chained = true;
+            shown.starts.push_back(shown.text.size());
+            shown.text += codePoint;
+            shown.chainOf.push_back(shown.chains.size() - 1);
           });
         }
         break;
@@ -173,54 +254,96 @@ std::string ChainText(const std::vector<std::string>& blocks,
 }
 
 // The characters around one, it in brackets: "…AB[C]DE…".
-std::string Around(const std::vector<ShownCharacter>& shown, std::size_t index) {
+std::string Around(const TreeText& shown, std::size_t index) {
   constexpr std::size_t kContext = 12;
   const std::size_t from = index > kContext ? index - kContext : 0;
   const std::size_t to = std::min(shown.size(), index + kContext + 1);
   std::string text = from > 0 ? "…" : "";
   for (std::size_t i = from; i < to; ++i) {
-    text += i == index ? "[" + shown[i].text + "]" : shown[i].text;
+    text += i == index ? "[" + shown.TextAt(i) + "]" : shown.TextAt(i);
   }
   if (index >= shown.size()) text += "[]";
   return text + (to < shown.size() ? "…" : "");
 }
 
-// A character the body after the key should show, and the chain it should stand in, where known.
+TreeText ReadTree(std::string_view html) {
+  GumboOptions options = kGumboDefaultOptions;
+  options.max_errors = 0;  // the parse errors are of no use here
+  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+  TreeText shown;
+  if (output == nullptr) return shown;
+  CollectShown(*output->document, shown);
+  gumbo_destroy_output(&options, output);
+  return shown;
+}
+
+// A character the body after the key should show, and the chain it should stand in where known
+// (null where not). Where the chain came from is told only of a wrong character.
 struct Expected {
-  std::string text;
-  std::optional<std::vector<std::string>> blocks;
-  std::optional<std::vector<std::string>> inlines;
-  std::string why;  // what the chain is, for the description
+  enum class Source { kKept, kMoved, kTyped };
+  std::string_view text;
+  const std::vector<std::string>* blocks = nullptr;
+  const std::vector<std::string>* inlines = nullptr;
+  Source source = Source::kKept;
+  std::size_t self = 0;           // kept or moved: its place before the key
+  std::optional<std::size_t> of;  // moved: whose blocks it takes; typed: whose chain
+  bool inlinesUnknown = false;    // typed past white space
 };
 
 std::string Ordinal(std::size_t index) {
   return "shown character " + std::to_string(index + 1);
 }
 
-std::string Whose(const std::vector<ShownCharacter>& before, std::size_t index) {
-  return "'" + before[index].text + "' (" + Ordinal(index) + " before the key)";
+std::string Whose(const TreeText& before, std::size_t index) {
+  return "'" + before.TextAt(index) + "' (" + Ordinal(index) + " before the key)";
+}
+
+// What the chain a character should stand in is.
+std::string Why(const Expected& expected, const TreeText& before) {
+  switch (expected.source) {
+    case Expected::Source::kKept: {
+      const Chain& chain = before.ChainAt(expected.self);
+      return "stood in " + ChainText(chain.blocks, chain.inlines);
+    }
+    case Expected::Source::kMoved: {
+      std::string why = "moved up a line where no blocks are known";
+      if (expected.of) {
+        why = "moved up a line into the blocks of " + Whose(before, *expected.of) + ": " +
+              ChainText(before.ChainAt(*expected.of).blocks);
+      }
+      const std::vector<std::string>& own = before.ChainAt(expected.self).inlines;
+      return why + (own.empty() ? ", with no inline element of its own"
+                                : ", with its own inline elements " + InlinesText(own));
+    }
+    case Expected::Source::kTyped:
+      break;
+  }
+  if (!expected.of) return "was typed where no blocks are known";
+  const Chain& neighbour = before.ChainAt(*expected.of);
+  if (expected.inlinesUnknown) {
+    return "was typed into the blocks of " + Whose(before, *expected.of) + ": " +
+           ChainText(neighbour.blocks) + " (past white space, its inline elements unjudged)";
+  }
+  return "was typed into the chain of " + Whose(before, *expected.of) + ": " +
+         ChainText(neighbour.blocks, neighbour.inlines);
 }
 
 // Text typed with the chain of the character `of` before the key, or of none where unknown.
-Expected Typed(const std::vector<ShownCharacter>& before, std::string_view codePoint,
-               std::optional<std::size_t> of, bool inlinesUnknown) {
-  Expected typed{std::string(codePoint), std::nullopt, std::nullopt,
-                 "was typed where no blocks are known"};
-  if (!of) return typed;
-  const ShownCharacter& neighbour = before[*of];
-  typed.blocks = neighbour.blocks;
-  if (inlinesUnknown) {
-    typed.why = "was typed into the blocks of " + Whose(before, *of) + ": " +
-                ChainText(neighbour.blocks) + " (past white space, its inline elements unjudged)";
-  } else {
-    typed.inlines = neighbour.inlines;
-    typed.why = "was typed into the chain of " + Whose(before, *of) + ": " +
-                ChainText(neighbour.blocks, neighbour.inlines);
+Expected Typed(const TreeText& before, std::string_view codePoint, std::optional<std::size_t> of,
+               bool inlinesUnknown) {
+  Expected typed;
+  typed.text = codePoint;
+  typed.source = Expected::Source::kTyped;
+  typed.of = of;
+  typed.inlinesUnknown = inlinesUnknown;
+  if (of) {
+    typed.blocks = &before.ChainAt(*of).blocks;
+    if (!inlinesUnknown) typed.inlines = &before.ChainAt(*of).inlines;
   }
   return typed;
 }
 
-std::vector<Expected> ExpectedAfter(const std::vector<ShownCharacter>& before, const Edit& edit) {
+std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
   // What follows the inserted text's last line break takes the chain of its own neighbour.
   const std::size_t lastLineBreak = edit.inserted.find_last_of("\r\n");
   const std::string_view inserted = edit.inserted;
@@ -229,6 +352,7 @@ std::vector<Expected> ExpectedAfter(const std::vector<ShownCharacter>& before, c
   const std::string_view lastLine =
       lastLineBreak == std::string::npos ? std::string_view() : inserted.substr(lastLineBreak + 1);
   std::vector<Expected> expected;
+  expected.reserve(before.size() + edit.inserted.size());
   for (std::size_t i = 0; i <= before.size(); ++i) {
     if (i == edit.at) {
       ForEachShown(firstLines, [&](std::string_view codePoint) {
@@ -242,28 +366,24 @@ std::vector<Expected> ExpectedAfter(const std::vector<ShownCharacter>& before, c
     }
     if (i == before.size()) break;
     if (i >= edit.at && i < edit.at + edit.removed) continue;
-    Expected kept{before[i].text, before[i].blocks, before[i].inlines,
-                  "stood in " + ChainText(before[i].blocks, before[i].inlines)};
+    const Chain& own = before.ChainAt(i);
+    Expected kept;
+    kept.text = before.At(i);
+    kept.blocks = &own.blocks;
+    kept.inlines = &own.inlines;
+    kept.self = i;
     if (i >= edit.movedBegin && i < edit.movedEnd) {
-      kept.blocks.reset();
-      kept.why = "moved up a line where no blocks are known";
-      if (edit.movedTakeBlocksOf) {
-        kept.blocks = before[*edit.movedTakeBlocksOf].blocks;
-        kept.why = "moved up a line into the blocks of " + Whose(before, *edit.movedTakeBlocksOf) +
-                   ": " + ChainText(before[*edit.movedTakeBlocksOf].blocks);
-      }
-      kept.why += before[i].inlines.empty()
-                      ? ", with no inline element of its own"
-                      : ", with its own inline elements " + InlinesText(before[i].inlines);
+      kept.source = Expected::Source::kMoved;
+      kept.of = edit.movedTakeBlocksOf;
+      kept.blocks = kept.of ? &before.ChainAt(*kept.of).blocks : nullptr;
     }
-    expected.push_back(std::move(kept));
+    expected.push_back(kept);
   }
   return expected;
 }
 
-std::string JudgeShown(const std::vector<ShownCharacter>& shownBefore, std::string_view after,
-                       const Edit& edit) {
-  const std::vector<ShownCharacter> shownAfter = ShownByTree(after);
+std::string JudgeShown(const TreeText& shownBefore, std::string_view after, const Edit& edit) {
+  const TreeText shownAfter = ReadTree(after);
   const std::size_t count = shownBefore.size();
   const auto placed = [&](const std::optional<std::size_t>& index) {
     return !index || *index < count;
@@ -279,27 +399,55 @@ std::string JudgeShown(const std::vector<ShownCharacter>& shownBefore, std::stri
   const std::vector<Expected> expected = ExpectedAfter(shownBefore, edit);
   for (std::size_t i = 0; i < std::max(expected.size(), shownAfter.size()); ++i) {
     if (i >= shownAfter.size()) {
-      return Ordinal(i) + " '" + expected[i].text +
+      return Ordinal(i) + " '" + std::string(expected[i].text) +
              "' is missing after the key: " + Around(shownAfter, i);
     }
     if (i >= expected.size()) {
-      return Ordinal(i) + " '" + shownAfter[i].text +
+      return Ordinal(i) + " '" + shownAfter.TextAt(i) +
              "' is one too many after the key: " + Around(shownAfter, i);
     }
-    if (shownAfter[i].text != expected[i].text) {
-      return Ordinal(i) + " is '" + shownAfter[i].text + "' where '" + expected[i].text +
-             "' should be: " + Around(shownAfter, i);
+    if (shownAfter.At(i) != expected[i].text) {
+      return Ordinal(i) + " is '" + shownAfter.TextAt(i) + "' where '" +
+             std::string(expected[i].text) + "' should be: " + Around(shownAfter, i);
     }
-    const bool blocksWrong = expected[i].blocks && shownAfter[i].blocks != *expected[i].blocks;
-    const bool inlinesWrong =
-        expected[i].inlines && shownAfter[i].inlines != *expected[i].inlines;
+    const Chain& chain = shownAfter.ChainAt(i);
+    const bool blocksWrong = expected[i].blocks && chain.blocks != *expected[i].blocks;
+    const bool inlinesWrong = expected[i].inlines && chain.inlines != *expected[i].inlines;
     if (blocksWrong || inlinesWrong) {
-      return Ordinal(i) + " '" + shownAfter[i].text + "' (" + Around(shownAfter, i) +
-             ") stands in " + ChainText(shownAfter[i].blocks, shownAfter[i].inlines) + "; it " +
-             expected[i].why;
+      return Ordinal(i) + " '" + shownAfter.TextAt(i) + "' (" + Around(shownAfter, i) +
+             ") stands in " + ChainText(chain.blocks, chain.inlines) + "; it " +
+             Why(expected[i], shownBefore);
     }
   }
   return "";
+}
+
+// How many of the tree's leading characters the editor's show alike, counted up to `enough`.
+std::size_t ShownAlikeUpTo(const TreeText& tree, const std::vector<std::string>& editorCharacters,
+                           std::size_t enough) {
+  std::size_t alike = 0;
+  bool parted = false;
+  for (const std::string& each : editorCharacters) {
+    ForEachShown(each, [&](std::string_view codePoint) {
+      if (parted || alike >= enough) return;
+      if (alike < tree.size() && tree.At(alike) == codePoint) {
+        ++alike;
+      } else {
+        parted = true;
+      }
+    });
+    if (parted || alike >= enough) break;
+  }
+  return alike;
+}
+
+// Whether the characters an edit brings side by side are ones the tree builder could not decode:
+// the bytes beside each other then may decode otherwise.
+bool JoinsUndecoded(const TreeText& before, const Edit& edit) {
+  const auto undecoded = [&](std::size_t index) {
+    return index < before.size() && before.At(index) == kReplacement;
+  };
+  return (edit.at > 0 && undecoded(edit.at - 1)) || undecoded(edit.at + edit.removed);
 }
 
 constexpr std::string_view kLineBreak = "\r\n";
@@ -354,13 +502,12 @@ Neighbour NeighbourAfter(const std::vector<std::string>& editorCharacters, std::
 }  // namespace
 
 std::vector<ShownCharacter> ShownByTree(std::string_view html) {
-  GumboOptions options = kGumboDefaultOptions;
-  options.max_errors = 0;  // the parse errors are of no use here
-  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
+  const TreeText tree = ReadTree(html);
   std::vector<ShownCharacter> shown;
-  if (output == nullptr) return shown;
-  CollectShown(*output->document, shown);
-  gumbo_destroy_output(&options, output);
+  shown.reserve(tree.size());
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    shown.push_back({tree.TextAt(i), tree.ChainAt(i).blocks, tree.ChainAt(i).inlines});
+  }
   return shown;
 }
 
@@ -437,11 +584,7 @@ Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t car
 }
 
 std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters) {
-  const std::vector<ShownCharacter> tree = ShownByTree(html);
-  const std::vector<std::string> editor = ShownByEditor(editorCharacters);
-  std::size_t alike = 0;
-  while (alike < tree.size() && alike < editor.size() && tree[alike].text == editor[alike]) ++alike;
-  return alike;
+  return ShownAlikeUpTo(ReadTree(html), editorCharacters, static_cast<std::size_t>(-1));
 }
 
 std::size_t Reach(const Edit& edit) {
@@ -454,19 +597,16 @@ std::size_t Reach(const Edit& edit) {
 }
 
 std::string JudgeEdit(std::string_view before, std::string_view after, const Edit& edit) {
-  return JudgeShown(ShownByTree(before), after, edit);
+  return JudgeShown(ReadTree(before), after, edit);
 }
 
 std::optional<std::string> JudgeEditWherePlaced(std::string_view before,
                                                 const std::vector<std::string>& editorCharacters,
                                                 std::string_view after, const Edit& edit) {
-  const std::vector<ShownCharacter> shownBefore = ShownByTree(before);
-  const std::vector<std::string> editor = ShownByEditor(editorCharacters);
+  const TreeText shownBefore = ReadTree(before);
   const std::size_t reach = Reach(edit);
-  if (reach > shownBefore.size() || reach > editor.size()) return std::nullopt;
-  for (std::size_t i = 0; i < reach; ++i) {
-    if (shownBefore[i].text != editor[i]) return std::nullopt;
-  }
+  if (ShownAlikeUpTo(shownBefore, editorCharacters, reach) < reach) return std::nullopt;
+  if (JoinsUndecoded(shownBefore, edit)) return std::nullopt;
   return JudgeShown(shownBefore, after, edit);
 }
 

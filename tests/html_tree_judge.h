@@ -6,7 +6,9 @@
 //
 // Only characters that are not white space count: how white space collapses is layout, and a
 // hard blank (U+00A0) is white space here too, for the tree and for the editor's characters
-// alike. Nothing here aborts or depends on a test framework, so a fuzz program may use it.
+// alike. The editor's characters are read as the tree builder decodes text: bytes that are not
+// UTF-8, controls and noncharacters as U+FFFD, no NUL. Nothing here aborts or depends on a test
+// framework, so a fuzz program may use it.
 #pragma once
 
 #include <cstddef>
@@ -96,7 +98,9 @@ std::size_t Reach(const Edit& edit);
 std::string JudgeEdit(std::string_view before, std::string_view after, const Edit& edit);
 
 // JudgeEdit where the body before shows the editor's characters as the tree does up to the
-// edit's reach; nothing where the two readings part before it and the edit cannot be placed.
+// edit's reach; nothing where the two readings part before it and the edit cannot be placed,
+// or where the edit brings a character the tree builder could not decode (U+FFFD) beside
+// another, as the bytes then may decode otherwise.
 std::optional<std::string> JudgeEditWherePlaced(std::string_view before,
                                                 const std::vector<std::string>& editorCharacters,
                                                 std::string_view after, const Edit& edit);

@@ -449,8 +449,20 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
   }
 }
 
+// Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
+// letter must keep or take inline elements.
+constexpr const char* kInlineBodies[] = {
+    "<div><a href=\"http://x\">A<br></a></div><div>B</div>",
+    "<p><a href=\"http://x\">link</a> and <b>bold</b></p><p><i>it</i> <a href=\"http://y\">y</a></p>",
+    "<p><span style=\"font-family:Arial\">Hello</span></p><p><u>U</u>v</p>",
+    "<div><font face=\"Arial\" color=\"red\">Red</font><br><span style=\"color:blue\">Blue</span></div>",
+};
+
 TEST_F(EditorStructure, EveryKeyAtEveryCaretKeepsTheOtherCharactersInTheirBlocks) {
-  for (const std::string body : editor_key_bodies::kBodies) {
+  std::vector<std::string> bodies(std::begin(editor_key_bodies::kBodies),
+                                  std::end(editor_key_bodies::kBodies));
+  bodies.insert(bodies.end(), std::begin(kInlineBodies), std::end(kInlineBodies));
+  for (const std::string& body : bodies) {
     const std::size_t count = html::VisibleCharacters(body).size();
     for (std::size_t caret = 0; caret <= count; ++caret) {
       for (const std::string key : {kBackspace, kLineBreak, "x", kEnterThenX}) {
