@@ -288,7 +288,25 @@ struct Expected {
   std::size_t self = 0;           // kept or moved: its place before the key
   std::optional<std::size_t> of;  // moved: whose blocks it takes; typed: whose chain
   bool inlinesUnknown = false;    // typed past white space
+  // Typed at a link's edge: it may stand outside that link, whose `a` is this one of `inlines`,
+  // as browsers end a link where it ends; else none.
+  std::optional<std::size_t> mayLeaveLinkAt;
 };
+
+// The place of the outermost link among the inline elements.
+std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
+  for (std::size_t i = 0; i < inlines.size(); ++i) {
+    if (inlines[i] == "a" || inlines[i].starts_with("a ")) return i;
+  }
+  return std::nullopt;
+}
+
+bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& expected) {
+  if (expected.inlines == nullptr || inlines == *expected.inlines) return true;
+  const std::optional<std::size_t> link = expected.mayLeaveLinkAt;
+  return link && inlines.size() == *link &&
+         std::equal(inlines.begin(), inlines.end(), expected.inlines->begin());
+}
 
 std::string Ordinal(std::size_t index) {
   return "shown character " + std::to_string(index + 1);
@@ -325,22 +343,44 @@ std::string Why(const Expected& expected, const TreeText& before) {
            ChainText(neighbour.blocks) + " (past white space, its inline elements unjudged)";
   }
   return "was typed into the chain of " + Whose(before, *expected.of) + ": " +
-         ChainText(neighbour.blocks, neighbour.inlines);
+         ChainText(neighbour.blocks, neighbour.inlines) +
+         (expected.mayLeaveLinkAt ? " (or outside its link, at the link's edge)" : "");
 }
 
-// Text typed with the chain of the character `of` before the key, or of none where unknown.
+// Text typed with the chain of the character `of` before the key, or of none where unknown;
+// `across` is the character on the caret's other side, if any.
 Expected Typed(const TreeText& before, std::string_view codePoint, std::optional<std::size_t> of,
-               bool inlinesUnknown) {
+               bool inlinesUnknown, std::optional<std::size_t> across) {
   Expected typed;
   typed.text = codePoint;
   typed.source = Expected::Source::kTyped;
   typed.of = of;
   typed.inlinesUnknown = inlinesUnknown;
-  if (of) {
-    typed.blocks = &before.ChainAt(*of).blocks;
-    if (!inlinesUnknown) typed.inlines = &before.ChainAt(*of).inlines;
+  if (!of) return typed;
+  const Chain& neighbour = before.ChainAt(*of);
+  typed.blocks = &neighbour.blocks;
+  if (inlinesUnknown) return typed;
+  typed.inlines = &neighbour.inlines;
+  // At a link's edge the character across the caret stands outside that link.
+  const std::optional<std::size_t> link = LinkAt(neighbour.inlines);
+  if (link) {
+    const std::vector<std::string>* acrossInlines =
+        across && *across < before.size() ? &before.ChainAt(*across).inlines : nullptr;
+    const bool inTheSameLink =
+        acrossInlines != nullptr && acrossInlines->size() > *link &&
+        std::equal(neighbour.inlines.begin(), neighbour.inlines.begin() + *link + 1,
+                   acrossInlines->begin());
+    if (!inTheSameLink) typed.mayLeaveLinkAt = link;
   }
   return typed;
+}
+
+// The character on the other side of the caret from `of`, for text typed at `edit.at`.
+std::optional<std::size_t> Across(const Edit& edit, std::optional<std::size_t> of) {
+  if (!of) return std::nullopt;
+  if (*of < edit.at) return edit.at + edit.removed;
+  if (edit.at == 0) return std::nullopt;
+  return edit.at - 1;
 }
 
 std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
@@ -357,11 +397,13 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
     if (i == edit.at) {
       ForEachShown(firstLines, [&](std::string_view codePoint) {
         expected.push_back(
-            Typed(before, codePoint, edit.insertedTakeBlocksOf, edit.insertedInlinesUnknown));
+            Typed(before, codePoint, edit.insertedTakeBlocksOf, edit.insertedInlinesUnknown,
+                  Across(edit, edit.insertedTakeBlocksOf)));
       });
       ForEachShown(lastLine, [&](std::string_view codePoint) {
         expected.push_back(Typed(before, codePoint, edit.lastInsertedLineTakesChainOf,
-                                 edit.lastInsertedLineInlinesUnknown));
+                                 edit.lastInsertedLineInlinesUnknown,
+                                 Across(edit, edit.lastInsertedLineTakesChainOf)));
       });
     }
     if (i == before.size()) break;
@@ -412,7 +454,7 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
     }
     const Chain& chain = shownAfter.ChainAt(i);
     const bool blocksWrong = expected[i].blocks && chain.blocks != *expected[i].blocks;
-    const bool inlinesWrong = expected[i].inlines && chain.inlines != *expected[i].inlines;
+    const bool inlinesWrong = !InlinesAsExpected(chain.inlines, expected[i]);
     if (blocksWrong || inlinesWrong) {
       return Ordinal(i) + " '" + shownAfter.TextAt(i) + "' (" + Around(shownAfter, i) +
              ") stands in " + ChainText(chain.blocks, chain.inlines) + "; it " +
@@ -441,13 +483,15 @@ std::size_t ShownAlikeUpTo(const TreeText& tree, const std::vector<std::string>&
   return alike;
 }
 
-// Whether the characters an edit brings side by side are ones the tree builder could not decode:
-// the bytes beside each other then may decode otherwise.
-bool JoinsUndecoded(const TreeText& before, const Edit& edit) {
-  const auto undecoded = [&](std::size_t index) {
-    return index < before.size() && before.At(index) == kReplacement;
-  };
-  return (edit.at > 0 && undecoded(edit.at - 1)) || undecoded(edit.at + edit.removed);
+// Whether the edit takes out a character the tree builder could not decode, or brings one beside
+// another: the bytes then may decode otherwise, and the editor may hold them in other pieces
+// than the tree builder's.
+bool TouchesUndecoded(const TreeText& before, const Edit& edit) {
+  const std::size_t from = edit.at > 0 ? edit.at - 1 : 0;
+  for (std::size_t i = from; i <= edit.at + edit.removed && i < before.size(); ++i) {
+    if (before.At(i) == kReplacement) return true;
+  }
+  return false;
 }
 
 constexpr std::string_view kLineBreak = "\r\n";
@@ -606,7 +650,7 @@ std::optional<std::string> JudgeEditWherePlaced(std::string_view before,
   const TreeText shownBefore = ReadTree(before);
   const std::size_t reach = Reach(edit);
   if (ShownAlikeUpTo(shownBefore, editorCharacters, reach) < reach) return std::nullopt;
-  if (JoinsUndecoded(shownBefore, edit)) return std::nullopt;
+  if (TouchesUndecoded(shownBefore, edit)) return std::nullopt;
   return JudgeShown(shownBefore, after, edit);
 }
 

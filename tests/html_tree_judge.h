@@ -60,7 +60,8 @@ struct Edit {
 // - Enter moves none, and every character keeps its chain.
 // - Typed text goes in at the caret and takes the blocks and inline elements of the character
 //   before it on its line or, at the line's start or a cell's (after a tab), of the one after it
-//   in its cell; on an empty line or in an empty cell, unjudged. What follows a line break in
+//   in its cell; on an empty line or in an empty cell, unjudged. At a link's edge it may also
+//   stand outside the link, as browsers end a link where it ends. What follows a line break in
 //   it stands at the start of the line after, before the caret's next character: it takes that
 //   one's chain, or at the line's end that of the one before the caret. Text typed after Enter
 //   is judged as the two keys at once: "\r\nx".
@@ -99,8 +100,8 @@ std::string JudgeEdit(std::string_view before, std::string_view after, const Edi
 
 // JudgeEdit where the body before shows the editor's characters as the tree does up to the
 // edit's reach; nothing where the two readings part before it and the edit cannot be placed,
-// or where the edit brings a character the tree builder could not decode (U+FFFD) beside
-// another, as the bytes then may decode otherwise.
+// or where the edit takes out a character the tree builder could not decode (U+FFFD) or brings
+// one beside another, as the bytes then may decode otherwise.
 std::optional<std::string> JudgeEditWherePlaced(std::string_view before,
                                                 const std::vector<std::string>& editorCharacters,
                                                 std::string_view after, const Edit& edit);

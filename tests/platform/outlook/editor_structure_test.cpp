@@ -220,6 +220,17 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
        "key): p with b"},
       {"<p><b>A</b>B</p>", {"A", "B"}, 0, "x", "<p><b>xA</b>B</p>", ""},
       {"<p><b>A</b>B</p>", {"A", "B"}, 0, "x", "<p>x<b>A</b>B</p>", "'x' ([x]AB) stands in p;"},
+      // At a link's edge a letter may go into the link or stay out of it, as browsers keep it
+      // out; inside a link or another inline element it goes in.
+      {"<p><a href=\"http://x\">A</a></p>", {"A"}, 1, "x", "<p><a href=\"http://x\">Ax</a></p>", ""},
+      {"<p><a href=\"http://x\">A</a></p>", {"A"}, 1, "x", "<p><a href=\"http://x\">A</a>x</p>", ""},
+      {"<p><a href=\"http://x\">AB</a></p>", {"A", "B"}, 1, "x",
+       "<p><a href=\"http://x\">A</a>x<a href=\"http://x\">B</a></p>", "'x' (A[x]B) stands in p;"},
+      {"<p><b><a href=\"http://x\">A</a></b></p>", {"A"}, 1, "x",
+       "<p><b><a href=\"http://x\">A</a></b>x</p>", "'x' (A[x]) stands in p;"},
+      {"<p><a href=\"http://x\">A</a></p>", {"A"}, 1, "x",
+       "<p><a href=\"http://x\">A</a><a href=\"http://y\">x</a></p>",
+       "(or outside its link, at the link's edge)"},
       // Past a blank, whose chain the judge does not see, only the blocks are judged.
       {"<p><b>A</b> </p>", {"A", " "}, 2, "x", "<p><b>A</b> x</p>", ""},
       {"<p><b>A</b> </p>", {"A", " "}, 2, "x", "<p><b>A</b> </p><div>x</div>",
@@ -313,6 +324,38 @@ TEST(HtmlTreeJudge, JudgesAKeyOverASelection) {
           << KeyName(key) << " at " << caret;
     }
   }
+}
+
+// The editor keeps bytes that are not UTF-8, controls and NULs as they stand; the tree builder
+// shows U+FFFD for the first two and drops NUL. Both are read alike, so such bodies are judged,
+// but not where an edit takes out an undecodable byte or brings one beside another: the bytes
+// may then decode otherwise.
+TEST(HtmlTreeJudge, ReadsTheEditorsCharactersAsTheTreeBuilderDecodesThem) {
+  const std::vector<std::string> stray = {"a", "\xC3", "b", "\x01", "c", std::string(1, '\0'),
+                                          "d", "\xE2\x82", "e"};
+  const std::string body = "<p>a\xC3" "b\x01" "c" + std::string(1, '\0') + "d\xE2\x82" "e</p>";
+  EXPECT_EQ(html_tree_judge::ShownAlike(body, stray), 8u);
+  const auto typedAtTheEnd = EditOfKey(stray, stray.size(), "x");
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced(body, stray, body, typedAtTheEnd),
+            "shown character 9 'x' is missing after the key: a\uFFFD" "b\uFFFD" "cd\uFFFD" "e[]");
+  const std::string typed = body.substr(0, body.size() - 4) + "x</p>";
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced(body, stray, typed, typedAtTheEnd), "");
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced(
+                "<p>\xC3x\xA9</p>", {"\xC3", "x", "\xA9"}, "<p>\xC3\xA9</p>",
+                EditOfKey({"\xC3", "x", "\xA9"}, 2, kBackspace)),
+            std::nullopt);
+  // The tree builder reads a sequence cut short as one U+FFFD, the editor may hold its bytes
+  // as two characters.
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced("<p>a\xE2\x80" "b</p>", {"a", "\xE2", "\x80", "b"},
+                                                  "<p>a\x80" "b</p>",
+                                                  EditOfKey({"a", "\xE2", "\x80", "b"}, 2, kBackspace)),
+            std::nullopt);
+  // The tree builder moves text out of a table's row, before the table: a key at the row's
+  // start cannot be placed among the tree's characters.
+  const char* const table = "<table><tr><td>a</td>T</tr></table>";
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced(table, {"a", "\t", "T"}, table,
+                                                  EditOfKey({"a", "\t", "T"}, 0, "x")),
+            std::nullopt);
 }
 
 class EditorStructure : public ::testing::Test {
