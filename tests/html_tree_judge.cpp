@@ -166,6 +166,9 @@ struct TreeText {
   std::vector<std::size_t> starts;  // where each starts in `text`
   std::vector<std::size_t> chainOf;
   std::vector<Chain> chains;
+  // The first character the tree builder moved out of a table, before it: from there on the
+  // tree's order is not the source's.
+  std::size_t firstMoved = static_cast<std::size_t>(-1);
 
   std::size_t size() const { return starts.size(); }
   std::string_view At(std::size_t index) const {
@@ -189,6 +192,20 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
   std::size_t hiddenDepth = 0;
+  // Where each text that shows stood in the source, and its first character: a table, or a
+  // text, that stood before texts the tree shows ahead of it had those moved out of it.
+  struct Source {
+    std::size_t offset;
+    std::size_t firstCharacter;
+  };
+  std::vector<Source> sources;
+  const auto notMovedBefore = [&](std::size_t offset) {
+    std::size_t first = shown.firstMoved;
+    for (std::size_t i = sources.size(); i-- > 0 && sources[i].offset > offset;) {
+      first = std::min(first, sources[i].firstCharacter);
+    }
+    shown.firstMoved = first;
+  };
   while (!path.empty()) {
     Frame& frame = path.back();
     const GumboVector* children = ChildrenOf(*frame.node);
@@ -205,6 +222,9 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
       case GUMBO_NODE_CDATA:
       case GUMBO_NODE_WHITESPACE:
         if (hiddenDepth == 0) {
+          const std::size_t offset = child.v.text.start_pos.offset;
+          notMovedBefore(offset);
+          sources.push_back({offset, shown.size()});
           bool chained = false;
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
             if (!chained) shown.chains.push_back({blocks, inlines});
@@ -225,6 +245,9 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         if (next.block) blocks.push_back(name);
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
+        if (child.v.element.tag == GUMBO_TAG_TABLE && child.v.element.original_tag.length > 0) {
+          notMovedBefore(child.v.element.start_pos.offset);
+        }
         path.push_back(next);
         break;
       }
@@ -464,7 +487,8 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
   return "";
 }
 
-// How many of the tree's leading characters the editor's show alike, counted up to `enough`.
+// How many of the tree's leading characters the editor's show alike, counted up to `enough`, and
+// one more where both readings end there.
 std::size_t ShownAlikeUpTo(const TreeText& tree, const std::vector<std::string>& editorCharacters,
                            std::size_t enough) {
   std::size_t alike = 0;
@@ -472,13 +496,16 @@ std::size_t ShownAlikeUpTo(const TreeText& tree, const std::vector<std::string>&
   for (const std::string& each : editorCharacters) {
     ForEachShown(each, [&](std::string_view codePoint) {
       if (parted || alike >= enough) return;
-      if (alike < tree.size() && tree.At(alike) == codePoint) {
+      if (alike < tree.size() && alike < tree.firstMoved && tree.At(alike) == codePoint) {
         ++alike;
       } else {
         parted = true;
       }
     });
     if (parted || alike >= enough) break;
+  }
+  if (!parted && alike < enough && alike == tree.size() && alike <= tree.firstMoved) {
+    ++alike;  // the ends agree
   }
   return alike;
 }
@@ -632,7 +659,8 @@ std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& ed
 }
 
 std::size_t Reach(const Edit& edit) {
-  std::size_t reach = std::max(edit.at + edit.removed, edit.movedEnd);
+  // The character after what the edit takes out fixes where it puts text in.
+  std::size_t reach = std::max(edit.at + edit.removed + 1, edit.movedEnd);
   for (const auto& lent :
        {edit.movedTakeBlocksOf, edit.insertedTakeBlocksOf, edit.lastInsertedLineTakesChainOf}) {
     if (lent) reach = std::max(reach, *lent + 1);

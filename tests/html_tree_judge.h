@@ -86,11 +86,14 @@ Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size
 // part and an edit past that point cannot be placed among the tree's characters.
 std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCharacters);
 
-// How many leading characters the tree builder and the editor show alike: the tree builds a
-// document of every body, and where the two agree the editor's places are the tree's.
+// How many leading characters the tree builder and the editor show alike, and one more where
+// both end there (their ends agree too): the tree builds a document of every body, and where the
+// two agree the editor's places are the tree's. Not past the first character the tree builder
+// moved out of a table: the places between characters there are not the source's.
 std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters);
 
-// How many of the tree's leading characters an edit needs to place: those it reads from.
+// How many of the tree's leading characters (the end counting as one) an edit needs to place:
+// those it reads from, and the one after what it takes out, which fixes where text goes in.
 std::size_t Reach(const Edit& edit);
 
 // Empty when the body after the key shows the characters before with the edit, each untouched

@@ -334,7 +334,7 @@ TEST(HtmlTreeJudge, ReadsTheEditorsCharactersAsTheTreeBuilderDecodesThem) {
   const std::vector<std::string> stray = {"a", "\xC3", "b", "\x01", "c", std::string(1, '\0'),
                                           "d", "\xE2\x82", "e"};
   const std::string body = "<p>a\xC3" "b\x01" "c" + std::string(1, '\0') + "d\xE2\x82" "e</p>";
-  EXPECT_EQ(html_tree_judge::ShownAlike(body, stray), 8u);
+  EXPECT_EQ(html_tree_judge::ShownAlike(body, stray), 9u);  // 8, and the ends agree
   const auto typedAtTheEnd = EditOfKey(stray, stray.size(), "x");
   EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced(body, stray, body, typedAtTheEnd),
             "shown character 9 'x' is missing after the key: a\uFFFD" "b\uFFFD" "cd\uFFFD" "e[]");
@@ -351,7 +351,14 @@ TEST(HtmlTreeJudge, ReadsTheEditorsCharactersAsTheTreeBuilderDecodesThem) {
                                                   EditOfKey({"a", "\xE2", "\x80", "b"}, 2, kBackspace)),
             std::nullopt);
   // The tree builder moves text out of a table's row, before the table: a key at the row's
-  // start cannot be placed among the tree's characters.
+  // start cannot be placed among the tree's characters, nor a letter typed into an empty cell
+  // before it, which the tree shows after that text.
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced("<table><tr><td></td>T</tr></table>",
+                                                  {"\t", "T"}, "<table><tr><td>x</td>T</tr></table>",
+                                                  EditOfKey({"\t", "T"}, 0, "x")),
+            std::nullopt);
+  EXPECT_EQ(html_tree_judge::ShownAlike("<p>AB</p>", {"A", "B"}), 3u);  // the ends agree
+  EXPECT_EQ(html_tree_judge::ShownAlike("<p>AB</p>", {"A"}), 1u);
   const char* const table = "<table><tr><td>a</td>T</tr></table>";
   EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced(table, {"a", "\t", "T"}, table,
                                                   EditOfKey({"a", "\t", "T"}, 0, "x")),
