@@ -152,6 +152,9 @@ std::string AroundCaret(const std::vector<std::string>& characters, std::size_t 
   return text + (to < characters.size() ? "..." : "");
 }
 
+// Writes text to the error stream whole: a body may hold NUL, which printf's %s stops at.
+void PrintWhole(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
 // Prints what a key did wrong, where, and the bodies before and after it, and stops the run.
 void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_view before,
           const std::vector<std::string>& shown, std::string_view after, std::size_t caretAfter) {
@@ -159,11 +162,13 @@ void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_
   const std::string shownAfter = AroundCaret(TextsOf(html::VisibleCharacters(after)), caretAfter);
   std::fprintf(stderr,
                "html_body_fuzz: %.*s\n%.*s at caret %zu, caret after it %zu\nshown before: %s\n"
-               "shown after:  %s\nbody before the key:\n%.*s\nbody after it:\n%.*s\n",
+               "shown after:  %s\nbody before the key:\n",
                static_cast<int>(what.size()), what.data(), static_cast<int>(key.described.size()),
-               key.described.data(), caret, caretAfter, shownBefore.c_str(), shownAfter.c_str(),
-               static_cast<int>(before.size()), before.data(), static_cast<int>(after.size()),
-               after.data());
+               key.described.data(), caret, caretAfter, shownBefore.c_str(), shownAfter.c_str());
+  PrintWhole(before);
+  std::fprintf(stderr, "\nbody after it:\n");
+  PrintWhole(after);
+  std::fprintf(stderr, "\n");
   std::abort();
 }
 
