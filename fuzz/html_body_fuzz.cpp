@@ -3,11 +3,16 @@
 // text with a tab, a blank at a line's end and a line break. No crash, no hang; the body's
 // bounds lie within the text; the editor's characters stand in order, each in its own span of
 // the body, and are the preview's text. Each key shows as its one edit at the caret (typed text
-// just where the caret stood, Backspace the character before it gone, or nothing where the
-// editor keeps it) and leaves the caret after that edit; where a tree builder of HTML reads the
-// body's characters as the editor does, every character the key did not touch stays in the
-// blocks it stood in (tests/html_tree_judge.h); and keys typed one after another leave the body
-// and the caret as typing each after placing the caret afresh.
+// just where the caret stood, Backspace the character before it gone; only where the editor
+// declares that Backspace keeps the body does nothing change) and leaves the caret after that
+// edit; where a tree builder of HTML reads the body's characters as the editor does up to what
+// the key touches, every character the key did not touch stays in the block and inline
+// elements it stood in (tests/html_tree_judge.h), text typed after Enter included; and keys
+// typed one after another leave the body and the caret as typing each after placing the caret
+// afresh.
+//
+// With HTML_BODY_FUZZ_COUNTS set, the run prints at its exit how many inputs and keys the tree
+// builder's judge could place.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -147,6 +152,9 @@ std::string AroundCaret(const std::vector<std::string>& characters, std::size_t 
   return text + (to < characters.size() ? "..." : "");
 }
 
+// Writes text to the error stream whole: a body may hold NUL, which printf's %s stops at.
+void PrintWhole(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+
 // Prints what a key did wrong, where, and the bodies before and after it, and stops the run.
 void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_view before,
           const std::vector<std::string>& shown, std::string_view after, std::size_t caretAfter) {
@@ -154,45 +162,51 @@ void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_
   const std::string shownAfter = AroundCaret(TextsOf(html::VisibleCharacters(after)), caretAfter);
   std::fprintf(stderr,
                "html_body_fuzz: %.*s\n%.*s at caret %zu, caret after it %zu\nshown before: %s\n"
-               "shown after:  %s\nbody before the key:\n%.*s\nbody after it:\n%.*s\n",
+               "shown after:  %s\nbody before the key:\n",
                static_cast<int>(what.size()), what.data(), static_cast<int>(key.described.size()),
-               key.described.data(), caret, caretAfter, shownBefore.c_str(), shownAfter.c_str(),
-               static_cast<int>(before.size()), before.data(), static_cast<int>(after.size()),
-               after.data());
+               key.described.data(), caret, caretAfter, shownBefore.c_str(), shownAfter.c_str());
+  PrintWhole(before);
+  std::fprintf(stderr, "\nbody after it:\n");
+  PrintWhole(after);
+  std::fprintf(stderr, "\n");
   std::abort();
-}
-
-// Whether the editor's characters and the tree builder's, white space aside, are the same: only
-// then does the judge know which of the tree's characters a key touches.
-// A body the tree builder reads with a parse error may be built otherwise by each reader: not
-// judged.
-bool ReadAlike(std::string_view body, const std::vector<std::string>& characters) {
-  if (!html_tree_judge::ParsesCleanly(body)) return false;
-  const std::vector<html_tree_judge::ShownCharacter> tree = html_tree_judge::ShownByTree(body);
-  const std::vector<std::string> editor = html_tree_judge::ShownByEditor(characters);
-  if (tree.size() != editor.size()) return false;
-  for (std::size_t i = 0; i < tree.size(); ++i) {
-    if (tree[i].text != editor[i]) return false;
-  }
-  return true;
 }
 
 // Typing is checked on bodies up to this size, so that each run stays quick: each key reads
 // the whole body several times, the tree builder's reading included.
 constexpr std::size_t kTypedInAtMost = 4096;
 
-// Whether the editor, reading the whole body, finds no way of the key at the caret that shows
-// as meant: it then changes nothing.
-bool NoWayShowsAsMeant(const std::string& body, std::size_t caret, const Key& key) {
-  std::string changed = body;
-  outlook::memory::KeyPlace place = outlook::memory::WholeBodyPlace(changed, caret);
-  if (key.name == "\b") {
-    std::optional<std::size_t> emptiedCell;
-    outlook::memory::EraseBeforeInHtml(changed, place, emptiedCell);
-  } else {
-    outlook::memory::TypeIntoHtml(changed, place, key.name, false);
+// How often the tree builder's judge could place a key among its characters.
+struct Counts {
+  unsigned long inputs = 0;  // typed into
+  unsigned long inputsJudged = 0;
+  unsigned long keys = 0;  // not kept by the editor
+  unsigned long keysJudged = 0;
+  unsigned long typedAfterEnter = 0;
+  unsigned long typedAfterEnterJudged = 0;
+
+  static void Print() {
+    const Counts& counts = Current();
+    std::fprintf(stderr,
+                 "html_body_fuzz: structure judged on %lu of %lu inputs typed into, %lu of %lu "
+                 "keys, %lu of %lu texts typed after Enter\n",
+                 counts.inputsJudged, counts.inputs, counts.keysJudged, counts.keys,
+                 counts.typedAfterEnterJudged, counts.typedAfterEnter);
   }
-  return changed == body;
+  static Counts& Current() {
+    static Counts counts;
+    return counts;
+  }
+};
+
+// Whether the counts are kept and printed at exit: only when asked for.
+bool Counting() {
+  static const bool counting = [] {
+    if (std::getenv("HTML_BODY_FUZZ_COUNTS") == nullptr) return false;
+    std::atexit(Counts::Print);
+    return true;
+  }();
+  return counting;
 }
 
 }  // namespace
@@ -225,20 +239,28 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   outlook::memory::Editor placed(setting.mail);  // the caret placed afresh before each key
   typed.SetCaret(static_cast<long>(caret));
   placed.SetCaret(static_cast<long>(caret));
-  // Whether the editor and the tree builder read the body alike; unknown until asked. A key the
-  // judge passed keeps them alike, as both then show the same edit.
-  std::optional<bool> alike;
+  // The body, its characters and the caret before the last key where it was Enter: text typed
+  // next is judged with it, as the two keys at once.
+  struct Before {
+    std::string body;
+    std::vector<std::string> shown;
+    std::size_t caret;
+  };
+  std::optional<Before> beforeEnter;
   // The last Backspace emptied a row's last cell, whose tab went with it: the caret stands in
   // that cell, where what is typed next goes, and a Backspace there changes nothing.
   bool inEmptiedCell = false;
+  const bool counting = Counting();
+  Counts& counts = Counts::Current();
+  bool anyJudged = false;
+  if (counting) ++counts.inputs;
   for (unsigned keys = data[1], round = 0; round < 3; ++round, keys /= 5) {
     const Key& key = KeyNumbered(keys);
     const auto at = static_cast<std::size_t>(typed.Caret());
     const bool backspace = key.name == "\b";
+    const bool enter = key.name == "\r\n";
     const bool kept =
         backspace && (inEmptiedCell || outlook::memory::BackspaceKeepsAt(before, at));
-    if (!kept && !alike) alike = ReadAlike(before, shown);
-    const bool judged = !kept && *alike;
 
     Press(typed, key);
     // Placing the caret afresh would forget the emptied cell.
@@ -246,8 +268,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Press(placed, key);
 
     std::string after = typed.Text(outlook::memory::EditorField::Body);
+    const auto caretNow = static_cast<std::size_t>(typed.Caret());
     const auto fail = [&](std::string_view what) {
-      Fail(what, key, at, before, shown, after, static_cast<std::size_t>(typed.Caret()));
+      Fail(what, key, at, before, shown, after, caretNow);
     };
     if (after != placed.Text(outlook::memory::EditorField::Body)) {
       fail("the body differs from the one typed into with the caret placed afresh");
@@ -257,13 +280,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (kept) {
       if (after != before) fail("Backspace changed the body where the editor keeps it");
-      if (static_cast<std::size_t>(typed.Caret()) != at) fail("Backspace moved the kept caret");
-      continue;
-    }
-    // Where the whole body's reading finds no way of the key that shows as meant (markup broken
-    // past mending), the editor changes nothing; its reading around the caret must agree.
-    if (after == before && static_cast<std::size_t>(typed.Caret()) == at && !inEmptiedCell &&
-        NoWayShowsAsMeant(before, at, key)) {
+      if (caretNow != at) fail("Backspace moved the kept caret");
+      beforeEnter.reset();
       continue;
     }
     std::vector<std::string> expected = shown;
@@ -283,19 +301,36 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       fail("what shows is not the edit at the caret");
     }
     const std::size_t caretAfter = CaretAfterEdit(now, expected, editAt, shows.size());
-    if (static_cast<std::size_t>(typed.Caret()) != caretAfter) {
-      fail("the caret does not stand after the edit");
+    if (caretNow != caretAfter) fail("the caret does not stand after the edit");
+
+    const std::optional<std::string> wrong = html_tree_judge::JudgeEditWherePlaced(
+        before, shown, after, html_tree_judge::EditOfKey(shown, at, key.name));
+    if (wrong && !wrong->empty()) fail(*wrong);
+    if (beforeEnter && !backspace && !enter) {
+      const std::string enterThenKey = "\r\n" + std::string(key.name);
+      const std::optional<std::string> wrongAfterEnter = html_tree_judge::JudgeEditWherePlaced(
+          beforeEnter->body, beforeEnter->shown, after,
+          html_tree_judge::EditOfKey(beforeEnter->shown, beforeEnter->caret, enterThenKey));
+      if (wrongAfterEnter && !wrongAfterEnter->empty()) {
+        Fail("after Enter: " + *wrongAfterEnter, key, beforeEnter->caret, beforeEnter->body,
+             beforeEnter->shown, after, caretNow);
+      }
+      if (counting) {
+        ++counts.typedAfterEnter;
+        if (wrongAfterEnter) ++counts.typedAfterEnterJudged;
+      }
     }
-    if (judged) {
-      const std::string wrong = html_tree_judge::JudgeEdit(
-          before, after, html_tree_judge::EditOfKey(shown, at, key.name));
-      if (!wrong.empty()) fail(wrong);
-    } else {
-      alike.reset();
+    if (counting) {
+      ++counts.keys;
+      if (wrong) ++counts.keysJudged;
+      anyJudged = anyJudged || wrong.has_value();
     }
+    beforeEnter.reset();
+    if (enter && !inEmptiedCell) beforeEnter = Before{before, shown, at};
     inEmptiedCell = backspace && caretAfter < editAt;
     before = std::move(after);
     shown = std::move(now);
   }
+  if (counting && anyJudged) ++counts.inputsJudged;
   return 0;
 }

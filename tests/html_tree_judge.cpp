@@ -10,26 +10,79 @@ namespace {
 
 constexpr std::string_view kHardBlank = "\xC2\xA0";
 
-// The bytes of the UTF-8 sequence starting at `at`, at least one, never past the end.
-std::size_t CodePointLength(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  const std::size_t length = lead < 0xC0 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
-  return std::min(length, text.size() - at);
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// The bytes of the code point that starts at `at` as HTML's decoder reads UTF-8, at least one:
+// a byte that starts no sequence or a sequence cut short counts alone, and shows as U+FFFD
+// (`valid` false).
+std::size_t DecodedLength(std::string_view text, std::size_t at, bool& valid,
+                          char32_t& codePoint) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
+  const unsigned char lead = byte(at);
+  valid = true;
+  codePoint = lead;
+  if (lead < 0x80) return 1;
+  std::size_t needed = 0;
+  unsigned char lower = 0x80;
+  unsigned char upper = 0xBF;
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    needed = 1;
+    codePoint = lead & 0x1F;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    needed = 2;
+    codePoint = lead & 0x0F;
+    if (lead == 0xE0) lower = 0xA0;
+    if (lead == 0xED) upper = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    needed = 3;
+    codePoint = lead & 0x07;
+    if (lead == 0xF0) lower = 0x90;
+    if (lead == 0xF4) upper = 0x8F;
+  } else {
+    valid = false;
+    return 1;
+  }
+  std::size_t length = 1;
+  for (; length <= needed; ++length) {
+    if (at + length >= text.size() || byte(at + length) < lower || byte(at + length) > upper) {
+      valid = false;
+      return length;
+    }
+    codePoint = (codePoint << 6) | (byte(at + length) & 0x3F);
+    lower = 0x80;
+    upper = 0xBF;
+  }
+  return length;
+}
+
+// Code points the tree builder shows as U+FFFD: controls and noncharacters.
+bool ReplacedByTreeBuilder(char32_t c) {
+  return (c >= 0x01 && c <= 0x08) || c == 0x0B || (c >= 0x0E && c <= 0x1F) ||
+         (c >= 0x7F && c <= 0x9F) || (c >= 0xFDD0 && c <= 0xFDEF) || (c & 0xFFFE) == 0xFFFE;
 }
 
 bool IsWhiteSpace(std::string_view codePoint) {
-  return codePoint == " " || codePoint == "\t" || codePoint == "\n" || codePoint == "\r" ||
-         codePoint == "\f" || codePoint == kHardBlank;
+  if (codePoint.size() != 1) return codePoint == kHardBlank;
+  const char c = codePoint[0];
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f';
 }
 
-// Calls `each` with every code point of the text that is not white space.
+// Calls `each` with every code point of the text that shows and is not white space, as the tree
+// builder reads it: what it cannot decode or will not show as it stands as U+FFFD, and no NUL.
+// The editor's characters are read so too, so that both readings spell them alike.
 template <class Each>
 void ForEachShown(std::string_view text, Each each) {
   for (std::size_t at = 0; at < text.size();) {
-    const std::size_t length = CodePointLength(text, at);
+    bool valid = true;
+    char32_t decoded = 0;
+    const std::size_t length = DecodedLength(text, at, valid, decoded);
     const std::string_view codePoint = text.substr(at, length);
-    if (!IsWhiteSpace(codePoint)) each(codePoint);
     at += length;
+    if (!valid || ReplacedByTreeBuilder(decoded)) {
+      each(kReplacement);
+    } else if (decoded != 0 && !IsWhiteSpace(codePoint)) {
+      each(codePoint);
+    }
   }
 }
 
@@ -84,22 +137,81 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
   }
 }
 
+// Elements that stand around every character and tell none apart.
+bool IsDocumentFrame(std::string_view name) { return name == "html" || name == "body"; }
+
+// The tag name and the attributes that make one inline element another: a link to another
+// place is another link, a font of another face another font.
+std::string InlineDescription(const GumboElement& element, const std::string& name) {
+  static constexpr const char* kTelling[] = {"href", "style", "class", "color", "face", "size"};
+  std::string description = name;
+  for (const char* attribute : kTelling) {
+    if (const GumboAttribute* found = gumbo_get_attribute(&element.attributes, attribute)) {
+      description += std::string(" ") + attribute + "=\"" + found->value + "\"";
+    }
+  }
+  return description;
+}
+
+// The chain of a text node's characters.
+struct Chain {
+  std::vector<std::string> blocks;
+  std::vector<std::string> inlines;
+};
+
+// The characters the tree shows, each chain kept once for all the characters of its text node:
+// a key is judged on long bodies many times over.
+struct TreeText {
+  std::string text;                // the characters one after another
+  std::vector<std::size_t> starts;  // where each starts in `text`
+  std::vector<std::size_t> chainOf;
+  std::vector<Chain> chains;
+  // The first character the tree builder moved out of a table, before it: from there on the
+  // tree's order is not the source's.
+  std::size_t firstMoved = static_cast<std::size_t>(-1);
+
+  std::size_t size() const { return starts.size(); }
+  std::string_view At(std::size_t index) const {
+    const std::size_t end = index + 1 < starts.size() ? starts[index + 1] : text.size();
+    return std::string_view(text).substr(starts[index], end - starts[index]);
+  }
+  std::string TextAt(std::size_t index) const { return std::string(At(index)); }
+  const Chain& ChainAt(std::size_t index) const { return chains[chainOf[index]]; }
+};
+
 // The walk is a loop, not a recursion: a body may nest elements deeper than a stack goes.
-void CollectShown(const GumboNode& root, std::vector<ShownCharacter>& shown) {
+void CollectShown(const GumboNode& root, TreeText& shown) {
   struct Frame {
     const GumboNode* node;
     unsigned next = 0;
     bool block = false;
+    bool inlineElement = false;
     bool hidden = false;
   };
   std::vector<Frame> path{{&root}};
   std::vector<std::string> blocks;
+  std::vector<std::string> inlines;
   std::size_t hiddenDepth = 0;
+  // Where each text that shows stood in the source, and its first character: a table, or a
+  // text, that stood before texts the tree shows ahead of it had those moved out of it.
+  struct Source {
+    std::size_t offset;
+    std::size_t firstCharacter;
+  };
+  std::vector<Source> sources;
+  const auto notMovedBefore = [&](std::size_t offset) {
+    std::size_t first = shown.firstMoved;
+    for (std::size_t i = sources.size(); i-- > 0 && sources[i].offset > offset;) {
+      first = std::min(first, sources[i].firstCharacter);
+    }
+    shown.firstMoved = first;
+  };
   while (!path.empty()) {
     Frame& frame = path.back();
     const GumboVector* children = ChildrenOf(*frame.node);
     if (children == nullptr || frame.next >= children->length) {
       if (frame.block) blocks.pop_back();
+      if (frame.inlineElement) inlines.pop_back();
       if (frame.hidden) --hiddenDepth;
       path.pop_back();
       continue;
@@ -110,8 +222,16 @@ void CollectShown(const GumboNode& root, std::vector<ShownCharacter>& shown) {
       case GUMBO_NODE_CDATA:
       case GUMBO_NODE_WHITESPACE:
         if (hiddenDepth == 0) {
+          const std::size_t offset = child.v.text.start_pos.offset;
+          notMovedBefore(offset);
+          sources.push_back({offset, shown.size()});
+          bool chained = false;
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
-            shown.push_back({std::string(codePoint), blocks});
+            if (!chained) shown.chains.push_back({blocks, inlines});
+            chained = true;
+            shown.starts.push_back(shown.text.size());
+            shown.text += codePoint;
+            shown.chainOf.push_back(shown.chains.size() - 1);
           });
         }
         break;
@@ -121,8 +241,13 @@ void CollectShown(const GumboNode& root, std::vector<ShownCharacter>& shown) {
         Frame next{&child};
         next.hidden = child.type == GUMBO_NODE_TEMPLATE || IsHidden(name);
         next.block = child.v.element.tag_namespace == GUMBO_NAMESPACE_HTML && IsBlock(name);
+        next.inlineElement = !next.block && !next.hidden && !IsDocumentFrame(name);
         if (next.block) blocks.push_back(name);
+        if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
+        if (child.v.element.tag == GUMBO_TAG_TABLE && child.v.element.original_tag.length > 0) {
+          notMovedBefore(child.v.element.start_pos.offset);
+        }
         path.push_back(next);
         break;
       }
@@ -139,87 +264,322 @@ std::string ChainText(const std::vector<std::string>& blocks) {
   return text;
 }
 
+std::string InlinesText(const std::vector<std::string>& inlines) {
+  std::string text;
+  for (const std::string& each : inlines) text += (text.empty() ? "" : " > ") + each;
+  return text;
+}
+
+// The blocks, and the inline elements where there are any: "p with a href=\"x\" > b".
+std::string ChainText(const std::vector<std::string>& blocks,
+                      const std::vector<std::string>& inlines) {
+  return ChainText(blocks) + (inlines.empty() ? "" : " with " + InlinesText(inlines));
+}
+
 // The characters around one, it in brackets: "…AB[C]DE…".
-std::string Around(const std::vector<ShownCharacter>& shown, std::size_t index) {
+std::string Around(const TreeText& shown, std::size_t index) {
   constexpr std::size_t kContext = 12;
   const std::size_t from = index > kContext ? index - kContext : 0;
   const std::size_t to = std::min(shown.size(), index + kContext + 1);
   std::string text = from > 0 ? "…" : "";
   for (std::size_t i = from; i < to; ++i) {
-    text += i == index ? "[" + shown[i].text + "]" : shown[i].text;
+    text += i == index ? "[" + shown.TextAt(i) + "]" : shown.TextAt(i);
   }
   if (index >= shown.size()) text += "[]";
   return text + (to < shown.size() ? "…" : "");
 }
 
-// A character the body after the key should show, and the blocks it should stand in, if known.
-struct Expected {
-  std::string text;
-  std::optional<std::vector<std::string>> blocks;
-  std::string why;  // what the blocks are, for the description
-};
-
-std::string Ordinal(std::size_t index) {
-  return "shown character " + std::to_string(index + 1);
-}
-
-// Sets `blocks` to those of the character before the key, and says whose they are.
-std::string BlocksOf(const std::vector<ShownCharacter>& before, std::size_t index,
-                     std::optional<std::vector<std::string>>& blocks) {
-  blocks = before[index].blocks;
-  return "the blocks of '" + before[index].text + "' (" + Ordinal(index) +
-         " before the key): " + ChainText(before[index].blocks);
-}
-
-std::vector<Expected> ExpectedAfter(const std::vector<ShownCharacter>& before, const Edit& edit) {
-  std::vector<Expected> expected;
-  for (std::size_t i = 0; i <= before.size(); ++i) {
-    if (i == edit.at) {
-      ForEachShown(edit.inserted, [&](std::string_view codePoint) {
-        Expected typed{std::string(codePoint), std::nullopt, "was typed where no blocks are known"};
-        if (edit.insertedTakeBlocksOf) {
-          typed.why =
-              "was typed into " + BlocksOf(before, *edit.insertedTakeBlocksOf, typed.blocks);
-        }
-        expected.push_back(std::move(typed));
-      });
-    }
-    if (i == before.size()) break;
-    if (i >= edit.at && i < edit.at + edit.removed) continue;
-    Expected kept{before[i].text, before[i].blocks, "stood in " + ChainText(before[i].blocks)};
-    if (i >= edit.movedBegin && i < edit.movedEnd) {
-      kept.blocks.reset();
-      kept.why = "moved up a line where no blocks are known";
-      if (edit.movedTakeBlocksOf) {
-        kept.why = "moved up a line into " + BlocksOf(before, *edit.movedTakeBlocksOf, kept.blocks);
-      }
-    }
-    expected.push_back(std::move(kept));
-  }
-  return expected;
-}
-
-}  // namespace
-
-std::vector<ShownCharacter> ShownByTree(std::string_view html) {
+TreeText ReadTree(std::string_view html) {
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;  // the parse errors are of no use here
   GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
-  std::vector<ShownCharacter> shown;
+  TreeText shown;
   if (output == nullptr) return shown;
   CollectShown(*output->document, shown);
   gumbo_destroy_output(&options, output);
   return shown;
 }
 
-bool ParsesCleanly(std::string_view html) {
-  GumboOptions options = kGumboDefaultOptions;
-  options.max_errors = 1;  // the first is enough to know
-  GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
-  if (output == nullptr) return false;
-  const bool clean = output->errors.length == 0;
-  gumbo_destroy_output(&options, output);
-  return clean;
+// A character the body after the key should show, and the chain it should stand in where known
+// (null where not). Where the chain came from is told only of a wrong character.
+struct Expected {
+  enum class Source { kKept, kMoved, kTyped };
+  std::string_view text;
+  const std::vector<std::string>* blocks = nullptr;
+  const std::vector<std::string>* inlines = nullptr;
+  Source source = Source::kKept;
+  std::size_t self = 0;           // kept or moved: its place before the key
+  std::optional<std::size_t> of;  // moved: whose blocks it takes; typed: whose chain
+  bool inlinesUnknown = false;    // typed past white space
+  // Typed at a link's edge: it may stand outside that link, whose `a` is this one of `inlines`,
+  // as browsers end a link where it ends; else none.
+  std::optional<std::size_t> mayLeaveLinkAt;
+};
+
+// The place of the outermost link among the inline elements.
+std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
+  for (std::size_t i = 0; i < inlines.size(); ++i) {
+    if (inlines[i] == "a" || inlines[i].starts_with("a ")) return i;
+  }
+  return std::nullopt;
+}
+
+bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& expected) {
+  if (expected.inlines == nullptr || inlines == *expected.inlines) return true;
+  const std::optional<std::size_t> link = expected.mayLeaveLinkAt;
+  return link && inlines.size() == *link &&
+         std::equal(inlines.begin(), inlines.end(), expected.inlines->begin());
+}
+
+std::string Ordinal(std::size_t index) {
+  return "shown character " + std::to_string(index + 1);
+}
+
+std::string Whose(const TreeText& before, std::size_t index) {
+  return "'" + before.TextAt(index) + "' (" + Ordinal(index) + " before the key)";
+}
+
+// What the chain a character should stand in is.
+std::string Why(const Expected& expected, const TreeText& before) {
+  switch (expected.source) {
+    case Expected::Source::kKept: {
+      const Chain& chain = before.ChainAt(expected.self);
+      return "stood in " + ChainText(chain.blocks, chain.inlines);
+    }
+    case Expected::Source::kMoved: {
+      std::string why = "moved up a line where no blocks are known";
+      if (expected.of) {
+        why = "moved up a line into the blocks of " + Whose(before, *expected.of) + ": " +
+              ChainText(before.ChainAt(*expected.of).blocks);
+      }
+      const std::vector<std::string>& own = before.ChainAt(expected.self).inlines;
+      return why + (own.empty() ? ", with no inline element of its own"
+                                : ", with its own inline elements " + InlinesText(own));
+    }
+    case Expected::Source::kTyped:
+      break;
+  }
+  if (!expected.of) return "was typed where no blocks are known";
+  const Chain& neighbour = before.ChainAt(*expected.of);
+  if (expected.inlinesUnknown) {
+    return "was typed into the blocks of " + Whose(before, *expected.of) + ": " +
+           ChainText(neighbour.blocks) + " (past white space, its inline elements unjudged)";
+  }
+  return "was typed into the chain of " + Whose(before, *expected.of) + ": " +
+         ChainText(neighbour.blocks, neighbour.inlines) +
+         (expected.mayLeaveLinkAt ? " (or outside its link, at the link's edge)" : "");
+}
+
+// Text typed with the chain of the character `of` before the key, or of none where unknown;
+// `across` is the character on the caret's other side, if any.
+Expected Typed(const TreeText& before, std::string_view codePoint, std::optional<std::size_t> of,
+               bool inlinesUnknown, std::optional<std::size_t> across) {
+  Expected typed;
+  typed.text = codePoint;
+  typed.source = Expected::Source::kTyped;
+  typed.of = of;
+  typed.inlinesUnknown = inlinesUnknown;
+  if (!of) return typed;
+  const Chain& neighbour = before.ChainAt(*of);
+  typed.blocks = &neighbour.blocks;
+  if (inlinesUnknown) return typed;
+  typed.inlines = &neighbour.inlines;
+  // At a link's edge the character across the caret stands outside that link.
+  const std::optional<std::size_t> link = LinkAt(neighbour.inlines);
+  if (link) {
+    const std::vector<std::string>* acrossInlines =
+        across && *across < before.size() ? &before.ChainAt(*across).inlines : nullptr;
+    const bool inTheSameLink =
+        acrossInlines != nullptr && acrossInlines->size() > *link &&
+        std::equal(neighbour.inlines.begin(), neighbour.inlines.begin() + *link + 1,
+                   acrossInlines->begin());
+    if (!inTheSameLink) typed.mayLeaveLinkAt = link;
+  }
+  return typed;
+}
+
+// The character on the other side of the caret from `of`, for text typed at `edit.at`.
+std::optional<std::size_t> Across(const Edit& edit, std::optional<std::size_t> of) {
+  if (!of) return std::nullopt;
+  if (*of < edit.at) return edit.at + edit.removed;
+  if (edit.at == 0) return std::nullopt;
+  return edit.at - 1;
+}
+
+std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
+  // What follows the inserted text's last line break takes the chain of its own neighbour.
+  const std::size_t lastLineBreak = edit.inserted.find_last_of("\r\n");
+  const std::string_view inserted = edit.inserted;
+  const std::string_view firstLines =
+      lastLineBreak == std::string::npos ? inserted : inserted.substr(0, lastLineBreak + 1);
+  const std::string_view lastLine =
+      lastLineBreak == std::string::npos ? std::string_view() : inserted.substr(lastLineBreak + 1);
+  std::vector<Expected> expected;
+  expected.reserve(before.size() + edit.inserted.size());
+  for (std::size_t i = 0; i <= before.size(); ++i) {
+    if (i == edit.at) {
+      ForEachShown(firstLines, [&](std::string_view codePoint) {
+        expected.push_back(
+            Typed(before, codePoint, edit.insertedTakeBlocksOf, edit.insertedInlinesUnknown,
+                  Across(edit, edit.insertedTakeBlocksOf)));
+      });
+      ForEachShown(lastLine, [&](std::string_view codePoint) {
+        expected.push_back(Typed(before, codePoint, edit.lastInsertedLineTakesChainOf,
+                                 edit.lastInsertedLineInlinesUnknown,
+                                 Across(edit, edit.lastInsertedLineTakesChainOf)));
+      });
+    }
+    if (i == before.size()) break;
+    if (i >= edit.at && i < edit.at + edit.removed) continue;
+    const Chain& own = before.ChainAt(i);
+    Expected kept;
+    kept.text = before.At(i);
+    kept.blocks = &own.blocks;
+    kept.inlines = &own.inlines;
+    kept.self = i;
+    if (i >= edit.movedBegin && i < edit.movedEnd) {
+      kept.source = Expected::Source::kMoved;
+      kept.of = edit.movedTakeBlocksOf;
+      kept.blocks = kept.of ? &before.ChainAt(*kept.of).blocks : nullptr;
+    }
+    expected.push_back(kept);
+  }
+  return expected;
+}
+
+std::string JudgeShown(const TreeText& shownBefore, std::string_view after, const Edit& edit) {
+  const TreeText shownAfter = ReadTree(after);
+  const std::size_t count = shownBefore.size();
+  const auto placed = [&](const std::optional<std::size_t>& index) {
+    return !index || *index < count;
+  };
+  const bool inRange = edit.at + edit.removed <= count && edit.movedBegin <= edit.movedEnd &&
+                       edit.movedEnd <= count && placed(edit.insertedTakeBlocksOf) &&
+                       placed(edit.movedTakeBlocksOf) &&
+                       placed(edit.lastInsertedLineTakesChainOf);
+  if (!inRange) {
+    return "the edit reaches past the characters the tree shows of the body before (" +
+           std::to_string(count) + ")";
+  }
+  const std::vector<Expected> expected = ExpectedAfter(shownBefore, edit);
+  for (std::size_t i = 0; i < std::max(expected.size(), shownAfter.size()); ++i) {
+    if (i >= shownAfter.size()) {
+      return Ordinal(i) + " '" + std::string(expected[i].text) +
+             "' is missing after the key: " + Around(shownAfter, i);
+    }
+    if (i >= expected.size()) {
+      return Ordinal(i) + " '" + shownAfter.TextAt(i) +
+             "' is one too many after the key: " + Around(shownAfter, i);
+    }
+    if (shownAfter.At(i) != expected[i].text) {
+      return Ordinal(i) + " is '" + shownAfter.TextAt(i) + "' where '" +
+             std::string(expected[i].text) + "' should be: " + Around(shownAfter, i);
+    }
+    const Chain& chain = shownAfter.ChainAt(i);
+    const bool blocksWrong = expected[i].blocks && chain.blocks != *expected[i].blocks;
+    const bool inlinesWrong = !InlinesAsExpected(chain.inlines, expected[i]);
+    if (blocksWrong || inlinesWrong) {
+      return Ordinal(i) + " '" + shownAfter.TextAt(i) + "' (" + Around(shownAfter, i) +
+             ") stands in " + ChainText(chain.blocks, chain.inlines) + "; it " +
+             Why(expected[i], shownBefore);
+    }
+  }
+  return "";
+}
+
+// How many of the tree's leading characters the editor's show alike, counted up to `enough`, and
+// one more where both readings end there.
+std::size_t ShownAlikeUpTo(const TreeText& tree, const std::vector<std::string>& editorCharacters,
+                           std::size_t enough) {
+  std::size_t alike = 0;
+  bool parted = false;
+  for (const std::string& each : editorCharacters) {
+    ForEachShown(each, [&](std::string_view codePoint) {
+      if (parted || alike >= enough) return;
+      if (alike < tree.size() && alike < tree.firstMoved && tree.At(alike) == codePoint) {
+        ++alike;
+      } else {
+        parted = true;
+      }
+    });
+    if (parted || alike >= enough) break;
+  }
+  if (!parted && alike < enough && alike == tree.size() && alike <= tree.firstMoved) {
+    ++alike;  // the ends agree
+  }
+  return alike;
+}
+
+// Whether the edit takes out a character the tree builder could not decode, or brings one beside
+// another: the bytes then may decode otherwise, and the editor may hold them in other pieces
+// than the tree builder's.
+bool TouchesUndecoded(const TreeText& before, const Edit& edit) {
+  const std::size_t from = edit.at > 0 ? edit.at - 1 : 0;
+  for (std::size_t i = from; i <= edit.at + edit.removed && i < before.size(); ++i) {
+    if (before.At(i) == kReplacement) return true;
+  }
+  return false;
+}
+
+constexpr std::string_view kLineBreak = "\r\n";
+
+bool IsEnter(std::string_view key) { return key == "\r\n" || key == "\n" || key == "\r"; }
+
+// A cell's tab bounds a cell as a line break bounds a line.
+bool BoundsCell(const std::string& each) { return each == kLineBreak || each == "\t"; }
+
+std::size_t ShownBefore(const std::vector<std::string>& editorCharacters, std::size_t end) {
+  std::size_t count = 0;
+  for (std::size_t i = 0; i < end; ++i) count += ShownCount(editorCharacters[i]);
+  return count;
+}
+
+// The character whose chain text typed beside a place takes, as a place among the shown ones.
+struct Neighbour {
+  std::optional<std::size_t> index;
+  bool pastWhiteSpace = false;  // white space stands between the place and it
+};
+
+// The last character that shows before the editor's character `end` in its line and cell;
+// `shownBeforeEnd` shown characters stand before `end`.
+Neighbour NeighbourBefore(const std::vector<std::string>& editorCharacters, std::size_t end,
+                          std::size_t shownBeforeEnd) {
+  Neighbour neighbour;
+  for (std::size_t i = end; i-- > 0 && !BoundsCell(editorCharacters[i]);) {
+    if (ShownCount(editorCharacters[i]) > 0) {
+      neighbour.index = shownBeforeEnd - 1;
+      return neighbour;
+    }
+    neighbour.pastWhiteSpace = true;
+  }
+  return {};
+}
+
+// The first character that shows from the editor's character `begin` on in its line and cell.
+Neighbour NeighbourAfter(const std::vector<std::string>& editorCharacters, std::size_t begin,
+                         std::size_t shownBeforeBegin) {
+  Neighbour neighbour;
+  for (std::size_t i = begin; i < editorCharacters.size() && !BoundsCell(editorCharacters[i]);
+       ++i) {
+    if (ShownCount(editorCharacters[i]) > 0) {
+      neighbour.index = shownBeforeBegin;
+      return neighbour;
+    }
+    neighbour.pastWhiteSpace = true;
+  }
+  return {};
+}
+
+}  // namespace
+
+std::vector<ShownCharacter> ShownByTree(std::string_view html) {
+  const TreeText tree = ReadTree(html);
+  std::vector<ShownCharacter> shown;
+  shown.reserve(tree.size());
+  for (std::size_t i = 0; i < tree.size(); ++i) {
+    shown.push_back({tree.TextAt(i), tree.ChainAt(i).blocks, tree.ChainAt(i).inlines});
+  }
+  return shown;
 }
 
 std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCharacters) {
@@ -230,89 +590,89 @@ std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCha
   return shown;
 }
 
-Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
-               std::string_view key) {
-  const std::string_view lineBreak = "\r\n";
-  caret = std::min(caret, editorCharacters.size());
+Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size_t low,
+                     std::size_t high, std::string_view key) {
+  high = std::min(high, editorCharacters.size());
+  low = std::min(low, high);
   Edit edit;
-  for (std::size_t i = 0; i < caret; ++i) edit.at += ShownCount(editorCharacters[i]);
-  if (key == "\r\n" || key == "\n" || key == "\r") return edit;
-  if (key != "\b") {
-    edit.inserted = key;
-    // A cell's tab bounds the text typed at its cell's start as a line break does.
-    const auto bounds = [&](const std::string& each) { return each == lineBreak || each == "\t"; };
-    std::size_t shownBeforeOnLine = 0;
-    for (std::size_t i = caret; i-- > 0 && !bounds(editorCharacters[i]);) {
-      shownBeforeOnLine += ShownCount(editorCharacters[i]);
+  edit.at = ShownBefore(editorCharacters, low);
+  const std::size_t shownBeforeHigh = ShownBefore(editorCharacters, high);
+  edit.removed = shownBeforeHigh - edit.at;
+  const auto first = editorCharacters.begin();
+  const bool joinsLines = std::find(first + static_cast<std::ptrdiff_t>(low),
+                                    first + static_cast<std::ptrdiff_t>(high),
+                                    kLineBreak) != first + static_cast<std::ptrdiff_t>(high);
+  if (joinsLines) {
+    // The rest of the selection's last line moves up, into the line the selection starts on.
+    edit.movedBegin = shownBeforeHigh;
+    edit.movedEnd = shownBeforeHigh;
+    // In a cell it ends at the cell's tab.
+    for (std::size_t i = high; i < editorCharacters.size() && !BoundsCell(editorCharacters[i]);
+         ++i) {
+      edit.movedEnd += ShownCount(editorCharacters[i]);
     }
-    // Before a cell's tab the text after it lies in another cell: nothing to judge by.
-    std::size_t shownAfterOnLine = 0;
-    for (std::size_t i = caret; i < editorCharacters.size() && !bounds(editorCharacters[i]); ++i) {
-      shownAfterOnLine += ShownCount(editorCharacters[i]);
+    for (std::size_t i = low; i-- > 0 && editorCharacters[i] != kLineBreak;) {
+      if (ShownCount(editorCharacters[i]) > 0) {
+        edit.movedTakeBlocksOf = edit.at - 1;
+        break;
+      }
     }
-    if (shownBeforeOnLine > 0) {
-      edit.insertedTakeBlocksOf = edit.at - 1;
-    } else if (shownAfterOnLine > 0) {
-      edit.insertedTakeBlocksOf = edit.at;  // the character after, by its place before the key
-    }
-    return edit;
   }
-  if (caret == 0) return edit;
-  const std::string& erased = editorCharacters[caret - 1];
-  if (erased != lineBreak) {
-    edit.removed = ShownCount(erased);
-    edit.at -= edit.removed;
-    return edit;
+  if (key == "\b" || IsEnter(key)) return edit;
+  edit.inserted = key;
+  const Neighbour before = NeighbourBefore(editorCharacters, low, edit.at);
+  // Where lines were joined, the character after has moved: its chain is not the one it had.
+  const Neighbour after =
+      joinsLines ? Neighbour{} : NeighbourAfter(editorCharacters, high, shownBeforeHigh);
+  // Text typed over a selection goes in at the caret the deletion leaves, as any typed text:
+  // it takes the chain of its neighbour before on the line, else of the one after.
+  const Neighbour& firstLine = before.index ? before : after;
+  edit.insertedTakeBlocksOf = firstLine.index;
+  edit.insertedInlinesUnknown = firstLine.pastWhiteSpace;
+  if (key.find_first_of("\r\n") != std::string_view::npos) {
+    const Neighbour& lastLine = after.index ? after : joinsLines ? Neighbour{} : before;
+    edit.lastInsertedLineTakesChainOf = lastLine.index;
+    edit.lastInsertedLineInlinesUnknown = lastLine.pastWhiteSpace;
   }
-  // The line after the caret moves up, into the line before the erased line break; in a cell,
-  // up to the cell's tab.
-  edit.movedBegin = edit.at;
-  edit.movedEnd = edit.at;
-  for (std::size_t i = caret; i < editorCharacters.size() && editorCharacters[i] != lineBreak &&
-                              editorCharacters[i] != "\t";
-       ++i) {
-    edit.movedEnd += ShownCount(editorCharacters[i]);
-  }
-  std::size_t shownOnLineBefore = 0;
-  for (std::size_t i = caret - 1; i-- > 0 && editorCharacters[i] != lineBreak;) {
-    shownOnLineBefore += ShownCount(editorCharacters[i]);
-  }
-  if (shownOnLineBefore > 0) edit.movedTakeBlocksOf = edit.at - 1;
   return edit;
 }
 
+Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
+               std::string_view key) {
+  caret = std::min(caret, editorCharacters.size());
+  if (key == "\b") {
+    // Backspace at the start takes nothing; elsewhere it takes the character before the caret.
+    return EditOfSelection(editorCharacters, caret > 0 ? caret - 1 : 0, caret, key);
+  }
+  return EditOfSelection(editorCharacters, caret, caret, key);
+}
+
+std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters) {
+  return ShownAlikeUpTo(ReadTree(html), editorCharacters, static_cast<std::size_t>(-1));
+}
+
+std::size_t Reach(const Edit& edit) {
+  // The character after what the edit takes out fixes where it puts text in.
+  std::size_t reach = std::max(edit.at + edit.removed + 1, edit.movedEnd);
+  for (const auto& lent :
+       {edit.movedTakeBlocksOf, edit.insertedTakeBlocksOf, edit.lastInsertedLineTakesChainOf}) {
+    if (lent) reach = std::max(reach, *lent + 1);
+  }
+  return reach;
+}
+
 std::string JudgeEdit(std::string_view before, std::string_view after, const Edit& edit) {
-  const std::vector<ShownCharacter> shownBefore = ShownByTree(before);
-  const std::vector<ShownCharacter> shownAfter = ShownByTree(after);
-  const std::size_t count = shownBefore.size();
-  const bool inRange = edit.at + edit.removed <= count && edit.movedBegin <= edit.movedEnd &&
-                       edit.movedEnd <= count &&
-                       (!edit.insertedTakeBlocksOf || *edit.insertedTakeBlocksOf < count) &&
-                       (!edit.movedTakeBlocksOf || *edit.movedTakeBlocksOf < count);
-  if (!inRange) {
-    return "the edit reaches past the characters the tree shows of the body before (" +
-           std::to_string(count) + ")";
-  }
-  const std::vector<Expected> expected = ExpectedAfter(shownBefore, edit);
-  for (std::size_t i = 0; i < std::max(expected.size(), shownAfter.size()); ++i) {
-    if (i >= shownAfter.size()) {
-      return Ordinal(i) + " '" + expected[i].text +
-             "' is missing after the key: " + Around(shownAfter, i);
-    }
-    if (i >= expected.size()) {
-      return Ordinal(i) + " '" + shownAfter[i].text +
-             "' is one too many after the key: " + Around(shownAfter, i);
-    }
-    if (shownAfter[i].text != expected[i].text) {
-      return Ordinal(i) + " is '" + shownAfter[i].text + "' where '" + expected[i].text +
-             "' should be: " + Around(shownAfter, i);
-    }
-    if (expected[i].blocks && shownAfter[i].blocks != *expected[i].blocks) {
-      return Ordinal(i) + " '" + shownAfter[i].text + "' (" + Around(shownAfter, i) +
-             ") stands in " + ChainText(shownAfter[i].blocks) + "; it " + expected[i].why;
-    }
-  }
-  return "";
+  return JudgeShown(ReadTree(before), after, edit);
+}
+
+std::optional<std::string> JudgeEditWherePlaced(std::string_view before,
+                                                const std::vector<std::string>& editorCharacters,
+                                                std::string_view after, const Edit& edit) {
+  const TreeText shownBefore = ReadTree(before);
+  const std::size_t reach = Reach(edit);
+  if (ShownAlikeUpTo(shownBefore, editorCharacters, reach) < reach) return std::nullopt;
+  if (TouchesUndecoded(shownBefore, edit)) return std::nullopt;
+  return JudgeShown(shownBefore, after, edit);
 }
 
 }  // namespace html_tree_judge

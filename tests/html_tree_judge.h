@@ -1,11 +1,14 @@
 // A judge of an HTML body's structure that stands apart from the program's own reader: the body
 // is built into a document by HTML's tree-building rules (gumbo), as a mail reader builds it,
-// and each character that shows is seen with the block elements it stands in. A key pressed in
-// the editor must leave every character it did not touch in the blocks it stood in.
+// and each character that shows is seen with the block elements and the inline elements it
+// stands in (its chain). A key pressed in the editor must leave every character it did not
+// touch in the chain it stood in.
 //
 // Only characters that are not white space count: how white space collapses is layout, and a
 // hard blank (U+00A0) is white space here too, for the tree and for the editor's characters
-// alike. Nothing here aborts or depends on a test framework, so a fuzz program may use it.
+// alike. The editor's characters are read as the tree builder decodes text: bytes that are not
+// UTF-8, controls and noncharacters as U+FFFD, no NUL. Nothing here aborts or depends on a test
+// framework, so a fuzz program may use it.
 #pragma once
 
 #include <cstddef>
@@ -20,15 +23,15 @@ namespace html_tree_judge {
 struct ShownCharacter {
   std::string text;                 // one code point, in UTF-8
   std::vector<std::string> blocks;  // the tag names of its block ancestors, from the body down
+  // Its other ancestors below the body, from the body down: the tag name and the attributes
+  // that make one link or font another, as `a href="http://x"`.
+  std::vector<std::string> inlines;
 };
 
 // The characters a body shows as the tree builder builds it: the text of its text nodes less
 // white space, references decoded, nothing of <head>, <title>, <script>, <style>, <template>,
 // <iframe>, <noembed> or <noframes>.
 std::vector<ShownCharacter> ShownByTree(std::string_view html);
-// Whether the tree builder reads the body without a parse error: only then do browsers, and this
-// program's own reader, build it alike (a broken body may be built otherwise by each).
-bool ParsesCleanly(std::string_view html);
 
 // What a key did to the characters ShownByTree gives of the body before it, by their places
 // there. A character taking the chain of another is not judged where that one is unknown.
@@ -36,34 +39,74 @@ struct Edit {
   std::size_t at = 0;       // where characters were taken out and put in
   std::size_t removed = 0;  // characters taken out at `at`
   std::string inserted;     // put in at `at` (its white space shows nothing)
+  // The inserted text takes the blocks and the inline elements of this one; only its blocks
+  // where `insertedInlinesUnknown` (white space lies between them, whose chain is not seen).
   std::optional<std::size_t> insertedTakeBlocksOf;
-  // A line moved into the line before it: [movedBegin, movedEnd) take the blocks of another.
+  bool insertedInlinesUnknown = false;
+  // A line moved into the line before it: [movedBegin, movedEnd) take the blocks of another
+  // and keep their own inline elements.
   std::size_t movedBegin = 0;
   std::size_t movedEnd = 0;
   std::optional<std::size_t> movedTakeBlocksOf;
+  // Inserted text with a line break: what follows its last line break starts a line of its
+  // own and takes the chain of this one instead (unjudged where unknown).
+  std::optional<std::size_t> lastInsertedLineTakesChainOf;
+  bool lastInsertedLineInlinesUnknown = false;
 };
 
 // The key "\b" is Backspace, a line break alone ("\r\n", "\n" or "\r") is Enter, anything else
 // is typed text. Given the editor's characters before the key (html::VisibleCharacter::text,
 // a line break as "\r\n") and its caret among them, what the key does to the shown characters:
-// - Enter moves none.
-// - Typed text goes in at the caret and takes the blocks of the character before it on its
-//   line or, at the line's start or a cell's (after a tab), of the one after it in its cell; on
-//   an empty line or in an empty cell, unjudged.
+// - Enter moves none, and every character keeps its chain.
+// - Typed text goes in at the caret and takes the blocks and inline elements of the character
+//   before it on its line or, at the line's start or a cell's (after a tab), of the one after it
+//   in its cell; on an empty line or in an empty cell, unjudged. At a link's edge it may also
+//   stand outside the link, as browsers end a link where it ends. What follows a line break in
+//   it stands at the start of the line after, before the caret's next character: it takes that
+//   one's chain, or at the line's end that of the one before the caret. Text typed after Enter
+//   is judged as the two keys at once: "\r\nx".
 // - Backspace after a letter takes it out; after a blank, a tab or at the start, nothing.
 // - Backspace at a line's start moves the line (up to the next line break) into the line
-//   before, whose last character lends it its blocks; unjudged where that line has none.
+//   before, whose last character lends it its blocks; unjudged where that line has none. The
+//   moved line keeps its own inline elements: it takes none of the line before's.
 Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
                std::string_view key);
+
+// A key pressed over a selection, the editor's characters [low, high): Backspace takes them
+// out, Enter or typed text replaces them. As a browser does, the selection goes first (the rest
+// of its last line moves up into its first line, as a Backspace at a line's start moves one)
+// and the key then acts at `low` as EditOfKey says: typed text takes the chain of its neighbour
+// before on the line, else of the one after.
+// Text typed where the selection took the line's start and a line break is not judged.
+Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size_t low,
+                     std::size_t high, std::string_view key);
 
 // The editor's characters (html::VisibleCharacter::text) as they count here: their code points
 // that are not white space, in order. Where they differ from ShownByTree's, the two readings
 // part and an edit past that point cannot be placed among the tree's characters.
 std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCharacters);
 
+// How many leading characters the tree builder and the editor show alike, and one more where
+// both end there (their ends agree too): the tree builds a document of every body, and where the
+// two agree the editor's places are the tree's. Not past the first character the tree builder
+// moved out of a table: the places between characters there are not the source's.
+std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters);
+
+// How many of the tree's leading characters (the end counting as one) an edit needs to place:
+// those it reads from, and the one after what it takes out, which fixes where text goes in.
+std::size_t Reach(const Edit& edit);
+
 // Empty when the body after the key shows the characters before with the edit, each untouched
-// one in the blocks it stood in and each moved or typed one in those it takes; else a readable
-// description of the first wrong character and its chains of blocks.
+// one in the chain it stood in and each moved or typed one in the chain it takes; else a
+// readable description of the first wrong character and its chains.
 std::string JudgeEdit(std::string_view before, std::string_view after, const Edit& edit);
+
+// JudgeEdit where the body before shows the editor's characters as the tree does up to the
+// edit's reach; nothing where the two readings part before it and the edit cannot be placed,
+// or where the edit takes out a character the tree builder could not decode (U+FFFD) or brings
+// one beside another, as the bytes then may decode otherwise.
+std::optional<std::string> JudgeEditWherePlaced(std::string_view before,
+                                                const std::vector<std::string>& editorCharacters,
+                                                std::string_view after, const Edit& edit);
 
 }  // namespace html_tree_judge
