@@ -378,10 +378,20 @@ std::vector<Changes> LineJoins(std::string_view html,
 
   // The moved line goes after the end tags of the inline elements the first line ends in: it
   // keeps its own links and styles and takes none of that line's.
+  // White space among those end tags showed nothing at the first line's end; before the moved
+  // text it would show as a blank: it goes.
   std::size_t insertAt = scanFrom;
+  Changes spaceBeforeInsert;
+  Changes spaceSeen;
   for (const Piece& piece : Pieces(html, scanFrom, next)) {
+    if (piece.Passable()) {
+      if (piece.kind == html::TokenKind::kSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
+      continue;
+    }
     if (!piece.IsEndTag() || BreaksLine(piece)) break;
     insertAt = piece.end;
+    spaceBeforeInsert.insert(spaceBeforeInsert.end(), spaceSeen.begin(), spaceSeen.end());
+    spaceSeen.clear();
   }
 
   // What is written where the line was taken from. Where the block taken away was what ended
@@ -416,6 +426,7 @@ std::vector<Changes> LineJoins(std::string_view html,
       if (keepPreLine && !preformattedStart) continue;
       for (const std::string& left : leftBehind) {
         Changes changes = lineEndSpace;
+        changes.insert(changes.end(), spaceBeforeInsert.begin(), spaceBeforeInsert.end());
         changes.push_back({insertAt, insertAt, text});
         if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
         changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
