@@ -61,6 +61,28 @@ bool AheadMatches(const html::VisibleTextReader::Ahead& before,
                     });
 }
 
+// Where the document's closing tags begin (the end of html::BodyContent), read from an offset
+// in the content where a reading stands between tokens, outside raw text.
+std::size_t ClosingTagsFrom(std::string_view html, std::size_t from) {
+  std::size_t closing = html.size();
+  bool closed = false;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, html.size()); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, html.size())) {
+    switch (html::RoleInClosingTags(html, token)) {
+      case html::ClosingRole::kClosing:
+        if (!closed) closing = token.begin;
+        closed = true;
+        break;
+      case html::ClosingRole::kBetween:
+        break;
+      case html::ClosingRole::kContent:
+        closed = false;
+    }
+  }
+  return closed ? closing : html.size();
+}
+
 }  // namespace
 
 void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
@@ -257,7 +279,7 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   return true;
 }
 
-KeyPlace CaretSpot::Neighbourhood(std::string_view text) const {
+KeyPlace CaretSpot::Neighbourhood(std::string_view text, bool throughNextLine) const {
   const Anchor* nearest = NearestAnchor();
   if (!placed_ || !html_ || !resumable_ || nearest == nullptr) {
     KeyPlace whole = WholeBodyPlace(text, Position());
@@ -271,8 +293,8 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text) const {
   place.preferred = offset_;
   place.contentStart = contentStart_;
   place.contentEnd = contentEnd_;
-  // Read on past the caret through the line that follows it and a letter beyond: a join moves
-  // that line, and the check of any way reads to a letter past it.
+  // Read on past the caret to a letter, to which the check of any way reads, and where asked
+  // through the line that follows and a letter beyond, which a join moves.
   std::size_t scanned = place.caret;
   std::optional<std::size_t> lineBreak;
   bool tooFar = false;
@@ -282,6 +304,7 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text) const {
       [&](const std::vector<VisibleCharacter>& read) {
         // Before a letter nothing is taken back any more.
         if (read.size() > place.caret && IsLetter(read.back())) {
+          if (!throughNextLine) return true;
           for (; scanned < read.size(); ++scanned) {
             if (!lineBreak && read[scanned].text == kLineBreak) lineBreak = scanned;
           }
@@ -511,6 +534,75 @@ bool CaretSpot::EraseBefore(std::string& text) {
   offset_ = gone.offset;
   // After a line break or a blank, what is typed next goes where a fresh placing puts it.
   FollowToNextCharacter(text);
+  return true;
+}
+
+bool CaretSpot::Paste(std::string& text, std::string_view source) {
+  const Anchor* anchor = NearestAnchor();
+  if (!placed_ || !html_ || !resumable_ || anchor == nullptr ||
+      WritingAtCaret() != Writing::kHtml || !JoinsCleanly(text, offset_, source)) {
+    return false;
+  }
+  const std::size_t first = anchor->index;
+  const std::size_t count = Position() - first;
+  const std::size_t offset = offset_;
+  const std::size_t end = offset + source.size();
+  // The body read from the anchor to the first letter past the caret and past `from`, which
+  // nothing before it can take back, or to the content's end.
+  struct ReadOn {
+    html::VisibleTextReader reading;
+    std::vector<VisibleCharacter> characters;
+    bool atLetter = false;
+    bool tooFar = false;
+  };
+  const auto readOn = [&](std::size_t contentEnd, std::size_t from) {
+    ReadOn on{anchor->reading, {}, false, false};
+    on.atLetter = on.reading.ReadUntil(
+        text, contentEnd, on.characters,
+        [&](const std::vector<VisibleCharacter>& read) {
+          if (read.size() > count && IsLetter(read.back()) && read.back().offset >= from) {
+            return true;
+          }
+          on.tooFar = on.reading.Offset() > from + kNeighbourhoodReach;
+          return on.tooFar;
+        },
+        first);
+    return on;
+  };
+  // Reading on from a letter outside raw text, with the same bytes after it, reads the rest of
+  // the body as it did: its closing tags stay where they were.
+  const auto settled = [](const ReadOn& on) {
+    const html::Tokenizer& tokens = on.reading.Tokens();
+    return on.atLetter && !on.tooFar && on.reading.Resumable() &&
+           !tokens.InsideTextAsWritten() && !tokens.InsideTextWithReferences();
+  };
+  const ReadOn before = readOn(contentEnd_, offset);
+  if (before.tooFar || (before.atLetter && !settled(before))) return false;
+  text.insert(offset, source);
+  const ReadOn after = readOn(contentEnd_ + source.size(), end);
+  bool holds = after.characters.size() >= count;
+  for (std::size_t i = 0; holds && i < count; ++i) {
+    const VisibleCharacter& was = CharacterAt(first + i);
+    holds = after.characters[i].offset == was.offset && after.characters[i].text == was.text;
+  }
+  if (before.atLetter) {
+    holds = holds && settled(after) &&
+            after.reading.Offset() == before.reading.Offset() + source.size();
+  } else {
+    holds = holds && !after.atLetter && !after.tooFar &&
+            ClosingTagsFrom(text, offset) == contentEnd_ + source.size();
+  }
+  // What is put where the content starts may move its start (into a head left open).
+  holds = holds && (offset > contentStart_ || html::BodyContentStart(text) == contentStart_);
+  if (!holds) {
+    text.erase(offset, source.size());
+    return false;
+  }
+  const std::size_t position =
+      first + static_cast<std::size_t>(std::count_if(
+                  after.characters.begin(), after.characters.end(),
+                  [&](const VisibleCharacter& each) { return each.offset < end; }));
+  PlaceNear(text, position, static_cast<std::ptrdiff_t>(source.size()), first);
   return true;
 }
 

@@ -37,8 +37,10 @@ class CaretSpot {
   void PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
                  std::size_t checkedFrom);
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
-  // a little before the caret, or from the content's start where there is none.
-  KeyPlace Neighbourhood(std::string_view text) const;
+  // a little before the caret, or from the content's start where there is none, to a letter past
+  // the caret; `throughNextLine` (Backspace, whose join moves the line after the caret): through
+  // the line after the caret and a letter beyond.
+  KeyPlace Neighbourhood(std::string_view text, bool throughNextLine) const;
   void Forget() { placed_ = false; }
   bool Placed() const { return placed_; }
   bool Html() const { return html_; }
@@ -62,6 +64,12 @@ class CaretSpot {
   // field. Where what follows takes back some of the new text (a blank before a line's end),
   // the caret is placed afresh by such a scan.
   bool Insert(std::string& text, std::string_view source);
+  // Puts an HTML fragment's content (source) into an HTML body as a paste writes it, just where
+  // typed text goes, and places the caret after what of it shows, reading only around the caret
+  // and the paste. False, with the text untouched, where that cannot be settled so: the
+  // characters before the caret would read otherwise, the content's start or end might move, or
+  // no letter follows within reach; the caller then reads the whole field.
+  bool Paste(std::string& text, std::string_view source);
   // Where a hard blank ("&nbsp;") stands just before the caret, where typed text goes; none
   // where there is none.
   std::optional<std::size_t> HardBlankBefore(std::string_view text) const;

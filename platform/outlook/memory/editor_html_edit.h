@@ -36,10 +36,10 @@ std::size_t EndStrayMarkupBefore(std::string& html,
 std::vector<std::string> ShownCharacters(std::string_view typed);
 
 // What the ways of a key need of the body around the caret: its characters from a place where
-// the reading is settled (just after a letter, or the content's start) through the caret's line,
-// the line after it and a letter beyond, or to the content's end; and the reading at that place,
-// from which each way is checked up to the first letter past what it changes. A key then costs
-// what lies around the caret, not the body's length.
+// the reading is settled (just after a letter, or the content's start) to a letter past the caret
+// (for Backspace, through the line after the caret and a letter beyond), or to the content's end;
+// and the reading at that place, from which each way is checked up to the first letter past what
+// it changes. A key then costs what lies around the caret, not the body's length.
 struct KeyPlace {
   html::VisibleTextReader start;
   std::size_t first = 0;  // how many characters come before the first of `characters`

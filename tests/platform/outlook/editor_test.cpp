@@ -2,12 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "error_number.h"
+#include "platform/html/body.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
+#include "platform/outlook/memory/editor_html_edit.h"
 #include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/vb/error.h"
@@ -112,6 +116,89 @@ TEST_F(OutlookEditor, SelectionIsReplacedByTypingAndPasting) {
   EXPECT_EQ(editor.SelectedText(), "two");
   editor.PasteHtml("<i>2</i>");  // an HTML body takes the fragment
   EXPECT_EQ(editor.Text(EditorField::Body), "<p>one <i>2</i></p>");
+}
+
+// A fragment pasted at the caret of an HTML body, as a reading of the whole body writes it: just
+// where typed text goes, or, where that makes markup of a "<" or "&" before it, after that one
+// written so it stays; the caret after what of the fragment shows.
+std::pair<std::string, long> PastedByWholeReading(std::string body, long caret,
+                                                  const std::string& fragment) {
+  const std::vector<html::VisibleCharacter> characters = memory::VisibleCharacters(body, true);
+  const auto low = std::min(static_cast<std::size_t>(caret), characters.size());
+  std::size_t offset = memory::InsertionOffset(body, true, characters, low);
+  const auto keepsBefore = [&](const std::vector<html::VisibleCharacter>& after) {
+    if (after.size() < low) return false;
+    for (std::size_t i = 0; i < low; ++i) {
+      if (after[i].offset != characters[i].offset || after[i].text != characters[i].text) {
+        return false;
+      }
+    }
+    return true;
+  };
+  body.insert(offset, fragment);
+  if (!keepsBefore(memory::VisibleCharacters(body, true))) {
+    body.erase(offset, fragment.size());
+    offset += memory::EndStrayMarkupBefore(body, characters, offset);
+    body.insert(offset, fragment);
+  }
+  const std::size_t end = offset + fragment.size();
+  long after = 0;
+  for (const html::VisibleCharacter& each : memory::VisibleCharacters(body, true)) {
+    after += each.offset < end ? 1 : 0;
+  }
+  return {body, after};
+}
+
+// A paste with no selection is read around the caret where it can be, and writes just what a
+// reading of the whole body writes, wherever the caret stands and whatever the fragment holds
+// (markup that swallows the rest, a stray "<" or "&", a body tag); the key typed next goes where
+// it goes at a caret placed afresh there.
+TEST_F(OutlookEditor, PastedHtmlIsWrittenAsAReadingOfTheWholeBodyWritesIt) {
+  const std::string bodies[] = {
+      "<html><head><style>p {margin:0}</style></head><body lang=EN-US><div class=Section1>"
+      "<p class=MsoNormal><span>One two.</span></p>\r\n<p class=MsoNormal><span>Three &amp; "
+      "four</span></p></div></body></html>",
+      "a &amp b <i>c</i> d&lt;e &",
+      "<body>x <br> y</body>\r\n</html>",
+      "<table><tr><td>a</td><td>b c</td></tr></table>tail",
+      "<pre>\nline one\n  two</pre>end",
+      "<html><body></body></html>",
+      "<p>A&nbsp; b</p><p> </p><p>c</p>",
+  };
+  const std::string fragments[] = {
+      "<html><body><p><b>Our offer</b></p><p>Chairs &amp; tables</p></body></html>",
+      "<i>2</i>", " x ", "<!-- open", "<xmp>raw", "<plaintext>rest", "amp;", "#65",
+      "<br>", "<body>in", "<td>cell", "</p>after", "</body></html>", "<p>", "<xmp> ",
+      "<plaintext> ", "<!-- ", "<textarea>a",
+  };
+  outlook.App()->SetNewMailFormat(outlook::olFormatHTML);
+  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  const auto window = Open(mail);
+  memory::Editor& editor = window->Editor();
+  for (const std::string& body : bodies) {
+    const long length = static_cast<long>(memory::VisibleCharacters(body, true).size());
+    for (long caret = 0; caret <= length; ++caret) {
+      for (const std::string& fragment : fragments) {
+        SCOPED_TRACE(body + " | caret " + std::to_string(caret) + " | " + fragment);
+        const html::HtmlSpan content = html::BodyContent(fragment);
+        const auto [pasted, after] = PastedByWholeReading(
+            body, caret, fragment.substr(content.begin, content.end - content.begin));
+        mail->SetHTMLBody(body);
+        editor.SetCaret(caret);
+        editor.PasteHtml(fragment);
+        ASSERT_EQ(editor.Text(EditorField::Body), pasted);
+        ASSERT_EQ(editor.Caret(), after);
+        editor.Type("k");
+        const std::string typed = editor.Text(EditorField::Body);
+        const long typedCaret = editor.Caret();
+        mail->SetHTMLBody(pasted);
+        editor.SetCaret(after);
+        editor.Type("k");
+        ASSERT_EQ(typed, editor.Text(EditorField::Body));
+        ASSERT_EQ(typedCaret, editor.Caret());
+      }
+    }
+  }
 }
 
 // Enter is one character in every body format: what is typed next lands after the break, and a
