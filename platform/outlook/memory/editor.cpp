@@ -259,7 +259,7 @@ void Editor::PlaceAfterKey(const KeyPlace& place, std::string_view body, std::si
     spot_.PlaceNear(body, caret,
                     static_cast<std::ptrdiff_t>(body.size()) -
                         static_cast<std::ptrdiff_t>(lengthBefore),
-                    place.first);
+                    place.first, place.changedFrom);
   } else {
     spot_.Place(body, true, caret);
   }

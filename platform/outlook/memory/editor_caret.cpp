@@ -212,21 +212,40 @@ void CaretSpot::AddAnchors(std::string_view text) {
       return;
     }
     anchors_.push_back(std::move(next));
-    // The oldest goes, and the characters before the one that is oldest now.
+    // The oldest goes, and the characters before the one that is oldest now once they are as
+    // many as those after it: each character is moved about once, not once for each anchor.
     if (anchors_.size() > kMostAnchors) {
       anchors_.erase(anchors_.begin());
       const std::size_t dropped = anchors_.front().index - base_;
-      before_.erase(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(dropped));
-      base_ = anchors_.front().index;
+      if (2 * dropped > before_.size()) {
+        before_.erase(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(dropped));
+        base_ = anchors_.front().index;
+      }
     }
   }
 }
 
 void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
-                          std::size_t checkedFrom) {
+                          std::size_t checkedFrom, std::size_t changedFrom) {
   // The edit changed nothing before the anchor its check read from; those after it may stand in
   // what it changed.
+  // The kept reading stands just after a letter the edit left as it was, before the caret's new
+  // place: an anchor, from which the caret is placed without reading again what it read. (Where
+  // the last anchor was one such, closer to the one before it than anchors are kept apart, this
+  // one takes its place.)
+  const bool keptHolds = placed_ && html_ && resumable_ && !before_.empty() &&
+                         offset_ == before_.back().offset + before_.back().length &&
+                         changedFrom >= offset_ && position > Position() &&
+                         AnchorsAfter(text, before_.back()) && reader_.Resumable() &&
+                         !Unsettled(text, offset_) && JoinsCleanly(text, offset_, {});
   DropAnchorsAfter(std::min(checkedFrom, position > 0 ? position - 1 : 0));
+  if (keptHolds && !anchors_.empty() && anchors_.back().index < Position()) {
+    while (anchors_.size() >= 2 &&
+           anchors_.back().index < anchors_[anchors_.size() - 2].index + kAnchorStep) {
+      anchors_.pop_back();
+    }
+    anchors_.push_back({Position(), reader_});
+  }
   contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
   if (!placed_ || !html_ || !PlaceFromAnchor(text, position)) Place(text, html_, position);
 }
@@ -293,12 +312,15 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, bool throughNextLine) c
   place.preferred = offset_;
   place.contentStart = contentStart_;
   place.contentEnd = contentEnd_;
-  // Read on past the caret to a letter, to which the check of any way reads, and where asked
-  // through the line that follows and a letter beyond, which a join moves.
+  // The characters up to the caret, as the kept reading knows them, then read on from it past
+  // the caret to a letter, to which the check of any way reads, and where asked through the line
+  // that follows and a letter beyond, which a join moves.
+  place.characters.assign(before_.begin() + static_cast<std::ptrdiff_t>(nearest->index - base_),
+                          before_.end());
   std::size_t scanned = place.caret;
   std::optional<std::size_t> lineBreak;
   bool tooFar = false;
-  html::VisibleTextReader reading = nearest->reading;
+  html::VisibleTextReader reading = reader_;
   const bool enough = reading.ReadUntil(
       text, contentEnd_, place.characters,
       [&](const std::vector<VisibleCharacter>& read) {
@@ -602,7 +624,7 @@ bool CaretSpot::Paste(std::string& text, std::string_view source) {
       first + static_cast<std::size_t>(std::count_if(
                   after.characters.begin(), after.characters.end(),
                   [&](const VisibleCharacter& each) { return each.offset < end; }));
-  PlaceNear(text, position, static_cast<std::ptrdiff_t>(source.size()), first);
+  PlaceNear(text, position, static_cast<std::ptrdiff_t>(source.size()), first, offset);
   return true;
 }
 

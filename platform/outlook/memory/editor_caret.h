@@ -31,11 +31,11 @@ class CaretSpot {
   // Scans the text for the caret at position; a position past the end means the end.
   void Place(std::string_view text, bool html, std::size_t position);
   // After an edit of an HTML body that changed nothing before `checkedFrom` characters (where
-  // its key's neighbourhood starts) and moved the content's end by `delta` bytes: the caret at
-  // position, placed by reading from an anchor there (a scan of the whole field where it cannot
-  // be).
+  // its key's neighbourhood starts) nor before the byte `changedFrom`, and moved the content's
+  // end by `delta` bytes: the caret at position, placed by reading from an anchor there, or from
+  // the kept reading where the edit lies past it (a scan of the whole field where it cannot be).
   void PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
-                 std::size_t checkedFrom);
+                 std::size_t checkedFrom, std::size_t changedFrom);
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
   // a little before the caret, or from the content's start where there is none, to a letter past
   // the caret; `throughNextLine` (Backspace, whose join moves the line after the caret): through
@@ -108,7 +108,7 @@ class CaretSpot {
   bool placed_ = false;
   bool html_ = false;
   // The visible characters before the caret from number base_ on (in HTML, from the oldest
-  // anchor: a long body holds a list of bounded length).
+  // anchor or a little before it: a long body holds a list of bounded length).
   std::vector<VisibleCharacter> before_;
   std::size_t base_ = 0;
   std::size_t offset_ = 0;  // where typed text goes

@@ -346,6 +346,7 @@ class Attempts {
       return false;
     }
     done_ = succeeded_ = true;
+    place_.changedFrom = made.front().begin;
     // Where a cell's tab went with the edit, the caret stands after what lies before it.
     if (after.shown.size() + (to_ - from_) != before.shown.size() + inserted_.size()) {
       const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);

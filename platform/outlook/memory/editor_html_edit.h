@@ -52,6 +52,8 @@ struct KeyPlace {
   // Set by the key: its way was checked by a reading of the whole body, as it changed what lies
   // before the content's start.
   bool changedBeforeStart = false;
+  // Set by the key: where the first change of its way begins (nothing before it changed).
+  std::size_t changedFrom = SIZE_MAX;
 };
 
 // The place read from the content's start, with every character of the body.
