@@ -227,8 +227,6 @@ void CaretSpot::AddAnchors(std::string_view text) {
 
 void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
                           std::size_t checkedFrom, std::size_t changedFrom) {
-  // The edit changed nothing before the anchor its check read from; those after it may stand in
-  // what it changed.
   // The kept reading stands just after a letter the edit left as it was, before the caret's new
   // place: an anchor, from which the caret is placed without reading again what it read. (Where
   // the last anchor was one such, closer to the one before it than anchors are kept apart, this
@@ -238,6 +236,8 @@ void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrd
                          changedFrom >= offset_ && position > Position() &&
                          AnchorsAfter(text, before_.back()) && reader_.Resumable() &&
                          !Unsettled(text, offset_) && JoinsCleanly(text, offset_, {});
+  // The edit changed nothing before the anchor its check read from; those after it may stand in
+  // what it changed.
   DropAnchorsAfter(std::min(checkedFrom, position > 0 ? position - 1 : 0));
   if (keptHolds && !anchors_.empty() && anchors_.back().index < Position()) {
     while (anchors_.size() >= 2 &&

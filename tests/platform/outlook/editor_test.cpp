@@ -2,16 +2,14 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "error_number.h"
+#include "pasted_html.h"
 #include "platform/html/body.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
-#include "platform/outlook/memory/editor_html_edit.h"
 #include "platform/outlook/memory/editor_text.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/vb/error.h"
@@ -118,37 +116,6 @@ TEST_F(OutlookEditor, SelectionIsReplacedByTypingAndPasting) {
   EXPECT_EQ(editor.Text(EditorField::Body), "<p>one <i>2</i></p>");
 }
 
-// A fragment pasted at the caret of an HTML body, as a reading of the whole body writes it: just
-// where typed text goes, or, where that makes markup of a "<" or "&" before it, after that one
-// written so it stays; the caret after what of the fragment shows.
-std::pair<std::string, long> PastedByWholeReading(std::string body, long caret,
-                                                  const std::string& fragment) {
-  const std::vector<html::VisibleCharacter> characters = memory::VisibleCharacters(body, true);
-  const auto low = std::min(static_cast<std::size_t>(caret), characters.size());
-  std::size_t offset = memory::InsertionOffset(body, true, characters, low);
-  const auto keepsBefore = [&](const std::vector<html::VisibleCharacter>& after) {
-    if (after.size() < low) return false;
-    for (std::size_t i = 0; i < low; ++i) {
-      if (after[i].offset != characters[i].offset || after[i].text != characters[i].text) {
-        return false;
-      }
-    }
-    return true;
-  };
-  body.insert(offset, fragment);
-  if (!keepsBefore(memory::VisibleCharacters(body, true))) {
-    body.erase(offset, fragment.size());
-    offset += memory::EndStrayMarkupBefore(body, characters, offset);
-    body.insert(offset, fragment);
-  }
-  const std::size_t end = offset + fragment.size();
-  long after = 0;
-  for (const html::VisibleCharacter& each : memory::VisibleCharacters(body, true)) {
-    after += each.offset < end ? 1 : 0;
-  }
-  return {body, after};
-}
-
 // A paste with no selection is read around the caret where it can be, and writes just what a
 // reading of the whole body writes, wherever the caret stands and whatever the fragment holds
 // (markup that swallows the rest, a stray "<" or "&", a body tag); the key typed next goes where
@@ -181,8 +148,10 @@ TEST_F(OutlookEditor, PastedHtmlIsWrittenAsAReadingOfTheWholeBodyWritesIt) {
       for (const std::string& fragment : fragments) {
         SCOPED_TRACE(body + " | caret " + std::to_string(caret) + " | " + fragment);
         const html::HtmlSpan content = html::BodyContent(fragment);
-        const auto [pasted, after] = PastedByWholeReading(
-            body, caret, fragment.substr(content.begin, content.end - content.begin));
+        const auto [pasted, placed] = test_support::PastedByWholeReading(
+            body, static_cast<std::size_t>(caret),
+            fragment.substr(content.begin, content.end - content.begin));
+        const auto after = static_cast<long>(placed);
         mail->SetHTMLBody(body);
         editor.SetCaret(caret);
         editor.PasteHtml(fragment);
