@@ -9,7 +9,8 @@
 // the key touches, every character the key did not touch stays in the block and inline
 // elements it stood in (tests/html_tree_judge.h), text typed after Enter included; and keys
 // typed one after another leave the body and the caret as typing each after placing the caret
-// afresh.
+// afresh. After the keys an HTML fragment is pasted at the caret, written as a reading of the
+// whole body writes it.
 //
 // With HTML_BODY_FUZZ_COUNTS set, the run prints at its exit how many inputs and keys the tree
 // builder's judge could place.
@@ -18,6 +19,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include "html_tree_judge.h"
+#include "pasted_html.h"
 #include "platform/html/body.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
@@ -209,6 +212,47 @@ bool Counting() {
   return counting;
 }
 
+// A paste of an HTML fragment at the caret, after the keys: it writes what a reading of the
+// whole body writes (tests/pasted_html.h), though the editor reads only around the caret where
+// it can; a letter typed after it goes where it goes at a caret placed afresh there.
+void CheckPaste(outlook::memory::Editor& typed, outlook::memory::Editor& placed,
+                const std::string& before, const std::vector<std::string>& shown,
+                unsigned number) {
+  static const Key pastes[] = {
+      {"<p class=MsoNormal><b>Our offer</b></p><p>Chairs &amp; tables</p>", "a template", {}},
+      {"<i>2</i> ", "a word in italics and a blank", {}},
+      {"<br>", "a line break", {}},
+      {"&amp", "a reference without its \";\"", {}},
+      {"<!-- ", "a comment left open", {}},
+      {"<xmp> ", "raw text left open", {}},
+      {"</p><p>", "a paragraph's end and start", {}},
+      {"<td>x", "a cell", {}}};
+  const Key& paste = pastes[number % std::size(pastes)];
+  const auto at = static_cast<std::size_t>(typed.Caret());
+  const html::HtmlSpan content = html::BodyContent(paste.name);
+  const auto [pasted, caretAfter] = test_support::PastedByWholeReading(
+      before, at, std::string(paste.name.substr(content.begin, content.end - content.begin)));
+  typed.PasteHtml(paste.name);
+  const std::string after = typed.Text(outlook::memory::EditorField::Body);
+  const auto fail = [&](std::string_view what) {
+    Fail(what, paste, at, before, shown, after, static_cast<std::size_t>(typed.Caret()));
+  };
+  if (after != pasted) fail("the paste is not written as a reading of the whole body writes it");
+  if (static_cast<std::size_t>(typed.Caret()) != caretAfter) {
+    fail("the caret does not stand where a reading of the whole body puts it after the paste");
+  }
+  placed.SetCaret(static_cast<long>(at));
+  placed.PasteHtml(paste.name);
+  placed.SetCaret(placed.Caret());
+  Press(typed, KeyNumbered(0));
+  Press(placed, KeyNumbered(0));
+  if (typed.Text(outlook::memory::EditorField::Body) !=
+          placed.Text(outlook::memory::EditorField::Body) ||
+      typed.Caret() != placed.Caret()) {
+    fail("the letter after the paste differs from one typed at the caret placed afresh");
+  }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -332,5 +376,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     shown = std::move(now);
   }
   if (counting && anyJudged) ++counts.inputsJudged;
+  if (!inEmptiedCell) CheckPaste(typed, placed, before, shown, data[0] + data[1]);
   return 0;
 }

@@ -425,6 +425,30 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
   }
 }
 
+// Keys where the body's content starts and in a line longer than a key's neighbourhood reads
+// past the caret, as a person writes a reply to a long thread at its top and breaks a long line:
+// each shows as its one edit at the caret.
+TEST(HtmlBodiesThroughTheHost, KeysAtAReplysTopAndInALongLineShowAsTheirEdits) {
+  const std::string reply =
+      "<html><head><style>p.MsoNormal {margin:0}</style></head><body lang=EN-US>"
+      "<br><br><hr>-----Original Message-----<br>From: John<br><br>"
+      "<div class=WordSection1><p class=MsoNormal><span>Chairs.</span></p></div></body></html>";
+  ExpectKeysSaved(reply.c_str(), "0", "Dear John,{ENTER}Thanks",
+                  "Dear John,\r\nThanks\r\n\r\n-----Original Message-----\r\nFrom: "
+                  "John\r\n\r\nChairs.",
+                  "<html><head><style>p.MsoNormal {margin:0}</style></head><body lang=EN-US>"
+                  "Dear John,<br>Thanks<br><br><hr>-----Original Message-----<br>From: John<br>"
+                  "<br><div class=WordSection1><p class=MsoNormal><span>Chairs.</span></p></div>"
+                  "</body></html>");
+  std::string words;
+  while (words.size() < 100'000) words += "forty chairs ";
+  const std::string line = "<p>" + words + "</p>";
+  ExpectKeysSaved(line.c_str(), "50000", "{ENTER}",
+                  (words.substr(0, 50'000) + "\r\n" + words.substr(50'000, words.size() - 50'001))
+                      .c_str(),
+                  ("<p>" + words.substr(0, 50'000) + "<br>" + words.substr(50'000) + "</p>").c_str());
+}
+
 // A byte order mark that starts an HTML body (as editors on Windows save one) is no text: a
 // template of that HTML previews and copies without it, and a reply puts what the person types
 // and the original's header inside the body, behind the mark and the document's start.

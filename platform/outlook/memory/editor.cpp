@@ -262,7 +262,7 @@ void Editor::Type(std::string_view text) {
   const bool settled = !enter && !amongRows && !text.empty() && !isLineBreak(text.front()) &&
                        !isLineBreak(text.back()) && InsertTyped(spot, body, text, softenHardBlank);
   if (!settled) {
-    KeyPlace place = spot.Neighbourhood(body);
+    KeyPlace place = spot.Neighbourhood(body, false);
     const std::size_t length = body.size();
     const std::size_t caret = TypeIntoHtml(body, place, text, softenHardBlank);
     PlaceAfterKey(place, body, caret, length);
@@ -280,7 +280,7 @@ void Editor::PlaceAfterKey(const KeyPlace& place, std::string_view body, std::si
     spot_.PlaceNear(body, caret,
                     static_cast<std::ptrdiff_t>(body.size()) -
                         static_cast<std::ptrdiff_t>(lengthBefore),
-                    place.first);
+                    place.first, place.changedFrom);
   } else {
     spot_.Place(body, true, caret);
   }
@@ -305,7 +305,7 @@ void Editor::TypeRaw(const std::string& source, std::string_view typed, bool ref
   typedHardBlank_.reset();
   emptiedCell_.reset();
   std::string& body = TypedText();
-  KeyPlace place = spot_.Neighbourhood(body);
+  KeyPlace place = spot_.Neighbourhood(body, false);
   const std::size_t length = body.size();
   const std::size_t caret = TypeIntoRawText(body, place, source, typed, referencesRead);
   PlaceAfterKey(place, body, caret, length);
@@ -344,7 +344,7 @@ void Editor::Backspace(long count) {
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
       if (IsHtml(focus_)) {
-        KeyPlace place = spot.Neighbourhood(text);
+        KeyPlace place = spot.Neighbourhood(text, true);
         const std::size_t length = text.size();
         const std::size_t caret = EraseBeforeInHtml(text, place, emptiedCell_);
         PlaceAfterKey(place, text, caret, length);
@@ -366,10 +366,19 @@ void Editor::PasteHtml(std::string_view html) {
   EraseHtmlSelection();
   lastKeyYield_ = forms::TheDesktop().Yields();
   const html::HtmlSpan content = html::BodyContent(html);
-  // A fragment may hold anything, even what changes how the text before it reads: the field
-  // is scanned afresh.
-  ReplaceSelection(TypedText(),
-                   std::string(html.substr(content.begin, content.end - content.begin)));
+  const std::string source(html.substr(content.begin, content.end - content.begin));
+  if (caret_ == anchor_) {
+    CaretSpot& spot = Spot();
+    if (spot.Paste(TypedText(), source)) {
+      typedHardBlank_.reset();
+      emptiedCell_.reset();
+      caret_ = anchor_ = static_cast<long>(spot.Position());
+      return;
+    }
+  }
+  // A fragment may hold anything, even what changes how the text before it reads: where the
+  // reading around the caret cannot settle it, the field is scanned afresh.
+  ReplaceSelection(TypedText(), source);
   ForgetSpot();
 }
 

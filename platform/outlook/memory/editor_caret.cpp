@@ -61,6 +61,28 @@ bool AheadMatches(const html::VisibleTextReader::Ahead& before,
                     });
 }
 
+// Where the document's closing tags begin (the end of html::BodyContent), read from an offset
+// in the content where a reading stands between tokens, outside raw text.
+std::size_t ClosingTagsFrom(std::string_view html, std::size_t from) {
+  std::size_t closing = html.size();
+  bool closed = false;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, html.size()); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, html.size())) {
+    switch (html::RoleInClosingTags(html, token)) {
+      case html::ClosingRole::kClosing:
+        if (!closed) closing = token.begin;
+        closed = true;
+        break;
+      case html::ClosingRole::kBetween:
+        break;
+      case html::ClosingRole::kContent:
+        closed = false;
+    }
+  }
+  return closed ? closing : html.size();
+}
+
 }  // namespace
 
 void CaretSpot::Place(std::string_view text, bool html, std::size_t position) {
@@ -190,21 +212,40 @@ void CaretSpot::AddAnchors(std::string_view text) {
       return;
     }
     anchors_.push_back(std::move(next));
-    // The oldest goes, and the characters before the one that is oldest now.
+    // The oldest goes, and the characters before the one that is oldest now once they are as
+    // many as those after it: each character is moved about once, not once for each anchor.
     if (anchors_.size() > kMostAnchors) {
       anchors_.erase(anchors_.begin());
       const std::size_t dropped = anchors_.front().index - base_;
-      before_.erase(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(dropped));
-      base_ = anchors_.front().index;
+      if (2 * dropped > before_.size()) {
+        before_.erase(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(dropped));
+        base_ = anchors_.front().index;
+      }
     }
   }
 }
 
 void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
-                          std::size_t checkedFrom) {
+                          std::size_t checkedFrom, std::size_t changedFrom) {
+  // The kept reading stands just after a letter the edit left as it was, before the caret's new
+  // place: an anchor, from which the caret is placed without reading again what it read. (Where
+  // the last anchor was one such, closer to the one before it than anchors are kept apart, this
+  // one takes its place.)
+  const bool keptHolds = placed_ && html_ && resumable_ && !before_.empty() &&
+                         offset_ == before_.back().offset + before_.back().length &&
+                         changedFrom >= offset_ && position > Position() &&
+                         AnchorsAfter(text, before_.back()) && reader_.Resumable() &&
+                         !Unsettled(text, offset_) && JoinsCleanly(text, offset_, {});
   // The edit changed nothing before the anchor its check read from; those after it may stand in
   // what it changed.
   DropAnchorsAfter(std::min(checkedFrom, position > 0 ? position - 1 : 0));
+  if (keptHolds && !anchors_.empty() && anchors_.back().index < Position()) {
+    while (anchors_.size() >= 2 &&
+           anchors_.back().index < anchors_[anchors_.size() - 2].index + kAnchorStep) {
+      anchors_.pop_back();
+    }
+    anchors_.push_back({Position(), reader_});
+  }
   contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
   if (!placed_ || !html_ || !PlaceFromAnchor(text, position)) Place(text, html_, position);
 }
@@ -257,7 +298,7 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   return true;
 }
 
-KeyPlace CaretSpot::Neighbourhood(std::string_view text) const {
+KeyPlace CaretSpot::Neighbourhood(std::string_view text, bool throughNextLine) const {
   const Anchor* nearest = NearestAnchor();
   if (!placed_ || !html_ || !resumable_ || nearest == nullptr) {
     KeyPlace whole = WholeBodyPlace(text, Position());
@@ -271,17 +312,21 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text) const {
   place.preferred = offset_;
   place.contentStart = contentStart_;
   place.contentEnd = contentEnd_;
-  // Read on past the caret through the line that follows it and a letter beyond: a join moves
-  // that line, and the check of any way reads to a letter past it.
+  // The characters up to the caret, as the kept reading knows them, then read on from it past
+  // the caret to a letter, to which the check of any way reads, and where asked through the line
+  // that follows and a letter beyond, which a join moves.
+  place.characters.assign(before_.begin() + static_cast<std::ptrdiff_t>(nearest->index - base_),
+                          before_.end());
   std::size_t scanned = place.caret;
   std::optional<std::size_t> lineBreak;
   bool tooFar = false;
-  html::VisibleTextReader reading = nearest->reading;
+  html::VisibleTextReader reading = reader_;
   const bool enough = reading.ReadUntil(
       text, contentEnd_, place.characters,
       [&](const std::vector<VisibleCharacter>& read) {
         // Before a letter nothing is taken back any more.
         if (read.size() > place.caret && IsLetter(read.back())) {
+          if (!throughNextLine) return true;
           for (; scanned < read.size(); ++scanned) {
             if (!lineBreak && read[scanned].text == kLineBreak) lineBreak = scanned;
           }
@@ -511,6 +556,75 @@ bool CaretSpot::EraseBefore(std::string& text) {
   offset_ = gone.offset;
   // After a line break or a blank, what is typed next goes where a fresh placing puts it.
   FollowToNextCharacter(text);
+  return true;
+}
+
+bool CaretSpot::Paste(std::string& text, std::string_view source) {
+  const Anchor* anchor = NearestAnchor();
+  if (!placed_ || !html_ || !resumable_ || anchor == nullptr ||
+      WritingAtCaret() != Writing::kHtml || !JoinsCleanly(text, offset_, source)) {
+    return false;
+  }
+  const std::size_t first = anchor->index;
+  const std::size_t count = Position() - first;
+  const std::size_t offset = offset_;
+  const std::size_t end = offset + source.size();
+  // The body read from the anchor to the first letter past the caret and past `from`, which
+  // nothing before it can take back, or to the content's end.
+  struct ReadOn {
+    html::VisibleTextReader reading;
+    std::vector<VisibleCharacter> characters;
+    bool atLetter = false;
+    bool tooFar = false;
+  };
+  const auto readOn = [&](std::size_t contentEnd, std::size_t from) {
+    ReadOn on{anchor->reading, {}, false, false};
+    on.atLetter = on.reading.ReadUntil(
+        text, contentEnd, on.characters,
+        [&](const std::vector<VisibleCharacter>& read) {
+          if (read.size() > count && IsLetter(read.back()) && read.back().offset >= from) {
+            return true;
+          }
+          on.tooFar = on.reading.Offset() > from + kNeighbourhoodReach;
+          return on.tooFar;
+        },
+        first);
+    return on;
+  };
+  // Reading on from a letter outside raw text, with the same bytes after it, reads the rest of
+  // the body as it did: its closing tags stay where they were.
+  const auto settled = [](const ReadOn& on) {
+    const html::Tokenizer& tokens = on.reading.Tokens();
+    return on.atLetter && !on.tooFar && on.reading.Resumable() &&
+           !tokens.InsideTextAsWritten() && !tokens.InsideTextWithReferences();
+  };
+  const ReadOn before = readOn(contentEnd_, offset);
+  if (before.tooFar || (before.atLetter && !settled(before))) return false;
+  text.insert(offset, source);
+  const ReadOn after = readOn(contentEnd_ + source.size(), end);
+  bool holds = after.characters.size() >= count;
+  for (std::size_t i = 0; holds && i < count; ++i) {
+    const VisibleCharacter& was = CharacterAt(first + i);
+    holds = after.characters[i].offset == was.offset && after.characters[i].text == was.text;
+  }
+  if (before.atLetter) {
+    holds = holds && settled(after) &&
+            after.reading.Offset() == before.reading.Offset() + source.size();
+  } else {
+    holds = holds && !after.atLetter && !after.tooFar &&
+            ClosingTagsFrom(text, offset) == contentEnd_ + source.size();
+  }
+  // What is put where the content starts may move its start (into a head left open).
+  holds = holds && (offset > contentStart_ || html::BodyContentStart(text) == contentStart_);
+  if (!holds) {
+    text.erase(offset, source.size());
+    return false;
+  }
+  const std::size_t position =
+      first + static_cast<std::size_t>(std::count_if(
+                  after.characters.begin(), after.characters.end(),
+                  [&](const VisibleCharacter& each) { return each.offset < end; }));
+  PlaceNear(text, position, static_cast<std::ptrdiff_t>(source.size()), first, offset);
   return true;
 }
 

@@ -31,14 +31,16 @@ class CaretSpot {
   // Scans the text for the caret at position; a position past the end means the end.
   void Place(std::string_view text, bool html, std::size_t position);
   // After an edit of an HTML body that changed nothing before `checkedFrom` characters (where
-  // its key's neighbourhood starts) and moved the content's end by `delta` bytes: the caret at
-  // position, placed by reading from an anchor there (a scan of the whole field where it cannot
-  // be).
+  // its key's neighbourhood starts) nor before the byte `changedFrom`, and moved the content's
+  // end by `delta` bytes: the caret at position, placed by reading from an anchor there, or from
+  // the kept reading where the edit lies past it (a scan of the whole field where it cannot be).
   void PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
-                 std::size_t checkedFrom);
+                 std::size_t checkedFrom, std::size_t changedFrom);
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
-  // a little before the caret, or from the content's start where there is none.
-  KeyPlace Neighbourhood(std::string_view text) const;
+  // a little before the caret, or from the content's start where there is none, to a letter past
+  // the caret; `throughNextLine` (Backspace, whose join moves the line after the caret): through
+  // the line after the caret and a letter beyond.
+  KeyPlace Neighbourhood(std::string_view text, bool throughNextLine) const;
   void Forget() { placed_ = false; }
   bool Placed() const { return placed_; }
   bool Html() const { return html_; }
@@ -64,6 +66,12 @@ class CaretSpot {
   // field. Where what follows takes back some of the new text (a blank before a line's end),
   // the caret is placed afresh by such a scan.
   bool Insert(std::string& text, std::string_view source);
+  // Puts an HTML fragment's content (source) into an HTML body as a paste writes it, just where
+  // typed text goes, and places the caret after what of it shows, reading only around the caret
+  // and the paste. False, with the text untouched, where that cannot be settled so: the
+  // characters before the caret would read otherwise, the content's start or end might move, or
+  // no letter follows within reach; the caller then reads the whole field.
+  bool Paste(std::string& text, std::string_view source);
   // Where a hard blank ("&nbsp;") stands just before the caret, where typed text goes; none
   // where there is none.
   std::optional<std::size_t> HardBlankBefore(std::string_view text) const;
@@ -102,7 +110,7 @@ class CaretSpot {
   bool placed_ = false;
   bool html_ = false;
   // The visible characters before the caret from number base_ on (in HTML, from the oldest
-  // anchor: a long body holds a list of bounded length).
+  // anchor or a little before it: a long body holds a list of bounded length).
   std::vector<VisibleCharacter> before_;
   std::size_t base_ = 0;
   std::size_t offset_ = 0;  // where typed text goes

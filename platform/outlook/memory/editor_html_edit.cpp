@@ -306,14 +306,17 @@ class Attempts {
       done_ = true;
       return true;
     }
-    // What lies before the place's start reads as it did only where nothing there changes; a
-    // change at the content's start is checked by a reading of the whole body.
+    // What lies before the place's start reads as it did only where nothing there changes. What
+    // is put where the content starts may move its start (into a head left open): checked by
+    // finding the start again, and where it moved, or a change lies before it, by a reading of
+    // the whole body.
     std::size_t settleFrom = 0;
     bool beforeStart = false;
+    bool atStart = false;
     for (const Change& change : made) {
-      // What is put where the content starts may move its start (into a head left open).
       beforeStart = beforeStart || change.begin < place_.start.Offset() ||
-                    change.begin <= place_.contentStart;
+                    change.begin < place_.contentStart;
+      atStart = atStart || change.begin == place_.contentStart;
       settleFrom = std::max(settleFrom, change.end);
     }
     if (beforeStart) {
@@ -323,6 +326,10 @@ class Attempts {
     const html::VisibleTextReader::Ahead& before = OriginalUpTo(settleFrom);
     const std::optional<Changes> undo = MakeInPlace(html_, changes);
     if (!undo) return false;
+    if (atStart && html::BodyContentStart(html_) != place_.contentStart) {
+      Undo(html_, *undo);
+      return TryWhole(changes, caretOffset, typedText);
+    }
     std::ptrdiff_t delta = 0;
     for (const Change& change : made) {
       delta += static_cast<std::ptrdiff_t>(change.text.size()) -
@@ -340,6 +347,7 @@ class Attempts {
       return false;
     }
     done_ = succeeded_ = true;
+    place_.changedFrom = made.front().begin;
     // Where a cell's tab went with the edit, the caret stands after what lies before it.
     if (after.shown.size() + (to_ - from_) != before.shown.size() + inserted_.size()) {
       const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);

@@ -14,6 +14,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -36,10 +37,10 @@ std::size_t EndStrayMarkupBefore(std::string& html,
 std::vector<std::string> ShownCharacters(std::string_view typed);
 
 // What the ways of a key need of the body around the caret: its characters from a place where
-// the reading is settled (just after a letter, or the content's start) through the caret's line,
-// the line after it and a letter beyond, or to the content's end; and the reading at that place,
-// from which each way is checked up to the first letter past what it changes. A key then costs
-// what lies around the caret, not the body's length.
+// the reading is settled (just after a letter, or the content's start) to a letter past the caret
+// (for Backspace, through the line after the caret and a letter beyond), or to the content's end;
+// and the reading at that place, from which each way is checked up to the first letter past what
+// it changes. A key then costs what lies around the caret, not the body's length.
 struct KeyPlace {
   html::VisibleTextReader start;
   std::size_t first = 0;  // how many characters come before the first of `characters`
@@ -52,6 +53,8 @@ struct KeyPlace {
   // Set by the key: its way was checked by a reading of the whole body, as it changed what lies
   // before the content's start.
   bool changedBeforeStart = false;
+  // Set by the key: where the first change of its way begins (nothing before it changed).
+  std::size_t changedFrom = SIZE_MAX;
 };
 
 // The place read from the content's start, with every character of the body.

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "error_number.h"
+#include "pasted_html.h"
+#include "platform/html/body.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/editor_text.h"
@@ -119,6 +121,60 @@ TEST_F(OutlookEditor, SelectionIsReplacedByTypingAndPasting) {
   editor.Select(4, 3);
   editor.Type("3");
   EXPECT_EQ(editor.Text(EditorField::Body), "<p>one 3</p>");
+}
+
+// A paste with no selection is read around the caret where it can be, and writes just what a
+// reading of the whole body writes, wherever the caret stands and whatever the fragment holds
+// (markup that swallows the rest, a stray "<" or "&", a body tag); the key typed next goes where
+// it goes at a caret placed afresh there.
+TEST_F(OutlookEditor, PastedHtmlIsWrittenAsAReadingOfTheWholeBodyWritesIt) {
+  const std::string bodies[] = {
+      "<html><head><style>p {margin:0}</style></head><body lang=EN-US><div class=Section1>"
+      "<p class=MsoNormal><span>One two.</span></p>\r\n<p class=MsoNormal><span>Three &amp; "
+      "four</span></p></div></body></html>",
+      "a &amp b <i>c</i> d&lt;e &",
+      "<body>x <br> y</body>\r\n</html>",
+      "<table><tr><td>a</td><td>b c</td></tr></table>tail",
+      "<pre>\nline one\n  two</pre>end",
+      "<html><body></body></html>",
+      "<p>A&nbsp; b</p><p> </p><p>c</p>",
+  };
+  const std::string fragments[] = {
+      "<html><body><p><b>Our offer</b></p><p>Chairs &amp; tables</p></body></html>",
+      "<i>2</i>", " x ", "<!-- open", "<xmp>raw", "<plaintext>rest", "amp;", "#65",
+      "<br>", "<body>in", "<td>cell", "</p>after", "</body></html>", "<p>", "<xmp> ",
+      "<plaintext> ", "<!-- ", "<textarea>a",
+  };
+  outlook.App()->SetNewMailFormat(outlook::olFormatHTML);
+  const auto mail = outlook.App()->CreateItem(outlook::olMailItem);
+  const auto window = Open(mail);
+  memory::Editor& editor = window->Editor();
+  for (const std::string& body : bodies) {
+    const long length = static_cast<long>(memory::VisibleCharacters(body, true).size());
+    for (long caret = 0; caret <= length; ++caret) {
+      for (const std::string& fragment : fragments) {
+        SCOPED_TRACE(body + " | caret " + std::to_string(caret) + " | " + fragment);
+        const html::HtmlSpan content = html::BodyContent(fragment);
+        const auto [pasted, placed] = test_support::PastedByWholeReading(
+            body, static_cast<std::size_t>(caret),
+            fragment.substr(content.begin, content.end - content.begin));
+        const auto after = static_cast<long>(placed);
+        mail->SetHTMLBody(body);
+        editor.SetCaret(caret);
+        editor.PasteHtml(fragment);
+        ASSERT_EQ(editor.Text(EditorField::Body), pasted);
+        ASSERT_EQ(editor.Caret(), after);
+        editor.Type("k");
+        const std::string typed = editor.Text(EditorField::Body);
+        const long typedCaret = editor.Caret();
+        mail->SetHTMLBody(pasted);
+        editor.SetCaret(after);
+        editor.Type("k");
+        ASSERT_EQ(typed, editor.Text(EditorField::Body));
+        ASSERT_EQ(typedCaret, editor.Caret());
+      }
+    }
+  }
 }
 
 // Enter is one character in every body format: what is typed next lands after the break, and a
