@@ -292,7 +292,7 @@ void Editor::TypeIntoEmptiedCell(std::string_view text) {
   const std::size_t at = *std::exchange(emptiedCell_, std::nullopt);
   std::string& body = TypedText();
   // Checked as every key is: what the cell then shows, its tab back before it.
-  KeyPlace place = spot_.Neighbourhood(body);
+  KeyPlace place = spot_.Neighbourhood(body, false);
   place.preferred = at;
   const std::size_t length = body.size();
   const std::size_t caret = TypeIntoHtml(body, place, text, false, true);

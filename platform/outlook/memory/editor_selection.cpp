@@ -52,14 +52,14 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
       spot.PlaceNear(body, caret,
                      static_cast<std::ptrdiff_t>(body.size()) -
                          static_cast<std::ptrdiff_t>(length),
-                     place.first);
+                     place.first, place.changedFrom);
     } else {
       spot.Place(body, true, caret);
     }
     if (caret < start) {
       // Tabs went: how many, the reading after the step tells (more than one where the cells
       // before the emptied one were empty too).
-      const KeyPlace read = spot.Neighbourhood(body);
+      const KeyPlace read = spot.Neighbourhood(body, true);
       const auto before = std::partition_point(
           read.characters.begin(), read.characters.end(),
           [&](const VisibleCharacter& each) { return each.offset < lead; });
@@ -67,7 +67,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
           read.first + static_cast<std::size_t>(before - read.characters.begin());
       if (counted != caret) {
         caret = counted;
-        spot.PlaceNear(body, caret, 0, caret);
+        spot.PlaceNear(body, caret, 0, caret, 0);
       }
     }
     left -= count;
@@ -91,8 +91,8 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
                      : place.characters[index].offset;
   };
   while (left > 0) {
-    if (spot.Position() != start) spot.PlaceNear(body, start, 0, start);
-    KeyPlace place = spot.Neighbourhood(body);
+    if (spot.Position() != start) spot.PlaceNear(body, start, 0, start, 0);
+    KeyPlace place = spot.Neighbourhood(body, true);
     if (!hardBlankBefore && place.first < low && low - place.first <= place.characters.size()) {
       hardBlankBefore = IsHardBlank(body, place.characters[low - place.first - 1]);
     }
@@ -112,8 +112,8 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     const std::size_t lineBreak = start + run;
     if (!joined && run < left && caret + run < place.characters.size() &&
         place.characters[caret + run].text == html::kLineBreak && lineBreak != kept) {
-      spot.PlaceNear(body, lineBreak + 1, 0, lineBreak + 1);
-      KeyPlace join = spot.Neighbourhood(body);
+      spot.PlaceNear(body, lineBreak + 1, 0, lineBreak + 1, 0);
+      KeyPlace join = spot.Neighbourhood(body, true);
       const std::size_t lead = leadBefore(place, caret + run);
       const std::size_t after = EraseBeforeInHtml(body, join, emptiedCell);
       if (after != lineBreak + 1) {
@@ -124,7 +124,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
         continue;
       }
       kept = lineBreak;
-      spot.PlaceNear(body, start, 0, start);
+      spot.PlaceNear(body, start, 0, start, 0);
       length = body.size();
     }
     if (joined && run == 0) continue;
@@ -141,8 +141,8 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     // A character the markup makes, or a run no way takes away at once: the one character
     // after the caret goes as Backspace takes it.
     if (kept != start) {
-      spot.PlaceNear(body, start + 1, 0, start + 1);
-      place = spot.Neighbourhood(body);
+      spot.PlaceNear(body, start + 1, 0, start + 1, 0);
+      place = spot.Neighbourhood(body, true);
       const std::size_t lead =
           place.caret > 0 ? leadBefore(place, place.caret - 1) : place.contentStart;
       const std::size_t after = EraseBeforeInHtml(body, place, emptiedCell);
@@ -156,7 +156,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     --left;
     kept = SIZE_MAX;
   }
-  if (spot.Position() != low) spot.PlaceNear(body, low, 0, low);
+  if (spot.Position() != low) spot.PlaceNear(body, low, 0, low, 0);
   erased.blankMadeHard = hardBlankBefore == false && spot.HardBlankBefore(body).has_value();
   return erased;
 }
