@@ -333,6 +333,9 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
       {"<div><div style=\"color:red\">Tom</div></div>", "3", "{ENTER}Z", "Tom\r\nZ",
        "<div><div style=\"color:red\">Tom<br>Z<br></div></div>"},
       {"<div>Hello</div>", "end", "{ENTER}World", "Hello\r\nWorld", "<div>Hello<br>World<br></div>"},
+      // Enter at the end of a font that a <br> follows: the new line keeps the font.
+      {"<div><font face=\"Arial\" color=\"red\">Red</font><br>Blue</div>", "3", "{ENTER}x",
+       "Red\r\nx\r\nBlue", "<div><font face=\"Arial\" color=\"red\">Red<br>x</font><br>Blue</div>"},
       {"<table><tr><td>a</td><td>b</td></tr><br></table>c", "4", "Z", "a\tb\r\nZ\r\nc",
        "<table><tr><td>a</td><td>b</td></tr></table>Z<br>c"},
       {"<table><tr><td>A</td><td>x<br></td></tr></table><p>B</p>", "3", "{BS}{ENTER}",

@@ -1,6 +1,9 @@
 #include "platform/outlook/memory/editor_text.h"
 
 #include "platform/html/body.h"
+#include "platform/html/element_kinds.h"
+#include "platform/html/tokenizer.h"
+#include "platform/html/visible_text.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {
@@ -41,6 +44,23 @@ bool IsHardBlank(std::string_view text, const VisibleCharacter& character) {
          text.substr(character.offset, character.length) == "&nbsp;";
 }
 
+bool TypesRightAfterBreakTag(std::string_view text, const VisibleCharacter& before,
+                             const VisibleCharacter* next) {
+  const auto isBreakTag = [&](const VisibleCharacter& each) {
+    return each.text == kLineBreak && !each.madeByMarkup && text[each.offset] == '<';
+  };
+  if (!isBreakTag(before) || next == nullptr || !isBreakTag(*next)) return false;
+  // Only inline elements' tags between the two: a block's would put the line in that block.
+  html::Tokenizer tokens(before.offset + before.length, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(text, next->offset); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(text, next->offset)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    const std::string_view name = token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    if (html::IsBlockElement(name) || html::IsTablePart(name)) return false;
+  }
+  return true;
+}
+
 std::size_t InsertionOffset(std::string_view text, bool html,
                             const std::vector<VisibleCharacter>& characters, std::size_t caret) {
   if (caret > characters.size()) caret = characters.size();
@@ -49,7 +69,11 @@ std::size_t InsertionOffset(std::string_view text, bool html,
     if (caret < characters.size()) return characters[caret].offset;
     return before ? before->offset + before->length : text.size();
   }
-  if (before && !SwallowsBlanksAfter(*before)) return before->offset + before->length;
+  if (before && (!SwallowsBlanksAfter(*before) ||
+                 TypesRightAfterBreakTag(text, *before,
+                                         caret < characters.size() ? &characters[caret] : nullptr))) {
+    return before->offset + before->length;
+  }
   // A line break or a cell's tab ends what the caret stands after: typed text belongs to what
   // follows, which may lie past tags (a paragraph's start, a cell's). A blank stands for all
   // the white space up to the next character, which text typed before would show. At the end,
