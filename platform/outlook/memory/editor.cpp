@@ -245,6 +245,15 @@ void Editor::Type(std::string_view text) {
       break;
   }
   if (caret_ != anchor_) return Insert(html::HtmlFromTyped(text, spot.AtLineStartOrBlank()));
+  // Before a letter, what follows the last line break starts the line that letter then stands
+  // on: it goes where the caret at that line's start puts what is typed, as after Enter, in the
+  // elements of the letter it stands before.
+  if (const std::size_t lastBreak = text.find_last_of("\r\n");
+      lastBreak != std::string_view::npos && lastBreak + 1 < text.size() &&
+      spot.LetterFollows(TypedText())) {
+    Type(text.substr(0, lastBreak + 1));
+    return Type(text.substr(lastBreak + 1));
+  }
   if (emptiedCell_) return TypeIntoEmptiedCell(text);
   lastKeyYield_ = forms::TheDesktop().Yields();
   std::string& body = TypedText();

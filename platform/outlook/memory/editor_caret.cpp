@@ -373,6 +373,13 @@ bool CaretSpot::BlankVanishesBeforeWhatFollows(std::string_view text) {
   return ahead.first->blank || ahead.first->text == kLineBreak || ahead.first->madeByMarkup;
 }
 
+bool CaretSpot::LetterFollows(std::string_view text) {
+  if (!placed_ || !html_ || !resumable_ || offset_ == contentEnd_) return false;
+  const html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
+      text, std::min(contentEnd_, offset_ + kLookAhead), contentEnd_, before_, false, 0, base_);
+  return !ahead.takesBack && ahead.first && IsLetter(*ahead.first);
+}
+
 CaretSpot::Writing CaretSpot::WritingAtCaret() const {
   if (!placed_ || !html_) return Writing::kHtml;
   if (reader_.Tokens().InsideTextAsWritten()) return Writing::kAsItStands;

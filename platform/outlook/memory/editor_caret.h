@@ -54,6 +54,8 @@ class CaretSpot {
   // Whether a blank typed last here would vanish into what follows: white space that then
   // shows as the same one blank, or a line's or cell's end, before which a blank does not show.
   bool BlankVanishesBeforeWhatFollows(std::string_view text);
+  // Whether a letter shows right after the caret, on its line.
+  bool LetterFollows(std::string_view text);
   // How typed text is written here: as HTML, or, inside an element whose text is raw, as it
   // stands (<xmp>, <plaintext>) or with only "&" and "<" escaped (<textarea>).
   enum class Writing { kHtml, kAsItStands, kEscaped };

@@ -454,6 +454,19 @@ TEST_F(OutlookEditor, EnterAndWhatFollowsStayInTheBlockAndInlineElementsAtTheCar
        {"Z"},
        "<table><tr><td>a</td><td>b</td></tr></table>Z<br>c",
        "a\tb\r\nZ\r\nc"},
+      // Text pasted with a line break before a letter: its last line goes where the caret at
+      // that line's start puts it, in the elements of the letter it stands before.
+      {"<p>Item<span style=\"color:red\">l m</span></p>",
+       4,
+       {"a\tb \r\nc"},
+       "<p>Itema<span style=\"white-space:pre\">\t</span>b&nbsp;<br><span style=\"color:red\">cl "
+       "m</span></p>",
+       "Itema\tb \r\ncl m"},
+      {"<div><font face=\"Arial\" color=\"red\">Red</font><br>Blue</div>",
+       3,
+       {"\r\nx"},
+       "<div><font face=\"Arial\" color=\"red\">Red<br>x</font><br>Blue</div>",
+       "Red\r\nx\r\nBlue"},
       {"<table><tr><td>a</td><td>b</td></tr><br></tbody></table>c",
        4,
        {"\r\n", "Z"},
