@@ -26,10 +26,6 @@ constexpr std::size_t kMostTries = 48;
 // How many places between two characters typed text is tried at.
 constexpr std::size_t kMostPlaces = 12;
 
-std::size_t EndOf(const VisibleCharacter& character) {
-  return character.offset + character.length;
-}
-
 // What shows, as texts, less the tabs of a row's last cells that no text follows before a
 // line's end: a key that empties such a cell takes its tab away too, as the row's last cell
 // has none.

@@ -16,10 +16,6 @@ namespace {
 
 using html::kLineBreak;
 
-std::size_t EndOf(const VisibleCharacter& character) {
-  return character.offset + character.length;
-}
-
 // The tab that ends a cell, which ends a line of the cell's text as a line break does.
 bool IsCellTab(const VisibleCharacter& character) {
   return character.madeByMarkup && character.text == "\t";

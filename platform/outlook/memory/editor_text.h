@@ -21,6 +21,11 @@ std::vector<VisibleCharacter> VisibleCharacters(std::string_view text, bool html
 void AppendPlainCharacters(std::string_view text, std::size_t from, std::size_t until,
                            std::vector<VisibleCharacter>& characters);
 
+// Where the span of the text that makes the character ends.
+inline std::size_t EndOf(const VisibleCharacter& character) {
+  return character.offset + character.length;
+}
+
 // Whether white space after this character is swallowed in HTML.
 bool SwallowsBlanksAfter(const VisibleCharacter& character);
 // Whether the character is a hard blank written "&nbsp;", as the editor writes a blank that
