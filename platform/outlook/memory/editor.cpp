@@ -282,17 +282,7 @@ void Editor::Type(std::string_view text) {
 
 void Editor::PlaceAfterKey(const KeyPlace& place, std::string_view body, std::size_t caret,
                            std::size_t lengthBefore) {
-  // A key that changed nothing before its neighbourhood's start places the caret from there;
-  // near the content's start, taking its first text away may move where the content starts.
-  if (!place.changedBeforeStart &&
-      (place.first > 0 || html::BodyContentStart(body) == place.contentStart)) {
-    spot_.PlaceNear(body, caret,
-                    static_cast<std::ptrdiff_t>(body.size()) -
-                        static_cast<std::ptrdiff_t>(lengthBefore),
-                    place.first, place.changedFrom);
-  } else {
-    spot_.Place(body, true, caret);
-  }
+  spot_.PlaceAfterKey(place, body, caret, lengthBefore);
   caret_ = anchor_ = static_cast<long>(spot_.Position());
 }
 

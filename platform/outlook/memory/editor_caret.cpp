@@ -250,6 +250,21 @@ void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrd
   if (!placed_ || !html_ || !PlaceFromAnchor(text, position)) Place(text, html_, position);
 }
 
+void CaretSpot::PlaceAfterKey(const KeyPlace& place, std::string_view text, std::size_t position,
+                              std::size_t lengthBefore) {
+  // A key that changed nothing before its neighbourhood's start places the caret from there;
+  // near the content's start, taking its first text away may move where the content starts.
+  if (!place.changedBeforeStart &&
+      (place.first > 0 || html::BodyContentStart(text) == place.contentStart)) {
+    PlaceNear(text, position,
+              static_cast<std::ptrdiff_t>(text.size()) -
+                  static_cast<std::ptrdiff_t>(lengthBefore),
+              place.first, place.changedFrom);
+  } else {
+    Place(text, true, position);
+  }
+}
+
 bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   if (anchors_.empty() || anchors_.back().index > position) return false;
   const html::VisibleTextReader anchor = anchors_.back().reading;

@@ -36,6 +36,10 @@ class CaretSpot {
   // the kept reading where the edit lies past it (a scan of the whole field where it cannot be).
   void PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
                  std::size_t checkedFrom, std::size_t changedFrom);
+  // After a key made by the ways of editor_html_edit.h from `place`, which put the caret at
+  // position in the body, `lengthBefore` bytes long before the key.
+  void PlaceAfterKey(const KeyPlace& place, std::string_view text, std::size_t position,
+                     std::size_t lengthBefore);
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
   // a little before the caret, or from the content's start where there is none, to a letter past
   // the caret; `throughNextLine` (Backspace, whose join moves the line after the caret): through

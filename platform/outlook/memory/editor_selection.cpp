@@ -47,15 +47,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
                         std::size_t lead, std::size_t length,
                         const std::optional<std::size_t>& emptiedCell) {
     ++steps;
-    if (!place.changedBeforeStart &&
-        (place.first > 0 || html::BodyContentStart(body) == place.contentStart)) {
-      spot.PlaceNear(body, caret,
-                     static_cast<std::ptrdiff_t>(body.size()) -
-                         static_cast<std::ptrdiff_t>(length),
-                     place.first, place.changedFrom);
-    } else {
-      spot.Place(body, true, caret);
-    }
+    spot.PlaceAfterKey(place, body, caret, length);
     if (caret < start) {
       // Tabs went: how many, the reading after the step tells (more than one where the cells
       // before the emptied one were empty too).

@@ -53,16 +53,23 @@ std::string KeyName(const std::string& key) {
                                : "'" + key + "'";
 }
 
-// The shown characters each with its blocks, "A:p B:ul>li", to compare in a table.
-std::string WithBlocks(const std::vector<html_tree_judge::ShownCharacter>& shown) {
+// The shown characters each with a chain of its elements, "A:p B:ul>li", to compare in a table.
+std::string WithChains(const std::vector<html_tree_judge::ShownCharacter>& shown,
+                       std::vector<std::string> html_tree_judge::ShownCharacter::*chain) {
   std::string text;
   for (const auto& each : shown) {
     text += (text.empty() ? "" : " ") + each.text + ":";
-    for (std::size_t i = 0; i < each.blocks.size(); ++i) {
-      text += (i == 0 ? "" : ">") + each.blocks[i];
+    const std::vector<std::string>& elements = each.*chain;
+    for (std::size_t i = 0; i < elements.size(); ++i) {
+      text += (i == 0 ? "" : ">") + elements[i];
     }
   }
   return text;
+}
+
+// The shown characters each with its blocks, "A:p B:ul>li".
+std::string WithBlocks(const std::vector<html_tree_judge::ShownCharacter>& shown) {
+  return WithChains(shown, &html_tree_judge::ShownCharacter::blocks);
 }
 
 // The judge itself: it must see the tree HTML's rules build, not the markup as written, or it
@@ -155,16 +162,9 @@ TEST(HtmlTreeJudge, TakesBlocksOnlyFromTheSameLine) {
             "");
 }
 
-// Each character's inline elements, "A:a href=\"x\">b", to compare in a table.
+// Each character's inline elements, "A:a href=\"x\">b".
 std::string WithInlines(const std::vector<html_tree_judge::ShownCharacter>& shown) {
-  std::string text;
-  for (const auto& each : shown) {
-    text += (text.empty() ? "" : " ") + each.text + ":";
-    for (std::size_t i = 0; i < each.inlines.size(); ++i) {
-      text += (i == 0 ? "" : ">") + each.inlines[i];
-    }
-  }
-  return text;
+  return WithChains(shown, &html_tree_judge::ShownCharacter::inlines);
 }
 
 TEST(HtmlTreeJudge, SeesEachCharacterWithTheInlineElementsTheTreeBuilderPutsItIn) {
