@@ -45,15 +45,7 @@ bool AnchorsAfter(std::string_view text, const VisibleCharacter& character) {
 bool AheadMatches(const html::VisibleTextReader::Ahead& before,
                   const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta,
                   std::size_t dropped) {
-  if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
-      before.reachedEnd != after.reachedEnd || before.shown.size() < dropped) {
-    return false;
-  }
-  if (!before.reachedEnd &&
-      static_cast<std::ptrdiff_t>(after.stoppedAt) !=
-          static_cast<std::ptrdiff_t>(before.stoppedAt) + delta) {
-    return false;
-  }
+  if (!ReadingsLineUp(before, after, delta) || before.shown.size() < dropped) return false;
   return std::equal(before.shown.begin() + static_cast<std::ptrdiff_t>(dropped),
                     before.shown.end(), after.shown.begin(), after.shown.end(),
                     [](const VisibleCharacter& one, const VisibleCharacter& other) {

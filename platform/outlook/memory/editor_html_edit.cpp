@@ -403,14 +403,7 @@ class Attempts {
   // Whether the changed body reads as the body did with the edit, up to where both read on alike.
   bool ReadsAsMeant(const html::VisibleTextReader::Ahead& before,
                     const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta) const {
-    if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
-        before.reachedEnd != after.reachedEnd || before.shown.size() < to_) {
-      return false;
-    }
-    if (!before.reachedEnd && static_cast<std::ptrdiff_t>(after.stoppedAt) !=
-                                  static_cast<std::ptrdiff_t>(before.stoppedAt) + delta) {
-      return false;
-    }
+    if (!ReadingsLineUp(before, after, delta) || before.shown.size() < to_) return false;
     return WithoutRowEndTabs(after.shown, after.shown.size(), after.shown.size(), {}) ==
            WithoutRowEndTabs(before.shown, from_, to_, inserted_);
   }
@@ -458,6 +451,16 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
 }
 
 }  // namespace
+
+bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
+                    const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta) {
+  if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
+      before.reachedEnd != after.reachedEnd) {
+    return false;
+  }
+  return before.reachedEnd || static_cast<std::ptrdiff_t>(after.stoppedAt) ==
+                                  static_cast<std::ptrdiff_t>(before.stoppedAt) + delta;
+}
 
 KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret) {
   const html::HtmlSpan content = html::BodyContent(html);

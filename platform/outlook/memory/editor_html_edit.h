@@ -57,6 +57,13 @@ struct KeyPlace {
   std::size_t changedFrom = SIZE_MAX;
 };
 
+// Whether two readings ahead, of the body before an edit of `delta` bytes and after it, both
+// settled without taking back what was read before them and reaching the content's end alike,
+// or else stopping at the same place of the text (shifted by the edit): what they showed may
+// then be compared, and the rest of the body reads on alike.
+bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
+                    const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta);
+
 // The place read from the content's start, with every character of the body.
 KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret);
 
