@@ -389,6 +389,23 @@ std::vector<Changes> LineJoins(std::string_view html,
     spaceBeforeInsert.insert(spaceBeforeInsert.end(), spaceSeen.begin(), spaceSeen.end());
     spaceSeen.clear();
   }
+  // An inline element begun after the first line's last character and left open there holds
+  // nothing of it: the moved line goes before its start tag, not into it.
+  std::size_t movedTextAt = insertAt;
+  if (caret >= 2 && EndOf(characters[caret - 2]) <= insertAt) {
+    std::vector<std::pair<std::string, std::size_t>> open;  // name, where its start tag begins
+    for (const Piece& piece : Pieces(html, EndOf(characters[caret - 2]), insertAt)) {
+      if (!piece.IsTag() || BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
+      if (!piece.IsEndTag()) {
+        open.emplace_back(std::string(piece.Element()), piece.begin);
+        continue;
+      }
+      const auto last = std::find_if(open.rbegin(), open.rend(),
+                                     [&](const auto& each) { return each.first == piece.Element(); });
+      if (last != open.rend()) open.erase(std::next(last).base(), open.end());
+    }
+    if (!open.empty()) movedTextAt = open.front().second;
+  }
 
   // What is written where the line was taken from. Where the block taken away was what ended
   // the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that line:
@@ -423,7 +440,7 @@ std::vector<Changes> LineJoins(std::string_view html,
       for (const std::string& left : leftBehind) {
         Changes changes = lineEndSpace;
         changes.insert(changes.end(), spaceBeforeInsert.begin(), spaceBeforeInsert.end());
-        changes.push_back({insertAt, insertAt, text});
+        changes.push_back({movedTextAt, movedTextAt, text});
         if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
         changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
         ways.push_back(std::move(changes));

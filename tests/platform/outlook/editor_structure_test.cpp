@@ -566,6 +566,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
        "<div>A<font color=\"red\">B</font></div>"},
       {"<div><b>A</b></div><div><i>B</i>C</div>", 2, "<div><b>A</b><i>B</i>C</div>"},
       {"<p>A</p><p><b> B</b></p>", 2, "<p>A<b>B</b></p>"},
+      // An inline element begun after the first line's text and left open holds nothing of it.
+      {"<p>Two<b><ul><li>e</li></ul>", 4, "<p>Twoe<b></p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
