@@ -350,7 +350,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::optional<std::string> wrong = html_tree_judge::JudgeEditWherePlaced(
         before, shown, after, html_tree_judge::EditOfKey(shown, at, key.name));
     if (wrong && !wrong->empty()) fail(*wrong);
-    if (beforeEnter && !backspace && !enter) {
+    // Text typed after Enter is judged with it, as one line typed on the line Enter made; a
+    // paste with line breaks of its own starts lines there whose text goes where the caret at
+    // each line's start puts it, which the paste's own judging above covers.
+    if (beforeEnter && !backspace && !enter &&
+        key.name.find_first_of("\r\n") == std::string_view::npos) {
       const std::string enterThenKey = "\r\n" + std::string(key.name);
       const std::optional<std::string> wrongAfterEnter = html_tree_judge::JudgeEditWherePlaced(
           beforeEnter->body, beforeEnter->shown, after,
