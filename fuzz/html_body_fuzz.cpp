@@ -96,6 +96,16 @@ std::vector<std::string> TextsOf(const std::vector<html::VisibleCharacter>& char
   return texts;
 }
 
+// The characters as the tree's judge takes them: a tab the text keeps (preformatted) is white
+// space within its line, not a cell's tab, which bounds a cell as a line break bounds a line.
+std::vector<std::string> JudgedTextsOf(const std::vector<html::VisibleCharacter>& characters) {
+  std::vector<std::string> texts = TextsOf(characters);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    if (texts[i] == "\t" && !characters[i].madeByMarkup) texts[i] = " ";
+  }
+  return texts;
+}
+
 // The characters less the tabs that no text follows before a line's end: a row's last cells
 // that a key leaves empty keep none, as its last cell has none.
 std::vector<std::string> WithoutRowEndTabs(std::vector<std::string> characters) {
@@ -275,7 +285,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2 || size > kTypedInAtMost) return 0;
   // The first two bytes pick the caret and the keys; what the keys are typed into is the rest.
   std::string before = body.substr(2);
-  std::vector<std::string> shown = TextsOf(html::VisibleCharacters(before));
+  const std::vector<html::VisibleCharacter> initial = html::VisibleCharacters(before);
+  std::vector<std::string> shown = TextsOf(initial);
+  std::vector<std::string> judged = JudgedTextsOf(initial);
   const std::size_t caret = (data[0] * 31u + size) % (shown.size() + 1);
   setting.mail->SetHTMLBody(before);
   outlook::memory::Editor& typed = setting.window->Editor();
@@ -287,7 +299,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // next is judged with it, as the two keys at once.
   struct Before {
     std::string body;
-    std::vector<std::string> shown;
+    std::vector<std::string> judged;
     std::size_t caret;
   };
   std::optional<Before> beforeEnter;
@@ -338,7 +350,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), shows.begin(),
                       shows.end());
     }
-    std::vector<std::string> now = TextsOf(html::VisibleCharacters(after));
+    const std::vector<html::VisibleCharacter> nowCharacters = html::VisibleCharacters(after);
+    std::vector<std::string> now = TextsOf(nowCharacters);
     // Compared as text: bytes outside well-formed UTF-8 may join into one character once an
     // edit brings them side by side.
     if (Joined(WithoutRowEndTabs(now)) != Joined(WithoutRowEndTabs(expected))) {
@@ -348,7 +361,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (caretNow != caretAfter) fail("the caret does not stand after the edit");
 
     const std::optional<std::string> wrong = html_tree_judge::JudgeEditWherePlaced(
-        before, shown, after, html_tree_judge::EditOfKey(shown, at, key.name));
+        before, judged, after, html_tree_judge::EditOfKey(judged, at, key.name));
     if (wrong && !wrong->empty()) fail(*wrong);
     // Text typed after Enter is judged with it, as one line typed on the line Enter made; a
     // paste with line breaks of its own starts lines there whose text goes where the caret at
@@ -357,11 +370,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         key.name.find_first_of("\r\n") == std::string_view::npos) {
       const std::string enterThenKey = "\r\n" + std::string(key.name);
       const std::optional<std::string> wrongAfterEnter = html_tree_judge::JudgeEditWherePlaced(
-          beforeEnter->body, beforeEnter->shown, after,
-          html_tree_judge::EditOfKey(beforeEnter->shown, beforeEnter->caret, enterThenKey));
+          beforeEnter->body, beforeEnter->judged, after,
+          html_tree_judge::EditOfKey(beforeEnter->judged, beforeEnter->caret, enterThenKey));
       if (wrongAfterEnter && !wrongAfterEnter->empty()) {
         Fail("after Enter: " + *wrongAfterEnter, key, beforeEnter->caret, beforeEnter->body,
-             beforeEnter->shown, after, caretNow);
+             beforeEnter->judged, after, caretNow);
       }
       if (counting) {
         ++counts.typedAfterEnter;
@@ -374,10 +387,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       anyJudged = anyJudged || wrong.has_value();
     }
     beforeEnter.reset();
-    if (enter && !inEmptiedCell) beforeEnter = Before{before, shown, at};
+    if (enter && !inEmptiedCell) beforeEnter = Before{before, judged, at};
     inEmptiedCell = backspace && caretAfter < editAt;
     before = std::move(after);
     shown = std::move(now);
+    judged = JudgedTextsOf(nowCharacters);
   }
   if (counting && anyJudged) ++counts.inputsJudged;
   if (!inEmptiedCell) CheckPaste(typed, placed, before, shown, data[0] + data[1]);
