@@ -283,7 +283,7 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
     at.Read(text, offset, read, anchorIndex);
   }
   if (count == 0 || (SwallowsBlanksAfter(window[count - 1]) &&
-                     !TypesRightAfterBreakTag(text, window[count - 1],
+                     !TypesRightAfterLineBreak(text, window[count - 1],
                                               window.size() > count ? &window[count] : nullptr))) {
     html::VisibleTextReader::Ahead ahead =
         at.LookAhead(text, contentEnd_, contentEnd_, read, true, 0, anchorIndex);
@@ -473,7 +473,7 @@ void CaretSpot::FollowToNextCharacter(std::string_view text) {
   // Typed text goes just before what is written next, even what the end then takes back (a
   // last paragraph's end), as a fresh placing of the caret puts it.
   if (toNextCharacter && ahead.first &&
-      !TypesRightAfterBreakTag(text, before_.back(), &*ahead.first)) {
+      !TypesRightAfterLineBreak(text, before_.back(), &*ahead.first)) {
     if (!ahead.readerBeforeNext || !ahead.readerBeforeNext->Resumable()) {
       return PlaceBefore(text, end);
     }

@@ -44,12 +44,13 @@ bool IsHardBlank(std::string_view text, const VisibleCharacter& character) {
          text.substr(character.offset, character.length) == "&nbsp;";
 }
 
-bool TypesRightAfterBreakTag(std::string_view text, const VisibleCharacter& before,
+bool TypesRightAfterLineBreak(std::string_view text, const VisibleCharacter& before,
                              const VisibleCharacter* next) {
-  const auto isBreakTag = [&](const VisibleCharacter& each) {
-    return each.text == kLineBreak && !each.madeByMarkup && text[each.offset] == '<';
+  // A <br>, or a line break preformatted text keeps.
+  const auto isOwnBreak = [](const VisibleCharacter& each) {
+    return each.text == kLineBreak && !each.madeByMarkup;
   };
-  if (!isBreakTag(before) || next == nullptr || !isBreakTag(*next)) return false;
+  if (!isOwnBreak(before) || next == nullptr || !isOwnBreak(*next)) return false;
   // Only inline elements' tags between the two: a block's would put the line in that block.
   html::Tokenizer tokens(before.offset + before.length, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(text, next->offset); token.kind != html::TokenKind::kEnd;
@@ -70,7 +71,7 @@ std::size_t InsertionOffset(std::string_view text, bool html,
     return before ? before->offset + before->length : text.size();
   }
   if (before && (!SwallowsBlanksAfter(*before) ||
-                 TypesRightAfterBreakTag(text, *before,
+                 TypesRightAfterLineBreak(text, *before,
                                          caret < characters.size() ? &characters[caret] : nullptr))) {
     return before->offset + before->length;
   }

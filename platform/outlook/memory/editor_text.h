@@ -32,17 +32,17 @@ bool SwallowsBlanksAfter(const VisibleCharacter& character);
 // would not show.
 bool IsHardBlank(std::string_view text, const VisibleCharacter& character);
 
-// Whether the caret after `before` stands on an empty line between two <br> (`next`, the
-// character after the caret, is the second): text typed there goes right after the first, in the
-// inline elements it stands in, as after Enter a browser keeps the font and the link of the line
-// it broke.
-bool TypesRightAfterBreakTag(std::string_view text, const VisibleCharacter& before,
+// Whether the caret after `before` stands on an empty line between two line breaks of the text's
+// own (<br>, or those preformatted text keeps; `next`, the character after the caret, is the
+// second): text typed there goes right after the first, in the inline elements it stands in, as
+// after Enter a browser keeps the font and the link of the line it broke.
+bool TypesRightAfterLineBreak(std::string_view text, const VisibleCharacter& before,
                              const VisibleCharacter* next);
 
 // Where text typed at a caret position goes: after the character before the caret; after a
 // blank, at a line's or a cell's start, just before the character after the caret, so that it
 // goes into the paragraph or cell that the caret shows it in and no white space between shows
-// (on an empty line between two <br>, right after the first);
+// (on an empty line between two line breaks of its own, right after the first);
 // before the first character at the start (at the start of the content when there is none).
 std::size_t InsertionOffset(std::string_view text, bool html,
                             const std::vector<VisibleCharacter>& characters, std::size_t caret);

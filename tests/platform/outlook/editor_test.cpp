@@ -462,6 +462,7 @@ TEST_F(OutlookEditor, EnterAndWhatFollowsStayInTheBlockAndInlineElementsAtTheCar
        "<p>Itema<span style=\"white-space:pre\">\t</span>b&nbsp;<br><span style=\"color:red\">cl "
        "m</span></p>",
        "Itema\tb \r\ncl m"},
+      {"<pre><b>A</b>\nB</pre>", 1, {"\r\n", "x"}, "<pre><b>A<br>x</b>\nB</pre>", "A\r\nx\r\nB"},
       {"<div><font face=\"Arial\" color=\"red\">Red</font><br>Blue</div>",
        3,
        {"\r\nx"},
