@@ -417,6 +417,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>A</p><ul><li><p>B</ul>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><dl><dt>B</dl>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // An element the moved line leaves open ends with its block.
+      {"<p>A</p><p>B<span>C</p><p>D</p>", "2", "{BS}", "ABC\r\nD",
+       "<p>AB<span>C</span></p><p>D</p>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
   };

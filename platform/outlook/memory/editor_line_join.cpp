@@ -81,6 +81,15 @@ bool EndsAt(std::string_view name, const Piece& next) {
   return started == "dt" || started == "dd";
 }
 
+// The inline elements HTML opens again in the blocks after one that ends with them open.
+bool IsFormatting(std::string_view name) {
+  static constexpr std::string_view kFormatting[] = {"a",     "b",      "big",    "code",
+                                                     "em",    "font",   "i",      "nobr",
+                                                     "s",     "small",  "strike", "strong",
+                                                     "tt",    "u"};
+  return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
+}
+
 // The start tags of the inline elements among the pieces that their end tags do not close.
 std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
   std::vector<Piece> open;
@@ -126,6 +135,7 @@ struct MovedLine {
   std::string text;
   std::string reopened;
   std::size_t reopenedCount = 0;
+  bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
 };
 
 // White space before the line's first character (`shownFrom`) showed nothing at its start, and
@@ -157,7 +167,10 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
     }
   }
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
-  for (const Open& each : open) line.reopened += each.tag;
+  for (const Open& each : open) {
+    line.reopened += each.tag;
+    line.reopensFormatting = line.reopensFormatting || IsFormatting(each.name);
+  }
   line.reopenedCount = open.size();
   return line;
 }
@@ -306,7 +319,12 @@ std::vector<Changes> LineJoins(std::string_view html,
       ++ended;
       endedAt = after[at].end;
     }
-    if (ended == moved->reopenedCount) {
+    // The end tag of the block around the line ends the other elements it left open, where
+    // HTML opens none of them again after it ("<p>B<span>C</p>").
+    const bool blockEnds = at < after.size() && after[at].IsEndTag() && BreaksLine(after[at]) &&
+                           after[at].Element() != "br" && !moved->reopensFormatting &&
+                           OpenAt(html, after[at].Element(), lineStart);
+    if (ended == moved->reopenedCount || blockEnds) {
       reopened.clear();
       takenTo = endedAt;
       afterAt = at;

@@ -570,6 +570,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
       {"<p>A</p><dl><dt>B</dl>", 2, "<p>AB</p>"},
+      // An element the line leaves open ends with its block, which HTML opens again nowhere.
+      {"<p>A</p><p>B<span>C</p><p>D</p>", 2, "<p>AB<span>C</span></p><p>D</p>"},
+      {"<ul><li><p>A</p><li><p>B <dfn><a href=\"http://x\">C</a></p></ul>", 2,
+       "<ul><li><p>AB <dfn><a href=\"http://x\">C</a></dfn></p></ul>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
