@@ -389,6 +389,10 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<table><tr><td>Oslo</td><td>Z</td></tr></table>"},
       {"<table><tr><td>Oslo</td><td>8</td></tr></table>", "6", "{BS}{BS}", "Oslo",
        "<table><tr><td>Oslo</td><td></td></tr></table>"},
+      // A row's last "cell" whose start tag is no cell's holds nothing of the table: what is
+      // typed after Backspace empties it goes into a cell of its own.
+      {"<table><tr><td>Oslo</td><tdq>8</td></tr></table>", "6", "{BS}Z", "Oslo\tZ",
+       "<table><tr><td>Oslo</td><tdq><td>Z</td></td></tr></table>"},
       // An author's hard blank stays one beside typed text.
       {"<p>10&nbsp;kg</p>", "3", "5", "10 5kg", "<p>10&nbsp;5kg</p>"},
       {"<p>Mr.&nbsp;Smith</p>", "4", "J", "Mr. JSmith", "<p>Mr.&nbsp;JSmith</p>"},

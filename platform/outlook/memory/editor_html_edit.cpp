@@ -547,47 +547,55 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   for (const std::size_t offset :
        PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
     const std::optional<StrayAmongRows> stray = StrayAmongRowsAt(html, offset, place.contentEnd);
+    // Text among a row's cells is no cell's: HTML moves it to before the table. There it goes
+    // into a cell of its own, its end tag written or the end tag of a cell that follows taken.
+    const bool amongCells = !stray && LeavesTheCellsBetween(html, std::min(from, offset), offset);
+    const std::vector<std::string_view> cellEnds =
+        amongCells ? std::vector<std::string_view>{"</td>", ""} : std::vector<std::string_view>{""};
     for (int mending = kPlain; mending < kMendings; ++mending) {
       for (const std::string& source : sources) {
-        Changes changes;
-        std::string text = source;
-        const bool blankBeforeHard = mending >= kBlankBeforeHard && caret > 0 &&
-                                     characters[caret - 1].blank &&
-                                     EndOf(characters[caret - 1]) <= offset;
-        if (mending >= kStrayMarkupEnded) {
-          // (A blank made hard is written "&nbsp;", which nothing lengthens.)
-          if (auto fix = StrayMarkupMend(html, characters, offset);
-              fix && !(blankBeforeHard && fix->begin >= characters[caret - 1].offset)) {
-            changes.push_back(*fix);
+        for (const std::string_view cellEnd : cellEnds) {
+          Changes changes;
+          std::string text = source;
+          const bool blankBeforeHard = mending >= kBlankBeforeHard && caret > 0 &&
+                                       characters[caret - 1].blank &&
+                                       EndOf(characters[caret - 1]) <= offset;
+          if (mending >= kStrayMarkupEnded) {
+            // (A blank made hard is written "&nbsp;", which nothing lengthens.)
+            if (auto fix = StrayMarkupMend(html, characters, offset);
+                fix && !(blankBeforeHard && fix->begin >= characters[caret - 1].offset)) {
+              changes.push_back(*fix);
+            }
           }
-        }
-        if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
-          text.replace(text.size() - 1, 1, kHardBlank);
-        }
-        if (mending >= kPreformattedLineKept) {
-          if (auto fix = LineBreakAfterPreformattedStart(html, offset)) changes.push_back(*fix);
-        }
-        if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
-        const std::size_t typedText = changes.size();
-        std::size_t at = offset;
-        if (stray) {
-          // Among a table's rows it goes after the table, and what stood there with it.
-          changes.push_back({offset, stray->strayEnd, {}});
-          text += html.substr(offset, stray->strayEnd - offset);
-          at = stray->tableEnd;
-        }
-        changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
-        if (mending >= kBlankAfterHard && caret < characters.size() &&
-            characters[caret].blank && characters[caret].offset >= offset) {
-          const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
-          changes.insert(changes.end(), blank.begin(), blank.end());
-        }
-        if (blankBeforeHard) {
-          const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
-          changes.insert(changes.end(), blank.begin(), blank.end());
-        }
-        if (attempts.Try(changes, at, typedText)) {
-          return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
+          if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
+            text.replace(text.size() - 1, 1, kHardBlank);
+          }
+          if (mending >= kPreformattedLineKept) {
+            if (auto fix = LineBreakAfterPreformattedStart(html, offset)) changes.push_back(*fix);
+          }
+          if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
+          if (amongCells) text = "<td>" + text + std::string(cellEnd);
+          const std::size_t typedText = changes.size();
+          std::size_t at = offset;
+          if (stray) {
+            // Among a table's rows it goes after the table, and what stood there with it.
+            changes.push_back({offset, stray->strayEnd, {}});
+            text += html.substr(offset, stray->strayEnd - offset);
+            at = stray->tableEnd;
+          }
+          changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
+          if (mending >= kBlankAfterHard && caret < characters.size() &&
+              characters[caret].blank && characters[caret].offset >= offset) {
+            const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
+            changes.insert(changes.end(), blank.begin(), blank.end());
+          }
+          if (blankBeforeHard) {
+            const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
+            changes.insert(changes.end(), blank.begin(), blank.end());
+          }
+          if (attempts.Try(changes, at, typedText)) {
+            return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
+          }
         }
       }
     }

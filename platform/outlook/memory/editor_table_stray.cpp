@@ -69,4 +69,17 @@ std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_
   return std::nullopt;
 }
 
+bool LeavesTheCellsBetween(std::string_view html, std::size_t from, std::size_t to) {
+  std::string last;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind != html::TokenKind::kTag || token.end > to) continue;
+    const std::string_view name =
+        token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    if (html::IsTablePart(name)) last = token.name;
+  }
+  return !last.empty() && LeavesTheCells(last);
+}
+
 }  // namespace outlook::memory

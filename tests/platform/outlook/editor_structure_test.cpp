@@ -588,6 +588,28 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
   }
 }
 
+// A tag in a row that is no cell's ("<tdC>", its name run into the text) holds no cell: HTML
+// moves what stands after it to before the table. A letter typed where the editor reads that
+// cell goes into a cell of its own, where both readings show it.
+TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<table><tr><td>A</td></tr><tr><tdC></td><td>D</td></tr></table>", 2,
+       "<table><tr><td>A</td></tr><tr><tdC><td>x</td><td>D</td></tr></table>"},
+      {"N<table><tr><td>A</td><td>B</td></tr><tr><tdC></td><td>D</td></tr></table><p>E</p>", 6,
+       "N<table><tr><td>A</td><td>B</td></tr><tr><tdC><td>x</td><td>D</td></tr></table><p>E</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = AfterKey(each.html, each.caret, "x", /*saved=*/true);
+    EXPECT_EQ(after, each.saved) << each.html;
+    const std::string fault = Judged(each.html, each.caret, "x", after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
 // letter must keep or take inline elements.
 constexpr const char* kInlineBodies[] = {
