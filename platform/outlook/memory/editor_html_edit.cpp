@@ -445,6 +445,33 @@ enum Mending {
   kMendings
 };
 
+// A paragraph's end tag that makes the line break before a cell's tab, where the character after
+// the tab starts a block of its own (no table holds such a cell: "<p>A</p></td><td><p>B"): taken
+// away, the tab joins the paragraph's line, and the next block's start still ends the paragraph.
+std::optional<Changes> ParagraphEndBeforeCell(std::string_view html, std::size_t from,
+                                              std::size_t tab, std::size_t after) {
+  Changes changes;
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, tab); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, tab)) {
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    if (token.kind != html::TokenKind::kTag || token.name != "/p" || !changes.empty()) {
+      return std::nullopt;
+    }
+    changes.push_back({token.begin, token.end, {}});
+  }
+  if (changes.empty()) return std::nullopt;
+  html::Tokenizer next(tab);
+  for (html::Token token = next.Next(html, after); token.kind != html::TokenKind::kEnd;
+       token = next.Next(html, after)) {
+    if (token.kind == html::TokenKind::kTag && !token.name.starts_with('/') &&
+        html::IsBlockElement(token.name) && !html::IsTablePart(token.name)) {
+      return changes;
+    }
+  }
+  return std::nullopt;
+}
+
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
                  std::size_t caret, std::size_t contentEnd) {
@@ -649,6 +676,13 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
     ways = LineJoins(html, characters, caret, place.contentEnd);
+    if (lineBreak && caret + 1 < characters.size() && characters[caret].madeByMarkup &&
+        characters[caret].text == "\t") {
+      const std::size_t after = characters[caret + 1].offset;
+      if (auto join = ParagraphEndBeforeCell(html, gone.offset, next, after)) {
+        ways.push_back(std::move(*join));
+      }
+    }
   } else if (gone.blank) {
     ways.push_back(BlankWhiteSpace(html, characters, caret - 1, ""));
   } else {

@@ -588,6 +588,27 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
   }
 }
 
+// Cell tags where no table is open are no cells to HTML, though the editor reads a tab for them:
+// Backspace before such a tab at a paragraph's end takes the line break away, the paragraph's
+// end tag with it, and every character keeps its block.
+TEST_F(EditorStructure, BackspaceBeforeTheTabOfACellNoTableHoldsJoinsTheLine) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>T</p><p>A</p></td><td><p>B</p></td>", 4, "<p>T</p><p>A</td><td><p>B</p></td>"},
+      {"<p>A</p>\n  </td>\n  <td width=\"33%\"><p>12</p>", 2,
+       "<p>A\n  </td>\n  <td width=\"33%\"><p>12</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    EXPECT_EQ(after, each.saved) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
 // A tag in a row that is no cell's ("<tdC>", its name run into the text) holds no cell: HTML
 // moves what stands after it to before the table. A letter typed where the editor reads that
 // cell goes into a cell of its own, where both readings show it.
