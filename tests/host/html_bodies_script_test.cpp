@@ -421,6 +421,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>A</p><ul><li><p>B</ul>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><dl><dt>B</dl>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // White space that shows in preformatted text keeps its block.
+      {"<p>Q</p><pre>As\n\t</pre><p>E</p>", "2", "{BS}", "QAs\r\n\t\r\nE",
+       "<p>QAs</p><pre>\t</pre><p>E</p>"},
       // A cell's tags where no table is open: the tab joins the paragraph's line.
       {"<p>T</p><p>A</p></td><td><p>B</p></td>", "4", "{BS}", "T\r\nA\tB",
        "<p>T</p><p>A</td><td><p>B</p></td>"},

@@ -330,6 +330,15 @@ std::vector<Changes> LineJoins(std::string_view html,
       afterAt = at;
     }
   }
+  // The first character the line leaves after it, which keeps the blocks that hold it (white
+  // space that shows in preformatted text too).
+  std::size_t nextShown = SIZE_MAX;
+  for (std::size_t i = k; i < characters.size(); ++i) {
+    if (characters[i].offset >= breakEnd && !characters[i].madeByMarkup) {
+      nextShown = characters[i].offset;
+      break;
+    }
+  }
   bool emptied = reopened.empty();
   while (emptied) {
     // Only white space between the line's place and the tags around it.
@@ -345,6 +354,7 @@ std::vector<Changes> LineJoins(std::string_view html,
     const Piece& open = before.back();
     if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
     const std::string_view name = open.Element();
+    if (nextShown < (afterAt < after.size() ? after[afterAt].begin : contentEnd)) break;
     const bool endFollows =
         afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name;
     // An inline element around the line goes with it where it holds nothing else.

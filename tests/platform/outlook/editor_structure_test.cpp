@@ -570,6 +570,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
       {"<p>A</p><dl><dt>B</dl>", 2, "<p>AB</p>"},
+      // White space that shows in preformatted text keeps the block that holds it.
+      {"<p>Q</p><pre>As\n\t</pre><p>E</p>", 2, "<p>QAs</p><pre>\t</pre><p>E</p>"},
+      {"<p>Q</p><pre>As\n  </pre>", 2, "<p>QAs</p><pre>  </pre>"},
       // An element the line leaves open ends with its block, which HTML opens again nowhere.
       {"<p>A</p><p>B<span>C</p><p>D</p>", 2, "<p>AB<span>C</span></p><p>D</p>"},
       {"<ul><li><p>A</p><li><p>B <dfn><a href=\"http://x\">C</a></p></ul>", 2,
