@@ -472,6 +472,22 @@ std::optional<Changes> ParagraphEndBeforeCell(std::string_view html, std::size_t
   return std::nullopt;
 }
 
+// Whether taking the character before the caret away brings a stray byte of UTF-8 and the bytes
+// after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of them would
+// change, and no writing of them keeps both as they show.
+bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                     std::size_t caret) {
+  if (caret < 2 || caret >= characters.size()) return false;
+  const VisibleCharacter& before = characters[caret - 2];
+  const VisibleCharacter& gone = characters[caret - 1];
+  const VisibleCharacter& after = characters[caret];
+  if (EndOf(before) != gone.offset || EndOf(gone) != after.offset) return false;
+  const std::string joined = std::string(html.substr(before.offset, before.length)) +
+                             std::string(html.substr(after.offset, after.length));
+  const vb::Utf8Character first = vb::DecodeUtf8(joined, 0);
+  return first.wellFormed && first.size > before.length;
+}
+
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
                  std::size_t caret, std::size_t contentEnd) {
@@ -482,7 +498,7 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   // table's first cell: word processors change nothing. (A <br> at the end of a cell's text
   // goes as any character does.)
   if (gone.madeByMarkup && !lineBreak) return true;
-  if (!lineBreak) return false;
+  if (!lineBreak) return JoinsStrayBytes(html, characters, caret);
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
   const std::optional<std::string> part = FirstTablePart(html, gone.offset, next);
   return part && (gone.madeByMarkup || !part->starts_with('/'));

@@ -612,6 +612,28 @@ TEST_F(EditorStructure, BackspaceBeforeTheTabOfACellNoTableHoldsJoinsTheLine) {
   }
 }
 
+// A stray byte of UTF-8 shows as it stands; taking away the character after it would join it and
+// the next byte into another character, so Backspace keeps the body there, as the editor declares.
+TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    bool kept;
+    const char* after;
+  } cases[] = {
+      {"<p>A\xc3#\xbd B</p>", 3, true, "<p>A\xc3#\xbd B</p>"},
+      {"<p>A\xc3#" "B</p>", 3, false, "<p>A\xc3" "B</p>"},  // nothing to join with
+      {"<p>A\xc3#<b>\xbd</b></p>", 3, false, "<p>A\xc3<b>\xbd</b></p>"},  // a tag between
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
+    const std::string after = AfterKey(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.after) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
 // A tag in a row that is no cell's ("<tdC>", its name run into the text) holds no cell: HTML
 // moves what stands after it to before the table. A letter typed where the editor reads that
 // cell goes into a cell of its own, where both readings show it.
