@@ -488,6 +488,17 @@ bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>&
   return first.wellFormed && first.size > before.length;
 }
 
+// Whether a cell's end tag follows at `offset`, past white space and comments only.
+bool CellEndFollows(std::string_view html, std::size_t offset, std::size_t to) {
+  html::Tokenizer tokens(offset);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    return token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th");
+  }
+  return false;
+}
+
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
                  std::size_t caret, std::size_t contentEnd) {
@@ -569,6 +580,7 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   if (plain.ends_with("<br>")) sources.push_back(plain + "<br>");
 
   const std::size_t preferred = place.preferred;
+  const bool typedLineBreak = typed.find_first_of("\r\n") != std::string_view::npos;
   // With nothing before or after the caret, typed text may go anywhere before or after the
   // content that shows it (a body whose head was never closed).
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
@@ -592,9 +604,12 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
     const std::optional<StrayAmongRows> stray = StrayAmongRowsAt(html, offset, place.contentEnd);
     // Text among a row's cells is no cell's: HTML moves it to before the table. There it goes
     // into a cell of its own, its end tag written or the end tag of a cell that follows taken.
-    const bool amongCells = !stray && LeavesTheCellsBetween(html, std::min(from, offset), offset);
-    const std::vector<std::string_view> cellEnds =
-        amongCells ? std::vector<std::string_view>{"</td>", ""} : std::vector<std::string_view>{""};
+    // (A line break typed there makes no cell; and a cell's end tag is taken only where it
+    // follows at once, so that the cells after read as they did.)
+    const bool amongCells = !stray && !typedLineBreak &&
+                            LeavesTheCellsBetween(html, std::min(from, offset), offset);
+    std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
+    if (amongCells && CellEndFollows(html, offset, place.contentEnd)) cellEnds.push_back("");
     for (int mending = kPlain; mending < kMendings; ++mending) {
       for (const std::string& source : sources) {
         for (const std::string_view cellEnd : cellEnds) {

@@ -641,17 +641,22 @@ TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
   const struct {
     const char* html;
     std::size_t caret;
+    const char* key;
     const char* saved;
   } cases[] = {
-      {"<table><tr><td>A</td></tr><tr><tdC></td><td>D</td></tr></table>", 2,
+      {"<table><tr><td>A</td></tr><tr><tdC></td><td>D</td></tr></table>", 2, "x",
        "<table><tr><td>A</td></tr><tr><tdC><td>x</td><td>D</td></tr></table>"},
       {"N<table><tr><td>A</td><td>B</td></tr><tr><tdC></td><td>D</td></tr></table><p>E</p>", 6,
+       "x",
        "N<table><tr><td>A</td><td>B</td></tr><tr><tdC><td>x</td><td>D</td></tr></table><p>E</p>"},
+      // Enter makes no cell: its line break stands with the text HTML moves before the table.
+      {"<table><tr><td>A</td><td>B</td></tr><tr>dx<p>C</p></td></tr></table>", 4, kLineBreak,
+       "<table><tr><td>A</td><td>B</td></tr><tr><br>dx<p>C</p></td></tr></table>"},
   };
   for (const auto& each : cases) {
-    const std::string after = AfterKey(each.html, each.caret, "x", /*saved=*/true);
+    const std::string after = AfterKey(each.html, each.caret, each.key, /*saved=*/true);
     EXPECT_EQ(after, each.saved) << each.html;
-    const std::string fault = Judged(each.html, each.caret, "x", after);
+    const std::string fault = Judged(each.html, each.caret, each.key, after);
     if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
