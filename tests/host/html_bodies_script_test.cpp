@@ -427,6 +427,8 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       // A cell's tags where no table is open: the tab joins the paragraph's line.
       {"<p>T</p><p>A</p></td><td><p>B</p></td>", "4", "{BS}", "T\r\nA\tB",
        "<p>T</p><p>A</td><td><p>B</p></td>"},
+      {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
+       "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
       // An element the moved line leaves open ends with its block.
       {"<p>A</p><p>B<span>C</p><p>D</p>", "2", "{BS}", "ABC\r\nD",
        "<p>AB<span>C</span></p><p>D</p>"},

@@ -751,6 +751,15 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
     }
   }
 
+  // A character the next one repeats as written (a run of line breaks in preformatted text,
+  // where tags that read otherwise once it goes follow it): the next goes instead, which shows
+  // the same.
+  if (!gone.madeByMarkup && !gone.blank && caret < characters.size() &&
+      !characters[caret].madeByMarkup && characters[caret].text == gone.text &&
+      html.substr(characters[caret].offset, characters[caret].length) ==
+          html.substr(gone.offset, gone.length)) {
+    ways.push_back({{characters[caret].offset, EndOf(characters[caret]), {}}});
+  }
   Attempts attempts(html, place, caret - 1, caret, {});
   for (const Changes& way : ways) {
     const std::size_t at = way.front().begin;

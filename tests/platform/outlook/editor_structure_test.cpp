@@ -591,9 +591,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
   }
 }
 
-// Cell tags where no table is open are no cells to HTML, though the editor reads a tab for them:
-// Backspace before such a tab at a paragraph's end takes the line break away, the paragraph's
-// end tag with it, and every character keeps its block.
+// Table tags where no table is open are nothing to HTML, though the editor reads a tab or a line
+// break for some of them: Backspace before such a tab at a paragraph's end takes the line break
+// away, the paragraph's end tag with it; one among them in preformatted text goes; every
+// character keeps its block.
 TEST_F(EditorStructure, BackspaceBeforeTheTabOfACellNoTableHoldsJoinsTheLine) {
   const struct {
     const char* html;
@@ -603,6 +604,10 @@ TEST_F(EditorStructure, BackspaceBeforeTheTabOfACellNoTableHoldsJoinsTheLine) {
       {"<p>T</p><p>A</p></td><td><p>B</p></td>", 4, "<p>T</p><p>A</td><td><p>B</p></td>"},
       {"<p>A</p>\n  </td>\n  <td width=\"33%\"><p>12</p>", 2,
        "<p>A\n  </td>\n  <td width=\"33%\"><p>12</p>"},
+      // A run of line breaks in preformatted text before a row's end tag no table holds: the
+      // next line break of the run goes, which shows the same.
+      {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", 5,
+       "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
   };
   for (const auto& each : cases) {
     const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
