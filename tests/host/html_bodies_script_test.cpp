@@ -421,6 +421,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>A</p><ul><li><p>B</ul>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><dl><dt>B</dl>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // An entry ends at no end tag of a list that is not open: the list after stays in it.
+      {"<p>A</p><li>B</ul><ul><li>C</li></ul>", "2", "{BS}", "AB\r\nC",
+       "<p>AB</p><li></ul><ul><li>C</li></ul>"},
       // White space that shows in preformatted text keeps its block.
       {"<p>Q</p><pre>As\n\t</pre><p>E</p>", "2", "{BS}", "QAs\r\n\t\r\nE",
        "<p>QAs</p><pre>\t</pre><p>E</p>"},

@@ -367,9 +367,13 @@ std::vector<Changes> LineJoins(std::string_view html,
       takenFrom = open.begin;
       takenTo = after[afterAt].end;
       ++afterAt;
-    } else if (afterAt == after.size() ? afterReachesEnd : EndsAt(name, after[afterAt])) {
-      // A paragraph or entry whose end tag was left out ends at the next block's tag, and
-      // what held it may then end too.
+    } else if (afterAt == after.size()
+                   ? afterReachesEnd
+                   : EndsAt(name, after[afterAt]) &&
+                         (!after[afterAt].IsEndTag() ||
+                          OpenAt(html, after[afterAt].Element(), open.begin))) {
+      // A paragraph or entry whose end tag was left out ends at the next block's tag (an end
+      // tag only of a block that is open), and what held it may then end too.
       takenFrom = open.begin;
     } else if (html::IsBlockElement(name) && afterAt < after.size() && after[afterAt].IsEndTag() &&
                html::IsBlockElement(after[afterAt].Element()) && after[afterAt].name != "/p" &&

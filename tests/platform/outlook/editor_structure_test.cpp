@@ -570,6 +570,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
       {"<p>A</p><dl><dt>B</dl>", 2, "<p>AB</p>"},
+      // An entry whose end tag was left out ends at no end tag of a list that is not open: it
+      // stays, and the list after stays in it.
+      {"<p>A</p><li>B</ul><ul><li>C</li></ul>", 2, "<p>AB</p><li></ul><ul><li>C</li></ul>"},
       // White space that shows in preformatted text keeps the block that holds it.
       {"<p>Q</p><pre>As\n\t</pre><p>E</p>", 2, "<p>QAs</p><pre>\t</pre><p>E</p>"},
       {"<p>Q</p><pre>As\n  </pre>", 2, "<p>QAs</p><pre>  </pre>"},
