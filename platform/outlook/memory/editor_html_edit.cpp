@@ -472,20 +472,31 @@ std::optional<Changes> ParagraphEndBeforeCell(std::string_view html, std::size_t
   return std::nullopt;
 }
 
-// Whether taking the character before the caret away brings a stray byte of UTF-8 and the bytes
-// after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of them would
-// change, and no writing of them keeps both as they show.
+// Whether taking the character before the caret away brings stray bytes of UTF-8 before it and
+// the bytes after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of
+// them would change, and no writing of them keeps both as they show.
 bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>& characters,
                      std::size_t caret) {
   if (caret < 2 || caret >= characters.size()) return false;
-  const VisibleCharacter& before = characters[caret - 2];
   const VisibleCharacter& gone = characters[caret - 1];
   const VisibleCharacter& after = characters[caret];
-  if (EndOf(before) != gone.offset || EndOf(gone) != after.offset) return false;
-  const std::string joined = std::string(html.substr(before.offset, before.length)) +
+  if (EndOf(gone) != after.offset) return false;
+  // The bytes written just before it, as far back as a character of UTF-8 reaches.
+  std::size_t from = gone.offset;
+  for (std::size_t i = caret - 1; i-- > 0 && gone.offset - characters[i].offset < 4;) {
+    if (EndOf(characters[i]) != from) break;
+    from = characters[i].offset;
+  }
+  if (from == gone.offset) return false;
+  const std::string joined = std::string(html.substr(from, gone.offset - from)) +
                              std::string(html.substr(after.offset, after.length));
-  const vb::Utf8Character first = vb::DecodeUtf8(joined, 0);
-  return first.wellFormed && first.size > before.length;
+  const std::size_t seam = gone.offset - from;
+  for (std::size_t at = 0; at < seam;) {
+    const vb::Utf8Character each = vb::DecodeUtf8(joined, at);
+    if (each.wellFormed && at + each.size > seam) return true;
+    at += each.size;
+  }
+  return false;
 }
 
 // Whether a cell's end tag follows at `offset`, past white space and comments only.
