@@ -510,6 +510,17 @@ bool CellEndFollows(std::string_view html, std::size_t offset, std::size_t to) {
   return false;
 }
 
+// Whether text follows at `offset`, past white space and comments only.
+bool TextFollows(std::string_view html, std::size_t offset, std::size_t to) {
+  html::Tokenizer tokens(offset);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    return token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference;
+  }
+  return false;
+}
+
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
                  std::size_t caret, std::size_t contentEnd) {
@@ -615,10 +626,12 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
     const std::optional<StrayAmongRows> stray = StrayAmongRowsAt(html, offset, place.contentEnd);
     // Text among a row's cells is no cell's: HTML moves it to before the table. There it goes
     // into a cell of its own, its end tag written or the end tag of a cell that follows taken.
-    // (A line break typed there makes no cell; and a cell's end tag is taken only where it
-    // follows at once, so that the cells after read as they did.)
+    // (A line break typed there makes no cell, nor does text typed before text that stands
+    // there, which HTML moves with it; and a cell's end tag is taken only where it follows at
+    // once, so that the cells after read as they did.)
     const bool amongCells = !stray && !typedLineBreak &&
-                            LeavesTheCellsBetween(html, std::min(from, offset), offset);
+                            LeavesTheCellsBetween(html, std::min(from, offset), offset) &&
+                            !TextFollows(html, offset, place.contentEnd);
     std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
     if (amongCells && CellEndFollows(html, offset, place.contentEnd)) cellEnds.push_back("");
     for (int mending = kPlain; mending < kMendings; ++mending) {

@@ -658,6 +658,9 @@ TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
       {"N<table><tr><td>A</td><td>B</td></tr><tr><tdC></td><td>D</td></tr></table><p>E</p>", 6,
        "x",
        "N<table><tr><td>A</td><td>B</td></tr><tr><tdC><td>x</td><td>D</td></tr></table><p>E</p>"},
+      // Typed before text that stands among the rows, it moves with that text.
+      {"<p>T</p><table>\nQ<tr><td>B</td></tr></table>", 2, " ",
+       "<p>T</p><table>\n&nbsp;Q<tr><td>B</td></tr></table>"},
       // Enter makes no cell: its line break stands with the text HTML moves before the table.
       {"<table><tr><td>A</td><td>B</td></tr><tr>dx<p>C</p></td></tr></table>", 4, kLineBreak,
        "<table><tr><td>A</td><td>B</td></tr><tr><br>dx<p>C</p></td></tr></table>"},
