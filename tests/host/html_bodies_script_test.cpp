@@ -389,6 +389,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<table><tr><td>Oslo</td><td>Z</td></tr></table>"},
       {"<table><tr><td>Oslo</td><td>8</td></tr></table>", "6", "{BS}{BS}", "Oslo",
        "<table><tr><td>Oslo</td><td></td></tr></table>"},
+      // A blank typed before text among a table's rows goes with that text, as a hard blank.
+      {"<p>T</p><table>\nQ<tr><td>B</td></tr></table>", "2", " ", "T\r\n Q\r\nB",
+       "<p>T</p><table>\n&nbsp;Q<tr><td>B</td></tr></table>"},
       // A row's last "cell" whose start tag is no cell's holds nothing of the table: what is
       // typed after Backspace empties it goes into a cell of its own.
       {"<table><tr><td>Oslo</td><tdq>8</td></tr></table>", "6", "{BS}Z", "Oslo\tZ",
