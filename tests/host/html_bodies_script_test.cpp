@@ -392,6 +392,13 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<table><tr><td>Oslo</td><td>Z</td></tr></table>"},
       {"<table><tr><td>Oslo</td><td>8</td></tr></table>", "6", "{BS}{BS}", "Oslo",
        "<table><tr><td>Oslo</td><td></td></tr></table>"},
+      // A blank typed before text among a table's rows goes with that text, as a hard blank.
+      {"<p>T</p><table>\nQ<tr><td>B</td></tr></table>", "2", " ", "T\r\n Q\r\nB",
+       "<p>T</p><table>\n&nbsp;Q<tr><td>B</td></tr></table>"},
+      // A row's last "cell" whose start tag is no cell's holds nothing of the table: what is
+      // typed after Backspace empties it goes into a cell of its own.
+      {"<table><tr><td>Oslo</td><tdq>8</td></tr></table>", "6", "{BS}Z", "Oslo\tZ",
+       "<table><tr><td>Oslo</td><tdq><td>Z</td></td></tr></table>"},
       // An author's hard blank stays one beside typed text.
       {"<p>10&nbsp;kg</p>", "3", "5", "10 5kg", "<p>10&nbsp;5kg</p>"},
       {"<p>Mr.&nbsp;Smith</p>", "4", "J", "Mr. JSmith", "<p>Mr.&nbsp;JSmith</p>"},
@@ -420,6 +427,20 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>A</p><ul><li><p>B</ul>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><dl><dt>B</dl>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // An entry ends at no end tag of a list that is not open: the list after stays in it.
+      {"<p>A</p><li>B</ul><ul><li>C</li></ul>", "2", "{BS}", "AB\r\nC",
+       "<p>AB</p><li></ul><ul><li>C</li></ul>"},
+      // White space that shows in preformatted text keeps its block.
+      {"<p>Q</p><pre>As\n\t</pre><p>E</p>", "2", "{BS}", "QAs\r\n\t\r\nE",
+       "<p>QAs</p><pre>\t</pre><p>E</p>"},
+      // A cell's tags where no table is open: the tab joins the paragraph's line.
+      {"<p>T</p><p>A</p></td><td><p>B</p></td>", "4", "{BS}", "T\r\nA\tB",
+       "<p>T</p><p>A</td><td><p>B</p></td>"},
+      {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
+       "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
+      // An element the moved line leaves open ends with its block.
+      {"<p>A</p><p>B<span>C</p><p>D</p>", "2", "{BS}", "ABC\r\nD",
+       "<p>AB<span>C</span></p><p>D</p>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
   };

@@ -6,6 +6,7 @@
 #include "platform/html/body.h"
 #include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
+#include "platform/outlook/memory/editor_table_stray.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {
@@ -408,6 +409,10 @@ bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
         return text[offset - 1] != ';';
       }
     }
+    // Among a table's rows, outside its cells, typed text would go before the table, where HTML
+    // moves it: the checked path finds it a cell.
+    const std::size_t lastEnd = before_.back().offset + before_.back().length;
+    if (lastEnd <= offset && LeavesTheCellsBetween(text, lastEnd, offset)) return true;
     // Otherwise only a "<", a name's letters or an "&#" with a few digits lie within reach of
     // what comes after: looked for over no more than that, so a key costs the same however long
     // a run of digits stands before it.

@@ -434,6 +434,82 @@ enum Mending {
   kMendings
 };
 
+// A paragraph's end tag that makes the line break before a cell's tab, where the character after
+// the tab starts a block of its own (no table holds such a cell: "<p>A</p></td><td><p>B"): taken
+// away, the tab joins the paragraph's line, and the next block's start still ends the paragraph.
+std::optional<Changes> ParagraphEndBeforeCell(std::string_view html, std::size_t from,
+                                              std::size_t tab, std::size_t after) {
+  Changes changes;
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, tab); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, tab)) {
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    if (token.kind != html::TokenKind::kTag || token.name != "/p" || !changes.empty()) {
+      return std::nullopt;
+    }
+    changes.push_back({token.begin, token.end, {}});
+  }
+  if (changes.empty()) return std::nullopt;
+  html::Tokenizer next(tab);
+  for (html::Token token = next.Next(html, after); token.kind != html::TokenKind::kEnd;
+       token = next.Next(html, after)) {
+    if (token.kind == html::TokenKind::kTag && !token.name.starts_with('/') &&
+        html::IsBlockElement(token.name) && !html::IsTablePart(token.name)) {
+      return changes;
+    }
+  }
+  return std::nullopt;
+}
+
+// Whether taking the character before the caret away brings stray bytes of UTF-8 before it and
+// the bytes after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of
+// them would change, and no writing of them keeps both as they show.
+bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                     std::size_t caret) {
+  if (caret < 2 || caret >= characters.size()) return false;
+  const VisibleCharacter& gone = characters[caret - 1];
+  const VisibleCharacter& after = characters[caret];
+  if (EndOf(gone) != after.offset) return false;
+  // The bytes written just before it, as far back as a character of UTF-8 reaches.
+  std::size_t from = gone.offset;
+  for (std::size_t i = caret - 1; i-- > 0 && gone.offset - characters[i].offset < 4;) {
+    if (EndOf(characters[i]) != from) break;
+    from = characters[i].offset;
+  }
+  if (from == gone.offset) return false;
+  const std::string joined = std::string(html.substr(from, gone.offset - from)) +
+                             std::string(html.substr(after.offset, after.length));
+  const std::size_t seam = gone.offset - from;
+  for (std::size_t at = 0; at < seam;) {
+    const vb::Utf8Character each = vb::DecodeUtf8(joined, at);
+    if (each.wellFormed && at + each.size > seam) return true;
+    at += each.size;
+  }
+  return false;
+}
+
+// Whether a cell's end tag follows at `offset`, past white space and comments only.
+bool CellEndFollows(std::string_view html, std::size_t offset, std::size_t to) {
+  html::Tokenizer tokens(offset);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    return token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th");
+  }
+  return false;
+}
+
+// Whether text follows at `offset`, past white space and comments only.
+bool TextFollows(std::string_view html, std::size_t offset, std::size_t to) {
+  html::Tokenizer tokens(offset);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    return token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference;
+  }
+  return false;
+}
+
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
                  std::size_t caret, std::size_t contentEnd) {
@@ -444,7 +520,7 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   // table's first cell: word processors change nothing. (A <br> at the end of a cell's text
   // goes as any character does.)
   if (gone.madeByMarkup && !lineBreak) return true;
-  if (!lineBreak) return false;
+  if (!lineBreak) return JoinsStrayBytes(html, characters, caret);
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
   const std::optional<std::string> part = FirstTablePart(html, gone.offset, next);
   return part && (gone.madeByMarkup || !part->starts_with('/'));
@@ -525,6 +601,7 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   if (plain.ends_with("<br>")) sources.push_back(plain + "<br>");
 
   const std::size_t preferred = place.preferred;
+  const bool typedLineBreak = typed.find_first_of("\r\n") != std::string_view::npos;
   // With nothing before or after the caret, typed text may go anywhere before or after the
   // content that shows it (a body whose head was never closed).
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
@@ -546,47 +623,60 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   for (const std::size_t offset :
        PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
     const std::optional<StrayAmongRows> stray = StrayAmongRowsAt(html, offset, place.contentEnd);
+    // Text among a row's cells is no cell's: HTML moves it to before the table. There it goes
+    // into a cell of its own, its end tag written or the end tag of a cell that follows taken.
+    // (A line break typed there makes no cell, nor does text typed before text that stands
+    // there, which HTML moves with it; and a cell's end tag is taken only where it follows at
+    // once, so that the cells after read as they did.)
+    const bool amongCells = !stray && !typedLineBreak &&
+                            LeavesTheCellsBetween(html, std::min(from, offset), offset) &&
+                            !TextFollows(html, offset, place.contentEnd);
+    std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
+    if (amongCells && CellEndFollows(html, offset, place.contentEnd)) cellEnds.push_back("");
     for (int mending = kPlain; mending < kMendings; ++mending) {
       for (const std::string& source : sources) {
-        Changes changes;
-        std::string text = source;
-        const bool blankBeforeHard = mending >= kBlankBeforeHard && caret > 0 &&
-                                     characters[caret - 1].blank &&
-                                     EndOf(characters[caret - 1]) <= offset;
-        if (mending >= kStrayMarkupEnded) {
-          // (A blank made hard is written "&nbsp;", which nothing lengthens.)
-          if (auto fix = StrayMarkupMend(html, characters, offset);
-              fix && !(blankBeforeHard && fix->begin >= characters[caret - 1].offset)) {
-            changes.push_back(*fix);
+        for (const std::string_view cellEnd : cellEnds) {
+          Changes changes;
+          std::string text = source;
+          const bool blankBeforeHard = mending >= kBlankBeforeHard && caret > 0 &&
+                                       characters[caret - 1].blank &&
+                                       EndOf(characters[caret - 1]) <= offset;
+          if (mending >= kStrayMarkupEnded) {
+            // (A blank made hard is written "&nbsp;", which nothing lengthens.)
+            if (auto fix = StrayMarkupMend(html, characters, offset);
+                fix && !(blankBeforeHard && fix->begin >= characters[caret - 1].offset)) {
+              changes.push_back(*fix);
+            }
           }
-        }
-        if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
-          text.replace(text.size() - 1, 1, kHardBlank);
-        }
-        if (mending >= kPreformattedLineKept) {
-          if (auto fix = LineBreakAfterPreformattedStart(html, offset)) changes.push_back(*fix);
-        }
-        if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
-        const std::size_t typedText = changes.size();
-        std::size_t at = offset;
-        if (stray) {
-          // Among a table's rows it goes after the table, and what stood there with it.
-          changes.push_back({offset, stray->strayEnd, {}});
-          text += html.substr(offset, stray->strayEnd - offset);
-          at = stray->tableEnd;
-        }
-        changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
-        if (mending >= kBlankAfterHard && caret < characters.size() &&
-            characters[caret].blank && characters[caret].offset >= offset) {
-          const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
-          changes.insert(changes.end(), blank.begin(), blank.end());
-        }
-        if (blankBeforeHard) {
-          const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
-          changes.insert(changes.end(), blank.begin(), blank.end());
-        }
-        if (attempts.Try(changes, at, typedText)) {
-          return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
+          if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
+            text.replace(text.size() - 1, 1, kHardBlank);
+          }
+          if (mending >= kPreformattedLineKept) {
+            if (auto fix = LineBreakAfterPreformattedStart(html, offset)) changes.push_back(*fix);
+          }
+          if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
+          if (amongCells) text = "<td>" + text + std::string(cellEnd);
+          const std::size_t typedText = changes.size();
+          std::size_t at = offset;
+          if (stray) {
+            // Among a table's rows it goes after the table, and what stood there with it.
+            changes.push_back({offset, stray->strayEnd, {}});
+            text += html.substr(offset, stray->strayEnd - offset);
+            at = stray->tableEnd;
+          }
+          changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
+          if (mending >= kBlankAfterHard && caret < characters.size() &&
+              characters[caret].blank && characters[caret].offset >= offset) {
+            const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
+            changes.insert(changes.end(), blank.begin(), blank.end());
+          }
+          if (blankBeforeHard) {
+            const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
+            changes.insert(changes.end(), blank.begin(), blank.end());
+          }
+          if (attempts.Try(changes, at, typedText)) {
+            return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
+          }
         }
       }
     }
@@ -640,6 +730,13 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
     ways = LineJoins(html, characters, caret, place.contentEnd);
+    if (lineBreak && caret + 1 < characters.size() && characters[caret].madeByMarkup &&
+        characters[caret].text == "\t") {
+      const std::size_t after = characters[caret + 1].offset;
+      if (auto join = ParagraphEndBeforeCell(html, gone.offset, next, after)) {
+        ways.push_back(std::move(*join));
+      }
+    }
   } else if (gone.blank) {
     ways.push_back(BlankWhiteSpace(html, characters, caret - 1, ""));
   } else {
@@ -677,6 +774,15 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
     }
   }
 
+  // A character the next one repeats as written (a run of line breaks in preformatted text,
+  // where tags that read otherwise once it goes follow it): the next goes instead, which shows
+  // the same.
+  if (!gone.madeByMarkup && !gone.blank && caret < characters.size() &&
+      !characters[caret].madeByMarkup && characters[caret].text == gone.text &&
+      html.substr(characters[caret].offset, characters[caret].length) ==
+          html.substr(gone.offset, gone.length)) {
+    ways.push_back({{characters[caret].offset, EndOf(characters[caret]), {}}});
+  }
   Attempts attempts(html, place, caret - 1, caret, {});
   for (const Changes& way : ways) {
     const std::size_t at = way.front().begin;

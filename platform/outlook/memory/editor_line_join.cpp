@@ -77,6 +77,15 @@ bool EndsAt(std::string_view name, const Piece& next) {
   return started == "dt" || started == "dd";
 }
 
+// The inline elements HTML opens again in the blocks after one that ends with them open.
+bool IsFormatting(std::string_view name) {
+  static constexpr std::string_view kFormatting[] = {"a",     "b",      "big",    "code",
+                                                     "em",    "font",   "i",      "nobr",
+                                                     "s",     "small",  "strike", "strong",
+                                                     "tt",    "u"};
+  return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
+}
+
 // The start tags of the inline elements among the pieces that their end tags do not close.
 std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
   std::vector<Piece> open;
@@ -122,6 +131,7 @@ struct MovedLine {
   std::string text;
   std::string reopened;
   std::size_t reopenedCount = 0;
+  bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
 };
 
 // White space before the line's first character (`shownFrom`) showed nothing at its start, and
@@ -153,7 +163,10 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
     }
   }
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
-  for (const Open& each : open) line.reopened += each.tag;
+  for (const Open& each : open) {
+    line.reopened += each.tag;
+    line.reopensFormatting = line.reopensFormatting || IsFormatting(each.name);
+  }
   line.reopenedCount = open.size();
   return line;
 }
@@ -302,10 +315,24 @@ std::vector<Changes> LineJoins(std::string_view html,
       ++ended;
       endedAt = after[at].end;
     }
-    if (ended == moved->reopenedCount) {
+    // The end tag of the block around the line ends the other elements it left open, where
+    // HTML opens none of them again after it ("<p>B<span>C</p>").
+    const bool blockEnds = at < after.size() && after[at].IsEndTag() && BreaksLine(after[at]) &&
+                           after[at].Element() != "br" && !moved->reopensFormatting &&
+                           OpenAt(html, after[at].Element(), lineStart);
+    if (ended == moved->reopenedCount || blockEnds) {
       reopened.clear();
       takenTo = endedAt;
       afterAt = at;
+    }
+  }
+  // The first character the line leaves after it, which keeps the blocks that hold it (white
+  // space that shows in preformatted text too).
+  std::size_t nextShown = SIZE_MAX;
+  for (std::size_t i = k; i < characters.size(); ++i) {
+    if (characters[i].offset >= breakEnd && !characters[i].madeByMarkup) {
+      nextShown = characters[i].offset;
+      break;
     }
   }
   bool emptied = reopened.empty();
@@ -323,6 +350,7 @@ std::vector<Changes> LineJoins(std::string_view html,
     const Piece& open = before.back();
     if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
     const std::string_view name = open.Element();
+    if (nextShown < (afterAt < after.size() ? after[afterAt].begin : contentEnd)) break;
     const bool endFollows =
         afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name;
     // An inline element around the line goes with it where it holds nothing else.
@@ -335,9 +363,13 @@ std::vector<Changes> LineJoins(std::string_view html,
       takenFrom = open.begin;
       takenTo = after[afterAt].end;
       ++afterAt;
-    } else if (afterAt == after.size() ? afterReachesEnd : EndsAt(name, after[afterAt])) {
-      // A paragraph or entry whose end tag was left out ends at the next block's tag, and
-      // what held it may then end too.
+    } else if (afterAt == after.size()
+                   ? afterReachesEnd
+                   : EndsAt(name, after[afterAt]) &&
+                         (!after[afterAt].IsEndTag() ||
+                          OpenAt(html, after[afterAt].Element(), open.begin))) {
+      // A paragraph or entry whose end tag was left out ends at the next block's tag (an end
+      // tag only of a block that is open), and what held it may then end too.
       takenFrom = open.begin;
     } else if (html::IsBlockElement(name) && afterAt < after.size() && after[afterAt].IsEndTag() &&
                html::IsBlockElement(after[afterAt].Element()) && after[afterAt].name != "/p" &&

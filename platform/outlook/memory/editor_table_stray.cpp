@@ -4,6 +4,7 @@
 
 #include "platform/html/element_kinds.h"
 #include "platform/html/tokenizer.h"
+#include "platform/html/visible_text.h"
 
 namespace outlook::memory {
 
@@ -67,6 +68,23 @@ std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_
     return std::nullopt;
   }
   return std::nullopt;
+}
+
+bool LeavesTheCellsBetween(std::string_view html, std::size_t from, std::size_t to) {
+  std::string last;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind != html::TokenKind::kTag || token.end > to) continue;
+    const std::string_view name =
+        token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    if (html::IsTablePart(name)) {
+      last = token.name;
+    } else if (!token.name.starts_with('/') && html::IsBlockElement(name)) {
+      last.clear();  // text in a block that stands among the rows moves with the block
+    }
+  }
+  return !last.empty() && LeavesTheCells(last);
 }
 
 }  // namespace outlook::memory

@@ -22,4 +22,9 @@ struct StrayAmongRows {
 std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_t offset,
                                                std::size_t limit);
 
+// Whether the last tag of a table in [from, to) leaves its cells ("</td>", "<tr>"): text at `to`
+// would stand among the rows, which HTML moves to before the table. False where no tag of a
+// table stands there, or a block's start tag follows the last (the block moves whole).
+bool LeavesTheCellsBetween(std::string_view html, std::size_t from, std::size_t to);
+
 }  // namespace outlook::memory

@@ -572,6 +572,16 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
       {"<p>A</p><dl><dt>B</dl>", 2, "<p>AB</p>"},
+      // An entry whose end tag was left out ends at no end tag of a list that is not open: it
+      // stays, and the list after stays in it.
+      {"<p>A</p><li>B</ul><ul><li>C</li></ul>", 2, "<p>AB</p><li></ul><ul><li>C</li></ul>"},
+      // White space that shows in preformatted text keeps the block that holds it.
+      {"<p>Q</p><pre>As\n\t</pre><p>E</p>", 2, "<p>QAs</p><pre>\t</pre><p>E</p>"},
+      {"<p>Q</p><pre>As\n  </pre>", 2, "<p>QAs</p><pre>  </pre>"},
+      // An element the line leaves open ends with its block, which HTML opens again nowhere.
+      {"<p>A</p><p>B<span>C</p><p>D</p>", 2, "<p>AB<span>C</span></p><p>D</p>"},
+      {"<ul><li><p>A</p><li><p>B <dfn><a href=\"http://x\">C</a></p></ul>", 2,
+       "<ul><li><p>AB <dfn><a href=\"http://x\">C</a></dfn></p></ul>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
@@ -583,6 +593,85 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
   };
   for (const auto& each : cases) {
     EXPECT_EQ(AfterKey(each.html, each.caret, kBackspace, /*saved=*/true), each.saved) << each.html;
+  }
+}
+
+// Table tags where no table is open are nothing to HTML, though the editor reads a tab or a line
+// break for some of them: Backspace before such a tab at a paragraph's end takes the line break
+// away, the paragraph's end tag with it; one among them in preformatted text goes; every
+// character keeps its block.
+TEST_F(EditorStructure, BackspaceBeforeTheTabOfACellNoTableHoldsJoinsTheLine) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>T</p><p>A</p></td><td><p>B</p></td>", 4, "<p>T</p><p>A</td><td><p>B</p></td>"},
+      {"<p>A</p>\n  </td>\n  <td width=\"33%\"><p>12</p>", 2,
+       "<p>A\n  </td>\n  <td width=\"33%\"><p>12</p>"},
+      // A run of line breaks in preformatted text before a row's end tag no table holds: the
+      // next line break of the run goes, which shows the same.
+      {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", 5,
+       "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    EXPECT_EQ(after, each.saved) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
+// A stray byte of UTF-8 shows as it stands; taking away the character after it would join it and
+// the next byte into another character, so Backspace keeps the body there, as the editor declares.
+TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    bool kept;
+    const char* after;
+  } cases[] = {
+      {"<p>A\xc3#\xbd B</p>", 3, true, "<p>A\xc3#\xbd B</p>"},
+      {"<p>A\xe2\x80#\x94 B</p>", 4, true, "<p>A\xe2\x80#\x94 B</p>"},  // two bytes before
+      {"<p>A\xc3#" "B</p>", 3, false, "<p>A\xc3" "B</p>"},  // nothing to join with
+      {"<p>A\xc3#<b>\xbd</b></p>", 3, false, "<p>A\xc3<b>\xbd</b></p>"},  // a tag between
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
+    const std::string after = AfterKey(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.after) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
+// A tag in a row that is no cell's ("<tdC>", its name run into the text) holds no cell: HTML
+// moves what stands after it to before the table. A letter typed where the editor reads that
+// cell goes into a cell of its own, where both readings show it.
+TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* key;
+    const char* saved;
+  } cases[] = {
+      {"<table><tr><td>A</td></tr><tr><tdC></td><td>D</td></tr></table>", 2, "x",
+       "<table><tr><td>A</td></tr><tr><tdC><td>x</td><td>D</td></tr></table>"},
+      {"N<table><tr><td>A</td><td>B</td></tr><tr><tdC></td><td>D</td></tr></table><p>E</p>", 6,
+       "x",
+       "N<table><tr><td>A</td><td>B</td></tr><tr><tdC><td>x</td><td>D</td></tr></table><p>E</p>"},
+      // Typed before text that stands among the rows, it moves with that text.
+      {"<p>T</p><table>\nQ<tr><td>B</td></tr></table>", 2, " ",
+       "<p>T</p><table>\n&nbsp;Q<tr><td>B</td></tr></table>"},
+      // Enter makes no cell: its line break stands with the text HTML moves before the table.
+      {"<table><tr><td>A</td><td>B</td></tr><tr>dx<p>C</p></td></tr></table>", 4, kLineBreak,
+       "<table><tr><td>A</td><td>B</td></tr><tr><br>dx<p>C</p></td></tr></table>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = AfterKey(each.html, each.caret, each.key, /*saved=*/true);
+    EXPECT_EQ(after, each.saved) << each.html;
+    const std::string fault = Judged(each.html, each.caret, each.key, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
 
