@@ -564,6 +564,11 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><b><p>B</p></b>", 2, "<p>A<b>B</b></p>"},
       {"<div>A</div><div><font color=\"red\"><div>B</div></font></div>", 2,
        "<div>A<font color=\"red\">B</font></div>"},
+      // One begun in a paragraph or entry that ends before the line's own ends with it; HTML
+      // opens again only the formatting ones around the line.
+      {"<p>A</p><div><p><span><p>B</p></span></p></div>", 2, "<p>AB</p>"},
+      {"<p>A</p><div><p><b><p>B</p></b></p></div>", 2, "<p>A<b>B</b></p>"},
+      {"<p>A</p><ul><li><span><li>B</ul>", 2, "<p>AB</p><ul><li><span></ul>"},
       {"<div><b>A</b></div><div><i>B</i>C</div>", 2, "<div><b>A</b><i>B</i>C</div>"},
       {"<p>A</p><p><b> B</b></p>", 2, "<p>A<b>B</b></p>"},
       // An inline element begun after the first line's text and left open holds nothing of it.
