@@ -383,6 +383,8 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>A</p><p>B</p>", "2", "{BS}Z", "AZB", "<p>AZB</p>"},
       // A span begun in a paragraph the line's own paragraph ends holds nothing of the line.
       {"<p>A</p><div><p><span><p>B</p></span></p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // One left empty before its block's end tag goes with the block the line leaves.
+      {"<p>A</p><div><p><span><p>B</p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
       // A cell's start and the line after a table stay as they are, as word processors keep them.
       {"<table><tr><td>x</td><td>y</td></tr></table>", "2", "{BS}", "x\ty",
        "<table><tr><td>x</td><td>y</td></tr></table>"},

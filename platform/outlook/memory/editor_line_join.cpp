@@ -375,14 +375,20 @@ std::vector<Changes> LineJoins(std::string_view html,
         afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name;
     // An inline element around the line goes with it where it holds nothing else.
     const bool inlineElement = !html::IsBlockElement(name) && !html::IsVoid(name);
-    if (!(html::IsBlockElement(name) || (inlineElement && endFollows)) || html::IsTablePart(name) ||
-        name == "body" || name == "html") {
+    // So does one whose block ends right after it, where HTML opens it nowhere again.
+    const bool endsWithBlock = inlineElement && !IsFormatting(name) && afterAt < after.size() &&
+                               after[afterAt].IsEndTag() && BreaksLine(after[afterAt]) &&
+                               after[afterAt].Element() != "br";
+    if (!(html::IsBlockElement(name) || (inlineElement && (endFollows || endsWithBlock))) ||
+        html::IsTablePart(name) || name == "body" || name == "html") {
       break;
     }
     if (endFollows) {
       takenFrom = open.begin;
       takenTo = after[afterAt].end;
       ++afterAt;
+    } else if (endsWithBlock) {
+      takenFrom = open.begin;
     } else if (afterAt == after.size()
                    ? afterReachesEnd
                    : EndsAt(name, after[afterAt]) &&

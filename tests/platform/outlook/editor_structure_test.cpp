@@ -568,7 +568,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // opens again only the formatting ones around the line.
       {"<p>A</p><div><p><span><p>B</p></span></p></div>", 2, "<p>AB</p>"},
       {"<p>A</p><div><p><b><p>B</p></b></p></div>", 2, "<p>A<b>B</b></p>"},
-      {"<p>A</p><ul><li><span><li>B</ul>", 2, "<p>AB</p><ul><li><span></ul>"},
+      {"<p>A</p><ul><li><span><li>B</ul>", 2, "<p>AB</p>"},
+      // Left empty before its block's end tag, such a one goes with the block the line leaves.
+      {"<p>A</p><div><p><span><p>B</p></div>", 2, "<p>AB</p>"},
+      {"<p>A</p><div><p><span><p>B</span></p></div>", 2, "<p>AB</span></p>"},
       {"<div><b>A</b></div><div><i>B</i>C</div>", 2, "<div><b>A</b><i>B</i>C</div>"},
       {"<p>A</p><p><b> B</b></p>", 2, "<p>A<b>B</b></p>"},
       // An inline element begun after the first line's text and left open holds nothing of it.
