@@ -462,7 +462,7 @@ std::optional<Changes> ParagraphEndBeforeCell(std::string_view html, std::size_t
 }
 
 // Whether taking the character before the caret away brings stray bytes of UTF-8 before it and
-// the bytes after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of
+// those after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of
 // them would change, and no writing of them keeps both as they show.
 bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>& characters,
                      std::size_t caret) {
@@ -477,8 +477,14 @@ bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>&
     from = characters[i].offset;
   }
   if (from == gone.offset) return false;
+  // And those just after it, as far as a character begun before it reaches.
+  std::size_t to = EndOf(after);
+  for (std::size_t i = caret + 1; i < characters.size() && to - after.offset < 3; ++i) {
+    if (characters[i].offset != to) break;
+    to = EndOf(characters[i]);
+  }
   const std::string joined = std::string(html.substr(from, gone.offset - from)) +
-                             std::string(html.substr(after.offset, after.length));
+                             std::string(html.substr(after.offset, to - after.offset));
   const std::size_t seam = gone.offset - from;
   for (std::size_t at = 0; at < seam;) {
     const vb::Utf8Character each = vb::DecodeUtf8(joined, at);

@@ -641,6 +641,7 @@ TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
   } cases[] = {
       {"<p>A\xc3#\xbd B</p>", 3, true, "<p>A\xc3#\xbd B</p>"},
       {"<p>A\xe2\x80#\x94 B</p>", 4, true, "<p>A\xe2\x80#\x94 B</p>"},  // two bytes before
+      {"<p>A\xe8#\xb7\xaf B</p>", 3, true, "<p>A\xe8#\xb7\xaf B</p>"},  // two bytes after
       {"<p>A\xc3#" "B</p>", 3, false, "<p>A\xc3" "B</p>"},  // nothing to join with
       {"<p>A\xc3#<b>\xbd</b></p>", 3, false, "<p>A\xc3<b>\xbd</b></p>"},  // a tag between
   };
