@@ -504,6 +504,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
       {"<p>A<br>\n<div>B</div>C", 2, "AB\r\nC"},
       // Lines of one cell.
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2, "AB\ty"},
+      // Text no block of its own holds, up to the end of a row's last cell.
+      {"<table><tr><td><p>A</p>\nB</td></tr><tr><td>C</td></tr></table>", 2, "AB\r\nC"},
+      {"<table><tr><th><p>A</p>\nB\t\t</th>\n</tr><tr><td>C</td></tr></table>", 2, "AB\r\nC"},
       // The moved line keeps its own inline elements and takes none of the first line's.
       {"<div><a href=\"http://x\">A<br></a></div><div>B</div>", 2, "AB"},
       {"<p><b>A<br></b></p><p>B</p>", 2, "AB"},
