@@ -381,6 +381,13 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<div><ul><li><div><p>BC</p></div></li></ul></div>"},
       {"<p>A</p><div><div><p>B</p></div></div>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><p>B</p>", "2", "{BS}Z", "AZB", "<p>AZB</p>"},
+      // A span begun in a paragraph the line's own paragraph ends holds nothing of the line.
+      {"<p>A</p><div><p><span><p>B</p></span></p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // One left empty before its block's end tag goes with the block the line leaves.
+      {"<p>A</p><div><p><span><p>B</p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // Text no block of its own holds, up to a row's end, joins the paragraph before it.
+      {"<table><tr><td><p>A</p>\nB</td></tr><tr><td>C</td></tr></table>", "2", "{BS}", "AB\r\nC",
+       "<table><tr><td><p>AB</td></tr><tr><td>C</td></tr></table>"},
       // A cell's start and the line after a table stay as they are, as word processors keep them.
       {"<table><tr><td>x</td><td>y</td></tr></table>", "2", "{BS}", "x\ty",
        "<table><tr><td>x</td><td>y</td></tr></table>"},

@@ -461,8 +461,25 @@ std::optional<Changes> ParagraphEndBeforeCell(std::string_view html, std::size_t
   return std::nullopt;
 }
 
+// A paragraph's end tag that alone, with white space after it, makes the line break before text
+// no block of its own holds ("<p>A</p>\nB</td>"): taken away with that white space, the text
+// joins the paragraph's line, and what ended the text ends the paragraph.
+std::optional<Changes> ParagraphEndBeforeText(std::string_view html, std::size_t from,
+                                              std::size_t next) {
+  std::optional<std::size_t> endTag;
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, next); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, next)) {
+    if (token.kind == html::TokenKind::kSpace) continue;
+    if (token.kind != html::TokenKind::kTag || token.name != "/p" || endTag) return std::nullopt;
+    endTag = token.begin;
+  }
+  if (!endTag) return std::nullopt;
+  return Changes{{*endTag, next, {}}};
+}
+
 // Whether taking the character before the caret away brings stray bytes of UTF-8 before it and
-// the bytes after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of
+// those after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of
 // them would change, and no writing of them keeps both as they show.
 bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>& characters,
                      std::size_t caret) {
@@ -477,8 +494,14 @@ bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>&
     from = characters[i].offset;
   }
   if (from == gone.offset) return false;
+  // And those just after it, as far as a character begun before it reaches.
+  std::size_t to = EndOf(after);
+  for (std::size_t i = caret + 1; i < characters.size() && to - after.offset < 3; ++i) {
+    if (characters[i].offset != to) break;
+    to = EndOf(characters[i]);
+  }
   const std::string joined = std::string(html.substr(from, gone.offset - from)) +
-                             std::string(html.substr(after.offset, after.length));
+                             std::string(html.substr(after.offset, to - after.offset));
   const std::size_t seam = gone.offset - from;
   for (std::size_t at = 0; at < seam;) {
     const vb::Utf8Character each = vb::DecodeUtf8(joined, at);
@@ -730,6 +753,11 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
     ways = LineJoins(html, characters, caret, place.contentEnd);
+    if (caret < characters.size() && !characters[caret].madeByMarkup) {
+      if (auto join = ParagraphEndBeforeText(html, gone.offset, next)) {
+        ways.push_back(std::move(*join));
+      }
+    }
     if (lineBreak && caret + 1 < characters.size() && characters[caret].madeByMarkup &&
         characters[caret].text == "\t") {
       const std::size_t after = characters[caret + 1].offset;

@@ -63,11 +63,16 @@ bool BreaksLine(const Piece& piece) {
          name == "html" || name == "head" || name == "body";
 }
 
-// Whether the element, whose end tag a writer may leave out (a paragraph, a list's entry, a
-// term or its description), ends at this tag, as HTML ends it: at an end tag of what holds it,
-// at the start of its like, and a paragraph at the start of any block.
+// A paragraph, a list's entry, a term or its description: a writer may leave out its end tag.
+bool EndTagMayBeLeftOut(std::string_view name) {
+  return name == "p" || name == "li" || name == "dt" || name == "dd";
+}
+
+// Whether the element, whose end tag a writer may leave out, ends at this tag, as HTML ends it:
+// at an end tag of what holds it, at the start of its like, and a paragraph at the start of any
+// block.
 bool EndsAt(std::string_view name, const Piece& next) {
-  if (name != "p" && name != "li" && name != "dt" && name != "dd") return false;
+  if (!EndTagMayBeLeftOut(name)) return false;
   if (!next.IsTag()) return false;
   if (next.IsEndTag())
     return html::IsBlockElement(next.Element()) || html::IsTablePart(next.Element());
@@ -86,11 +91,26 @@ bool IsFormatting(std::string_view name) {
   return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
 }
 
-// The start tags of the inline elements among the pieces that their end tags do not close.
+// The start tags of the inline elements among the pieces that their end tags do not close. Where
+// the paragraph or list entry they were begun in ends ("<p><span><p>B"), HTML closes them with
+// it and opens again only the formatting ones.
 std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
   std::vector<Piece> open;
+  std::optional<std::pair<std::string, std::size_t>> endable;  // its name, what was open before
   for (const Piece& piece : pieces) {
-    if (!piece.IsTag() || BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
+    if (!piece.IsTag()) continue;
+    if (endable && EndsAt(endable->first, piece)) {
+      const auto begunInside =
+          open.begin() + static_cast<std::ptrdiff_t>(std::min(endable->second, open.size()));
+      open.erase(std::remove_if(begunInside, open.end(),
+                                [](const Piece& each) { return !IsFormatting(each.name); }),
+                 open.end());
+      endable.reset();
+    }
+    if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) {
+      endable.emplace(piece.name, open.size());
+    }
+    if (BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
     if (!piece.IsEndTag()) {
       open.push_back(piece);
       continue;
@@ -286,7 +306,7 @@ std::vector<Changes> LineJoins(std::string_view html,
       k == caret
           ? std::vector<Piece>{}
           : InlineElementsLeftOpen(
-                {between.begin(), between.begin() + static_cast<std::ptrdiff_t>(lastBreaking)});
+                {between.begin(), between.begin() + static_cast<std::ptrdiff_t>(lastBreaking) + 1});
   std::string wrapped;
   for (const Piece& each : wrappers) wrapped += html.substr(each.begin, each.end - each.begin);
   moved->text = wrapped + moved->text;
@@ -355,14 +375,20 @@ std::vector<Changes> LineJoins(std::string_view html,
         afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name;
     // An inline element around the line goes with it where it holds nothing else.
     const bool inlineElement = !html::IsBlockElement(name) && !html::IsVoid(name);
-    if (!(html::IsBlockElement(name) || (inlineElement && endFollows)) || html::IsTablePart(name) ||
-        name == "body" || name == "html") {
+    // So does one whose block ends right after it, where HTML opens it nowhere again.
+    const bool endsWithBlock = inlineElement && !IsFormatting(name) && afterAt < after.size() &&
+                               after[afterAt].IsEndTag() && BreaksLine(after[afterAt]) &&
+                               after[afterAt].Element() != "br";
+    if (!(html::IsBlockElement(name) || (inlineElement && (endFollows || endsWithBlock))) ||
+        html::IsTablePart(name) || name == "body" || name == "html") {
       break;
     }
     if (endFollows) {
       takenFrom = open.begin;
       takenTo = after[afterAt].end;
       ++afterAt;
+    } else if (endsWithBlock) {
+      takenFrom = open.begin;
     } else if (afterAt == after.size()
                    ? afterReachesEnd
                    : EndsAt(name, after[afterAt]) &&

@@ -504,6 +504,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
       {"<p>A<br>\n<div>B</div>C", 2, "AB\r\nC"},
       // Lines of one cell.
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2, "AB\ty"},
+      // Text no block of its own holds, up to the end of a row's last cell.
+      {"<table><tr><td><p>A</p>\nB</td></tr><tr><td>C</td></tr></table>", 2, "AB\r\nC"},
+      {"<table><tr><th><p>A</p>\nB\t\t</th>\n</tr><tr><td>C</td></tr></table>", 2, "AB\r\nC"},
       // The moved line keeps its own inline elements and takes none of the first line's.
       {"<div><a href=\"http://x\">A<br></a></div><div>B</div>", 2, "AB"},
       {"<p><b>A<br></b></p><p>B</p>", 2, "AB"},
@@ -564,6 +567,14 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><b><p>B</p></b>", 2, "<p>A<b>B</b></p>"},
       {"<div>A</div><div><font color=\"red\"><div>B</div></font></div>", 2,
        "<div>A<font color=\"red\">B</font></div>"},
+      // One begun in a paragraph or entry that ends before the line's own ends with it; HTML
+      // opens again only the formatting ones around the line.
+      {"<p>A</p><div><p><span><p>B</p></span></p></div>", 2, "<p>AB</p>"},
+      {"<p>A</p><div><p><b><p>B</p></b></p></div>", 2, "<p>A<b>B</b></p>"},
+      {"<p>A</p><ul><li><span><li>B</ul>", 2, "<p>AB</p>"},
+      // Left empty before its block's end tag, such a one goes with the block the line leaves.
+      {"<p>A</p><div><p><span><p>B</p></div>", 2, "<p>AB</p>"},
+      {"<p>A</p><div><p><span><p>B</span></p></div>", 2, "<p>AB</span></p>"},
       {"<div><b>A</b></div><div><i>B</i>C</div>", 2, "<div><b>A</b><i>B</i>C</div>"},
       {"<p>A</p><p><b> B</b></p>", 2, "<p>A<b>B</b></p>"},
       // An inline element begun after the first line's text and left open holds nothing of it.
@@ -633,6 +644,7 @@ TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
   } cases[] = {
       {"<p>A\xc3#\xbd B</p>", 3, true, "<p>A\xc3#\xbd B</p>"},
       {"<p>A\xe2\x80#\x94 B</p>", 4, true, "<p>A\xe2\x80#\x94 B</p>"},  // two bytes before
+      {"<p>A\xe8#\xb7\xaf B</p>", 3, true, "<p>A\xe8#\xb7\xaf B</p>"},  // two bytes after
       {"<p>A\xc3#" "B</p>", 3, false, "<p>A\xc3" "B</p>"},  // nothing to join with
       {"<p>A\xc3#<b>\xbd</b></p>", 3, false, "<p>A\xc3<b>\xbd</b></p>"},  // a tag between
   };
