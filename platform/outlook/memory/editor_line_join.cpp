@@ -448,7 +448,8 @@ std::vector<Changes> LineJoins(std::string_view html,
     spaceSeen.clear();
   }
   // An inline element begun after the first line's last character and left open there holds
-  // nothing of it: the moved line goes before its start tag, not into it.
+  // nothing of it: the moved line goes before its start tag, not into it, unless HTML carries it
+  // into the moved line's blocks (a formatting element: b, i, font, a and the like).
   std::size_t movedTextAt = insertAt;
   if (caret >= 2 && EndOf(characters[caret - 2]) <= insertAt) {
     std::vector<std::pair<std::string, std::size_t>> open;  // name, where its start tag begins
@@ -462,7 +463,10 @@ std::vector<Changes> LineJoins(std::string_view html,
                                      [&](const auto& each) { return each.first == piece.Element(); });
       if (last != open.rend()) open.erase(std::next(last).base(), open.end());
     }
-    if (!open.empty()) movedTextAt = open.front().second;
+    // A formatting element HTML opens again in the blocks after it held the moved line there too.
+    const auto heldNothing = std::find_if(open.begin(), open.end(),
+                                          [](const auto& each) { return !IsFormatting(each.first); });
+    if (heldNothing != open.end()) movedTextAt = heldNothing->second;
   }
 
   // What is written where the line was taken from. Where the block taken away was what ended

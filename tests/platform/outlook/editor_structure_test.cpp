@@ -577,8 +577,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><div><p><span><p>B</span></p></div>", 2, "<p>AB</span></p>"},
       {"<div><b>A</b></div><div><i>B</i>C</div>", 2, "<div><b>A</b><i>B</i>C</div>"},
       {"<p>A</p><p><b> B</b></p>", 2, "<p>A<b>B</b></p>"},
-      // An inline element begun after the first line's text and left open holds nothing of it.
-      {"<p>Two<b><ul><li>e</li></ul>", 4, "<p>Twoe<b></p>"},
+      // An inline element begun after the first line's text and left open holds nothing of it,
+      // but for a formatting one, which HTML opens again in the blocks after it.
+      {"<p>Two<span><ul><li>e</li></ul>", 4, "<p>Twoe<span></p>"},
+      {"<p>Two<b><ul><li>e</li></ul>", 4, "<p>Two<b>e</p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
@@ -603,7 +605,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
        "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(AfterKey(each.html, each.caret, kBackspace, /*saved=*/true), each.saved) << each.html;
+    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    EXPECT_EQ(after, each.saved) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
 
