@@ -234,6 +234,7 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
 
 void Editor::Type(std::string_view text) {
   if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
+  // A selection goes first, as browsers delete one; the key then goes in at the caret.
   EraseHtmlSelection();
   CaretSpot& spot = Spot();
   switch (spot.WritingAtCaret()) {
@@ -244,7 +245,6 @@ void Editor::Type(std::string_view text) {
     case CaretSpot::Writing::kHtml:
       break;
   }
-  if (caret_ != anchor_) return Insert(html::HtmlFromTyped(text, spot.AtLineStartOrBlank()));
   // Before a letter, what follows the last line break starts the line that letter then stands
   // on: it goes where the caret at that line's start puts what is typed, as after Enter, in the
   // elements of the letter it stands before.
@@ -299,7 +299,6 @@ void Editor::TypeIntoEmptiedCell(std::string_view text) {
 }
 
 void Editor::TypeRaw(const std::string& source, std::string_view typed, bool referencesRead) {
-  if (caret_ != anchor_) return Insert(source);
   lastKeyYield_ = forms::TheDesktop().Yields();
   typedHardBlank_.reset();
   emptiedCell_.reset();

@@ -367,8 +367,20 @@ TEST(HtmlTreeJudge, ReadsTheEditorsCharactersAsTheTreeBuilderDecodesThem) {
             std::nullopt);
 }
 
+std::string Judged(const std::string& before, std::size_t caret, const std::string& key,
+                   const std::string& after);
+
 class EditorStructure : public ::testing::Test {
  protected:
+  // The saved body after the key at the caret, each character judged in its place by the tree
+  // builder (a fault is reported).
+  std::string SavedAndJudged(const std::string& body, std::size_t caret, const std::string& key) {
+    const std::string after = AfterKey(body, caret, key, /*saved=*/true);
+    const std::string fault = Judged(body, caret, key, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+    return after;
+  }
+
   // The body a window shows after the key at the caret.
   std::string AfterKey(const std::string& body, std::size_t caret, const std::string& key,
                        bool saved = false) {
@@ -519,10 +531,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
       {"<p>A</p><dl><dt>B</dl>", 2, "AB"},
   };
   for (const auto& each : cases) {
-    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(html::TextFromHtml(after), each.text) << each.html << "\nmade\n  " << after;
-    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
 
@@ -543,11 +553,9 @@ TEST_F(EditorStructure, BackspaceJoinsLinesWhoseBlocksEndThreeDeep) {
       {"<p>A</p><div><div><p>B</p></div></div>", 2, "AB", "<p>AB</p>"},
   };
   for (const auto& each : cases) {
-    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(html::TextFromHtml(after), each.text) << each.html << "\nmade\n  " << after;
     EXPECT_EQ(after, each.saved) << each.html;
-    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
 
@@ -605,10 +613,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
        "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
   };
   for (const auto& each : cases) {
-    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.saved) << each.html;
-    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
 
@@ -631,10 +637,8 @@ TEST_F(EditorStructure, BackspaceBeforeTheTabOfACellNoTableHoldsJoinsTheLine) {
        "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
   };
   for (const auto& each : cases) {
-    const std::string after = AfterKey(each.html, each.caret, kBackspace, /*saved=*/true);
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.saved) << each.html;
-    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
 
@@ -685,10 +689,8 @@ TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
        "<table><tr><td>A</td><td>B</td></tr><tr><br>dx<p>C</p></td></tr></table>"},
   };
   for (const auto& each : cases) {
-    const std::string after = AfterKey(each.html, each.caret, each.key, /*saved=*/true);
+    const std::string after = SavedAndJudged(each.html, each.caret, each.key);
     EXPECT_EQ(after, each.saved) << each.html;
-    const std::string fault = Judged(each.html, each.caret, each.key, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
 
