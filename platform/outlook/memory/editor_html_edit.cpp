@@ -535,7 +535,7 @@ bool TextFollows(std::string_view html, std::size_t offset, std::size_t to) {
 
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                 std::size_t caret, std::size_t contentEnd) {
+                 std::size_t caret, std::size_t contentEnd, const html::Tokenizer& tokens) {
   if (caret == 0) return true;
   const VisibleCharacter& gone = characters[caret - 1];
   const bool lineBreak = gone.text == kLineBreak;
@@ -544,6 +544,7 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   // goes as any character does.)
   if (gone.madeByMarkup && !lineBreak) return true;
   if (!lineBreak) return JoinsStrayBytes(html, characters, caret);
+  if (JoinCannotShow(html, characters, caret, tokens)) return true;
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
   const std::optional<std::string> part = FirstTablePart(html, gone.offset, next);
   return part && (gone.madeByMarkup || !part->starts_with('/'));
@@ -576,7 +577,7 @@ KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret) {
 
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret) {
   const KeyPlace place = WholeBodyPlace(html, caret);
-  return KeepsBefore(html, place.characters, place.caret, place.contentEnd);
+  return KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start.Tokens());
 }
 
 std::size_t EndStrayMarkupBefore(std::string& html,
@@ -741,7 +742,7 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   if (place.first + caret == 0) return 0;
-  if (caret == 0 || KeepsBefore(html, characters, caret, place.contentEnd)) {
+  if (caret == 0 || KeepsBefore(html, characters, caret, place.contentEnd, place.start.Tokens())) {
     return place.first + caret;
   }
   const VisibleCharacter& gone = characters[caret - 1];
@@ -752,7 +753,7 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       caret >= 2 ? EndOf(characters[caret - 2]) : place.contentStart;
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
-    ways = LineJoins(html, characters, caret, place.contentEnd);
+    ways = LineJoins(html, characters, caret, place.contentEnd, place.start.Tokens());
     if (caret < characters.size() && !characters[caret].madeByMarkup) {
       if (auto join = ParagraphEndBeforeText(html, gone.offset, next)) {
         ways.push_back(std::move(*join));
@@ -790,7 +791,8 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       }
       // A <br> or a preformatted line break that a block's tag follows: that tag would make
       // the same line; the two lines join.
-      for (Changes& join : LineJoins(html, characters, caret, place.contentEnd)) {
+      for (Changes& join :
+           LineJoins(html, characters, caret, place.contentEnd, place.start.Tokens())) {
         ways.push_back(std::move(join));
       }
     } else {

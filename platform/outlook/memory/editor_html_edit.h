@@ -85,9 +85,10 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
 
 // Whether Backspace at the caret changes nothing, as word processors keep it: at the text's
 // start, at a table cell's start (its tab before the caret), after a row's or a table's line
-// break (the start of the line after a table or after a row), and at a table's first cell; and
-// where taking the character away would join a stray byte of UTF-8 and the next into one
-// character, which would show otherwise.
+// break (the start of the line after a table or after a row), and at a table's first cell;
+// where the line would join the raw text of an <xmp> though it holds markup, which that text
+// cannot hold (JoinCannotShow); and where taking the character away would join a stray byte of
+// UTF-8 and the next into one character, which would show otherwise.
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret);
 
 // Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start

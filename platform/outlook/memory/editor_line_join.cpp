@@ -39,16 +39,49 @@ struct Piece {
   }
 };
 
-// The tokens between two offsets, at most `most` of them (what lies further is not wanted).
-std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t to,
-                          std::size_t most = SIZE_MAX) {
+// The tokens read on by `tokens` to `to`, at most `most` of them.
+std::vector<Piece> PiecesReadBy(html::Tokenizer tokens, std::string_view html, std::size_t to,
+                                std::size_t most = SIZE_MAX) {
   std::vector<Piece> pieces;
-  html::Tokenizer tokens(from);
   for (html::Token token = tokens.Next(html, to);
        token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
     pieces.push_back({token.kind, token.begin, token.end, std::string(token.name)});
   }
   return pieces;
+}
+
+// The tokens between two offsets, at most `most` of them (what lies further is not wanted).
+std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t to,
+                          std::size_t most = SIZE_MAX) {
+  return PiecesReadBy(html::Tokenizer(from), html, to, most);
+}
+
+// `tokens` read on to `offset`, which is then where it stands (or the text's end, before it).
+html::Tokenizer ReadOnTo(html::Tokenizer tokens, std::string_view html, std::size_t offset) {
+  while (tokens.Offset() < offset && tokens.Next(html, offset).kind != html::TokenKind::kEnd) {
+  }
+  return tokens;
+}
+
+// How the text at an offset is read: as markup and text, or as the raw text of an element that
+// shows it as written (<xmp>, <plaintext>) or with its references decoded (<textarea>).
+enum class TextKind { kMarkup, kAsWritten, kWithReferences };
+
+TextKind TextKindOf(const html::Tokenizer& tokens) {
+  if (tokens.InsideTextAsWritten()) return TextKind::kAsWritten;
+  if (tokens.InsideTextWithReferences()) return TextKind::kWithReferences;
+  return TextKind::kMarkup;
+}
+
+// Text that shows as `shown` where it is read as `kind`: "<" and "&" written as references
+// where markup or references would be read, else as they stand.
+std::string WrittenAs(std::string_view shown, TextKind kind) {
+  if (kind == TextKind::kAsWritten) return std::string(shown);
+  std::string out;
+  for (const char c : shown) {
+    out += c == '<' ? std::string("&lt;") : c == '&' ? std::string("&amp;") : std::string(1, c);
+  }
+  return out;
 }
 
 // How many tokens after the moved line are looked at for the end tags of what it leaves empty.
@@ -216,9 +249,28 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
 
 }  // namespace
 
+bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                    std::size_t caret, const html::Tokenizer& tokens) {
+  if (caret == 0 || caret >= characters.size()) return false;
+  const VisibleCharacter& gone = characters[caret - 1];
+  if (gone.text != kLineBreak || !gone.madeByMarkup) return false;
+  html::Tokenizer atBreak(gone.offset);
+  if (atBreak.Next(html, EndOf(gone)).name != "/xmp") return false;
+  if (TextKindOf(ReadOnTo(tokens, html, gone.offset)) != TextKind::kAsWritten) return false;
+  std::size_t k = caret;
+  while (k < characters.size() && characters[k].text != kLineBreak && !IsCellTab(characters[k])) {
+    ++k;
+  }
+  if (k == caret) return false;
+  const std::vector<Piece> line = Pieces(html, EndOf(gone), EndOf(characters[k - 1]));
+  return std::any_of(line.begin(), line.end(), [](const Piece& piece) {
+    return (piece.IsTag() && !BreaksLine(piece)) || piece.kind == html::TokenKind::kComment;
+  });
+}
+
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd) {
+                               std::size_t contentEnd, const html::Tokenizer& tokens) {
   if (caret == 0 || caret > characters.size()) return {};
   const VisibleCharacter& gone = characters[caret - 1];
   if (gone.text != kLineBreak) return {};
@@ -265,6 +317,9 @@ std::vector<Changes> LineJoins(std::string_view html,
   std::size_t lineStart = between[lastBreaking].end;
   // White space before the line's first character shows nothing: it stays.
   while (lineStart < next && html::IsSpace(html[lineStart])) ++lineStart;
+  // A line of raw text (an <xmp>'s) holds no markup, whatever it looks like.
+  const html::Tokenizer atLine = ReadOnTo(tokens, html, lineStart);
+  const bool rawLine = TextKindOf(atLine) != TextKind::kMarkup;
 
   // The line ends at its own line break, or, the last line of the text or of a cell, at the
   // first tag that ends it.
@@ -284,9 +339,10 @@ std::vector<Changes> LineJoins(std::string_view html,
     const std::size_t from = k > caret ? EndOf(characters[k - 1]) : lineStart;
     const std::size_t to = k < characters.size() ? characters[k].offset : contentEnd;
     lineEnd = breakEnd = to;
-    html::Tokenizer tokens(std::max(from, lineStart));
-    for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
-         token = tokens.Next(html, contentEnd)) {
+    html::Tokenizer ahead =
+        rawLine ? ReadOnTo(atLine, html, from) : html::Tokenizer(std::max(from, lineStart));
+    for (html::Token token = ahead.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
+         token = ahead.Next(html, contentEnd)) {
       const Piece piece{token.kind, token.begin, token.end, std::string(token.name)};
       if (BreaksLine(piece)) {
         // A <br> that ends the last line shows nothing; once the line is gone it would hold
@@ -298,7 +354,8 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
   if (lineEnd < lineStart) return {};
-  std::optional<MovedLine> moved = LineToMove(html, lineStart, lineEnd, next);
+  std::optional<MovedLine> moved =
+      rawLine ? MovedLine{} : LineToMove(html, lineStart, lineEnd, next);
   if (!moved) return {};
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
   // takes them.
@@ -319,7 +376,9 @@ std::vector<Changes> LineJoins(std::string_view html,
   std::size_t takenTo = breakEnd;
   std::vector<Piece> before(between.begin(),
                             between.begin() + static_cast<std::ptrdiff_t>(lastBreaking) + 1);
-  const std::vector<Piece> after = Pieces(html, breakEnd, contentEnd, kMostTagsAfter);
+  const std::vector<Piece> after =
+      rawLine ? PiecesReadBy(ReadOnTo(atLine, html, breakEnd), html, contentEnd, kMostTagsAfter)
+              : Pieces(html, breakEnd, contentEnd, kMostTagsAfter);
   const bool afterReachesEnd = after.size() < kMostTagsAfter;
   std::size_t afterAt = 0;
   std::string reopened = moved->reopened;
@@ -468,6 +527,25 @@ std::vector<Changes> LineJoins(std::string_view html,
                                           [](const auto& each) { return !IsFormatting(each.first); });
     if (heldNothing != open.end()) movedTextAt = heldNothing->second;
   }
+  // Into or out of raw text the line is written as it shows, which raw text shows as written;
+  // raw text holds none of the line's markup (JoinCannotShow).
+  const TextKind into = TextKindOf(ReadOnTo(tokens, html, movedTextAt));
+  if (rawLine || into != TextKind::kMarkup) {
+    if (into != TextKind::kMarkup) {
+      const std::vector<Piece> movedPieces = Pieces(moved->text, 0, moved->text.size());
+      if (std::any_of(movedPieces.begin(), movedPieces.end(), [](const Piece& piece) {
+            return piece.IsTag() || piece.kind == html::TokenKind::kComment;
+          })) {
+        return {};
+      }
+    }
+    std::string shown;
+    for (std::size_t i = caret; i < k; ++i) shown += characters[i].text;
+    moved->text = wrapped + WrittenAs(shown, into);
+    for (auto each = wrappers.rbegin(); each != wrappers.rend(); ++each) {
+      moved->text += "</" + each->name + ">";
+    }
+  }
 
   // What is written where the line was taken from. Where the block taken away was what ended
   // the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that line:
@@ -496,7 +574,7 @@ std::vector<Changes> LineJoins(std::string_view html,
   for (int whiteSpace = 0; whiteSpace < 3; ++whiteSpace) {
     const std::string text =
         whiteSpace == 0 ? moved->text : WhiteSpaceAs(moved->text, whiteSpace == 1);
-    if (whiteSpace > 0 && text == moved->text) continue;
+    if (whiteSpace > 0 && (text == moved->text || into != TextKind::kMarkup)) continue;
     for (const bool keepPreLine : {false, true}) {
       if (keepPreLine && !preformattedStart) continue;
       for (const std::string& left : leftBehind) {

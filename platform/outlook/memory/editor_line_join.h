@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/html/tokenizer.h"
 #include "platform/outlook/memory/editor_html_change.h"
 #include "platform/outlook/memory/editor_text.h"
 
@@ -24,9 +25,18 @@ namespace outlook::memory {
 // line inside another block, in a <br> that ends that line. None where no block stands between
 // the lines, or where the line's markup cannot move whole (an end tag of an element opened
 // before the line, a table's part).
-// `characters` run through the line after the caret, or to the content's end (`contentEnd`).
+// `characters` run through the line after the caret, or to the content's end (`contentEnd`);
+// `tokens` stands at or before the first of them, so that raw text (an <xmp>'s) is known, into
+// or out of which the line is written as it shows.
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd);
+                               std::size_t contentEnd, const html::Tokenizer& tokens);
+
+// Whether the line at the caret would join raw text shown as written (an <xmp>'s, whose end
+// tag makes the line break before the caret) though it holds markup (its own inline elements,
+// a comment): raw text holds none, and the text before cannot leave it, so no writing of the
+// body shows that join. `tokens` as for LineJoins.
+bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                    std::size_t caret, const html::Tokenizer& tokens);
 
 }  // namespace outlook::memory

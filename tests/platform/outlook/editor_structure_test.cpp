@@ -666,6 +666,33 @@ TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
   }
 }
 
+// Raw text (an <xmp>'s) shows as written and holds no markup: a line joined out of it is
+// written as it shows, "<" and "&" as references, and a line joined into it as it shows too.
+// A line with markup of its own (an inline element, a <textarea>) cannot join it: no writing
+// of the body shows that join, so Backspace keeps the body there, as the editor declares.
+TEST_F(EditorStructure, BackspaceJoinsLinesIntoAndOutOfRawTextAsTheyShow) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    bool kept;
+    const char* after;
+  } cases[] = {
+      {"<p>Hello</p><xmp><b>&amp;</xmp>", 6, false, "<p>Hello&lt;b>&amp;amp;</p>"},
+      {"<p>A</p><xmp>B  C\nD</xmp>", 2, false, "<p>AB&nbsp;&nbsp;C</p><xmp>D</xmp>"},
+      {"<xmp>A</xmp><p>B&lt;</p>", 2, false, "<xmp>AB<</xmp>"},
+      {"<xmp>A</xmp>B &amp; C", 2, false, "<xmp>AB & C</xmp>"},
+      {"<xmp>A</xmp><p><b>B</b></p>", 2, true, "<xmp>A</xmp><p><b>B</b></p>"},
+      {"<xmp>A</xmp><textarea>t&lt;</textarea>", 2, true, "<xmp>A</xmp><textarea>t&lt;</textarea>"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
+    const std::string after = AfterKey(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.after) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
 // A tag in a row that is no cell's ("<tdC>", its name run into the text) holds no cell: HTML
 // moves what stands after it to before the table. A letter typed where the editor reads that
 // cell goes into a cell of its own, where both readings show it.
