@@ -450,6 +450,8 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<p>AB<span>C</span></p><p>D</p>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
+      // The document's own tags in a line (a second document's) move with it.
+      {"<p>A</p><p>B</head>C</p>", "2", "{BS}", "ABC", "<p>AB</head>C</p>"},
       // Raw text (an <xmp>'s) joins as it shows; a line with markup of its own cannot join it.
       {"<p>Hello</p><xmp><b></xmp>", "6", "{BS}", "Hello<b>", "<p>Hello&lt;b></p>"},
       {"<xmp>A</xmp><p>B&lt;</p>", "2", "{BS}", "AB<", "<xmp>AB<</xmp>"},

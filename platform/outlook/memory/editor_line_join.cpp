@@ -87,13 +87,18 @@ std::string WrittenAs(std::string_view shown, TextKind kind) {
 // How many tokens after the moved line are looked at for the end tags of what it leaves empty.
 constexpr std::size_t kMostTagsAfter = 256;
 
-// A tag that starts or ends a line: a block's, a table part's, a <br>; and the document's own
-// (a second document pasted into the body), which no line reaches across.
+// The tags of the document's own elements (those of a second document pasted into the body).
+bool IsDocumentsOwn(std::string_view name) {
+  return name == "html" || name == "head" || name == "body";
+}
+
+// A tag that starts or ends a line: a block's, a table part's, a <br>; and the document's own,
+// which no line reaches across.
 bool BreaksLine(const Piece& piece) {
   if (!piece.IsTag()) return false;
   const std::string_view name = piece.Element();
   return name == "br" || html::IsBlockElement(name) || html::IsTablePart(name) ||
-         name == "html" || name == "head" || name == "body";
+         IsDocumentsOwn(name);
 }
 
 // A paragraph, a list's entry, a term or its description: a writer may leave out its end tag.
@@ -202,6 +207,9 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
       line.text += html.substr(piece.begin, piece.end - piece.begin);
     }
     if (!piece.IsTag() || html::IsVoid(piece.Element())) continue;
+    // The document's own tags where the reading shows the line go on (in the body HTML takes
+    // them for nothing): they move with it as written.
+    if (IsDocumentsOwn(piece.Element())) continue;
     if (BreaksLine(piece)) return std::nullopt;
     if (!piece.IsEndTag()) {
       open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});

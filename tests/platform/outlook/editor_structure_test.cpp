@@ -618,6 +618,25 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
   }
 }
 
+// The document's own tags inside the body (a second document's, pasted in) are nothing to HTML
+// and end no line: a line that holds them joins the line before, and they move with it.
+TEST_F(EditorStructure, BackspaceMovesTheDocumentsOwnTagsWithTheLine) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>A</p><p>B</head>C</p>", 2, "<p>AB</head>C</p>"},
+      {"<p>A</p><div>B</body></html>C</div>", 2, "<p>AB</body></html>C</p>"},
+      {"<ul><li>A</li>B<body>C<br>D</ul>", 2, "<ul><li>AB<body>C</li>D</ul>"},
+      {"<p>A</p><p>B<html lang=en>C<br>D</p>", 2, "<p>AB<html lang=en>C</p><p>D</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
 // Table tags where no table is open are nothing to HTML, though the editor reads a tab or a line
 // break for some of them: Backspace before such a tab at a paragraph's end takes the line break
 // away, the paragraph's end tag with it; one among them in preformatted text goes; every
