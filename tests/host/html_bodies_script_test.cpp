@@ -450,6 +450,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<p>AB<span>C</span></p><p>D</p>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
+      // A font left open at the moved line's end stays open for the blocks after it.
+      {"<p>A</p><p><font face=\"Arial\">B</p><p>C</p>", "2", "{BS}", "AB\r\nC",
+       "<p>A<font face=\"Arial\">B</font></p><font face=\"Arial\"><p>C</p>"},
       // The document's own tags in a line (a second document's) move with it.
       {"<p>A</p><p>B</head>C</p>", "2", "{BS}", "ABC", "<p>AB</head>C</p>"},
       // Raw text (an <xmp>'s) joins as it shows; a line with markup of its own cannot join it.

@@ -422,7 +422,9 @@ std::vector<Changes> LineJoins(std::string_view html,
       break;
     }
   }
-  bool emptied = reopened.empty();
+  // A block the line leaves empty goes, though elements the line left open are opened again:
+  // they then stand where the block stood.
+  bool emptied = true;
   while (emptied) {
     // Only white space between the line's place and the tags around it.
     if (takenFrom > 0) {
@@ -572,9 +574,9 @@ std::vector<Changes> LineJoins(std::string_view html,
       }
     }
     if (ParagraphOpenAt(html, lineFrom, gone.offset)) {
-      leftBehind = {"</p>"};
+      leftBehind = {"</p>" + reopened};
     } else {
-      leftBehind.push_back("<br>");
+      leftBehind.push_back(reopened + "<br>");
     }
   }
 

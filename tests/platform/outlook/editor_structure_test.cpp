@@ -589,6 +589,11 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // but for a formatting one, which HTML opens again in the blocks after it.
       {"<p>Two<span><ul><li>e</li></ul>", 4, "<p>Twoe<span></p>"},
       {"<p>Two<b><ul><li>e</li></ul>", 4, "<p>Two<b>e</p>"},
+      // A formatting element the line leaves open at its block's end is opened again where the
+      // block it leaves empty stood, so that the blocks after stay in it and no empty line shows.
+      {"<p>A</p><p><font face=T>B</p><p>C</p>", 2,
+       "<p>A<font face=T>B</font></p><font face=T><p>C</p>"},
+      {"<p>A</p><p><b>B</p>C", 2, "<p>A<b>B</b></p><b>C"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
