@@ -533,6 +533,37 @@ bool TextFollows(std::string_view html, std::size_t offset, std::size_t to) {
   return false;
 }
 
+// Whether a table is open at offset: more of its start tags than of its end tags come before.
+bool TableOpenAt(std::string_view html, std::size_t offset) {
+  std::ptrdiff_t open = 0;
+  html::Tokenizer tokens(0, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, offset); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, offset)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    if (token.name == "table") ++open;
+    if (token.name == "/table") --open;
+  }
+  return open > 0;
+}
+
+// Whether the caret stands after a line's text and its line break, just before the tab of a
+// cell that no table holds, which only the reading shows (HTML takes such cell tags for
+// nothing), where the text after the tab starts no block of its own: joining the line break
+// away would take that text into the line's paragraph, and no writing of the body shows the
+// tab on that line with the text after it where it stood.
+bool BeforeTabOfNoTable(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                        std::size_t caret) {
+  if (caret < 2 || caret + 1 >= characters.size()) return false;
+  const VisibleCharacter& gone = characters[caret - 1];
+  const VisibleCharacter& tab = characters[caret];
+  if (!gone.madeByMarkup || characters[caret - 2].text == kLineBreak) return false;
+  if (!tab.madeByMarkup || tab.text != "\t") return false;
+  if (ParagraphEndBeforeCell(html, gone.offset, tab.offset, characters[caret + 1].offset)) {
+    return false;
+  }
+  return !TableOpenAt(html, tab.offset);
+}
+
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
                  std::size_t caret, std::size_t contentEnd, const html::Tokenizer& tokens) {
@@ -545,6 +576,7 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   if (gone.madeByMarkup && !lineBreak) return true;
   if (!lineBreak) return JoinsStrayBytes(html, characters, caret);
   if (JoinCannotShow(html, characters, caret, tokens)) return true;
+  if (BeforeTabOfNoTable(html, characters, caret)) return true;
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
   const std::optional<std::string> part = FirstTablePart(html, gone.offset, next);
   return part && (gone.madeByMarkup || !part->starts_with('/'));

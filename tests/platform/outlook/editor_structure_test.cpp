@@ -666,6 +666,32 @@ TEST_F(EditorStructure, BackspaceBeforeTheTabOfACellNoTableHoldsJoinsTheLine) {
   }
 }
 
+// Where the text after such a tab starts no block of its own, taking the paragraph's end away
+// would take that text into the paragraph, and no writing shows the tab on the paragraph's line
+// with the text where it stood: Backspace keeps the body there, as the editor declares. In a
+// table, or after an empty line, the line joins as ever.
+TEST_F(EditorStructure, BackspaceKeepsTheLineBreakBeforeTheTabOfACellNoTableHoldsBeforeText) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    bool kept;
+    const char* after;
+  } cases[] = {
+      {"<p>A</p>\n</td>\n<td>B", 2, true, "<p>A</p>\n</td>\n<td>B"},
+      {"<div>A</div></td><td>B</td>", 2, true, "<div>A</div></td><td>B</td>"},
+      {"<p>A</p></td><td><p>B</p></td>", 2, false, "<p>A</td><td><p>B</p></td>"},
+      {"<table><tr><td><p>A</p><p>x</p></td><td>B</td></tr></table>", 2, false,
+       "<table><tr><td><p>Ax</p></td><td>B</td></tr></table>"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
+    const std::string after = AfterKey(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.after) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
 // A stray byte of UTF-8 shows as it stands; taking away the character after it would join it and
 // the next byte into another character, so Backspace keeps the body there, as the editor declares.
 TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
