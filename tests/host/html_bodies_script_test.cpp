@@ -443,6 +443,7 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       // A cell's tags where no table is open: the tab joins the paragraph's line.
       {"<p>T</p><p>A</p></td><td><p>B</p></td>", "4", "{BS}", "T\r\nA\tB",
        "<p>T</p><p>A</td><td><p>B</p></td>"},
+      {"<p>A</p><p>B</td><td>C</p>", "2", "{BS}", "AB\tC", "<p>AB</td><td>C</p>"},
       {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
        "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
       // An element the moved line leaves open ends with its block.

@@ -533,19 +533,6 @@ bool TextFollows(std::string_view html, std::size_t offset, std::size_t to) {
   return false;
 }
 
-// Whether a table is open at offset: more of its start tags than of its end tags come before.
-bool TableOpenAt(std::string_view html, std::size_t offset) {
-  std::ptrdiff_t open = 0;
-  html::Tokenizer tokens(0, html::Tokenizer::Detail::kMarkup);
-  for (html::Token token = tokens.Next(html, offset); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, offset)) {
-    if (token.kind != html::TokenKind::kTag) continue;
-    if (token.name == "table") ++open;
-    if (token.name == "/table") --open;
-  }
-  return open > 0;
-}
-
 // Whether the caret stands after a line's text and its line break, just before the tab of a
 // cell that no table holds, which only the reading shows (HTML takes such cell tags for
 // nothing), where the text after the tab starts no block of its own: joining the line break

@@ -195,7 +195,7 @@ struct MovedLine {
 // White space before the line's first character (`shownFrom`) showed nothing at its start, and
 // would show at the end of the line it joins: it stays behind.
 std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to,
-                                    std::size_t shownFrom) {
+                                    std::size_t shownFrom, bool outsideTables) {
   struct Open {
     std::string name;
     std::string tag;
@@ -210,6 +210,8 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
     // The document's own tags where the reading shows the line go on (in the body HTML takes
     // them for nothing): they move with it as written.
     if (IsDocumentsOwn(piece.Element())) continue;
+    // So do a table's where no table is open.
+    if (outsideTables && html::IsTablePart(piece.Element())) continue;
     if (BreaksLine(piece)) return std::nullopt;
     if (!piece.IsEndTag()) {
       open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});
@@ -257,11 +259,24 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
 
 }  // namespace
 
-bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                    std::size_t caret, const html::Tokenizer& tokens) {
-  if (caret == 0 || caret >= characters.size()) return false;
+bool TableOpenAt(std::string_view html, std::size_t offset) {
+  std::ptrdiff_t open = 0;
+  html::Tokenizer tokens(0, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, offset); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, offset)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    if (token.name == "table") ++open;
+    if (token.name == "/table") --open;
+  }
+  return open > 0;
+}
+
+namespace {
+
+// Whether the line at the caret, after the end of the raw text of an <xmp>, holds markup.
+bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                            std::size_t caret, const html::Tokenizer& tokens) {
   const VisibleCharacter& gone = characters[caret - 1];
-  if (gone.text != kLineBreak || !gone.madeByMarkup) return false;
   html::Tokenizer atBreak(gone.offset);
   if (atBreak.Next(html, EndOf(gone)).name != "/xmp") return false;
   if (TextKindOf(ReadOnTo(tokens, html, gone.offset)) != TextKind::kAsWritten) return false;
@@ -274,6 +289,40 @@ bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& 
   return std::any_of(line.begin(), line.end(), [](const Piece& piece) {
     return (piece.IsTag() && !BreaksLine(piece)) || piece.kind == html::TokenKind::kComment;
   });
+}
+
+// Whether the line at the caret stands after a block's end, in what held that block (no block
+// begins between the line break and it), and runs on past the tab of a cell no table holds to
+// text after it: HTML takes the cell's tags for nothing, so that text stands where the line does
+// and would go with it into the block before; the tab cannot go alone.
+bool JoinsTextAfterCellsOfNoTable(std::string_view html,
+                                  const std::vector<VisibleCharacter>& characters,
+                                  std::size_t caret) {
+  const VisibleCharacter& gone = characters[caret - 1];
+  const std::vector<Piece> between = Pieces(html, gone.offset, characters[caret].offset);
+  if (std::any_of(between.begin(), between.end(), [](const Piece& piece) {
+        return BreaksLine(piece) && !piece.IsEndTag() && piece.Element() != "br";
+      })) {
+    return false;
+  }
+  for (std::size_t k = caret + 1; k + 1 < characters.size(); ++k) {
+    if (characters[k].text == kLineBreak) return false;
+    if (IsCellTab(characters[k])) {
+      return characters[k + 1].text != kLineBreak && !TableOpenAt(html, characters[k].offset);
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                    std::size_t caret, const html::Tokenizer& tokens) {
+  if (caret == 0 || caret >= characters.size()) return false;
+  const VisibleCharacter& gone = characters[caret - 1];
+  if (gone.text != kLineBreak || !gone.madeByMarkup) return false;
+  return JoinsRawTextWithMarkup(html, characters, caret, tokens) ||
+         JoinsTextAfterCellsOfNoTable(html, characters, caret);
 }
 
 std::vector<Changes> LineJoins(std::string_view html,
@@ -333,9 +382,14 @@ std::vector<Changes> LineJoins(std::string_view html,
   // first tag that ends it.
   std::size_t lineEnd = contentEnd;
   std::size_t breakEnd = contentEnd;  // past the line's own line break, which goes
+  // A cell's tab where no table is open shows only in the reading (HTML takes the cell's tags
+  // for nothing): the line goes on past it.
   std::size_t k = caret;
-  while (k < characters.size() && characters[k].text != kLineBreak && !IsCellTab(characters[k])) {
-    ++k;
+  bool pastCellsOfNoTable = false;
+  for (; k < characters.size() && characters[k].text != kLineBreak; ++k) {
+    if (!IsCellTab(characters[k])) continue;
+    if (k == caret || TableOpenAt(html, characters[k].offset)) break;
+    pastCellsOfNoTable = true;
   }
   if (heldBy) {
     lineEnd = heldBy->begin;
@@ -363,7 +417,7 @@ std::vector<Changes> LineJoins(std::string_view html,
   }
   if (lineEnd < lineStart) return {};
   std::optional<MovedLine> moved =
-      rawLine ? MovedLine{} : LineToMove(html, lineStart, lineEnd, next);
+      rawLine ? MovedLine{} : LineToMove(html, lineStart, lineEnd, next, pastCellsOfNoTable);
   if (!moved) return {};
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
   // takes them.

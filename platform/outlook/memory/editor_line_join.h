@@ -32,10 +32,16 @@ std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
                                std::size_t contentEnd, const html::Tokenizer& tokens);
 
-// Whether the line at the caret would join raw text shown as written (an <xmp>'s, whose end
-// tag makes the line break before the caret) though it holds markup (its own inline elements,
-// a comment): raw text holds none, and the text before cannot leave it, so no writing of the
-// body shows that join. `tokens` as for LineJoins.
+// Whether a table is open at offset: more of its start tags than of its end tags come before.
+bool TableOpenAt(std::string_view html, std::size_t offset);
+
+// Whether no writing of the body shows the join at the caret: where the line would join raw
+// text shown as written (an <xmp>'s, whose end tag makes the line break before the caret)
+// though it holds markup (its own inline elements, a comment), as raw text holds none and the
+// text before cannot leave it; and where the line, standing after a block's end in what held
+// that block, runs on past the tab of a cell no table holds to more text, which HTML reads in
+// the line's place and which would go with the line, though the tab shows it apart. `tokens` as
+// for LineJoins.
 bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
                     std::size_t caret, const html::Tokenizer& tokens);
 

@@ -692,6 +692,32 @@ TEST_F(EditorStructure, BackspaceKeepsTheLineBreakBeforeTheTabOfACellNoTableHold
   }
 }
 
+// A line that runs on past the tab of a cell no table holds goes on past it for HTML too: in a
+// block of its own it joins whole, the text after the tab with it. After a block's end, in what
+// held that block, the text after the tab would go with the line into the block before though
+// the tab shows it apart: Backspace keeps the body there, as the editor declares.
+TEST_F(EditorStructure, BackspaceAtALineThatRunsPastTheTabOfACellNoTableHolds) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    bool kept;
+    const char* after;
+  } cases[] = {
+      {"<p>A</p><p>B</td><td>C</p>", 2, false, "<p>AB</td><td>C</p>"},
+      {"<ul><li>A</li></ul>B</td><td>C", 2, true, "<ul><li>A</li></ul>B</td><td>C"},
+      {"<p>A</p>B</td><td>C", 2, true, "<p>A</p>B</td><td>C"},
+      {"<table><tr><td><p>A</p><p>x</p></td><td>B</td></tr></table>", 2, false,
+       "<table><tr><td><p>Ax</p></td><td>B</td></tr></table>"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
+    const std::string after = AfterKey(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.after) << each.html;
+    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
 // A stray byte of UTF-8 shows as it stands; taking away the character after it would join it and
 // the next byte into another character, so Backspace keeps the body there, as the editor declares.
 TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
