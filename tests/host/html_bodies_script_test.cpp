@@ -454,6 +454,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       // A font left open at the moved line's end stays open for the blocks after it.
       {"<p>A</p><p><font face=\"Arial\">B</p><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<p>A<font face=\"Arial\">B</font></p><font face=\"Arial\"><p>C</p>"},
+      // An empty span after the moved line goes with the block it leaves empty.
+      {"<p>A</p><div>B<br><span></span></div><p>C</p>", "2", "{BS}", "AB\r\nC",
+       "<p>AB</p><p>C</p>"},
       // The document's own tags in a line (a second document's) move with it.
       {"<p>A</p><p>B</head>C</p>", "2", "{BS}", "ABC", "<p>AB</head>C</p>"},
       // Raw text (an <xmp>'s) joins as it shows; a line with markup of its own cannot join it.

@@ -189,6 +189,7 @@ struct MovedLine {
   std::string text;
   std::string reopened;
   std::size_t reopenedCount = 0;
+  std::vector<std::pair<std::string, std::string>> left;  // name, start tag; outermost first
   bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
 };
 
@@ -228,6 +229,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
   for (const Open& each : open) {
     line.reopened += each.tag;
+    line.left.emplace_back(each.name, each.tag);
     line.reopensFormatting = line.reopensFormatting || IsFormatting(each.name);
   }
   line.reopenedCount = open.size();
@@ -479,6 +481,33 @@ std::vector<Changes> LineJoins(std::string_view html,
   // A block the line leaves empty goes, though elements the line left open are opened again:
   // they then stand where the block stood.
   bool emptied = true;
+  // After the line, inline elements that hold nothing show nothing ("<span></span>", or one the
+  // block's end closes): they go with the block they stand in. Not those HTML opens again in
+  // the blocks after (formatting ones), nor void ones (an image).
+  // So do the end tags of the elements the line left open: where they go with the block, those
+  // elements are not opened again.
+  std::vector<std::string_view> holdingNothing;
+  std::vector<std::pair<std::string, std::string>> stillOpen =
+      reopened.empty() ? decltype(moved->left){} : moved->left;
+  std::size_t openEndsTo = 0;
+  const auto showsNothing = [&](const Piece& piece) {
+    if (piece.Passable()) return true;
+    if (!piece.IsTag() || BreaksLine(piece)) return false;
+    const std::string_view name = piece.Element();
+    if (piece.IsEndTag()) {
+      if (!holdingNothing.empty() && holdingNothing.back() == name) {
+        holdingNothing.pop_back();
+        return true;
+      }
+      if (stillOpen.empty() || stillOpen.back().first != name) return false;
+      stillOpen.pop_back();
+      openEndsTo = piece.end;
+      return true;
+    }
+    if (IsFormatting(name) || html::IsVoid(name)) return false;
+    holdingNothing.push_back(name);
+    return true;
+  };
   while (emptied) {
     // Only white space between the line's place and the tags around it.
     if (takenFrom > 0) {
@@ -488,7 +517,7 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
     while (!before.empty() && before.back().end > takenFrom) before.pop_back();
     while (!before.empty() && before.back().Passable()) before.pop_back();
-    while (afterAt < after.size() && after[afterAt].Passable()) ++afterAt;
+    while (afterAt < after.size() && showsNothing(after[afterAt])) ++afterAt;
     if (before.empty()) break;
     const Piece& open = before.back();
     if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
@@ -530,6 +559,10 @@ std::vector<Changes> LineJoins(std::string_view html,
       break;
     }
     before.pop_back();
+  }
+  if (openEndsTo > 0 && takenTo >= openEndsTo) {
+    reopened.clear();
+    for (const auto& each : stillOpen) reopened += each.second;
   }
   // Whether a line break right after <pre> would then stand first in what stays there.
   const std::optional<std::size_t> preformattedStart = [&]() -> std::optional<std::size_t> {

@@ -594,6 +594,11 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><p><font face=T>B</p><p>C</p>", 2,
        "<p>A<font face=T>B</font></p><font face=T><p>C</p>"},
       {"<p>A</p><p><b>B</p>C", 2, "<p>A<b>B</b></p><b>C"},
+      // Inline elements after the line that hold nothing, and the end tags of those the line
+      // left open, go with the block the line leaves empty, which would else show as a line.
+      {"<p>A</p><div>B<br><span></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
+      {"<p>A</p><div>B<br><span></span></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
+      {"<p>A</p><div>B<s><t><br></t></div><p>C</p>", 2, "<p>AB<s><t></t></s></p><s><p>C</p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
