@@ -183,6 +183,15 @@ bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
   return open;
 }
 
+// Whether a paragraph's end tag stands at `at` where no paragraph is open, as far as the tags from
+// the line's start (`lineBreaking`, the tag that starts it) tell ("<div>B</p>"): HTML makes an
+// empty paragraph of it, which ends the line and would hold an empty one once the line is gone.
+bool StrayParagraphEnd(std::string_view html, const Piece& lineBreaking, std::size_t at) {
+  html::Tokenizer tokens(at);
+  if (tokens.Next(html, html.size()).name != "/p") return false;
+  return !ParagraphOpenAt(html, lineBreaking.begin, at);
+}
+
 // The line's markup, ready to move: its inline elements left open at its end closed there, and
 // opened again where the rest of their content stays.
 struct MovedLine {
@@ -398,7 +407,10 @@ std::vector<Changes> LineJoins(std::string_view html,
     breakEnd = heldBy->end;
   } else if (k < characters.size() && characters[k].text == kLineBreak) {
     lineEnd = characters[k].offset;
-    breakEnd = characters[k].madeByMarkup ? lineEnd : EndOf(characters[k]);
+    breakEnd =
+        characters[k].madeByMarkup && !StrayParagraphEnd(html, between[lastBreaking], lineEnd)
+            ? lineEnd
+            : EndOf(characters[k]);
   } else {
     const std::size_t from = k > caret ? EndOf(characters[k - 1]) : lineStart;
     const std::size_t to = k < characters.size() ? characters[k].offset : contentEnd;
@@ -412,7 +424,9 @@ std::vector<Changes> LineJoins(std::string_view html,
         // A <br> that ends the last line shows nothing; once the line is gone it would hold
         // an empty one.
         lineEnd = token.begin;
-        breakEnd = piece.name == "br" ? token.end : lineEnd;
+        breakEnd = piece.name == "br" || StrayParagraphEnd(html, between[lastBreaking], lineEnd)
+                       ? token.end
+                       : lineEnd;
         break;
       }
     }

@@ -599,6 +599,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><div>B<br><span></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><div>B<br><span></span></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><div>B<s><t><br></t></div><p>C</p>", 2, "<p>AB<s><t></t></s></p><s><p>C</p>"},
+      // A paragraph's end tag where none is open ends the line (HTML makes an empty paragraph
+      // of it): it goes with the line, as it would hold an empty line once the line is gone.
+      {"<p>A</p><div>B</p></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
+      {"<p>A</p><div>B</p>", 2, "<p>AB</p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
