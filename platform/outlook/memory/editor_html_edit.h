@@ -87,7 +87,8 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
 // start, at a table cell's start (its tab before the caret), after a row's or a table's line
 // break (the start of the line after a table or after a row), and at a table's first cell;
 // where the line would join the raw text of an <xmp> though it holds markup, which that text
-// cannot hold (JoinCannotShow); after a line's text and its line break, before the tab of a cell
+// cannot hold, or would take the text after the tab of a cell no table holds with it into the
+// block before (JoinCannotShow); after a line's text and its line break, before the tab of a cell
 // no table holds (which HTML does not see) where the text after it starts no block of its own,
 // which the join would take into the line's paragraph; and where taking the character away
 // would join a stray byte of UTF-8 and the next into one character, which would show otherwise.
