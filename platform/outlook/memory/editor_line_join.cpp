@@ -1,6 +1,7 @@
 #include "platform/outlook/memory/editor_line_join.h"
 
 #include <algorithm>
+#include <cctype>
 #include <optional>
 #include <string>
 
@@ -271,15 +272,27 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
 }  // namespace
 
 bool TableOpenAt(std::string_view html, std::size_t offset) {
-  std::ptrdiff_t open = 0;
-  html::Tokenizer tokens(0, html::Tokenizer::Detail::kMarkup);
-  for (html::Token token = tokens.Next(html, offset); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, offset)) {
-    if (token.kind != html::TokenKind::kTag) continue;
-    if (token.name == "table") ++open;
-    if (token.name == "/table") --open;
+  // Read back from the offset to the start tag of the table that holds it, past whole tables,
+  // so that in a table only the table is read; where none is open, the body before.
+  const auto isTag = [&](std::size_t at, std::string_view name) {
+    if (html.size() - at < name.size() + 1) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(html[at + i])) != name[i]) return false;
+    }
+    const char after = at + name.size() < html.size() ? html[at + name.size()] : '>';
+    return after == '>' || after == '/' || html::IsSpace(after);
+  };
+  std::size_t ended = 0;
+  for (std::size_t at = std::min(offset, html.size()); at-- > 0;) {
+    if (html[at] != '<') continue;
+    if (isTag(at + 1, "/table")) {
+      ++ended;
+    } else if (isTag(at + 1, "table")) {
+      if (ended == 0) return true;
+      --ended;
+    }
   }
-  return open > 0;
+  return false;
 }
 
 namespace {

@@ -32,7 +32,7 @@ std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
                                std::size_t contentEnd, const html::Tokenizer& tokens);
 
-// Whether a table is open at offset: more of its start tags than of its end tags come before.
+// Whether a table is open at offset: a start tag of one comes before that no end tag ends.
 bool TableOpenAt(std::string_view html, std::size_t offset);
 
 // Whether no writing of the body shows the join at the caret: where the line would join raw
