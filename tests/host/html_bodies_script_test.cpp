@@ -459,6 +459,8 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<p>AB</p><p>C</p>"},
       // A paragraph's end tag where none is open goes with the line it ends.
       {"<p>A</p><div>B</p></div><p>C</p>", "2", "{BS}", "AB\r\nC", "<p>AB</p><p>C</p>"},
+      // A "</" shown as it stands at the moved line's end stays text before the end tags after it.
+      {"<p>A</p><p>P<span>x</", "2", "{BS}", "APx</", "<p>AP<span>x&lt;/</span></p><span>"},
       // The document's own tags in a line (a second document's) move with it.
       {"<p>A</p><p>B</head>C</p>", "2", "{BS}", "ABC", "<p>AB</head>C</p>"},
       // Raw text (an <xmp>'s) joins as it shows; a line with markup of its own cannot join it.

@@ -197,6 +197,9 @@ bool StrayParagraphEnd(std::string_view html, const Piece& lineBreaking, std::si
 // opened again where the rest of their content stays.
 struct MovedLine {
   std::string text;
+  // The text with each "<" and "&" that shows as it stands written as a reference, so that
+  // nothing put after it ("</" and an end tag) makes markup of it.
+  std::string strayEscaped;
   std::string reopened;
   std::size_t reopenedCount = 0;
   std::vector<std::pair<std::string, std::string>> left;  // name, start tag; outermost first
@@ -215,7 +218,17 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   MovedLine line;
   for (const Piece& piece : Pieces(html, from, to)) {
     if (piece.kind != html::TokenKind::kSpace || piece.end > shownFrom) {
-      line.text += html.substr(piece.begin, piece.end - piece.begin);
+      const std::string_view written = html.substr(piece.begin, piece.end - piece.begin);
+      line.text += written;
+      if (piece.kind != html::TokenKind::kText) {
+        line.strayEscaped += written;
+      } else {
+        for (const char c : written) {
+          line.strayEscaped += c == '<'   ? std::string("&lt;")
+                               : c == '&' ? std::string("&amp;")
+                                          : std::string(1, c);
+        }
+      }
     }
     if (!piece.IsTag() || html::IsVoid(piece.Element())) continue;
     // The document's own tags where the reading shows the line go on (in the body HTML takes
@@ -236,7 +249,10 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
       if (last != open.rend()) open.erase(std::next(last).base(), open.end());
     }
   }
-  for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
+  for (auto each = open.rbegin(); each != open.rend(); ++each) {
+    line.text += "</" + each->name + ">";
+    line.strayEscaped += "</" + each->name + ">";
+  }
   for (const Open& each : open) {
     line.reopened += each.tag;
     line.left.emplace_back(each.name, each.tag);
@@ -458,8 +474,10 @@ std::vector<Changes> LineJoins(std::string_view html,
   std::string wrapped;
   for (const Piece& each : wrappers) wrapped += html.substr(each.begin, each.end - each.begin);
   moved->text = wrapped + moved->text;
+  moved->strayEscaped = wrapped + moved->strayEscaped;
   for (auto each = wrappers.rbegin(); each != wrappers.rend(); ++each) {
     moved->text += "</" + each->name + ">";
+    moved->strayEscaped += "</" + each->name + ">";
   }
 
   // What the line leaves: the blocks it was all of, and the lists and quotes they were all of.
@@ -669,6 +687,7 @@ std::vector<Changes> LineJoins(std::string_view html,
     for (auto each = wrappers.rbegin(); each != wrappers.rend(); ++each) {
       moved->text += "</" + each->name + ">";
     }
+    moved->strayEscaped = moved->text;
   }
 
   // What is written where the line was taken from. Where the block taken away was what ended
@@ -695,10 +714,13 @@ std::vector<Changes> LineJoins(std::string_view html,
   }
 
   std::vector<Changes> ways;
-  for (int whiteSpace = 0; whiteSpace < 3; ++whiteSpace) {
-    const std::string text =
-        whiteSpace == 0 ? moved->text : WhiteSpaceAs(moved->text, whiteSpace == 1);
-    if (whiteSpace > 0 && (text == moved->text || into != TextKind::kMarkup)) continue;
+  for (int way = 0; way < 6; ++way) {
+    // A stray "<" or "&" is written as a reference only where as it stands it would not show.
+    const std::string& line = way < 3 ? moved->text : moved->strayEscaped;
+    if (way >= 3 && line == moved->text) break;
+    const int whiteSpace = way % 3;
+    const std::string text = whiteSpace == 0 ? line : WhiteSpaceAs(line, whiteSpace == 1);
+    if (whiteSpace > 0 && (text == line || into != TextKind::kMarkup)) continue;
     for (const bool keepPreLine : {false, true}) {
       if (keepPreLine && !preformattedStart) continue;
       for (const std::string& left : leftBehind) {

@@ -603,6 +603,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // of it): it goes with the line, as it would hold an empty line once the line is gone.
       {"<p>A</p><div>B</p></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><div>B</p>", 2, "<p>AB</p>"},
+      // A "</" that shows as it stands before the end tag of an element the line left open would
+      // make markup of both: it is written as a reference.
+      {"<p>A</p><p>P<t></", 2, "<p>AP<t>&lt;/</t></p><t>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
