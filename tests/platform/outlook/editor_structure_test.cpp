@@ -694,6 +694,26 @@ TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
   }
 }
 
+// Text with a line break pasted where a <textarea>'s raw text ends before a letter on its line:
+// its last line starts the line that letter stands on, in that letter's elements, as after Enter.
+TEST_F(EditorStructure, APastesLastLineAtTheEndOfRawTextGoesBeforeTheLetterAfterIt) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p><textarea>t&lt;</textarea>z</p>", 2, "<p><textarea>t&lt;a\r\n</textarea>cz</p>"},
+      {"<p><b><textarea>t</textarea></b><i>z</i></p>", 1,
+       "<p><b><textarea>ta\r\n</textarea></b><i>cz</i></p>"},
+      // Inside the raw text, the line stays in it.
+      {"<p><textarea>tu</textarea>z</p>", 1, "<p><textarea>ta\r\ncu</textarea>z</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, "a\r\nc");
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
 // letter must keep or take inline elements.
 constexpr const char* kInlineBodies[] = {
