@@ -160,6 +160,17 @@ TEST(HtmlTreeJudge, TakesBlocksOnlyFromTheSameLine) {
   EXPECT_EQ(JudgeEdit(emptyCell, "<p>A</p><table><tr><td>x</td><td>y</td></tr></table>",
                       EditOfKey({"A", kLineBreak, "\t", "y"}, 2, "x")),
             "");
+  // A row's last cell that Backspace emptied shows no tab; what is typed into it stands in that
+  // cell, not beside the text of the cell before, and the other characters are judged still.
+  const std::string emptiedCell =
+      "<table><tr><td><b>A</b></td><td></td></tr></table><p>E</p>";
+  const std::vector<std::string> emptiedRow = {"A", kLineBreak, "E"};
+  EXPECT_EQ(JudgeEdit(emptiedCell, "<table><tr><td><b>A</b></td><td>x</td></tr></table><p>E</p>",
+                      html_tree_judge::EditOfKeyInEmptiedCell(emptiedRow, 1, "x")),
+            "");
+  EXPECT_NE(JudgeEdit(emptiedCell, "<table><tr><td><b>A</b></td><td>x</td></tr></table>E",
+                      html_tree_judge::EditOfKeyInEmptiedCell(emptiedRow, 1, "x")),
+            "");
 }
 
 // Each character's inline elements, "A:a href=\"x\">b".
