@@ -341,6 +341,8 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
        "<table><tr><td>a</td><td>b</td></tr></table>Z<br>c"},
       {"<table><tr><td>A</td><td>x<br></td></tr></table><p>B</p>", "3", "{BS}{ENTER}",
        "A\t\r\n\r\nB", "<table><tr><td>A</td><td><br><br></td></tr></table><p>B</p>"},
+      {"<table><tr><td>A</td>x</tr></table><p>B</p>", "3", "{BS}Z", "A\tZ\r\nB",
+       "<table><tr><td>A</td><td>Z</td></tr></table><p>B</p>"},
       {"<pre><table><tr><td>A</td>\n\t\t<td>B</td></tr></table></pre>", "4", "x",
        "A\t\r\n\tx\tB", "<pre><table><tr><td>A</td>\n\t<td>x\t<td>B</td></tr></table></pre>"},
   };

@@ -648,7 +648,9 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   }
   for (const std::size_t offset :
        PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
-    const std::optional<StrayAmongRows> stray = StrayAmongRowsAt(html, offset, place.contentEnd);
+    // (In the cell Backspace emptied, the text goes back where that cell's text stood.)
+    std::optional<StrayAmongRows> stray;
+    if (!intoEmptiedCell) stray = StrayAmongRowsAt(html, offset, place.contentEnd);
     // Text among a row's cells is no cell's: HTML moves it to before the table. There it goes
     // into a cell of its own, its end tag written, or left to a cell's tag that follows (the end
     // tag of a cell, or the next cell's start, which ends it). (A line break typed there makes
