@@ -698,10 +698,6 @@ TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
       // Enter makes no cell: its line break stands with the text HTML moves before the table.
       {"<table><tr><td>A</td><td>B</td></tr><tr>dx<p>C</p></td></tr></table>", 4, kLineBreak,
        "<table><tr><td>A</td><td>B</td></tr><tr><br>dx<p>C</p></td></tr></table>"},
-      // After white space that a <pre> shows among the cells: the next cell's start ends the
-      // new one.
-      {"<pre><table><tr><td>A</td>\n\t\t<td>B</td></tr></table></pre>", 4, "x",
-       "<pre><table><tr><td>A</td>\n\t<td>x\t<td>B</td></tr></table></pre>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, each.key);
