@@ -245,6 +245,8 @@ class Reading {
   }
 
   void Spaces(const Token& token) {
+    // Among a table's rows, outside its cells, white space shows nothing, kept or not.
+    if (line_.preformatted > 0 && AmongRows()) return;
     if (line_.preformatted > 0) {
       for (std::size_t at = token.begin; at < token.end; ++at) {
         if (html_[at] == '\r' && at + 1 < token.end && html_[at + 1] == '\n') {
@@ -260,6 +262,12 @@ class Reading {
     line_.afterReturn = html_[token.end - 1] == '\r';
     line_.dropLineBreak = false;
     Blank(token.begin, token.end - token.begin);
+  }
+
+  bool AmongRows() const {
+    const std::string_view innermost = reader_.open_.InnermostBlockOrTablePart();
+    return innermost == "table" || innermost == "tbody" || innermost == "thead" ||
+           innermost == "tfoot" || innermost == "tr";
   }
 
   // One character of white space (a CR LF pair is one), as written or from a reference.

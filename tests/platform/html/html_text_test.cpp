@@ -95,6 +95,10 @@ TEST(HtmlText, PreformattedTextKeepsItsLinesAndBlanks) {
       {"plaintext runs to the end", "<p>a</p><plaintext></plaintext> x  &amp;",
        "a\r\n</plaintext> x  &amp;"},
       {"blanks collapse again after it", "<pre> a </pre>  b   c", " a \r\nb c"},
+      // Among a table's rows, outside its cells, no white space shows, as browsers lay it out.
+      {"a table inside",
+       "<pre>x\n<table>\n\t<tr>\n\t\t<td>a  b</td>\n\t\t<td>c</td>\n\t</tr>\n</table>y</pre>",
+       "x\r\na  b\tc\r\ny"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }

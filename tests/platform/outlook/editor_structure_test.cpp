@@ -725,6 +725,25 @@ TEST_F(EditorStructure, APastesLastLineAtTheEndOfRawTextGoesBeforeTheLetterAfter
   }
 }
 
+// A table inside preformatted text: the white space among its rows and cells shows nothing, and
+// a key goes into a cell, where HTML keeps it.
+TEST_F(EditorStructure, KeysInATableInsidePreformattedTextGoIntoItsCells) {
+  const char* const body = "<pre><table>\n<tr><td>A</td>\n\t\t<td>B</td></tr>\n</table></pre>";
+  const struct {
+    std::size_t caret;
+    const char* key;
+    const char* saved;
+  } cases[] = {
+      {2, "x", "<pre><table>\n<tr><td>A</td>\n\t\t<td>xB</td></tr>\n</table></pre>"},
+      {2, " ", "<pre><table>\n<tr><td>A</td>\n\t\t<td>&nbsp;B</td></tr>\n</table></pre>"},
+      {1, "x", "<pre><table>\n<tr><td>Ax</td>\n\t\t<td>B</td></tr>\n</table></pre>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(body, each.caret, each.key);
+    EXPECT_EQ(after, each.saved) << each.caret << " " << each.key;
+  }
+}
+
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
 // letter must keep or take inline elements.
 constexpr const char* kInlineBodies[] = {
