@@ -306,6 +306,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The last Backspace emptied a row's last cell, whose tab went with it: the caret stands in
   // that cell, where what is typed next goes, and a Backspace there changes nothing.
   bool inEmptiedCell = false;
+  std::size_t emptiedTabs = 0;  // the tabs that went with it: its own, and empty cells' before it
   const bool counting = Counting();
   Counts& counts = Counts::Current();
   bool anyJudged = false;
@@ -343,7 +344,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> expected = shown;
     const std::size_t editAt = backspace ? at - 1 : at;
     std::vector<std::string> shows = key.shows;
-    if (inEmptiedCell) shows.insert(shows.begin(), "\t");  // the cell shows again
+    if (inEmptiedCell) shows.insert(shows.begin(), emptiedTabs, "\t");  // the cells show again
     if (backspace) {
       expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(editAt));
     } else {
@@ -394,6 +395,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     beforeEnter.reset();
     if (enter && !inEmptiedCell) beforeEnter = Before{before, judged, at};
     inEmptiedCell = backspace && caretAfter < editAt;
+    emptiedTabs = inEmptiedCell ? editAt - caretAfter : 0;
     before = std::move(after);
     shown = std::move(now);
     judged = JudgedTextsOf(nowCharacters);

@@ -342,6 +342,8 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
        "A\t\r\n\r\nB", "<table><tr><td>A</td><td><br><br></td></tr></table><p>B</p>"},
       {"<table><tr><td>A</td>x</tr></table><p>B</p>", "3", "{BS}Z", "A\tZ\r\nB",
        "<table><tr><td>A</td><td>Z</td></tr></table><p>B</p>"},
+      {"<table><tr><td>A</td><td></td><td></td><td>x</td></tr></table><p>B</p>", "5", "{BS}Z",
+       "A\t\t\tZ\r\nB", "<table><tr><td>A</td><td></td><td></td><td>Z</td></tr></table><p>B</p>"},
       {"<pre><table>\n<tr><td>A</td>\n\t\t<td>B</td></tr>\n</table></pre>", "2", "x", "A\txB",
        "<pre><table>\n<tr><td>A</td>\n\t\t<td>xB</td></tr>\n</table></pre>"},
   };
