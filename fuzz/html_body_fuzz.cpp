@@ -144,6 +144,13 @@ std::size_t CaretAfterEdit(const std::vector<std::string>& now,
       break;  // the text check has told this apart already
     }
   }
+  // Tabs that show just where the edit is and are none of it (the tabs of a row's last cells that
+  // a line break the edit put there now follows) stand before it.
+  while (shown.compare(at, 1, "\t") == 0 &&
+         (editAt >= expected.size() ||
+          shown.compare(at, expected[editAt].size(), expected[editAt]) != 0)) {
+    ++at;
+  }
   std::size_t before = 0;
   for (std::size_t start = 0; before < now.size() && start < at; ++before) {
     start += now[before].size();
