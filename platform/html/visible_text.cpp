@@ -264,6 +264,8 @@ class Reading {
     Blank(token.begin, token.end - token.begin);
   }
 
+  // Whether the element opened last is a table, a group of its rows or a row: what stands there
+  // is in none of its cells.
   bool AmongRows() const {
     const std::string_view innermost = reader_.open_.InnermostBlockOrTablePart();
     return innermost == "table" || innermost == "tbody" || innermost == "thead" ||
