@@ -172,8 +172,7 @@ class Reading {
       case TokenKind::kEnd:
         return false;
       case TokenKind::kText:
-        Letter();
-        sink_.AppendRun(token.begin, html_.substr(token.begin, token.end - token.begin));
+        Text(token);
         break;
       case TokenKind::kSpace:
         Spaces(token);
@@ -230,6 +229,19 @@ class Reading {
     line_.tentativeSpace = false;
     line_.justEnded = false;
     cellTabs_.clear();  // a letter keeps the tabs before it
+  }
+
+  // Text, less its NUL bytes, which HTML drops.
+  void Text(const Token& token) {
+    const std::string_view text = html_.substr(token.begin, token.end - token.begin);
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find('\0', at), text.size());
+      if (end > at) {
+        Letter();
+        sink_.AppendRun(token.begin + at, text.substr(at, end - at));
+      }
+      at = end + 1;
+    }
   }
 
   void Reference(const Token& token) {

@@ -510,4 +510,20 @@ TEST(HtmlText, MarkupIsReadByHtmlsRules) {
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
 
+// A NUL byte in text shows nothing, as HTML drops it: neither a letter of the text nor a place
+// for the caret, and text among a table's rows is none the more for it.
+TEST(HtmlText, NulBytesShowNothing) {
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"inside a word", "<p>a\0b</p>"s, "ab"},
+      {"alone between blanks", "<p>a \0 b</p>"s, "a b"},
+      {"among a table's rows", "<table><tr><td>A</td></tr>\0\0<tr><td>B</td></tr></table>"s,
+       "A\r\nB"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+    EXPECT_EQ(html::PlainTextOf(html::VisibleCharacters(each.html)), each.text) << each.name;
+  }
+}
+
 }  // namespace

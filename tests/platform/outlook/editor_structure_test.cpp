@@ -744,6 +744,15 @@ TEST_F(EditorStructure, KeysInATableInsidePreformattedTextGoIntoItsCells) {
   }
 }
 
+// NUL bytes among a table's rows show nothing, as HTML drops them: no caret stands among them,
+// where typed text would stand among the rows and HTML would move it before the table.
+TEST_F(EditorStructure, TextTypedBesideNulBytesAmongRowsGoesIntoACell) {
+  using namespace std::string_literals;
+  const std::string body = "<table><tr><td>A</td></tr>\0\0<tr><td>B</td></tr></table>"s;
+  EXPECT_EQ(SavedAndJudged(body, 2, "a\r\nc"),
+            "<table><tr><td>A</td></tr>\0\0<tr><td>a<br>cB</td></tr></table>"s);
+}
+
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
 // letter must keep or take inline elements.
 constexpr const char* kInlineBodies[] = {
