@@ -144,6 +144,13 @@ std::size_t CaretAfterEdit(const std::vector<std::string>& now,
       break;  // the text check has told this apart already
     }
   }
+  // Tabs that show just where the edit is and are none of it (the tabs of a row's last cells that
+  // a line break the edit put there now follows) stand before it.
+  while (shown.compare(at, 1, "\t") == 0 &&
+         (editAt >= expected.size() ||
+          shown.compare(at, expected[editAt].size(), expected[editAt]) != 0)) {
+    ++at;
+  }
   std::size_t before = 0;
   for (std::size_t start = 0; before < now.size() && start < at; ++before) {
     start += now[before].size();
@@ -306,6 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // The last Backspace emptied a row's last cell, whose tab went with it: the caret stands in
   // that cell, where what is typed next goes, and a Backspace there changes nothing.
   bool inEmptiedCell = false;
+  std::size_t emptiedTabs = 0;  // the tabs that went with it: its own, and empty cells' before it
   const bool counting = Counting();
   Counts& counts = Counts::Current();
   bool anyJudged = false;
@@ -343,7 +351,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::vector<std::string> expected = shown;
     const std::size_t editAt = backspace ? at - 1 : at;
     std::vector<std::string> shows = key.shows;
-    if (inEmptiedCell) shows.insert(shows.begin(), "\t");  // the cell shows again
+    if (inEmptiedCell) shows.insert(shows.begin(), emptiedTabs, "\t");  // the cells show again
     if (backspace) {
       expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(editAt));
     } else {
@@ -360,8 +368,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t caretAfter = CaretAfterEdit(now, expected, editAt, shows.size());
     if (caretNow != caretAfter) fail("the caret does not stand after the edit");
 
-    const std::optional<std::string> wrong = html_tree_judge::JudgeEditWherePlaced(
-        before, judged, after, html_tree_judge::EditOfKey(judged, at, key.name));
+    // Text typed into the cell the last Backspace emptied stands in that cell, not in the one
+    // before it.
+    const html_tree_judge::Edit edit =
+        inEmptiedCell ? html_tree_judge::EditOfKeyInEmptiedCell(judged, at, key.name)
+                      : html_tree_judge::EditOfKey(judged, at, key.name);
+    const std::optional<std::string> wrong =
+        html_tree_judge::JudgeEditWherePlaced(before, judged, after, edit);
     if (wrong && !wrong->empty()) fail(*wrong);
     // Text typed after Enter is judged with it, as one line typed on the line Enter made; a
     // paste with line breaks of its own starts lines there whose text goes where the caret at
@@ -389,6 +402,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     beforeEnter.reset();
     if (enter && !inEmptiedCell) beforeEnter = Before{before, judged, at};
     inEmptiedCell = backspace && caretAfter < editAt;
+    emptiedTabs = inEmptiedCell ? editAt - caretAfter : 0;
     before = std::move(after);
     shown = std::move(now);
     judged = JudgedTextsOf(nowCharacters);

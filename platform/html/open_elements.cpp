@@ -104,6 +104,12 @@ void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace) {
   ++OpenCountToChange(number);
 }
 
+std::string_view OpenElements::InnermostBlockOrTablePart() const {
+  if (top_ == kNoElement) return {};
+  const std::uint32_t number = (*store_)[top_].name;
+  return number < kBlocksAndTableParts.size() ? kBlocksAndTableParts[number] : std::string_view();
+}
+
 std::size_t OpenElements::Close(const ElementName& name) {
   const std::uint32_t number = NumberOf(name);
   if (number == kNoNumber || OpenCount(number) == 0) return 0;

@@ -50,6 +50,9 @@ class OpenElements {
   // it; how many of those kept their white space. Nothing where none of the name is open (an
   // inline element's end tag, or one whose start tag never came).
   std::size_t Close(const ElementName& name);
+  // The name of the element opened last that is still open, where it is a block or a table's
+  // part; else empty.
+  std::string_view InnermostBlockOrTablePart() const;
 
  private:
   static constexpr std::uint32_t kNoNumber = UINT32_MAX;

@@ -172,8 +172,7 @@ class Reading {
       case TokenKind::kEnd:
         return false;
       case TokenKind::kText:
-        Letter();
-        sink_.AppendRun(token.begin, html_.substr(token.begin, token.end - token.begin));
+        Text(token);
         break;
       case TokenKind::kSpace:
         Spaces(token);
@@ -203,6 +202,8 @@ class Reading {
     if (closingTagsAt_ != SIZE_MAX && sink_.Size() > closingTagsAt_) {
       line_.tentativeSpace = false;  // the last character, a blank or not, is cut
       sink_.Truncate(closingTagsAt_);
+      // The cells' tabs pending there are pending again: a letter cut now may have kept them.
+      cellTabs_ = closingCellTabs_;
       while (!cellTabs_.empty() && cellTabs_.back() > sink_.Size()) cellTabs_.pop_back();
       // The cells' tabs that no text followed before the closing tags: what came after them,
       // cut now, may have seemed to follow them.
@@ -230,6 +231,19 @@ class Reading {
     cellTabs_.clear();  // a letter keeps the tabs before it
   }
 
+  // Text, less its NUL bytes, which HTML drops.
+  void Text(const Token& token) {
+    const std::string_view text = html_.substr(token.begin, token.end - token.begin);
+    for (std::size_t at = 0; at < text.size();) {
+      const std::size_t end = std::min(text.find('\0', at), text.size());
+      if (end > at) {
+        Letter();
+        sink_.AppendRun(token.begin + at, text.substr(at, end - at));
+      }
+      at = end + 1;
+    }
+  }
+
   void Reference(const Token& token) {
     const std::size_t length = token.end - token.begin;
     if (token.text.size() == 1 && IsSpace(token.text[0])) {
@@ -243,6 +257,8 @@ class Reading {
   }
 
   void Spaces(const Token& token) {
+    // Among a table's rows, outside its cells, white space shows nothing, kept or not.
+    if (line_.preformatted > 0 && AmongRows()) return;
     if (line_.preformatted > 0) {
       for (std::size_t at = token.begin; at < token.end; ++at) {
         if (html_[at] == '\r' && at + 1 < token.end && html_[at + 1] == '\n') {
@@ -258,6 +274,14 @@ class Reading {
     line_.afterReturn = html_[token.end - 1] == '\r';
     line_.dropLineBreak = false;
     Blank(token.begin, token.end - token.begin);
+  }
+
+  // Whether the element opened last is a table, a group of its rows or a row: what stands there
+  // is in none of its cells.
+  bool AmongRows() const {
+    const std::string_view innermost = reader_.open_.InnermostBlockOrTablePart();
+    return innermost == "table" || innermost == "tbody" || innermost == "thead" ||
+           innermost == "tfoot" || innermost == "tr";
   }
 
   // One character of white space (a CR LF pair is one), as written or from a reference.
@@ -428,6 +452,7 @@ class Reading {
         if (closingTagsAt_ == SIZE_MAX) {
           closingTagsAt_ = sink_.Size() - (line_.tentativeSpace ? 1 : 0);
           closingTabs_ = TabsPendingAtTheEnd();
+          closingCellTabs_ = cellTabs_;
         }
         break;
       case ClosingRole::kBetween:
@@ -454,6 +479,7 @@ class Reading {
   VisibleTextReader::Line& line_;
   std::size_t closingTagsAt_ = SIZE_MAX;
   std::size_t closingTabs_ = 0;  // the cells' tabs pending where the closing tags began
+  std::vector<std::size_t> closingCellTabs_;  // and their list there
   std::pair<std::size_t, std::size_t> countedAt_{SIZE_MAX, SIZE_MAX};
   std::size_t pendingTabs_ = 0;
   std::vector<std::size_t>& cellTabs_;

@@ -136,6 +136,19 @@ std::optional<std::string> FirstTablePart(std::string_view html, std::size_t fro
   return std::nullopt;
 }
 
+// How many end tags of cells stand in [from, to).
+std::size_t CellEndsBetween(std::string_view html, std::size_t from, std::size_t to) {
+  std::size_t ends = 0;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th")) {
+      ++ends;
+    }
+  }
+  return ends;
+}
+
 // The runs of white space between two offsets, taken away.
 Changes WhiteSpaceBetween(std::string_view html, std::size_t from, std::size_t to) {
   Changes changes;
@@ -628,10 +641,14 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   std::vector<std::string> shown = ShownCharacters(typed);
-  // The emptied cell's tab shows again before what is typed into it; before a line break it is
-  // a tab at a line's end, which the check reads past as it does a row's last cells.
+  // The emptied cell's tab shows again before what is typed into it, and so do those of the
+  // empty cells before it, which went with it; before a line break they are tabs at a line's
+  // end, which the check reads past as it does a row's last cells.
   if (intoEmptiedCell && (shown.empty() || shown.front() != kLineBreak)) {
-    shown.insert(shown.begin(), "\t");
+    const std::size_t cellsFrom = caret > 0 ? EndOf(characters[caret - 1]) : place.contentStart;
+    shown.insert(shown.begin(), std::max<std::size_t>(1, CellEndsBetween(html, cellsFrom,
+                                                                          place.preferred)),
+                 "\t");
   }
   const std::size_t after = place.first + caret + shown.size();
   const std::size_t unchanged = place.first + caret;
@@ -665,7 +682,9 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   }
   for (const std::size_t offset :
        PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
-    const std::optional<StrayAmongRows> stray = StrayAmongRowsAt(html, offset, place.contentEnd);
+    // (In the cell Backspace emptied, the text goes back where that cell's text stood.)
+    std::optional<StrayAmongRows> stray;
+    if (!intoEmptiedCell) stray = StrayAmongRowsAt(html, offset, place.contentEnd);
     // Text among a row's cells is no cell's: HTML moves it to before the table. There it goes
     // into a cell of its own, its end tag written or the end tag of a cell that follows taken.
     // (A line break typed there makes no cell, nor does text typed before text that stands

@@ -95,6 +95,10 @@ TEST(HtmlText, PreformattedTextKeepsItsLinesAndBlanks) {
       {"plaintext runs to the end", "<p>a</p><plaintext></plaintext> x  &amp;",
        "a\r\n</plaintext> x  &amp;"},
       {"blanks collapse again after it", "<pre> a </pre>  b   c", " a \r\nb c"},
+      // Among a table's rows, outside its cells, no white space shows, as browsers lay it out.
+      {"a table inside",
+       "<pre>x\n<table>\n\t<tr>\n\t\t<td>a  b</td>\n\t\t<td>c</td>\n\t</tr>\n</table>y</pre>",
+       "x\r\na  b\tc\r\ny"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
@@ -353,6 +357,9 @@ TEST(HtmlText, TextAfterTheBodysEndTagBelongsToTheBody) {
       {"white space and comments after the end", "<body>a</body>\r\n<!-- x -->\r\n</html>\r\n",
        "a"},
       {"white space after the end inside a pre left open", "<pre>x</body>\n  </html>", "x"},
+      // A row's last cell's tab shows nothing, however a tab kept after the end read.
+      {"a tab after the end inside a pre left open, after a row's last cell",
+       "<pre><table><tr><td>a</td><td>b</td>\n</body></html>\t", "a\tb"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
@@ -501,6 +508,22 @@ TEST(HtmlText, MarkupIsReadByHtmlsRules) {
       {"names with a colon", "<o:p>a</o:p><st1:place>b</st1:place>", "ab"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+}
+
+// A NUL byte in text shows nothing, as HTML drops it: neither a letter of the text nor a place
+// for the caret, and text among a table's rows is none the more for it.
+TEST(HtmlText, NulBytesShowNothing) {
+  using namespace std::string_literals;
+  const Case cases[] = {
+      {"inside a word", "<p>a\0b</p>"s, "ab"},
+      {"alone between blanks", "<p>a \0 b</p>"s, "a b"},
+      {"among a table's rows", "<table><tr><td>A</td></tr>\0\0<tr><td>B</td></tr></table>"s,
+       "A\r\nB"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+    EXPECT_EQ(html::PlainTextOf(html::VisibleCharacters(each.html)), each.text) << each.name;
+  }
 }
 
 }  // namespace

@@ -160,6 +160,17 @@ TEST(HtmlTreeJudge, TakesBlocksOnlyFromTheSameLine) {
   EXPECT_EQ(JudgeEdit(emptyCell, "<p>A</p><table><tr><td>x</td><td>y</td></tr></table>",
                       EditOfKey({"A", kLineBreak, "\t", "y"}, 2, "x")),
             "");
+  // A row's last cell that Backspace emptied shows no tab; what is typed into it stands in that
+  // cell, not beside the text of the cell before, and the other characters are judged still.
+  const std::string emptiedCell =
+      "<table><tr><td><b>A</b></td><td></td></tr></table><p>E</p>";
+  const std::vector<std::string> emptiedRow = {"A", kLineBreak, "E"};
+  EXPECT_EQ(JudgeEdit(emptiedCell, "<table><tr><td><b>A</b></td><td>x</td></tr></table><p>E</p>",
+                      html_tree_judge::EditOfKeyInEmptiedCell(emptiedRow, 1, "x")),
+            "");
+  EXPECT_NE(JudgeEdit(emptiedCell, "<table><tr><td><b>A</b></td><td>x</td></tr></table>E",
+                      html_tree_judge::EditOfKeyInEmptiedCell(emptiedRow, 1, "x")),
+            "");
 }
 
 // Each character's inline elements, "A:a href=\"x\">b".
@@ -807,6 +818,54 @@ TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
     const std::string after = SavedAndJudged(each.html, each.caret, each.key);
     EXPECT_EQ(after, each.saved) << each.html;
   }
+}
+
+// Text with a line break pasted where a <textarea>'s raw text ends before a letter on its line:
+// its last line starts the line that letter stands on, in that letter's elements, as after Enter.
+TEST_F(EditorStructure, APastesLastLineAtTheEndOfRawTextGoesBeforeTheLetterAfterIt) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p><textarea>t&lt;</textarea>z</p>", 2, "<p><textarea>t&lt;a\r\n</textarea>cz</p>"},
+      {"<p><b><textarea>t</textarea></b><i>z</i></p>", 1,
+       "<p><b><textarea>ta\r\n</textarea></b><i>cz</i></p>"},
+      // Inside the raw text, the line stays in it.
+      {"<p><textarea>tu</textarea>z</p>", 1, "<p><textarea>ta\r\ncu</textarea>z</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, "a\r\nc");
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// A table inside preformatted text: the white space among its rows and cells shows nothing, and
+// a key goes into a cell, where HTML keeps it.
+TEST_F(EditorStructure, KeysInATableInsidePreformattedTextGoIntoItsCells) {
+  const char* const body = "<pre><table>\n<tr><td>A</td>\n\t\t<td>B</td></tr>\n</table></pre>";
+  const struct {
+    std::size_t caret;
+    const char* key;
+    const char* saved;
+  } cases[] = {
+      {2, "x", "<pre><table>\n<tr><td>A</td>\n\t\t<td>xB</td></tr>\n</table></pre>"},
+      {2, " ", "<pre><table>\n<tr><td>A</td>\n\t\t<td>&nbsp;B</td></tr>\n</table></pre>"},
+      {1, "x", "<pre><table>\n<tr><td>Ax</td>\n\t\t<td>B</td></tr>\n</table></pre>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(body, each.caret, each.key);
+    EXPECT_EQ(after, each.saved) << each.caret << " " << each.key;
+  }
+}
+
+// NUL bytes among a table's rows show nothing, as HTML drops them: no caret stands among them,
+// where typed text would stand among the rows and HTML would move it before the table.
+TEST_F(EditorStructure, TextTypedBesideNulBytesAmongRowsGoesIntoACell) {
+  using namespace std::string_literals;
+  const std::string body = "<table><tr><td>A</td></tr>\0\0<tr><td>B</td></tr></table>"s;
+  EXPECT_EQ(SavedAndJudged(body, 2, "a\r\nc"),
+            "<table><tr><td>A</td></tr>\0\0<tr><td>a<br>cB</td></tr></table>"s);
 }
 
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
