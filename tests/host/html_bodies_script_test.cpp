@@ -450,6 +450,10 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<p>AB<span>C</span></p><p>D</p>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
+      // A span the first line's paragraph ends held nothing of the moved line; one left open
+      // where no paragraph ends holds it.
+      {"<p><span>A<p>B", "2", "{BS}", "AB", "<p><span>A</span>B</p>"},
+      {"A<span><p>B</p>", "2", "{BS}", "AB", "A<span>B"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);

@@ -589,6 +589,18 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // but for a formatting one, which HTML opens again in the blocks after it.
       {"<p>Two<span><ul><li>e</li></ul>", 4, "<p>Twoe<span></p>"},
       {"<p>Two<b><ul><li>e</li></ul>", 4, "<p>Two<b>e</p>"},
+      // Where no paragraph or entry it was begun in ends before the line, and no block around it
+      // that is open, it holds the moved line: the line stays in it.
+      {"A<span><p>B</p>", 2, "A<span>B"},
+      {"A<span><ul><li>B</li></ul>", 2, "A<span>B"},
+      {"A<span></p>B", 2, "A<span>B</p>"},
+      {"A<span></div>B", 2, "A<span>B</div>"},
+      // An inline element the first line ends in that HTML closes with its paragraph or entry
+      // before the line held nothing of it: it ends before the moved line.
+      {"<p><span>A<p>B", 2, "<p><span>A</span>B</p>"},
+      {"<ul><li><span>A<li>B</ul>", 2, "<ul><li><span>A</span>B</ul>"},
+      {"<ul><li><p><span>A</p><li>B</ul>", 2, "<ul><li><p><span>A</span>B</p></ul>"},
+      {"<ul><li><span>A</ul><b>B", 2, "<ul><li><span>A</span><b>B</b></ul><b>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
