@@ -202,6 +202,7 @@ struct MovedLine {
   std::string text;
   std::string reopened;
   std::size_t reopenedCount = 0;
+  std::vector<std::string> reopenedNames;  // in the order they are opened again
   bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
 };
 
@@ -236,6 +237,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
   for (const Open& each : open) {
     line.reopened += each.tag;
+    line.reopenedNames.push_back(each.name);
     line.reopensFormatting = line.reopensFormatting || IsFormatting(each.name);
   }
   line.reopenedCount = open.size();
@@ -417,7 +419,11 @@ std::vector<Changes> LineJoins(std::string_view html,
     std::size_t endedAt = takenTo;
     for (; at < after.size() && ended < moved->reopenedCount; ++at) {
       if (after[at].Passable()) continue;
-      if (!after[at].IsEndTag() || BreaksLine(after[at])) break;
+      // Each must be the end tag of the next of them: another one closes none of them.
+      if (!after[at].IsEndTag() || BreaksLine(after[at]) ||
+          after[at].Element() != moved->reopenedNames[moved->reopenedCount - 1 - ended]) {
+        break;
+      }
       ++ended;
       endedAt = after[at].end;
     }
