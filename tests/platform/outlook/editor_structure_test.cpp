@@ -367,6 +367,23 @@ TEST(HtmlTreeJudge, ReadsTheEditorsCharactersAsTheTreeBuilderDecodesThem) {
             std::nullopt);
 }
 
+// The tree builder ends any element it has no name for at any end tag it has no name for,
+// where HTML ends only one of that name ("<x>a<span></y>b" shows b in x and the span): past such
+// an end tag its tree is not HTML's: a key reaching there is not placed, and no chain there is
+// judged after a key.
+TEST(HtmlTreeJudge, JudgesNothingPastAnEndTagTheTreeBuilderTookForAnotherElements) {
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<span></y>b", {"a", "b"}), 1u);
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<y>c</x>b", {"a", "c", "b"}), 2u);
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<span></span></x>b", {"a", "b"}), 3u);
+  const auto joined = EditOfKey({"a", "\r\n", "b"}, 2, kBackspace);
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced("<x>a<pre><span></y>b", {"a", "\r\n", "b"},
+                                                  "<x>a<span></y>b</span><pre><span>", joined),
+            "");
+  // Before such an end tag the chains are judged as ever.
+  EXPECT_NE(JudgeEdit("<p>a</p><x>b<span></y>c", "<p><i>a</i></p><x>b<span></y>c", {}), "");
+  EXPECT_EQ(JudgeEdit("<p>a</p><x>b<span></y>c", "<p>a</p><x>b<span></y><i>c</i>", {}), "");
+}
+
 std::string Judged(const std::string& before, std::size_t caret, const std::string& key,
                    const std::string& after);
 
