@@ -103,12 +103,18 @@ bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
   return open > 0;
 }
 
+// A cell's start tag within a line: where no table holds it HTML passes it over, as the reading
+// of lines does (a cell of a table begins no line of its own).
+bool IsCellStart(const Piece& piece) {
+  return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
+}
+
 // Whether a paragraph is open at `to`, as far as the tags from `from` on tell: any block's tag
 // ends it, as HTML ends a paragraph.
 bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
   bool open = false;
   for (const Piece& piece : Pieces(html, from, to)) {
-    if (piece.IsTag() &&
+    if (piece.IsTag() && !IsCellStart(piece) &&
         (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element()))) {
       open = piece.name == "p";
     }
@@ -127,7 +133,7 @@ class ElementsOpen {
   explicit ElementsOpen(std::string_view html) : html_(html) {}
 
   void Read(const Piece& piece) {
-    if (!piece.IsTag()) return;
+    if (!piece.IsTag() || IsCellStart(piece)) return;
     const std::string_view name = piece.Element();
     if (html::IsVoid(name) || name == "html" || name == "head" || name == "body") return;
     const bool block = html::IsBlockElement(name) || html::IsTablePart(name);

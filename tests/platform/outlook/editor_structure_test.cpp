@@ -618,6 +618,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<ul><li><span>A<li>B</ul>", 2, "<ul><li><span>A</span>B</ul>"},
       {"<ul><li><p><span>A</p><li>B</ul>", 2, "<ul><li><p><span>A</span>B</p></ul>"},
       {"<ul><li><span>A</ul><b>B", 2, "<ul><li><span>A</span><b>B</b></ul><b>"},
+      // A cell's start tag where no table holds it ends no paragraph.
+      {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
+      {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
       // An end tag after the line that is not of an element it leaves open ends none of them.
       {"<p>A</p><p><b><br></i>C</p>", 2, "<p>A<b></b></p><p><b></i>C</p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
