@@ -454,6 +454,8 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       // where no paragraph ends holds it.
       {"<p><span>A<p>B", "2", "{BS}", "AB", "<p><span>A</span>B</p>"},
       {"A<span><p>B</p>", "2", "{BS}", "AB", "A<span>B"},
+      // An entry's end tag ends no list begun in the entry: the list stays.
+      {"<li>A<ul>B</li>C", "2", "{BS}", "AB\r\nC", "<li>AB<ul></li>C"},
       // A stray end tag after an empty line ends none of the elements the line leaves open.
       {"<p>A</p><p><b><br></i>C</p>", "2", "{BS}", "A\r\nC", "<p>A<b></b></p><p><b></i>C</p>"},
   };

@@ -497,9 +497,11 @@ std::vector<Changes> LineJoins(std::string_view html,
       takenFrom = open.begin;
     } else if (html::IsBlockElement(name) && afterAt < after.size() && after[afterAt].IsEndTag() &&
                html::IsBlockElement(after[afterAt].Element()) && after[afterAt].name != "/p" &&
+               !(after[afterAt].name == "/li" && (name == "ul" || name == "ol")) &&
                OpenAt(html, after[afterAt].Element(), open.begin)) {
       // Any other block whose end tag was left out ends with a block that holds it (a
-      // paragraph holds no block: its end tag there stands alone).
+      // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
+      // end a list begun in the entry: HTML passes it over).
       takenFrom = open.begin;
     } else {
       break;

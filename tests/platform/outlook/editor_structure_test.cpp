@@ -618,6 +618,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<ul><li><span>A<li>B</ul>", 2, "<ul><li><span>A</span>B</ul>"},
       {"<ul><li><p><span>A</p><li>B</ul>", 2, "<ul><li><p><span>A</span>B</p></ul>"},
       {"<ul><li><span>A</ul><b>B", 2, "<ul><li><span>A</span><b>B</b></ul><b>"},
+      // An entry's end tag ends no list begun in the entry.
+      {"<li>A<ul>B</li>C", 2, "<li>AB<ul></li>C"},
       // A cell's start tag where no table holds it ends no paragraph.
       {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
       {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
