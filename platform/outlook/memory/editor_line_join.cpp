@@ -147,7 +147,10 @@ class ElementsOpen {
       open_.push_back(piece);
       return;
     }
-    if (CloseLast({name}, block ? Any : Inline)) return;
+    // An entry's end tag ends no list begun in the entry; a table's part ends only in a table.
+    const auto passes = !block ? Inline : name == "li" ? PassedByEntryEnd : Any;
+    if (CloseLast({name}, passes) != Found::kNone) return;
+    if (html::IsTablePart(name) && name != "table" && !OpenAt(html_, "table", piece.begin)) return;
     // A block begun before what was read holds all of it; a paragraph's end tag with none open
     // stands for an empty one.
     if (block && name != "p" && OpenAt(html_, name, piece.begin)) Close(0);
@@ -169,19 +172,24 @@ class ElementsOpen {
   static bool PassedByEntry(std::string_view name) {
     return Inline(name) || name == "p" || name == "div" || name == "address";
   }
+  static bool PassedByEntryEnd(std::string_view name) {
+    return name != "ul" && name != "ol" && !html::IsTablePart(name);
+  }
 
-  // Ends the last open element of one of the names, looking past those that `passes`.
-  bool CloseLast(std::initializer_list<std::string_view> names,
-                 bool (*passes)(std::string_view)) {
+  enum class Found { kClosed, kNone, kPassedOver };
+  // Ends the last open element of one of the names, looking past those that `passes`; where
+  // another stands before it, nothing ends.
+  Found CloseLast(std::initializer_list<std::string_view> names,
+                  bool (*passes)(std::string_view)) {
     for (std::size_t i = open_.size(); i-- > 0;) {
       const std::string_view name = open_[i].Element();
       if (std::find(names.begin(), names.end(), name) != names.end()) {
         Close(i);
-        return true;
+        return Found::kClosed;
       }
-      if (!passes(name)) return false;
+      if (!passes(name)) return Found::kPassedOver;
     }
-    return false;
+    return Found::kNone;
   }
 
   void Close(std::size_t from) {

@@ -620,6 +620,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<ul><li><span>A</ul><b>B", 2, "<ul><li><span>A</span><b>B</b></ul><b>"},
       // An entry's end tag ends no list begun in the entry.
       {"<li>A<ul>B</li>C", 2, "<li>AB<ul></li>C"},
+      // Nor does it end an element begun in a list in the entry; a cell's end tag where no
+      // table holds it ends nothing.
+      {"<li><ul><span>A</li>B", 2, "<li><ul><span>AB</li>"},
+      {"<th><p><span></th></p>B", 2, "<th><p><span></th></span>B</p>"},
       // A cell's start tag where no table holds it ends no paragraph.
       {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
       {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
