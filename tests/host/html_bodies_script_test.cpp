@@ -456,6 +456,8 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"A<span><p>B</p>", "2", "{BS}", "AB", "A<span>B"},
       // An entry's end tag ends no list begun in the entry: the list stays.
       {"<li>A<ul>B</li>C", "2", "{BS}", "AB\r\nC", "<li>AB<ul></li>C"},
+      // An empty paragraph the one taken away ended goes with it: what follows stays out of it.
+      {"A<p><p></p>B", "2", "{BS}", "A\r\nB", "A<br>B"},
       // A stray end tag after an empty line ends none of the elements the line leaves open.
       {"<p>A</p><p><b><br></i>C</p>", "2", "{BS}", "A\r\nC", "<p>A<b></b></p><p><b></i>C</p>"},
   };

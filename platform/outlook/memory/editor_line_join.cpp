@@ -210,6 +210,14 @@ bool StillOpen(const std::vector<Piece>& open, const Piece& element) {
                      [&](const Piece& each) { return each.begin == element.begin; });
 }
 
+// Whether a block's start tag stands between the offsets.
+bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
+  const std::vector<Piece> pieces = Pieces(html, from, to);
+  return std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
+    return piece.IsTag() && !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br";
+  });
+}
+
 // The line's markup, ready to move: its inline elements left open at its end closed there, and
 // opened again where the rest of their content stays.
 struct MovedLine {
@@ -510,6 +518,10 @@ std::vector<Changes> LineJoins(std::string_view html,
       // Any other block whose end tag was left out ends with a block that holds it (a
       // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
       // end a list begun in the entry: HTML passes it over).
+      takenFrom = open.begin;
+    } else if (name == "p" && BlockBeginsIn(html, open.end, takenTo)) {
+      // A paragraph a block taken away ended ("<p><p></p>C") held nothing: it goes too, or what
+      // follows would join it.
       takenFrom = open.begin;
     } else {
       break;

@@ -624,6 +624,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // table holds it ends nothing.
       {"<li><ul><span>A</li>B", 2, "<li><ul><span>AB</li>"},
       {"<th><p><span></th></p>B", 2, "<th><p><span></th></span>B</p>"},
+      // An empty paragraph that the one taken away ended goes with it: what follows would join it.
+      {"A<p><p></p>B", 2, "A<br>B"},
+      {"<div>A</div><p><p></p>B", 2, "<div>A</div>B"},
       // A cell's start tag where no table holds it ends no paragraph.
       {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
       {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
