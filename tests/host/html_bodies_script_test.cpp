@@ -418,6 +418,7 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<ul><li>A</li><li>B<br></li></ul>", "2", "{BS}", "AB", "<ul><li>AB</li></ul>"},
       {"<p>A</p><p><b> B</b></p>", "2", "{BS}", "AB", "<p>A<b>B</b></p>"},
       {"<p>A<blockquote>B</blockquote>C", "2", "{BS}", "AB\r\nC", "<p>AB</p>C"},
+      {"<li>A<li>B</li>C", "2", "{BS}", "AB\r\nC", "<li>AB</li>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", "2", "{BS}", "AB\r\nC", "<div>AB<br>C</div>"},
       {"<p>A<br>\n<div>B</div>C", "2", "{BS}", "AB\r\nC", "<p>AB</p>C"},
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", "2", "{BS}", "AB\ty",

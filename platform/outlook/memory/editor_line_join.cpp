@@ -109,14 +109,16 @@ bool IsCellStart(const Piece& piece) {
   return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
 }
 
-// Whether a paragraph is open at `to`, as far as the tags from `from` on tell: any block's tag
-// ends it, as HTML ends a paragraph.
-bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
-  bool open = false;
+// The paragraph, list entry, term or description open at `to`, as far as the tags from `from`
+// on tell: any block's tag ends a paragraph, as HTML ends one, and begins another block.
+std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from,
+                                         std::size_t to) {
+  std::optional<std::string> open;
   for (const Piece& piece : Pieces(html, from, to)) {
     if (piece.IsTag() && !IsCellStart(piece) &&
         (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element()))) {
-      open = piece.name == "p";
+      open.reset();
+      if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) open = piece.name;
     }
   }
   return open;
@@ -567,22 +569,15 @@ std::vector<Changes> LineJoins(std::string_view html,
 
   // What is written where the line was taken from. Where the block taken away was what ended
   // the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that line:
-  // the first line's paragraph is ended, or, in another block, a <br> ends the line.
+  // the first line's paragraph or entry is ended, or, in another block, a <br> ends the line.
   std::vector<std::string> leftBehind{reopened};
   const auto firstTag = std::find_if(between.begin(), between.end(),
                                      [](const Piece& piece) { return !piece.Passable(); });
   if (emptied && takenFrom == insertAt && firstTag != between.end() && BreaksLine(*firstTag) &&
       !firstTag->IsEndTag() && firstTag->begin >= takenFrom && firstTag->end <= takenTo) {
-    // Read from the line break before the first line (from the body's start on its first line).
-    std::size_t lineFrom = 0;
-    for (std::size_t i = caret - 1; i-- > 0;) {
-      if (characters[i].text == kLineBreak) {
-        lineFrom = characters[i].offset;
-        break;
-      }
-    }
-    if (ParagraphOpenAt(html, lineFrom, gone.offset)) {
-      leftBehind = {"</p>"};
+    // Read from the block's tag that began the first line (from the body's start).
+    if (const auto endable = EndableOpenAt(html, std::min(blockFrom, gone.offset), gone.offset)) {
+      leftBehind = {"</" + *endable + ">"};
     } else {
       leftBehind.push_back("<br>");
     }

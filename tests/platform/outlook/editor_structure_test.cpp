@@ -615,7 +615,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // An inline element the first line ends in that HTML closes with its paragraph or entry
       // before the line held nothing of it: it ends before the moved line.
       {"<p><span>A<p>B", 2, "<p><span>A</span>B</p>"},
-      {"<ul><li><span>A<li>B</ul>", 2, "<ul><li><span>A</span>B</ul>"},
+      {"<ul><li><span>A<li>B</ul>", 2, "<ul><li><span>A</span>B</li></ul>"},
       {"<ul><li><p><span>A</p><li>B</ul>", 2, "<ul><li><p><span>A</span>B</p></ul>"},
       {"<ul><li><span>A</ul><b>B", 2, "<ul><li><span>A</span><b>B</b></ul><b>"},
       // An entry's end tag ends no list begun in the entry.
@@ -649,6 +649,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
+      {"<p>A<br>B<p></p>C", 4, "<p>A<br>B</p>C"},
+      {"<li>A<li>B</li>C", 2, "<li>AB</li>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
       {"<p>A<br>\n<div>B</div>C", 2, "<p>AB</p>C"},
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
