@@ -645,7 +645,8 @@ Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size
          ++i) {
       edit.movedEnd += ShownCount(editorCharacters[i]);
     }
-    for (std::size_t i = low; i-- > 0 && editorCharacters[i] != kLineBreak;) {
+    // It goes after a cell's tab that ends that line, out of the cell of any character before.
+    for (std::size_t i = low; i-- > 0 && !BoundsCell(editorCharacters[i]);) {
       if (ShownCount(editorCharacters[i]) > 0) {
         edit.movedTakeBlocksOf = edit.at - 1;
         break;

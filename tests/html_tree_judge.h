@@ -67,7 +67,8 @@ struct Edit {
 //   is judged as the two keys at once: "\r\nx".
 // - Backspace after a letter takes it out; after a blank, a tab or at the start, nothing.
 // - Backspace at a line's start moves the line (up to the next line break) into the line
-//   before, whose last character lends it its blocks; unjudged where that line has none. The
+//   before, whose last character lends it its blocks; unjudged where that line has none after
+//   its last cell's tab (the moved line goes after the tab, out of that cell). The
 //   moved line keeps its own inline elements: it takes none of the line before's.
 Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
                std::string_view key);

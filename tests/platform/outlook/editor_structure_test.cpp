@@ -160,6 +160,11 @@ TEST(HtmlTreeJudge, TakesBlocksOnlyFromTheSameLine) {
   EXPECT_EQ(JudgeEdit(emptyCell, "<p>A</p><table><tr><td>x</td><td>y</td></tr></table>",
                       EditOfKey({"A", kLineBreak, "\t", "y"}, 2, "x")),
             "");
+  // A line moved up to a line that ends with a cell's tab goes after the tab, out of the cell
+  // of any character before it: its blocks are unknown.
+  const auto afterTheTab = EditOfKey({"y", "\t", kLineBreak, "B"}, 3, kBackspace);
+  EXPECT_EQ(afterTheTab.movedTakeBlocksOf, std::nullopt);
+  EXPECT_EQ(JudgeEdit("<th><p>y</p></th></p>B", "<th><p>y</p></th>B", afterTheTab), "");
 }
 
 // Each character's inline elements, "A:a href=\"x\">b".
