@@ -109,13 +109,19 @@ bool IsCellStart(const Piece& piece) {
   return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
 }
 
+// A tag of a table's part where no table is open, which HTML passes over.
+bool StrayTablePart(std::string_view html, const Piece& piece) {
+  return piece.IsTag() && html::IsTablePart(piece.Element()) && piece.Element() != "table" &&
+         !OpenAt(html, "table", piece.begin);
+}
+
 // The paragraph, list entry, term or description open at `to`, as far as the tags from `from`
 // on tell: any block's tag ends a paragraph, as HTML ends one, and begins another block.
 std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from,
                                          std::size_t to) {
   std::optional<std::string> open;
   for (const Piece& piece : Pieces(html, from, to)) {
-    if (piece.IsTag() && !IsCellStart(piece) &&
+    if (piece.IsTag() && !IsCellStart(piece) && !StrayTablePart(html, piece) &&
         (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element()))) {
       open.reset();
       if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) open = piece.name;
@@ -132,7 +138,8 @@ std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from
 // ones, which HTML opens again.
 class ElementsOpen {
  public:
-  explicit ElementsOpen(std::string_view html) : html_(html) {}
+  // `fromStart` where the tags are read from the body's start.
+  ElementsOpen(std::string_view html, bool fromStart) : html_(html), fromStart_(fromStart) {}
 
   void Read(const Piece& piece) {
     if (!piece.IsTag() || IsCellStart(piece)) return;
@@ -152,10 +159,10 @@ class ElementsOpen {
     // An entry's end tag ends no list begun in the entry; a table's part ends only in a table.
     const auto passes = !block ? Inline : name == "li" ? PassedByEntryEnd : Any;
     if (CloseLast({name}, passes) != Found::kNone) return;
-    if (html::IsTablePart(name) && name != "table" && !OpenAt(html_, "table", piece.begin)) return;
+    if (StrayTablePart(html_, piece)) return;
     // A block begun before what was read holds all of it; a paragraph's end tag with none open
-    // stands for an empty one.
-    if (block && name != "p" && OpenAt(html_, name, piece.begin)) Close(0);
+    // stands for an empty one. Read from the body's start, no block was begun before.
+    if (block && name != "p" && !fromStart_ && OpenAt(html_, name, piece.begin)) Close(0);
   }
 
   std::vector<Piece> InlineElements() const {
@@ -204,6 +211,7 @@ class ElementsOpen {
   }
 
   std::string_view html_;
+  bool fromStart_;
   std::vector<Piece> open_;
 };
 
@@ -405,8 +413,9 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
   const std::size_t firstLineEnd = caret >= 2 ? EndOf(characters[caret - 2]) : scanFrom;
-  ElementsOpen reading(html);
-  for (const Piece& piece : Pieces(html, std::min(blockFrom, firstLineEnd), insertAt)) {
+  const std::size_t readFrom = std::min(blockFrom, firstLineEnd);
+  ElementsOpen reading(html, readFrom == 0);
+  for (const Piece& piece : Pieces(html, readFrom, insertAt)) {
     reading.Read(piece);
   }
   const std::vector<Piece> openWhereMoved = reading.InlineElements();

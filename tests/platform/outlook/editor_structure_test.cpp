@@ -656,6 +656,10 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
       {"<p>A<br>B<p></p>C", 4, "<p>A<br>B</p>C"},
       {"<li>A<li>B</li>C", 2, "<li>AB</li>C"},
+      // A table part's tag where no table is open ends no paragraph; an entry's end tag where
+      // none is open, read from the body's start, ends nothing.
+      {"<p>A</td>B<p></p>C", 4, "<p>A</td>B</p>C"},
+      {"<li><li>A</li><span></li>B", 2, "<li><li>A<span>B</span></li><span></li>"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
       {"<p>A<br>\n<div>B</div>C", 2, "<p>AB</p>C"},
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
