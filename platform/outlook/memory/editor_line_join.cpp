@@ -584,8 +584,10 @@ std::vector<Changes> LineJoins(std::string_view html,
                                      [](const Piece& piece) { return !piece.Passable(); });
   if (emptied && takenFrom == insertAt && firstTag != between.end() && BreaksLine(*firstTag) &&
       !firstTag->IsEndTag() && firstTag->begin >= takenFrom && firstTag->end <= takenTo) {
-    // Read from the block's tag that began the first line (from the body's start).
-    if (const auto endable = EndableOpenAt(html, std::min(blockFrom, gone.offset), gone.offset)) {
+    // Read from the block's tag that began the first line (from the body's start). Only where
+    // the block taken away ended it: a paragraph in an entry leaves the entry open.
+    const auto endable = EndableOpenAt(html, std::min(blockFrom, gone.offset), gone.offset);
+    if (endable && EndsAt(*endable, *firstTag)) {
       leftBehind = {"</" + *endable + ">"};
     } else {
       leftBehind.push_back("<br>");

@@ -656,6 +656,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
       {"<p>A<br>B<p></p>C", 4, "<p>A<br>B</p>C"},
       {"<li>A<li>B</li>C", 2, "<li>AB</li>C"},
+      {"<li>A<p>B<p>C", 2, "<li>AB<p>C"},
       // A table part's tag where no table is open ends no paragraph; an entry's end tag where
       // none is open, read from the body's start, ends nothing.
       {"<p>A</td>B<p></p>C", 4, "<p>A</td>B</p>C"},
