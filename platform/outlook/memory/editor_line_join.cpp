@@ -220,6 +220,16 @@ bool StillOpen(const std::vector<Piece>& open, const Piece& element) {
                      [&](const Piece& each) { return each.begin == element.begin; });
 }
 
+// Whether the end tag ends every inline element begun from `from` on, as the reading there
+// reads on to it: one of a block that is not open ends nothing.
+bool EndsAllBegunFrom(ElementsOpen reading, std::string_view html, std::size_t from,
+                      const Piece& endTag) {
+  for (const Piece& piece : Pieces(html, from, endTag.end)) reading.Read(piece);
+  const std::vector<Piece> open = reading.InlineElements();
+  return std::none_of(open.begin(), open.end(),
+                      [&](const Piece& each) { return each.begin >= from; });
+}
+
 // Whether a block's start tag stands between the offsets.
 bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
   const std::vector<Piece> pieces = Pieces(html, from, to);
@@ -464,7 +474,7 @@ std::vector<Changes> LineJoins(std::string_view html,
     // HTML opens none of them again after it ("<p>B<span>C</p>").
     const bool blockEnds = at < after.size() && after[at].IsEndTag() && BreaksLine(after[at]) &&
                            after[at].Element() != "br" && !moved->reopensFormatting &&
-                           OpenAt(html, after[at].Element(), lineStart);
+                           EndsAllBegunFrom(reading, html, lineStart, after[at]);
     if (ended == moved->reopenedCount || blockEnds) {
       reopened.clear();
       takenTo = endedAt;

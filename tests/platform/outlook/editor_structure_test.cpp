@@ -661,6 +661,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // none is open, read from the body's start, ends nothing.
       {"<p>A</td>B<p></p>C", 4, "<p>A</td>B</p>C"},
       {"<li><li>A</li><span></li>B", 2, "<li><li>A<span>B</span></li><span></li>"},
+      {"<li><li>A</li><span>B</li>C", 2, "<li><li>A<span>B</span></li><span></li>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
       {"<p>A<br>\n<div>B</div>C", 2, "<p>AB</p>C"},
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
