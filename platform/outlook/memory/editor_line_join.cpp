@@ -53,6 +53,10 @@ std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t t
   return pieces;
 }
 
+// How far from the body's start a join reads the tags from there to know which elements are
+// open.
+constexpr std::size_t kReadFromStartWithin = 1 << 15;
+
 // How many tokens after the moved line are looked at for the end tags of what it leaves empty.
 constexpr std::size_t kMostTagsAfter = 256;
 
@@ -109,20 +113,24 @@ bool IsCellStart(const Piece& piece) {
   return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
 }
 
-// A tag of a table's part where no table is open, which HTML passes over.
-bool StrayTablePart(std::string_view html, const Piece& piece) {
-  return piece.IsTag() && html::IsTablePart(piece.Element()) && piece.Element() != "table" &&
-         !OpenAt(html, "table", piece.begin);
+// A tag of a table's part other than the table's own, which HTML passes over where no table is
+// open.
+bool InTablePart(const Piece& piece) {
+  return piece.IsTag() && html::IsTablePart(piece.Element()) && piece.Element() != "table";
 }
 
 // The paragraph, list entry, term or description open at `to`, as far as the tags from `from`
-// on tell: any block's tag ends a paragraph, as HTML ends one, and begins another block.
+// on tell: any block's tag ends a paragraph, as HTML ends one, and begins another block. Read
+// from the body's start, the tags of a table's parts where no table is open count for nothing.
 std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from,
                                          std::size_t to) {
   std::optional<std::string> open;
+  std::ptrdiff_t tables = 0;
   for (const Piece& piece : Pieces(html, from, to)) {
-    if (piece.IsTag() && !IsCellStart(piece) && !StrayTablePart(html, piece) &&
-        (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element()))) {
+    if (!piece.IsTag() || IsCellStart(piece)) continue;
+    if (piece.Element() == "table") tables += piece.IsEndTag() ? -1 : 1;
+    if (InTablePart(piece) && from == 0 && tables <= 0) continue;
+    if (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element())) {
       open.reset();
       if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) open = piece.name;
     }
@@ -139,10 +147,12 @@ std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from
 class ElementsOpen {
  public:
   // `fromStart` where the tags are read from the body's start.
-  ElementsOpen(std::string_view html, bool fromStart) : html_(html), fromStart_(fromStart) {}
+  explicit ElementsOpen(bool fromStart) : fromStart_(fromStart) {}
 
   void Read(const Piece& piece) {
     if (!piece.IsTag() || IsCellStart(piece)) return;
+    // Read from the body's start, a table's part where no table is open is nothing to HTML.
+    if (InTablePart(piece) && fromStart_ && !TableOpen()) return;
     const std::string_view name = piece.Element();
     if (html::IsVoid(name) || name == "html" || name == "head" || name == "body") return;
     const bool block = html::IsBlockElement(name) || html::IsTablePart(name);
@@ -156,13 +166,13 @@ class ElementsOpen {
       open_.push_back(piece);
       return;
     }
-    // An entry's end tag ends no list begun in the entry; a table's part ends only in a table.
+    // An entry's end tag ends no list begun in the entry.
     const auto passes = !block ? Inline : name == "li" ? PassedByEntryEnd : Any;
     if (CloseLast({name}, passes) != Found::kNone) return;
-    if (StrayTablePart(html_, piece)) return;
-    // A block begun before what was read holds all of it; a paragraph's end tag with none open
-    // stands for an empty one. Read from the body's start, no block was begun before.
-    if (block && name != "p" && !fromStart_ && OpenAt(html_, name, piece.begin)) Close(0);
+    // Read from the body's start, no block was begun before: the end tag ends nothing (a
+    // paragraph's stands for an empty one). Else a block begun before what was read holds all
+    // of it (where a table's part, a table is taken to be open).
+    if (block && name != "p" && !fromStart_) Close(0);
   }
 
   std::vector<Piece> InlineElements() const {
@@ -174,6 +184,11 @@ class ElementsOpen {
   }
 
  private:
+  bool TableOpen() const {
+    return std::any_of(open_.begin(), open_.end(),
+                       [](const Piece& each) { return each.Element() == "table"; });
+  }
+
   static bool Any(std::string_view) { return true; }
   static bool Inline(std::string_view name) {
     return !html::IsBlockElement(name) && !html::IsTablePart(name);
@@ -210,7 +225,6 @@ class ElementsOpen {
     open_.insert(open_.end(), opened.begin(), opened.end());
   }
 
-  std::string_view html_;
   bool fromStart_;
   std::vector<Piece> open_;
 };
@@ -313,7 +327,7 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
 
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd) {
+                               std::size_t contentEnd, bool fromContentStart) {
   if (caret == 0 || caret > characters.size()) return {};
   const VisibleCharacter& gone = characters[caret - 1];
   if (gone.text != kLineBreak) return {};
@@ -415,16 +429,24 @@ std::vector<Changes> LineJoins(std::string_view html,
   // Which inline elements hold the moved line, as HTML reads the tags from the block's tag
   // that began the first line (or from the body's start) on: those open where the moved text goes
   // that its own tags end hold nothing of it, and those begun and left open after that hold it.
-  std::size_t blockFrom = 0;
+  // Where the body's start is near, the tags are read from there, which tells the most (which
+  // tags stand where no table is open too). Where the characters read hold no such tag either,
+  // from the first of them, and what the reading knows is less: an element the first line's
+  // tags leave open is taken to be ended before the line, but for a formatting one.
+  std::optional<std::size_t> blockFrom;
   for (std::size_t i = caret - 1; i-- > 0;) {
     if (characters[i].madeByMarkup && characters[i].text == kLineBreak) {
       blockFrom = characters[i].offset;
       break;
     }
   }
+  const bool fromBodyStart =
+      fromContentStart || characters.front().offset <= kReadFromStartWithin;
+  const bool known = blockFrom || fromBodyStart;
   const std::size_t firstLineEnd = caret >= 2 ? EndOf(characters[caret - 2]) : scanFrom;
-  const std::size_t readFrom = std::min(blockFrom, firstLineEnd);
-  ElementsOpen reading(html, readFrom == 0);
+  const std::size_t readFrom = std::min(
+      fromBodyStart ? 0 : blockFrom.value_or(characters.front().offset), firstLineEnd);
+  ElementsOpen reading(readFrom == 0);
   for (const Piece& piece : Pieces(html, readFrom, insertAt)) {
     reading.Read(piece);
   }
@@ -578,8 +600,11 @@ std::vector<Changes> LineJoins(std::string_view html,
   std::size_t movedTextAt = insertAt;
   std::string endedBeforeLine;
   for (auto each = openWhereMoved.rbegin(); each != openWhereMoved.rend(); ++each) {
-    if (StillOpen(openAtLine, *each)) continue;
-    if (each->begin < firstLineEnd) {
+    const bool begunAfter = each->begin >= firstLineEnd;
+    if (StillOpen(openAtLine, *each) && (known || !begunAfter || IsFormatting(each->name))) {
+      continue;
+    }
+    if (!begunAfter) {
       endedBeforeLine += "</" + each->name + ">";
     } else {
       movedTextAt = std::min(movedTextAt, each->begin);
@@ -596,7 +621,7 @@ std::vector<Changes> LineJoins(std::string_view html,
       !firstTag->IsEndTag() && firstTag->begin >= takenFrom && firstTag->end <= takenTo) {
     // Read from the block's tag that began the first line (from the body's start). Only where
     // the block taken away ended it: a paragraph in an entry leaves the entry open.
-    const auto endable = EndableOpenAt(html, std::min(blockFrom, gone.offset), gone.offset);
+    const auto endable = EndableOpenAt(html, std::min(readFrom, gone.offset), gone.offset);
     if (endable && EndsAt(*endable, *firstTag)) {
       leftBehind = {"</" + *endable + ">"};
     } else {

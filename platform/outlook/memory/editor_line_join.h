@@ -24,9 +24,10 @@ namespace outlook::memory {
 // line inside another block, in a <br> that ends that line. None where no block stands between
 // the lines, or where the line's markup cannot move whole (an end tag of an element opened
 // before the line, a table's part).
-// `characters` run through the line after the caret, or to the content's end (`contentEnd`).
+// `characters` run through the line after the caret, or to the content's end (`contentEnd`), and
+// from the content's start where `fromContentStart`.
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd);
+                               std::size_t contentEnd, bool fromContentStart);
 
 }  // namespace outlook::memory

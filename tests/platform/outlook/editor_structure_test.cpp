@@ -674,6 +674,27 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
   }
 }
 
+// Far from the body's start, where the key reads only around the caret, the join still reads
+// which inline elements the line's blocks end: from the block's tag that began the first line,
+// or, where that lies before what the key read, taking an element left open to end there.
+TEST_F(EditorStructure, BackspaceAtALineStartFarIntoALongBodyKeepsInlineElements) {
+  const std::string before(40000, 'a');
+  const std::string words = "<p>" + before + "</p>";
+  const struct {
+    std::string html;
+    std::string saved;
+  } cases[] = {
+      {words + "<p><span>A<p>B", words + "<p><span>A</span>B</p>"},
+      {words + "<p>" + before + "A<span><p>B", words + "<p>" + before + "AB<span>"},
+      {words + "<div>" + before + "A<b><p>B", words + "<div>" + before + "A<b>B"},
+  };
+  for (const auto& each : cases) {
+    const std::size_t caret = html::VisibleCharacters(each.html).size() - 1;  // before B
+    const std::string after = SavedAndJudged(each.html, caret, kBackspace);
+    EXPECT_TRUE(after == each.saved) << after.substr(80000);
+  }
+}
+
 // Table tags where no table is open are nothing to HTML, though the editor reads a tab or a line
 // break for some of them: Backspace before such a tab at a paragraph's end takes the line break
 // away, the paragraph's end tag with it; one among them in preformatted text goes; every
