@@ -55,7 +55,7 @@ std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t t
 
 // How far from the body's start a join reads the tags from there to know which elements are
 // open.
-constexpr std::size_t kReadFromStartWithin = 1 << 15;
+constexpr std::size_t kReadFromStartWithin = 1 << 13;
 
 // How many tokens after the moved line are looked at for the end tags of what it leaves empty.
 constexpr std::size_t kMostTagsAfter = 256;
