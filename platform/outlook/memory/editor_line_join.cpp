@@ -115,7 +115,7 @@ bool IsCellStart(const Piece& piece) {
 
 // A tag of a table's part other than the table's own, which HTML passes over where no table is
 // open.
-bool InTablePart(const Piece& piece) {
+bool IsInnerTablePart(const Piece& piece) {
   return piece.IsTag() && html::IsTablePart(piece.Element()) && piece.Element() != "table";
 }
 
@@ -129,7 +129,7 @@ std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from
   for (const Piece& piece : Pieces(html, from, to)) {
     if (!piece.IsTag() || IsCellStart(piece)) continue;
     if (piece.Element() == "table") tables += piece.IsEndTag() ? -1 : 1;
-    if (InTablePart(piece) && from == 0 && tables <= 0) continue;
+    if (IsInnerTablePart(piece) && from == 0 && tables <= 0) continue;
     if (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element())) {
       open.reset();
       if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) open = piece.name;
@@ -152,7 +152,7 @@ class ElementsOpen {
   void Read(const Piece& piece) {
     if (!piece.IsTag() || IsCellStart(piece)) return;
     // Read from the body's start, a table's part where no table is open is nothing to HTML.
-    if (InTablePart(piece) && fromStart_ && !TableOpen()) return;
+    if (IsInnerTablePart(piece) && fromStart_ && !TableOpen()) return;
     const std::string_view name = piece.Element();
     if (html::IsVoid(name) || name == "html" || name == "head" || name == "body") return;
     const bool block = html::IsBlockElement(name) || html::IsTablePart(name);
@@ -229,6 +229,7 @@ class ElementsOpen {
   std::vector<Piece> open_;
 };
 
+// Whether the element, by its start tag, is among the open ones.
 bool StillOpen(const std::vector<Piece>& open, const Piece& element) {
   return std::any_of(open.begin(), open.end(),
                      [&](const Piece& each) { return each.begin == element.begin; });
@@ -426,13 +427,13 @@ std::vector<Changes> LineJoins(std::string_view html,
     spaceBeforeInsert.insert(spaceBeforeInsert.end(), spaceSeen.begin(), spaceSeen.end());
     spaceSeen.clear();
   }
-  // Which inline elements hold the moved line, as HTML reads the tags from the block's tag
-  // that began the first line (or from the body's start) on: those open where the moved text goes
-  // that its own tags end hold nothing of it, and those begun and left open after that hold it.
-  // Where the body's start is near, the tags are read from there, which tells the most (which
-  // tags stand where no table is open too). Where the characters read hold no such tag either,
-  // from the first of them, and what the reading knows is less: an element the first line's
-  // tags leave open is taken to be ended before the line, but for a formatting one.
+  // Which inline elements hold the moved line, as HTML reads the tags: those open where the
+  // moved text goes that the line's own tags end hold nothing of it, and those begun and left
+  // open after that hold it. The tags are read from the body's start where it is near (which
+  // tells too which table tags stand where no table is open), else from the block's tag that
+  // began the first line; where the characters read hold none, from the first of them, and an
+  // element begun after the first line and left open is then taken to end before the line, but
+  // for a formatting one.
   std::optional<std::size_t> blockFrom;
   for (std::size_t i = caret - 1; i-- > 0;) {
     if (characters[i].madeByMarkup && characters[i].text == kLineBreak) {
