@@ -67,7 +67,8 @@ struct Edit {
 //   is judged as the two keys at once: "\r\nx".
 // - Backspace after a letter takes it out; after a blank, a tab or at the start, nothing.
 // - Backspace at a line's start moves the line (up to the next line break) into the line
-//   before, whose last character lends it its blocks; unjudged where that line has none. The
+//   before, whose last character lends it its blocks; unjudged where that line has none after
+//   its last cell's tab (the moved line goes after the tab, out of that cell). The
 //   moved line keeps its own inline elements: it takes none of the line before's.
 Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
                std::string_view key);
@@ -94,7 +95,10 @@ std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCha
 // How many leading characters the tree builder and the editor show alike, and one more where
 // both end there (their ends agree too): the tree builds a document of every body, and where the
 // two agree the editor's places are the tree's. Not past the first character the tree builder
-// moved out of a table: the places between characters there are not the source's.
+// moved out of a table: the places between characters there are not the source's; nor past an
+// end tag the tree builder took for the end of an element of another name (it takes any end
+// tag it has no name for as the end of any element it has no name for): its tree there is not
+// HTML's.
 std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters);
 
 // How many of the tree's leading characters (the end counting as one) an edit needs to place:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -85,6 +87,10 @@ std::string WrittenAs(std::string_view shown, TextKind kind) {
   return out;
 }
 
+// How far from the body's start a join reads the tags from there to know which elements are
+// open.
+constexpr std::size_t kReadFromStartWithin = 1 << 13;
+
 // How many tokens after the moved line are looked at for the end tags of what it leaves empty.
 constexpr std::size_t kMostTagsAfter = 256;
 
@@ -130,37 +136,6 @@ bool IsFormatting(std::string_view name) {
   return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
 }
 
-// The start tags of the inline elements among the pieces that their end tags do not close. Where
-// the paragraph or list entry they were begun in ends ("<p><span><p>B"), HTML closes them with
-// it and opens again only the formatting ones.
-std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
-  std::vector<Piece> open;
-  std::optional<std::pair<std::string, std::size_t>> endable;  // its name, what was open before
-  for (const Piece& piece : pieces) {
-    if (!piece.IsTag()) continue;
-    if (endable && EndsAt(endable->first, piece)) {
-      const auto begunInside =
-          open.begin() + static_cast<std::ptrdiff_t>(std::min(endable->second, open.size()));
-      open.erase(std::remove_if(begunInside, open.end(),
-                                [](const Piece& each) { return !IsFormatting(each.name); }),
-                 open.end());
-      endable.reset();
-    }
-    if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) {
-      endable.emplace(piece.name, open.size());
-    }
-    if (BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
-    if (!piece.IsEndTag()) {
-      open.push_back(piece);
-      continue;
-    }
-    const auto last = std::find_if(open.rbegin(), open.rend(),
-                                   [&](const Piece& each) { return each.name == piece.Element(); });
-    if (last != open.rend()) open.erase(std::next(last).base(), open.end());
-  }
-  return open;
-}
-
 // Whether an element of the name may be open at `at`: more of its start tags than of its end
 // tags come before.
 bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
@@ -171,14 +146,32 @@ bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
   return open > 0;
 }
 
-// Whether a paragraph is open at `to`, as far as the tags from `from` on tell: any block's tag
-// ends it, as HTML ends a paragraph.
-bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
-  bool open = false;
+// A cell's start tag within a line: where no table holds it HTML passes it over, as the reading
+// of lines does (a cell of a table begins no line of its own).
+bool IsCellStart(const Piece& piece) {
+  return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
+}
+
+// A tag of a table's part other than the table's own, which HTML passes over where no table is
+// open.
+bool IsInnerTablePart(const Piece& piece) {
+  return piece.IsTag() && html::IsTablePart(piece.Element()) && piece.Element() != "table";
+}
+
+// The paragraph, list entry, term or description open at `to`, as far as the tags from `from`
+// on tell: any block's tag ends a paragraph, as HTML ends one, and begins another block. Read
+// from the body's start, the tags of a table's parts where no table is open count for nothing.
+std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from,
+                                         std::size_t to) {
+  std::optional<std::string> open;
+  std::ptrdiff_t tables = 0;
   for (const Piece& piece : Pieces(html, from, to)) {
-    if (piece.IsTag() &&
-        (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element()))) {
-      open = piece.name == "p";
+    if (!piece.IsTag() || IsCellStart(piece)) continue;
+    if (piece.Element() == "table") tables += piece.IsEndTag() ? -1 : 1;
+    if (IsInnerTablePart(piece) && from == 0 && tables <= 0) continue;
+    if (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element())) {
+      open.reset();
+      if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) open = piece.name;
     }
   }
   return open;
@@ -190,7 +183,124 @@ bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
 bool StrayParagraphEnd(std::string_view html, const Piece& lineBreaking, std::size_t at) {
   html::Tokenizer tokens(at);
   if (tokens.Next(html, html.size()).name != "/p") return false;
-  return !ParagraphOpenAt(html, lineBreaking.begin, at);
+  return EndableOpenAt(html, lineBreaking.begin, at) != std::optional<std::string>("p");
+}
+
+// The elements HTML holds open as it reads on, by their start tags, as far as the tags read tell
+// (what was open before them is not known): a block's start tag ends an open paragraph (a list
+// entry's an open entry, a term's or description's an open term or description), and an
+// element's end tag ends the elements begun in it, a block's end tag all those read where the
+// block was begun before them. The inline elements that go so are gone but for the formatting
+// ones, which HTML opens again.
+class ElementsOpen {
+ public:
+  // `fromStart` where the tags are read from the body's start.
+  explicit ElementsOpen(bool fromStart) : fromStart_(fromStart) {}
+
+  void Read(const Piece& piece) {
+    if (!piece.IsTag() || IsCellStart(piece)) return;
+    // Read from the body's start, a table's part where no table is open is nothing to HTML.
+    if (IsInnerTablePart(piece) && fromStart_ && !TableOpen()) return;
+    const std::string_view name = piece.Element();
+    if (html::IsVoid(name) || name == "html" || name == "head" || name == "body") return;
+    const bool block = html::IsBlockElement(name) || html::IsTablePart(name);
+    if (!piece.IsEndTag()) {
+      if (block) {
+        // An entry ends an entry of its list, not one of a list around that.
+        if (name == "li") CloseLast({"li"}, PassedByEntry);
+        if (name == "dt" || name == "dd") CloseLast({"dt", "dd"}, PassedByEntry);
+        CloseLast({"p"}, Any);
+      }
+      open_.push_back(piece);
+      return;
+    }
+    // An entry's end tag ends no list begun in the entry.
+    const auto passes = !block ? Inline : name == "li" ? PassedByEntryEnd : Any;
+    if (CloseLast({name}, passes) != Found::kNone) return;
+    // Read from the body's start, no block was begun before: the end tag ends nothing (a
+    // paragraph's stands for an empty one). Else a block begun before what was read holds all
+    // of it (where a table's part, a table is taken to be open).
+    if (block && name != "p" && !fromStart_) Close(0);
+  }
+
+  std::vector<Piece> InlineElements() const {
+    std::vector<Piece> inlines;
+    for (const Piece& each : open_) {
+      if (Inline(each.Element())) inlines.push_back(each);
+    }
+    return inlines;
+  }
+
+ private:
+  bool TableOpen() const {
+    return std::any_of(open_.begin(), open_.end(),
+                       [](const Piece& each) { return each.Element() == "table"; });
+  }
+
+  static bool Any(std::string_view) { return true; }
+  static bool Inline(std::string_view name) {
+    return !html::IsBlockElement(name) && !html::IsTablePart(name);
+  }
+  static bool PassedByEntry(std::string_view name) {
+    return Inline(name) || name == "p" || name == "div" || name == "address";
+  }
+  static bool PassedByEntryEnd(std::string_view name) {
+    return name != "ul" && name != "ol" && !html::IsTablePart(name);
+  }
+
+  enum class Found { kClosed, kNone, kPassedOver };
+  // Ends the last open element of one of the names, looking past those that `passes`; where
+  // another stands before it, nothing ends.
+  Found CloseLast(std::initializer_list<std::string_view> names,
+                  bool (*passes)(std::string_view)) {
+    for (std::size_t i = open_.size(); i-- > 0;) {
+      const std::string_view name = open_[i].Element();
+      if (std::find(names.begin(), names.end(), name) != names.end()) {
+        Close(i);
+        return Found::kClosed;
+      }
+      if (!passes(name)) return Found::kPassedOver;
+    }
+    return Found::kNone;
+  }
+
+  void Close(std::size_t from) {
+    std::vector<Piece> opened;
+    for (std::size_t i = from + 1; i < open_.size(); ++i) {
+      if (IsFormatting(open_[i].Element())) opened.push_back(open_[i]);
+    }
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(from), open_.end());
+    open_.insert(open_.end(), opened.begin(), opened.end());
+  }
+
+  bool fromStart_;
+  std::vector<Piece> open_;
+};
+
+// Whether the element, by its start tag, is among the open ones.
+bool StillOpen(const std::vector<Piece>& open, const Piece& element) {
+  return std::any_of(open.begin(), open.end(),
+                     [&](const Piece& each) { return each.begin == element.begin; });
+}
+
+// Whether the end tag ends every inline element begun from `from` on, as the reading there
+// reads on to it: one of a block that is not open ends nothing.
+bool EndsAllBegunFrom(ElementsOpen reading, std::string_view html, std::size_t from,
+                      const Piece& endTag) {
+  for (const Piece& piece : Pieces(html, from, endTag.end)) reading.Read(piece);
+  const std::vector<Piece> open = reading.InlineElements();
+  return std::none_of(open.begin(), open.end(),
+                      [&](const Piece& each) { return each.begin >= from; });
+}
+
+// Whether a block's start tag stands between the offsets (the document's own tags, which HTML
+// takes for nothing in the body, begin none).
+bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
+  const std::vector<Piece> pieces = Pieces(html, from, to);
+  return std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
+    return piece.IsTag() && !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br" &&
+           !IsDocumentsOwn(piece.Element());
+  });
 }
 
 // The line's markup, ready to move: its inline elements left open at its end closed there, and
@@ -203,6 +313,7 @@ struct MovedLine {
   std::string reopened;
   std::size_t reopenedCount = 0;
   std::vector<std::pair<std::string, std::string>> left;  // name, start tag; outermost first
+  std::vector<std::string> reopenedNames;  // in the order they are opened again
   bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
 };
 
@@ -256,6 +367,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   for (const Open& each : open) {
     line.reopened += each.tag;
     line.left.emplace_back(each.name, each.tag);
+    line.reopenedNames.push_back(each.name);
     line.reopensFormatting = line.reopensFormatting || IsFormatting(each.name);
   }
   line.reopenedCount = open.size();
@@ -367,7 +479,8 @@ bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& 
 
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd, const html::Tokenizer& tokens) {
+                               std::size_t contentEnd, const html::Tokenizer& tokens,
+                               bool fromContentStart) {
   if (caret == 0 || caret > characters.size()) return {};
   const VisibleCharacter& gone = characters[caret - 1];
   if (gone.text != kLineBreak) return {};
@@ -464,13 +577,57 @@ std::vector<Changes> LineJoins(std::string_view html,
   std::optional<MovedLine> moved =
       rawLine ? MovedLine{} : LineToMove(html, lineStart, lineEnd, next, pastCellsOfNoTable);
   if (!moved) return {};
+  // The moved line goes after the end tags of the inline elements the first line ends in: it
+  // keeps its own links and styles and takes none of that line's.
+  // White space among those end tags showed nothing at the first line's end; before the moved
+  // text it would show as a blank: it goes.
+  std::size_t insertAt = scanFrom;
+  Changes spaceBeforeInsert;
+  Changes spaceSeen;
+  for (const Piece& piece : Pieces(html, scanFrom, next)) {
+    if (piece.Passable()) {
+      if (piece.kind == html::TokenKind::kSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
+      continue;
+    }
+    if (!piece.IsEndTag() || BreaksLine(piece)) break;
+    insertAt = piece.end;
+    spaceBeforeInsert.insert(spaceBeforeInsert.end(), spaceSeen.begin(), spaceSeen.end());
+    spaceSeen.clear();
+  }
+  // Which inline elements hold the moved line, as HTML reads the tags: those open where the
+  // moved text goes that the line's own tags end hold nothing of it, and those begun and left
+  // open after that hold it. The tags are read from the body's start where it is near (which
+  // tells too which table tags stand where no table is open), else from the block's tag that
+  // began the first line; where the characters read hold none, from the first of them, and an
+  // element begun after the first line and left open is then taken to end before the line, but
+  // for a formatting one.
+  std::optional<std::size_t> blockFrom;
+  for (std::size_t i = caret - 1; i-- > 0;) {
+    if (characters[i].madeByMarkup && characters[i].text == kLineBreak) {
+      blockFrom = characters[i].offset;
+      break;
+    }
+  }
+  const bool fromBodyStart =
+      fromContentStart || characters.front().offset <= kReadFromStartWithin;
+  const bool known = blockFrom || fromBodyStart;
+  const std::size_t firstLineEnd = caret >= 2 ? EndOf(characters[caret - 2]) : scanFrom;
+  const std::size_t readFrom = std::min(
+      fromBodyStart ? 0 : blockFrom.value_or(characters.front().offset), firstLineEnd);
+  ElementsOpen reading(readFrom == 0);
+  for (const Piece& piece : Pieces(html, readFrom, insertAt)) {
+    reading.Read(piece);
+  }
+  const std::vector<Piece> openWhereMoved = reading.InlineElements();
+  for (const Piece& piece : Pieces(html, insertAt, lineStart)) reading.Read(piece);
+  const std::vector<Piece> openAtLine = reading.InlineElements();
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
   // takes them.
-  const std::vector<Piece> wrappers =
-      k == caret
-          ? std::vector<Piece>{}
-          : InlineElementsLeftOpen(
-                {between.begin(), between.begin() + static_cast<std::ptrdiff_t>(lastBreaking) + 1});
+  std::vector<Piece> wrappers;
+  if (k != caret) {
+    std::copy_if(openAtLine.begin(), openAtLine.end(), std::back_inserter(wrappers),
+                 [&](const Piece& each) { return each.begin >= insertAt; });
+  }
   std::string wrapped;
   for (const Piece& each : wrappers) wrapped += html.substr(each.begin, each.end - each.begin);
   moved->text = wrapped + moved->text;
@@ -499,7 +656,11 @@ std::vector<Changes> LineJoins(std::string_view html,
     std::size_t endedAt = takenTo;
     for (; at < after.size() && ended < moved->reopenedCount; ++at) {
       if (after[at].Passable()) continue;
-      if (!after[at].IsEndTag() || BreaksLine(after[at])) break;
+      // Each must be the end tag of the next of them: another one closes none of them.
+      if (!after[at].IsEndTag() || BreaksLine(after[at]) ||
+          after[at].Element() != moved->reopenedNames[moved->reopenedCount - 1 - ended]) {
+        break;
+      }
       ++ended;
       endedAt = after[at].end;
     }
@@ -507,7 +668,7 @@ std::vector<Changes> LineJoins(std::string_view html,
     // HTML opens none of them again after it ("<p>B<span>C</p>").
     const bool blockEnds = at < after.size() && after[at].IsEndTag() && BreaksLine(after[at]) &&
                            after[at].Element() != "br" && !moved->reopensFormatting &&
-                           OpenAt(html, after[at].Element(), lineStart);
+                           EndsAllBegunFrom(reading, html, lineStart, after[at]);
     if (ended == moved->reopenedCount || blockEnds) {
       reopened.clear();
       takenTo = endedAt;
@@ -596,9 +757,15 @@ std::vector<Changes> LineJoins(std::string_view html,
       takenFrom = open.begin;
     } else if (html::IsBlockElement(name) && afterAt < after.size() && after[afterAt].IsEndTag() &&
                html::IsBlockElement(after[afterAt].Element()) && after[afterAt].name != "/p" &&
+               !(after[afterAt].name == "/li" && (name == "ul" || name == "ol")) &&
                OpenAt(html, after[afterAt].Element(), open.begin)) {
       // Any other block whose end tag was left out ends with a block that holds it (a
-      // paragraph holds no block: its end tag there stands alone).
+      // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
+      // end a list begun in the entry: HTML passes it over).
+      takenFrom = open.begin;
+    } else if (name == "p" && BlockBeginsIn(html, open.end, takenTo)) {
+      // A paragraph a block taken away ended ("<p><p></p>C") held nothing: it goes too, or what
+      // follows would join it.
       takenFrom = open.begin;
     } else {
       break;
@@ -631,43 +798,22 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
 
-  // The moved line goes after the end tags of the inline elements the first line ends in: it
-  // keeps its own links and styles and takes none of that line's.
-  // White space among those end tags showed nothing at the first line's end; before the moved
-  // text it would show as a blank: it goes.
-  std::size_t insertAt = scanFrom;
-  Changes spaceBeforeInsert;
-  Changes spaceSeen;
-  for (const Piece& piece : Pieces(html, scanFrom, next)) {
-    if (piece.Passable()) {
-      if (piece.kind == html::TokenKind::kSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
+  // An inline element the first line ends in that the line's own tags end ("<p><span>A<p>B")
+  // held nothing of it: it ends before the moved text. One begun after the first line's last
+  // character and so ended ("<p>A<span><p>B") holds nothing of either: the moved text goes
+  // before its start tag, not into it.
+  std::size_t movedTextAt = insertAt;
+  std::string endedBeforeLine;
+  for (auto each = openWhereMoved.rbegin(); each != openWhereMoved.rend(); ++each) {
+    const bool begunAfter = each->begin >= firstLineEnd;
+    if (StillOpen(openAtLine, *each) && (known || !begunAfter || IsFormatting(each->name))) {
       continue;
     }
-    if (!piece.IsEndTag() || BreaksLine(piece)) break;
-    insertAt = piece.end;
-    spaceBeforeInsert.insert(spaceBeforeInsert.end(), spaceSeen.begin(), spaceSeen.end());
-    spaceSeen.clear();
-  }
-  // An inline element begun after the first line's last character and left open there holds
-  // nothing of it: the moved line goes before its start tag, not into it, unless HTML carries it
-  // into the moved line's blocks (a formatting element: b, i, font, a and the like).
-  std::size_t movedTextAt = insertAt;
-  if (caret >= 2 && EndOf(characters[caret - 2]) <= insertAt) {
-    std::vector<std::pair<std::string, std::size_t>> open;  // name, where its start tag begins
-    for (const Piece& piece : Pieces(html, EndOf(characters[caret - 2]), insertAt)) {
-      if (!piece.IsTag() || BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
-      if (!piece.IsEndTag()) {
-        open.emplace_back(std::string(piece.Element()), piece.begin);
-        continue;
-      }
-      const auto last = std::find_if(open.rbegin(), open.rend(),
-                                     [&](const auto& each) { return each.first == piece.Element(); });
-      if (last != open.rend()) open.erase(std::next(last).base(), open.end());
+    if (!begunAfter) {
+      endedBeforeLine += "</" + each->name + ">";
+    } else {
+      movedTextAt = std::min(movedTextAt, each->begin);
     }
-    // A formatting element HTML opens again in the blocks after it held the moved line there too.
-    const auto heldNothing = std::find_if(open.begin(), open.end(),
-                                          [](const auto& each) { return !IsFormatting(each.first); });
-    if (heldNothing != open.end()) movedTextAt = heldNothing->second;
   }
   // Into or out of raw text the line is written as it shows, which raw text shows as written;
   // raw text holds none of the line's markup (JoinCannotShow).
@@ -692,22 +838,17 @@ std::vector<Changes> LineJoins(std::string_view html,
 
   // What is written where the line was taken from. Where the block taken away was what ended
   // the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that line:
-  // the first line's paragraph is ended, or, in another block, a <br> ends the line.
+  // the first line's paragraph or entry is ended, or, in another block, a <br> ends the line.
   std::vector<std::string> leftBehind{reopened};
   const auto firstTag = std::find_if(between.begin(), between.end(),
                                      [](const Piece& piece) { return !piece.Passable(); });
   if (emptied && takenFrom == insertAt && firstTag != between.end() && BreaksLine(*firstTag) &&
       !firstTag->IsEndTag() && firstTag->begin >= takenFrom && firstTag->end <= takenTo) {
-    // Read from the line break before the first line (from the body's start on its first line).
-    std::size_t lineFrom = 0;
-    for (std::size_t i = caret - 1; i-- > 0;) {
-      if (characters[i].text == kLineBreak) {
-        lineFrom = characters[i].offset;
-        break;
-      }
-    }
-    if (ParagraphOpenAt(html, lineFrom, gone.offset)) {
-      leftBehind = {"</p>" + reopened};
+    // Read from the block's tag that began the first line (from the body's start). Only where
+    // the block taken away ended it: a paragraph in an entry leaves the entry open.
+    const auto endable = EndableOpenAt(html, std::min(readFrom, gone.offset), gone.offset);
+    if (endable && EndsAt(*endable, *firstTag)) {
+      leftBehind = {"</" + *endable + ">" + reopened};
     } else {
       leftBehind.push_back(reopened + "<br>");
     }
@@ -726,7 +867,7 @@ std::vector<Changes> LineJoins(std::string_view html,
       for (const std::string& left : leftBehind) {
         Changes changes = lineEndSpace;
         changes.insert(changes.end(), spaceBeforeInsert.begin(), spaceBeforeInsert.end());
-        changes.push_back({movedTextAt, movedTextAt, text});
+        changes.push_back({movedTextAt, movedTextAt, endedBeforeLine + text});
         if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
         changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
         ways.push_back(std::move(changes));

@@ -25,12 +25,14 @@ namespace outlook::memory {
 // line inside another block, in a <br> that ends that line. None where no block stands between
 // the lines, or where the line's markup cannot move whole (an end tag of an element opened
 // before the line, a table's part).
-// `characters` run through the line after the caret, or to the content's end (`contentEnd`);
-// `tokens` stands at or before the first of them, so that raw text (an <xmp>'s) is known, into
-// or out of which the line is written as it shows.
+// `characters` run through the line after the caret, or to the content's end (`contentEnd`), and
+// from the content's start where `fromContentStart`; `tokens` stands at or before the first of
+// them, so that raw text (an <xmp>'s) is known, into or out of which the line is written as it
+// shows.
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd, const html::Tokenizer& tokens);
+                               std::size_t contentEnd, const html::Tokenizer& tokens,
+                               bool fromContentStart);
 
 // Whether a table is open at offset: a start tag of one comes before that no end tag ends.
 bool TableOpenAt(std::string_view html, std::size_t offset);

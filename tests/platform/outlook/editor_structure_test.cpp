@@ -171,6 +171,11 @@ TEST(HtmlTreeJudge, TakesBlocksOnlyFromTheSameLine) {
   EXPECT_NE(JudgeEdit(emptiedCell, "<table><tr><td><b>A</b></td><td>x</td></tr></table>E",
                       html_tree_judge::EditOfKeyInEmptiedCell(emptiedRow, 1, "x")),
             "");
+  // A line moved up to a line that ends with a cell's tab goes after the tab, out of the cell
+  // of any character before it: its blocks are unknown.
+  const auto afterTheTab = EditOfKey({"y", "\t", kLineBreak, "B"}, 3, kBackspace);
+  EXPECT_EQ(afterTheTab.movedTakeBlocksOf, std::nullopt);
+  EXPECT_EQ(JudgeEdit("<th><p>y</p></th></p>B", "<th><p>y</p></th>B", afterTheTab), "");
 }
 
 // Each character's inline elements, "A:a href=\"x\">b".
@@ -376,6 +381,23 @@ TEST(HtmlTreeJudge, ReadsTheEditorsCharactersAsTheTreeBuilderDecodesThem) {
   EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced(table, {"a", "\t", "T"}, table,
                                                   EditOfKey({"a", "\t", "T"}, 0, "x")),
             std::nullopt);
+}
+
+// The tree builder ends any element it has no name for at any end tag it has no name for,
+// where HTML ends only one of that name ("<x>a<span></y>b" shows b in x and the span): past such
+// an end tag its tree is not HTML's: a key reaching there is not placed, and no chain there is
+// judged after a key.
+TEST(HtmlTreeJudge, JudgesNothingPastAnEndTagTheTreeBuilderTookForAnotherElements) {
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<span></y>b", {"a", "b"}), 1u);
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<y>c</x>b", {"a", "c", "b"}), 2u);
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<span></span></x>b", {"a", "b"}), 3u);
+  const auto joined = EditOfKey({"a", "\r\n", "b"}, 2, kBackspace);
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced("<x>a<pre><span></y>b", {"a", "\r\n", "b"},
+                                                  "<x>a<span></y>b</span><pre><span>", joined),
+            "");
+  // Before such an end tag the chains are judged as ever.
+  EXPECT_NE(JudgeEdit("<p>a</p><x>b<span></y>c", "<p><i>a</i></p><x>b<span></y>c", {}), "");
+  EXPECT_EQ(JudgeEdit("<p>a</p><x>b<span></y>c", "<p>a</p><x>b<span></y><i>c</i>", {}), "");
 }
 
 std::string Judged(const std::string& before, std::size_t caret, const std::string& key,
@@ -617,6 +639,32 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // A "</" that shows as it stands before the end tag of an element the line left open would
       // make markup of both: it is written as a reference.
       {"<p>A</p><p>P<t></", 2, "<p>AP<t>&lt;/</t></p><t>"},
+      // Where no paragraph or entry it was begun in ends before the line, and no block around it
+      // that is open, it holds the moved line: the line stays in it.
+      {"A<span><p>B</p>", 2, "A<span>B"},
+      {"A<span><ul><li>B</li></ul>", 2, "A<span>B"},
+      {"A<span></p>B", 2, "A<span>B</p>"},
+      {"A<span></div>B", 2, "A<span>B</div>"},
+      // An inline element the first line ends in that HTML closes with its paragraph or entry
+      // before the line held nothing of it: it ends before the moved line.
+      {"<p><span>A<p>B", 2, "<p><span>A</span>B</p>"},
+      {"<ul><li><span>A<li>B</ul>", 2, "<ul><li><span>A</span>B</li></ul>"},
+      {"<ul><li><p><span>A</p><li>B</ul>", 2, "<ul><li><p><span>A</span>B</p></ul>"},
+      {"<ul><li><span>A</ul><b>B", 2, "<ul><li><span>A</span><b>B</b></ul><b>"},
+      // An entry's end tag ends no list begun in the entry.
+      {"<li>A<ul>B</li>C", 2, "<li>AB<ul></li>C"},
+      // Nor does it end an element begun in a list in the entry; a cell's end tag where no
+      // table holds it ends nothing.
+      {"<li><ul><span>A</li>B", 2, "<li><ul><span>AB</li>"},
+      {"<th><p><span></th></p>B", 2, "<th><p><span></th></span>B</p>"},
+      // An empty paragraph that the one taken away ended goes with it: what follows would join it.
+      {"A<p><p></p>B", 2, "A<br>B"},
+      {"<div>A</div><p><p></p>B", 2, "<div>A</div>B"},
+      // A cell's start tag where no table holds it ends no paragraph.
+      {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
+      {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
+      // An end tag after the line that is not of an element it leaves open ends none of them.
+      {"<p>A</p><p><b><br></i>C</p>", 2, "<p>A<b></b></p><p><b></i>C</p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
@@ -634,6 +682,14 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
+      {"<p>A<br>B<p></p>C", 4, "<p>A<br>B</p>C"},
+      {"<li>A<li>B</li>C", 2, "<li>AB</li>C"},
+      {"<li>A<p>B<p>C", 2, "<li>AB<p>C"},
+      // A table part's tag where no table is open ends no paragraph; an entry's end tag where
+      // none is open, read from the body's start, ends nothing.
+      {"<p>A</td>B<p></p>C", 4, "<p>A</td>B</p>C"},
+      {"<li><li>A</li><span></li>B", 2, "<li><li>A<span>B</span></li><span></li>"},
+      {"<li><li>A</li><span>B</li>C", 2, "<li><li>A<span>B</span></li><span></li>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
       {"<p>A<br>\n<div>B</div>C", 2, "<p>AB</p>C"},
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
@@ -662,6 +718,27 @@ TEST_F(EditorStructure, BackspaceMovesTheDocumentsOwnTagsWithTheLine) {
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// Far from the body's start, where the key reads only around the caret, the join still reads
+// which inline elements the line's blocks end: from the block's tag that began the first line,
+// or, where that lies before what the key read, taking an element left open to end there.
+TEST_F(EditorStructure, BackspaceAtALineStartFarIntoALongBodyKeepsInlineElements) {
+  const std::string before(40000, 'a');
+  const std::string words = "<p>" + before + "</p>";
+  const struct {
+    std::string html;
+    std::string saved;
+  } cases[] = {
+      {words + "<p><span>A<p>B", words + "<p><span>A</span>B</p>"},
+      {words + "<p>" + before + "A<span><p>B", words + "<p>" + before + "AB<span>"},
+      {words + "<div>" + before + "A<b><p>B", words + "<div>" + before + "A<b>B"},
+  };
+  for (const auto& each : cases) {
+    const std::size_t caret = html::VisibleCharacters(each.html).size() - 1;  // before B
+    const std::string after = SavedAndJudged(each.html, caret, kBackspace);
+    EXPECT_TRUE(after == each.saved) << after.substr(80000);
   }
 }
 
