@@ -69,7 +69,13 @@ Changes BlankWhiteSpace(std::string_view html, const std::vector<VisibleCharacte
                        (token.kind == html::TokenKind::kReference && token.text.size() == 1 &&
                         html::IsSpace(token.text[0]));
     if (!space && token.begin != blank.offset) {
-      if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) break;
+      // NUL bytes, which HTML drops, show nothing: the white space goes on past them.
+      const std::string_view written = html.substr(token.begin, token.end - token.begin);
+      const bool onlyNul = written.find_first_not_of('\0') == std::string_view::npos;
+      if ((token.kind == html::TokenKind::kText && !onlyNul) ||
+          token.kind == html::TokenKind::kReference) {
+        break;
+      }
       continue;
     }
     changes.push_back(

@@ -945,6 +945,16 @@ TEST_F(EditorStructure, TextTypedBesideNulBytesAmongRowsGoesIntoACell) {
             "<table><tr><td>A</td></tr>\0\0<tr><td>a<br>cB</td></tr></table>"s);
 }
 
+// A blank whose white space NUL bytes split is one blank, as HTML drops them: Enter before it
+// writes it so that it shows at the new line's start, all its white space with it.
+TEST_F(EditorStructure, EnterBeforeABlankNulBytesSplitKeepsTheBlank) {
+  using namespace std::string_literals;
+  for (const std::string& body : {"ix \0 i"s, "ix\n\0\ni\n"s}) {
+    const std::string after = SavedAndJudged(body, 2, kLineBreak);
+    EXPECT_EQ(html::TextFromHtml(after), "ix\r\n i") << after;
+  }
+}
+
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
 // letter must keep or take inline elements.
 constexpr const char* kInlineBodies[] = {
