@@ -110,6 +110,11 @@ std::string_view OpenElements::InnermostBlockOrTablePart() const {
   return number < kBlocksAndTableParts.size() ? kBlocksAndTableParts[number] : std::string_view();
 }
 
+bool OpenElements::IsOpen(const ElementName& name) const {
+  const std::uint32_t number = NumberOf(name);
+  return number != kNoNumber && OpenCount(number) > 0;
+}
+
 std::size_t OpenElements::Close(const ElementName& name) {
   const std::uint32_t number = NumberOf(name);
   if (number == kNoNumber || OpenCount(number) == 0) return 0;

@@ -53,6 +53,8 @@ class OpenElements {
   // The name of the element opened last that is still open, where it is a block or a table's
   // part; else empty.
   std::string_view InnermostBlockOrTablePart() const;
+  // Whether an element of the name is open.
+  bool IsOpen(const ElementName& name) const;
 
  private:
   static constexpr std::uint32_t kNoNumber = UINT32_MAX;

@@ -277,8 +277,11 @@ class Reading {
   }
 
   // Whether the element opened last is a table, a group of its rows or a row: what stands there
-  // is in none of its cells.
+  // is in none of its cells. Not where no table is open: HTML takes a row's tags there for
+  // nothing.
   bool AmongRows() const {
+    static const ElementName kTable("table");
+    if (!reader_.open_.IsOpen(kTable)) return false;
     const std::string_view innermost = reader_.open_.InnermostBlockOrTablePart();
     return innermost == "table" || innermost == "tbody" || innermost == "thead" ||
            innermost == "tfoot" || innermost == "tr";

@@ -99,6 +99,8 @@ TEST(HtmlText, PreformattedTextKeepsItsLinesAndBlanks) {
       {"a table inside",
        "<pre>x\n<table>\n\t<tr>\n\t\t<td>a  b</td>\n\t\t<td>c</td>\n\t</tr>\n</table>y</pre>",
        "x\r\na  b\tc\r\ny"},
+      // A group of rows where no table is open is nothing to HTML: the white space shows.
+      {"a group of rows and no table", "<pre><tbody>a  b</pre>", "a  b"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
