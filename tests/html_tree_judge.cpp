@@ -125,6 +125,24 @@ std::string TagName(const GumboElement& element) {
   return name;
 }
 
+// Where the element's end tag, written with another name than its own, stands in the source: the
+// tree builder takes the end tag of any element it has no enumerator for as the end of any other
+// such element ("<x>a<span></y>b" ends x there), where HTML ends only an element of that name.
+// The tree after it is not HTML's.
+std::optional<std::size_t> EndedByAnotherName(const GumboElement& element,
+                                              const std::string& name) {
+  if (element.tag != GUMBO_TAG_UNKNOWN || element.original_end_tag.length < 2) return std::nullopt;
+  std::string endName;
+  const GumboStringPiece& end = element.original_end_tag;
+  for (std::size_t at = 2; at < end.length; ++at) {
+    const char c = end.data[at];
+    if (std::isspace(static_cast<unsigned char>(c)) || c == '/' || c == '>') break;
+    endName += static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  if (endName == name) return std::nullopt;
+  return element.end_pos.offset;
+}
+
 const GumboVector* ChildrenOf(const GumboNode& node) {
   switch (node.type) {
     case GUMBO_NODE_DOCUMENT:
@@ -169,6 +187,11 @@ struct TreeText {
   // The first character the tree builder moved out of a table, before it: from there on the
   // tree's order is not the source's.
   std::size_t firstMoved = static_cast<std::size_t>(-1);
+  // The first character after an end tag the tree builder took for another element's: from
+  // there on its tree is not HTML's.
+  std::size_t firstMisbuilt = static_cast<std::size_t>(-1);
+  // The first character whose place is not the source's or whose chain is not HTML's.
+  std::size_t FirstUnlike() const { return std::min(firstMoved, firstMisbuilt); }
 
   std::size_t size() const { return starts.size(); }
   std::string_view At(std::size_t index) const {
@@ -199,6 +222,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     std::size_t firstCharacter;
   };
   std::vector<Source> sources;
+  std::size_t misbuiltFrom = static_cast<std::size_t>(-1);  // in the source
   const auto notMovedBefore = [&](std::size_t offset) {
     std::size_t first = shown.firstMoved;
     for (std::size_t i = sources.size(); i-- > 0 && sources[i].offset > offset;) {
@@ -248,11 +272,19 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         if (child.v.element.tag == GUMBO_TAG_TABLE && child.v.element.original_tag.length > 0) {
           notMovedBefore(child.v.element.start_pos.offset);
         }
+        if (const auto misread = EndedByAnotherName(child.v.element, name)) {
+          misbuiltFrom = std::min(misbuiltFrom, *misread);
+        }
         path.push_back(next);
         break;
       }
       default:
         break;
+    }
+  }
+  for (const Source& each : sources) {
+    if (each.offset > misbuiltFrom) {
+      shown.firstMisbuilt = std::min(shown.firstMisbuilt, each.firstCharacter);
     }
   }
 }
@@ -475,6 +507,8 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
       return Ordinal(i) + " is '" + shownAfter.TextAt(i) + "' where '" +
              std::string(expected[i].text) + "' should be: " + Around(shownAfter, i);
     }
+    // Past an end tag the tree builder took for another element's, the chains are not HTML's.
+    if (i >= shownAfter.firstMisbuilt) continue;
     const Chain& chain = shownAfter.ChainAt(i);
     const bool blocksWrong = expected[i].blocks && chain.blocks != *expected[i].blocks;
     const bool inlinesWrong = !InlinesAsExpected(chain.inlines, expected[i]);
@@ -496,7 +530,7 @@ std::size_t ShownAlikeUpTo(const TreeText& tree, const std::vector<std::string>&
   for (const std::string& each : editorCharacters) {
     ForEachShown(each, [&](std::string_view codePoint) {
       if (parted || alike >= enough) return;
-      if (alike < tree.size() && alike < tree.firstMoved && tree.At(alike) == codePoint) {
+      if (alike < tree.size() && alike < tree.FirstUnlike() && tree.At(alike) == codePoint) {
         ++alike;
       } else {
         parted = true;
@@ -504,7 +538,7 @@ std::size_t ShownAlikeUpTo(const TreeText& tree, const std::vector<std::string>&
     });
     if (parted || alike >= enough) break;
   }
-  if (!parted && alike < enough && alike == tree.size() && alike <= tree.firstMoved) {
+  if (!parted && alike < enough && alike == tree.size() && alike <= tree.FirstUnlike()) {
     ++alike;  // the ends agree
   }
   return alike;

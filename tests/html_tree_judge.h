@@ -89,7 +89,10 @@ std::vector<std::string> ShownByEditor(const std::vector<std::string>& editorCha
 // How many leading characters the tree builder and the editor show alike, and one more where
 // both end there (their ends agree too): the tree builds a document of every body, and where the
 // two agree the editor's places are the tree's. Not past the first character the tree builder
-// moved out of a table: the places between characters there are not the source's.
+// moved out of a table: the places between characters there are not the source's; nor past an
+// end tag the tree builder took for the end of an element of another name (it takes any end
+// tag it has no name for as the end of any element it has no name for): its tree there is not
+// HTML's.
 std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters);
 
 // How many of the tree's leading characters (the end counting as one) an edit needs to place:

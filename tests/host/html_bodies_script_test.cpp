@@ -459,6 +459,16 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>Hello</p><xmp><b></xmp>", "6", "{BS}", "Hello<b>", "<p>Hello&lt;b></p>"},
       {"<xmp>A</xmp><p>B&lt;</p>", "2", "{BS}", "AB<", "<xmp>AB<</xmp>"},
       {"<xmp>A</xmp><p><b>B</b></p>", "2", "{BS}", "A\r\nB", "<xmp>A</xmp><p><b>B</b></p>"},
+      // A span the first line's paragraph ends held nothing of the moved line; one left open
+      // where no paragraph ends holds it.
+      {"<p><span>A<p>B", "2", "{BS}", "AB", "<p><span>A</span>B</p>"},
+      {"A<span><p>B</p>", "2", "{BS}", "AB", "A<span>B"},
+      // An entry's end tag ends no list begun in the entry: the list stays.
+      {"<li>A<ul>B</li>C", "2", "{BS}", "AB\r\nC", "<li>AB<ul></li>C"},
+      // An empty paragraph the one taken away ended goes with it: what follows stays out of it.
+      {"A<p><p></p>B", "2", "{BS}", "A\r\nB", "A<br>B"},
+      // A stray end tag after an empty line ends none of the elements the line leaves open.
+      {"<p>A</p><p><b><br></i>C</p>", "2", "{BS}", "A\r\nC", "<p>A<b></b></p><p><b></i>C</p>"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);

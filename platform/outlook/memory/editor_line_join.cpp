@@ -1,6 +1,8 @@
 #include "platform/outlook/memory/editor_line_join.h"
 
 #include <algorithm>
+#include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -129,37 +131,6 @@ bool IsFormatting(std::string_view name) {
   return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
 }
 
-// The start tags of the inline elements among the pieces that their end tags do not close. Where
-// the paragraph or list entry they were begun in ends ("<p><span><p>B"), HTML closes them with
-// it and opens again only the formatting ones.
-std::vector<Piece> InlineElementsLeftOpen(const std::vector<Piece>& pieces) {
-  std::vector<Piece> open;
-  std::optional<std::pair<std::string, std::size_t>> endable;  // its name, what was open before
-  for (const Piece& piece : pieces) {
-    if (!piece.IsTag()) continue;
-    if (endable && EndsAt(endable->first, piece)) {
-      const auto begunInside =
-          open.begin() + static_cast<std::ptrdiff_t>(std::min(endable->second, open.size()));
-      open.erase(std::remove_if(begunInside, open.end(),
-                                [](const Piece& each) { return !IsFormatting(each.name); }),
-                 open.end());
-      endable.reset();
-    }
-    if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) {
-      endable.emplace(piece.name, open.size());
-    }
-    if (BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
-    if (!piece.IsEndTag()) {
-      open.push_back(piece);
-      continue;
-    }
-    const auto last = std::find_if(open.rbegin(), open.rend(),
-                                   [&](const Piece& each) { return each.name == piece.Element(); });
-    if (last != open.rend()) open.erase(std::next(last).base(), open.end());
-  }
-  return open;
-}
-
 // Whether an element of the name may be open at `at`: more of its start tags than of its end
 // tags come before.
 bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
@@ -170,17 +141,119 @@ bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
   return open > 0;
 }
 
+// A cell's start tag within a line: where no table holds it HTML passes it over, as the reading
+// of lines does (a cell of a table begins no line of its own).
+bool IsCellStart(const Piece& piece) {
+  return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
+}
+
 // Whether a paragraph is open at `to`, as far as the tags from `from` on tell: any block's tag
 // ends it, as HTML ends a paragraph.
 bool ParagraphOpenAt(std::string_view html, std::size_t from, std::size_t to) {
   bool open = false;
   for (const Piece& piece : Pieces(html, from, to)) {
-    if (piece.IsTag() &&
+    if (piece.IsTag() && !IsCellStart(piece) &&
         (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element()))) {
       open = piece.name == "p";
     }
   }
   return open;
+}
+
+// The elements HTML holds open as it reads on, by their start tags, as far as the tags read tell
+// (what was open before them is not known): a block's start tag ends an open paragraph (a list
+// entry's an open entry, a term's or description's an open term or description), and an
+// element's end tag ends the elements begun in it, a block's end tag all those read where the
+// block was begun before them. The inline elements that go so are gone but for the formatting
+// ones, which HTML opens again.
+class ElementsOpen {
+ public:
+  explicit ElementsOpen(std::string_view html) : html_(html) {}
+
+  void Read(const Piece& piece) {
+    if (!piece.IsTag() || IsCellStart(piece)) return;
+    const std::string_view name = piece.Element();
+    if (html::IsVoid(name) || name == "html" || name == "head" || name == "body") return;
+    const bool block = html::IsBlockElement(name) || html::IsTablePart(name);
+    if (!piece.IsEndTag()) {
+      if (block) {
+        // An entry ends an entry of its list, not one of a list around that.
+        if (name == "li") CloseLast({"li"}, PassedByEntry);
+        if (name == "dt" || name == "dd") CloseLast({"dt", "dd"}, PassedByEntry);
+        CloseLast({"p"}, Any);
+      }
+      open_.push_back(piece);
+      return;
+    }
+    // An entry's end tag ends no list begun in the entry; a table's part ends only in a table.
+    const auto passes = !block ? Inline : name == "li" ? PassedByEntryEnd : Any;
+    if (CloseLast({name}, passes) != Found::kNone) return;
+    if (html::IsTablePart(name) && name != "table" && !OpenAt(html_, "table", piece.begin)) return;
+    // A block begun before what was read holds all of it; a paragraph's end tag with none open
+    // stands for an empty one.
+    if (block && name != "p" && OpenAt(html_, name, piece.begin)) Close(0);
+  }
+
+  std::vector<Piece> InlineElements() const {
+    std::vector<Piece> inlines;
+    for (const Piece& each : open_) {
+      if (Inline(each.Element())) inlines.push_back(each);
+    }
+    return inlines;
+  }
+
+ private:
+  static bool Any(std::string_view) { return true; }
+  static bool Inline(std::string_view name) {
+    return !html::IsBlockElement(name) && !html::IsTablePart(name);
+  }
+  static bool PassedByEntry(std::string_view name) {
+    return Inline(name) || name == "p" || name == "div" || name == "address";
+  }
+  static bool PassedByEntryEnd(std::string_view name) {
+    return name != "ul" && name != "ol" && !html::IsTablePart(name);
+  }
+
+  enum class Found { kClosed, kNone, kPassedOver };
+  // Ends the last open element of one of the names, looking past those that `passes`; where
+  // another stands before it, nothing ends.
+  Found CloseLast(std::initializer_list<std::string_view> names,
+                  bool (*passes)(std::string_view)) {
+    for (std::size_t i = open_.size(); i-- > 0;) {
+      const std::string_view name = open_[i].Element();
+      if (std::find(names.begin(), names.end(), name) != names.end()) {
+        Close(i);
+        return Found::kClosed;
+      }
+      if (!passes(name)) return Found::kPassedOver;
+    }
+    return Found::kNone;
+  }
+
+  void Close(std::size_t from) {
+    std::vector<Piece> opened;
+    for (std::size_t i = from + 1; i < open_.size(); ++i) {
+      if (IsFormatting(open_[i].Element())) opened.push_back(open_[i]);
+    }
+    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(from), open_.end());
+    open_.insert(open_.end(), opened.begin(), opened.end());
+  }
+
+  std::string_view html_;
+  std::vector<Piece> open_;
+};
+
+bool StillOpen(const std::vector<Piece>& open, const Piece& element) {
+  return std::any_of(open.begin(), open.end(),
+                     [&](const Piece& each) { return each.begin == element.begin; });
+}
+
+// Whether a block's start tag stands between the offsets.
+bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
+  const std::vector<Piece> pieces = Pieces(html, from, to);
+  return std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
+    return piece.IsTag() && !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br";
+  });
 }
 
 // The line's markup, ready to move: its inline elements left open at its end closed there, and
@@ -189,6 +262,7 @@ struct MovedLine {
   std::string text;
   std::string reopened;
   std::size_t reopenedCount = 0;
+  std::vector<std::string> reopenedNames;  // in the order they are opened again
   bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
 };
 
@@ -226,6 +300,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   for (auto each = open.rbegin(); each != open.rend(); ++each) line.text += "</" + each->name + ">";
   for (const Open& each : open) {
     line.reopened += each.tag;
+    line.reopenedNames.push_back(each.name);
     line.reopensFormatting = line.reopensFormatting || IsFormatting(each.name);
   }
   line.reopenedCount = open.size();
@@ -365,13 +440,48 @@ std::vector<Changes> LineJoins(std::string_view html,
   std::optional<MovedLine> moved =
       rawLine ? MovedLine{} : LineToMove(html, lineStart, lineEnd, next);
   if (!moved) return {};
+  // The moved line goes after the end tags of the inline elements the first line ends in: it
+  // keeps its own links and styles and takes none of that line's.
+  // White space among those end tags showed nothing at the first line's end; before the moved
+  // text it would show as a blank: it goes.
+  std::size_t insertAt = scanFrom;
+  Changes spaceBeforeInsert;
+  Changes spaceSeen;
+  for (const Piece& piece : Pieces(html, scanFrom, next)) {
+    if (piece.Passable()) {
+      if (piece.kind == html::TokenKind::kSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
+      continue;
+    }
+    if (!piece.IsEndTag() || BreaksLine(piece)) break;
+    insertAt = piece.end;
+    spaceBeforeInsert.insert(spaceBeforeInsert.end(), spaceSeen.begin(), spaceSeen.end());
+    spaceSeen.clear();
+  }
+  // Which inline elements hold the moved line, as HTML reads the tags from the block's tag
+  // that began the first line (or from the body's start) on: those open where the moved text goes
+  // that its own tags end hold nothing of it, and those begun and left open after that hold it.
+  std::size_t blockFrom = 0;
+  for (std::size_t i = caret - 1; i-- > 0;) {
+    if (characters[i].madeByMarkup && characters[i].text == kLineBreak) {
+      blockFrom = characters[i].offset;
+      break;
+    }
+  }
+  const std::size_t firstLineEnd = caret >= 2 ? EndOf(characters[caret - 2]) : scanFrom;
+  ElementsOpen reading(html);
+  for (const Piece& piece : Pieces(html, std::min(blockFrom, firstLineEnd), insertAt)) {
+    reading.Read(piece);
+  }
+  const std::vector<Piece> openWhereMoved = reading.InlineElements();
+  for (const Piece& piece : Pieces(html, insertAt, lineStart)) reading.Read(piece);
+  const std::vector<Piece> openAtLine = reading.InlineElements();
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
   // takes them.
-  const std::vector<Piece> wrappers =
-      k == caret
-          ? std::vector<Piece>{}
-          : InlineElementsLeftOpen(
-                {between.begin(), between.begin() + static_cast<std::ptrdiff_t>(lastBreaking) + 1});
+  std::vector<Piece> wrappers;
+  if (k != caret) {
+    std::copy_if(openAtLine.begin(), openAtLine.end(), std::back_inserter(wrappers),
+                 [&](const Piece& each) { return each.begin >= insertAt; });
+  }
   std::string wrapped;
   for (const Piece& each : wrappers) wrapped += html.substr(each.begin, each.end - each.begin);
   moved->text = wrapped + moved->text;
@@ -398,7 +508,11 @@ std::vector<Changes> LineJoins(std::string_view html,
     std::size_t endedAt = takenTo;
     for (; at < after.size() && ended < moved->reopenedCount; ++at) {
       if (after[at].Passable()) continue;
-      if (!after[at].IsEndTag() || BreaksLine(after[at])) break;
+      // Each must be the end tag of the next of them: another one closes none of them.
+      if (!after[at].IsEndTag() || BreaksLine(after[at]) ||
+          after[at].Element() != moved->reopenedNames[moved->reopenedCount - 1 - ended]) {
+        break;
+      }
       ++ended;
       endedAt = after[at].end;
     }
@@ -468,9 +582,15 @@ std::vector<Changes> LineJoins(std::string_view html,
       takenFrom = open.begin;
     } else if (html::IsBlockElement(name) && afterAt < after.size() && after[afterAt].IsEndTag() &&
                html::IsBlockElement(after[afterAt].Element()) && after[afterAt].name != "/p" &&
+               !(after[afterAt].name == "/li" && (name == "ul" || name == "ol")) &&
                OpenAt(html, after[afterAt].Element(), open.begin)) {
       // Any other block whose end tag was left out ends with a block that holds it (a
-      // paragraph holds no block: its end tag there stands alone).
+      // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
+      // end a list begun in the entry: HTML passes it over).
+      takenFrom = open.begin;
+    } else if (name == "p" && BlockBeginsIn(html, open.end, takenTo)) {
+      // A paragraph a block taken away ended ("<p><p></p>C") held nothing: it goes too, or what
+      // follows would join it.
       takenFrom = open.begin;
     } else {
       break;
@@ -499,43 +619,19 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
 
-  // The moved line goes after the end tags of the inline elements the first line ends in: it
-  // keeps its own links and styles and takes none of that line's.
-  // White space among those end tags showed nothing at the first line's end; before the moved
-  // text it would show as a blank: it goes.
-  std::size_t insertAt = scanFrom;
-  Changes spaceBeforeInsert;
-  Changes spaceSeen;
-  for (const Piece& piece : Pieces(html, scanFrom, next)) {
-    if (piece.Passable()) {
-      if (piece.kind == html::TokenKind::kSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
-      continue;
-    }
-    if (!piece.IsEndTag() || BreaksLine(piece)) break;
-    insertAt = piece.end;
-    spaceBeforeInsert.insert(spaceBeforeInsert.end(), spaceSeen.begin(), spaceSeen.end());
-    spaceSeen.clear();
-  }
-  // An inline element begun after the first line's last character and left open there holds
-  // nothing of it: the moved line goes before its start tag, not into it, unless HTML carries it
-  // into the moved line's blocks (a formatting element: b, i, font, a and the like).
+  // An inline element the first line ends in that the line's own tags end ("<p><span>A<p>B")
+  // held nothing of it: it ends before the moved text. One begun after the first line's last
+  // character and so ended ("<p>A<span><p>B") holds nothing of either: the moved text goes
+  // before its start tag, not into it.
   std::size_t movedTextAt = insertAt;
-  if (caret >= 2 && EndOf(characters[caret - 2]) <= insertAt) {
-    std::vector<std::pair<std::string, std::size_t>> open;  // name, where its start tag begins
-    for (const Piece& piece : Pieces(html, EndOf(characters[caret - 2]), insertAt)) {
-      if (!piece.IsTag() || BreaksLine(piece) || html::IsVoid(piece.Element())) continue;
-      if (!piece.IsEndTag()) {
-        open.emplace_back(std::string(piece.Element()), piece.begin);
-        continue;
-      }
-      const auto last = std::find_if(open.rbegin(), open.rend(),
-                                     [&](const auto& each) { return each.first == piece.Element(); });
-      if (last != open.rend()) open.erase(std::next(last).base(), open.end());
+  std::string endedBeforeLine;
+  for (auto each = openWhereMoved.rbegin(); each != openWhereMoved.rend(); ++each) {
+    if (StillOpen(openAtLine, *each)) continue;
+    if (each->begin < firstLineEnd) {
+      endedBeforeLine += "</" + each->name + ">";
+    } else {
+      movedTextAt = std::min(movedTextAt, each->begin);
     }
-    // A formatting element HTML opens again in the blocks after it held the moved line there too.
-    const auto heldNothing = std::find_if(open.begin(), open.end(),
-                                          [](const auto& each) { return !IsFormatting(each.first); });
-    if (heldNothing != open.end()) movedTextAt = heldNothing->second;
   }
   // Into or out of raw text the line is written as it shows, which raw text shows as written;
   // raw text holds none of the line's markup (JoinCannotShow).
@@ -590,7 +686,7 @@ std::vector<Changes> LineJoins(std::string_view html,
       for (const std::string& left : leftBehind) {
         Changes changes = lineEndSpace;
         changes.insert(changes.end(), spaceBeforeInsert.begin(), spaceBeforeInsert.end());
-        changes.push_back({movedTextAt, movedTextAt, text});
+        changes.push_back({movedTextAt, movedTextAt, endedBeforeLine + text});
         if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
         changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
         ways.push_back(std::move(changes));

@@ -367,6 +367,23 @@ TEST(HtmlTreeJudge, ReadsTheEditorsCharactersAsTheTreeBuilderDecodesThem) {
             std::nullopt);
 }
 
+// The tree builder ends any element it has no name for at any end tag it has no name for,
+// where HTML ends only one of that name ("<x>a<span></y>b" shows b in x and the span): past such
+// an end tag its tree is not HTML's: a key reaching there is not placed, and no chain there is
+// judged after a key.
+TEST(HtmlTreeJudge, JudgesNothingPastAnEndTagTheTreeBuilderTookForAnotherElements) {
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<span></y>b", {"a", "b"}), 1u);
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<y>c</x>b", {"a", "c", "b"}), 2u);
+  EXPECT_EQ(html_tree_judge::ShownAlike("<x>a<span></span></x>b", {"a", "b"}), 3u);
+  const auto joined = EditOfKey({"a", "\r\n", "b"}, 2, kBackspace);
+  EXPECT_EQ(html_tree_judge::JudgeEditWherePlaced("<x>a<pre><span></y>b", {"a", "\r\n", "b"},
+                                                  "<x>a<span></y>b</span><pre><span>", joined),
+            "");
+  // Before such an end tag the chains are judged as ever.
+  EXPECT_NE(JudgeEdit("<p>a</p><x>b<span></y>c", "<p><i>a</i></p><x>b<span></y>c", {}), "");
+  EXPECT_EQ(JudgeEdit("<p>a</p><x>b<span></y>c", "<p>a</p><x>b<span></y><i>c</i>", {}), "");
+}
+
 std::string Judged(const std::string& before, std::size_t caret, const std::string& key,
                    const std::string& after);
 
@@ -594,6 +611,32 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><p><font face=T>B</p><p>C</p>", 2,
        "<p>A<font face=T>B</font></p><font face=T><p>C</p>"},
       {"<p>A</p><p><b>B</p>C", 2, "<p>A<b>B</b></p><b>C"},
+      // Where no paragraph or entry it was begun in ends before the line, and no block around it
+      // that is open, it holds the moved line: the line stays in it.
+      {"A<span><p>B</p>", 2, "A<span>B"},
+      {"A<span><ul><li>B</li></ul>", 2, "A<span>B"},
+      {"A<span></p>B", 2, "A<span>B</p>"},
+      {"A<span></div>B", 2, "A<span>B</div>"},
+      // An inline element the first line ends in that HTML closes with its paragraph or entry
+      // before the line held nothing of it: it ends before the moved line.
+      {"<p><span>A<p>B", 2, "<p><span>A</span>B</p>"},
+      {"<ul><li><span>A<li>B</ul>", 2, "<ul><li><span>A</span>B</ul>"},
+      {"<ul><li><p><span>A</p><li>B</ul>", 2, "<ul><li><p><span>A</span>B</p></ul>"},
+      {"<ul><li><span>A</ul><b>B", 2, "<ul><li><span>A</span><b>B</b></ul><b>"},
+      // An entry's end tag ends no list begun in the entry.
+      {"<li>A<ul>B</li>C", 2, "<li>AB<ul></li>C"},
+      // Nor does it end an element begun in a list in the entry; a cell's end tag where no
+      // table holds it ends nothing.
+      {"<li><ul><span>A</li>B", 2, "<li><ul><span>AB</li>"},
+      {"<th><p><span></th></p>B", 2, "<th><p><span></th></span>B</p>"},
+      // An empty paragraph that the one taken away ended goes with it: what follows would join it.
+      {"A<p><p></p>B", 2, "A<br>B"},
+      {"<div>A</div><p><p></p>B", 2, "<div>A</div>B"},
+      // A cell's start tag where no table holds it ends no paragraph.
+      {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
+      {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
+      // An end tag after the line that is not of an element it leaves open ends none of them.
+      {"<p>A</p><p><b><br></i>C</p>", 2, "<p>A<b></b></p><p><b></i>C</p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
       {"<p>A</p><ul><li><p>B</ul>", 2, "<p>AB</p>"},
       {"<p>A</p><blockquote><p>B</blockquote>", 2, "<p>AB</p>"},
