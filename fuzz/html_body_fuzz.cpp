@@ -360,8 +360,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::size_t caretAfter = CaretAfterEdit(now, expected, editAt, shows.size());
     if (caretNow != caretAfter) fail("the caret does not stand after the edit");
 
-    const std::optional<std::string> wrong = html_tree_judge::JudgeEditWherePlaced(
-        before, judged, after, html_tree_judge::EditOfKey(judged, at, key.name));
+    // Text typed into the cell the last Backspace emptied stands in that cell, not in the one
+    // before it.
+    const html_tree_judge::Edit edit =
+        inEmptiedCell ? html_tree_judge::EditOfKeyInEmptiedCell(judged, at, key.name)
+                      : html_tree_judge::EditOfKey(judged, at, key.name);
+    const std::optional<std::string> wrong =
+        html_tree_judge::JudgeEditWherePlaced(before, judged, after, edit);
     if (wrong && !wrong->empty()) fail(*wrong);
     // Text typed after Enter is judged with it, as one line typed on the line Enter made; a
     // paste with line breaks of its own starts lines there whose text goes where the caret at

@@ -681,6 +681,14 @@ Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t car
   return EditOfSelection(editorCharacters, caret, caret, key);
 }
 
+Edit EditOfKeyInEmptiedCell(const std::vector<std::string>& editorCharacters, std::size_t caret,
+                            std::string_view key) {
+  caret = std::min(caret, editorCharacters.size());
+  std::vector<std::string> withTab = editorCharacters;
+  withTab.insert(withTab.begin() + static_cast<std::ptrdiff_t>(caret), "\t");
+  return EditOfKey(withTab, caret + 1, key);
+}
+
 std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters) {
   return ShownAlikeUpTo(ReadTree(html), editorCharacters, static_cast<std::size_t>(-1));
 }

@@ -72,6 +72,11 @@ struct Edit {
 Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
                std::string_view key);
 
+// A key typed into the row's last cell that Backspace emptied, its tab gone with its text: what
+// is typed stands in that cell, its tab showing again before it, as typed at an empty cell's start.
+Edit EditOfKeyInEmptiedCell(const std::vector<std::string>& editorCharacters, std::size_t caret,
+                            std::string_view key);
+
 // A key pressed over a selection, the editor's characters [low, high): Backspace takes them
 // out, Enter or typed text replaces them. As a browser does, the selection goes first (the rest
 // of its last line moves up into its first line, as a Backspace at a line's start moves one)

@@ -203,6 +203,8 @@ class Reading {
     if (closingTagsAt_ != SIZE_MAX && sink_.Size() > closingTagsAt_) {
       line_.tentativeSpace = false;  // the last character, a blank or not, is cut
       sink_.Truncate(closingTagsAt_);
+      // The cells' tabs pending there are pending again: a letter cut now may have kept them.
+      cellTabs_ = closingCellTabs_;
       while (!cellTabs_.empty() && cellTabs_.back() > sink_.Size()) cellTabs_.pop_back();
       // The cells' tabs that no text followed before the closing tags: what came after them,
       // cut now, may have seemed to follow them.
@@ -428,6 +430,7 @@ class Reading {
         if (closingTagsAt_ == SIZE_MAX) {
           closingTagsAt_ = sink_.Size() - (line_.tentativeSpace ? 1 : 0);
           closingTabs_ = TabsPendingAtTheEnd();
+          closingCellTabs_ = cellTabs_;
         }
         break;
       case ClosingRole::kBetween:
@@ -454,6 +457,7 @@ class Reading {
   VisibleTextReader::Line& line_;
   std::size_t closingTagsAt_ = SIZE_MAX;
   std::size_t closingTabs_ = 0;  // the cells' tabs pending where the closing tags began
+  std::vector<std::size_t> closingCellTabs_;  // and their list there
   std::pair<std::size_t, std::size_t> countedAt_{SIZE_MAX, SIZE_MAX};
   std::size_t pendingTabs_ = 0;
   std::vector<std::size_t>& cellTabs_;

@@ -312,8 +312,9 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
 
 // Enter and what is typed after it stay in the block and the inline elements at the caret, as a
 // browser's Enter keeps them, the last block of the mail and of its holder too; a line among a
-// table's rows takes what is typed on it after the table, where it shows; a key in the cell that
-// Backspace emptied shows as typed.
+// table's rows takes what is typed on it after the table, where it shows, and what is typed
+// among a row's cells goes into a cell of its own; a key in the cell that Backspace emptied shows
+// as typed.
 TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
   const struct {
     const char* html;
@@ -340,6 +341,10 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
        "<table><tr><td>a</td><td>b</td></tr></table>Z<br>c"},
       {"<table><tr><td>A</td><td>x<br></td></tr></table><p>B</p>", "3", "{BS}{ENTER}",
        "A\t\r\n\r\nB", "<table><tr><td>A</td><td><br><br></td></tr></table><p>B</p>"},
+      {"<table><tr><td>A</td>x</tr></table><p>B</p>", "3", "{BS}Z", "A\tZ\r\nB",
+       "<table><tr><td>A</td><td>Z</td></tr></table><p>B</p>"},
+      {"<pre><table><tr><td>A</td>\n\t\t<td>B</td></tr></table></pre>", "4", "x",
+       "A\t\r\n\tx\tB", "<pre><table><tr><td>A</td>\n\t<td>x\t<td>B</td></tr></table></pre>"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);

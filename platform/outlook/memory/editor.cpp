@@ -59,6 +59,13 @@ std::size_t ErasePlainBefore(std::string& text, std::size_t caret) {
   return caret - 1;
 }
 
+// Whether a letter shows right after the caret at position. Read whole: a reading inside raw
+// text cannot be resumed.
+bool LetterAt(std::string_view body, std::size_t position) {
+  const std::vector<VisibleCharacter> characters = html::VisibleCharacters(body);
+  return position < characters.size() && !SwallowsBlanksAfter(characters[position]);
+}
+
 long Clamp(long position, std::size_t length) {
   return std::clamp(position, 0L, static_cast<long>(length));
 }
@@ -237,7 +244,21 @@ void Editor::Type(std::string_view text) {
   // A selection goes first, as browsers delete one; the key then goes in at the caret.
   EraseHtmlSelection();
   CaretSpot& spot = Spot();
-  switch (spot.WritingAtCaret()) {
+  // Before a letter, what follows the last line break starts the line that letter then stands
+  // on: it goes where the caret at that line's start puts what is typed, as after Enter, in the
+  // elements of the letter it stands before (past the end of raw text that ends at the caret).
+  const std::size_t lastBreak = text.find_last_of("\r\n");
+  const bool lineAfterBreak = lastBreak != std::string_view::npos && lastBreak + 1 < text.size();
+  const auto typeLinesApart = [&] {
+    Type(text.substr(0, lastBreak + 1));
+    Type(text.substr(lastBreak + 1));
+  };
+  const CaretSpot::Writing writing = spot.WritingAtCaret();
+  if (writing != CaretSpot::Writing::kHtml && lineAfterBreak &&
+      LetterAt(TypedText(), spot.Position())) {
+    return typeLinesApart();
+  }
+  switch (writing) {
     case CaretSpot::Writing::kAsItStands:
       return TypeRaw(PlainFromTyped(text, true), text, false);
     case CaretSpot::Writing::kEscaped:
@@ -245,15 +266,7 @@ void Editor::Type(std::string_view text) {
     case CaretSpot::Writing::kHtml:
       break;
   }
-  // Before a letter, what follows the last line break starts the line that letter then stands
-  // on: it goes where the caret at that line's start puts what is typed, as after Enter, in the
-  // elements of the letter it stands before.
-  if (const std::size_t lastBreak = text.find_last_of("\r\n");
-      lastBreak != std::string_view::npos && lastBreak + 1 < text.size() &&
-      spot.LetterFollows(TypedText())) {
-    Type(text.substr(0, lastBreak + 1));
-    return Type(text.substr(lastBreak + 1));
-  }
+  if (lineAfterBreak && spot.LetterFollows(TypedText())) return typeLinesApart();
   if (emptiedCell_) return TypeIntoEmptiedCell(text);
   lastKeyYield_ = forms::TheDesktop().Yields();
   std::string& body = TypedText();

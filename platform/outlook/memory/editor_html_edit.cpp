@@ -511,13 +511,15 @@ bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>&
   return false;
 }
 
-// Whether a cell's end tag follows at `offset`, past white space and comments only.
-bool CellEndFollows(std::string_view html, std::size_t offset, std::size_t to) {
+// Whether a cell's end or start tag follows at `offset`, past white space and comments only: it
+// ends a cell begun just before.
+bool CellTagFollows(std::string_view html, std::size_t offset, std::size_t to) {
   html::Tokenizer tokens(offset);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
     if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
-    return token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th");
+    const std::string_view name = token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    return token.kind == html::TokenKind::kTag && html::IsCell(name);
   }
   return false;
 }
@@ -662,6 +664,7 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   // content that shows it (a body whose head was never closed).
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
   const std::size_t to = caret < characters.size() ? characters[caret].offset : html.size();
+  const std::size_t cellsFrom = CellsTagsFrom(html, characters, caret, from);
   Attempts attempts(html, place, caret, caret, std::move(shown));
   // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
   // blank again once a letter follows it, as it then shows as one.
@@ -678,17 +681,20 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   }
   for (const std::size_t offset :
        PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
-    const std::optional<StrayAmongRows> stray = StrayAmongRowsAt(html, offset, place.contentEnd);
+    // (In the cell Backspace emptied, the text goes back where that cell's text stood.)
+    std::optional<StrayAmongRows> stray;
+    if (!intoEmptiedCell) stray = StrayAmongRowsAt(html, offset, place.contentEnd);
     // Text among a row's cells is no cell's: HTML moves it to before the table. There it goes
-    // into a cell of its own, its end tag written or the end tag of a cell that follows taken.
-    // (A line break typed there makes no cell, nor does text typed before text that stands
-    // there, which HTML moves with it; and a cell's end tag is taken only where it follows at
-    // once, so that the cells after read as they did.)
+    // into a cell of its own, its end tag written, or left to a cell's tag that follows (the end
+    // tag of a cell, or the next cell's start, which ends it). (A line break typed there makes
+    // no cell, nor does text typed before text that stands there, which HTML moves with it; and
+    // a cell's tag ends it only where it follows at once, so that the cells after read as they
+    // did.)
     const bool amongCells = !stray && !typedLineBreak &&
-                            LeavesTheCellsBetween(html, std::min(from, offset), offset) &&
+                            LeavesTheCellsBetween(html, std::min(cellsFrom, offset), offset) &&
                             !TextFollows(html, offset, place.contentEnd);
     std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
-    if (amongCells && CellEndFollows(html, offset, place.contentEnd)) cellEnds.push_back("");
+    if (amongCells && CellTagFollows(html, offset, place.contentEnd)) cellEnds.push_back("");
     for (int mending = kPlain; mending < kMendings; ++mending) {
       for (const std::string& source : sources) {
         for (const std::string_view cellEnd : cellEnds) {

@@ -87,4 +87,18 @@ bool LeavesTheCellsBetween(std::string_view html, std::size_t from, std::size_t 
   return !last.empty() && LeavesTheCells(last);
 }
 
+std::size_t CellsTagsFrom(std::string_view html,
+                          const std::vector<html::VisibleCharacter>& characters, std::size_t count,
+                          std::size_t end) {
+  // Looked for a few characters back only, so that a key costs the same after a long run.
+  constexpr std::size_t kMostWhiteSpace = 32;
+  std::size_t first = count;
+  while (first > 0 && count - first < kMostWhiteSpace && !characters[first - 1].madeByMarkup &&
+         html::IsSpace(html[characters[first - 1].offset])) {
+    --first;
+  }
+  if (first == count) return end;
+  return characters[first > 0 ? first - 1 : 0].offset;
+}
+
 }  // namespace outlook::memory

@@ -7,6 +7,9 @@
 #include <cstddef>
 #include <optional>
 #include <string_view>
+#include <vector>
+
+#include "platform/html/visible_text.h"
 
 namespace outlook::memory {
 
@@ -26,5 +29,13 @@ std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_
 // would stand among the rows, which HTML moves to before the table. False where no tag of a
 // table stands there, or a block's start tag follows the last (the block moves whole).
 bool LeavesTheCellsBetween(std::string_view html, std::size_t from, std::size_t to);
+
+// Where to look from for that last tag before text typed after the first `count` of
+// `characters`: `end`, where they end; or, after white space that a <pre> holding the table shows
+// among its rows (it stands in no cell either), where the character before that white space
+// starts, so that its tag (a cell's end) counts.
+std::size_t CellsTagsFrom(std::string_view html,
+                          const std::vector<html::VisibleCharacter>& characters, std::size_t count,
+                          std::size_t end);
 
 }  // namespace outlook::memory

@@ -353,6 +353,9 @@ TEST(HtmlText, TextAfterTheBodysEndTagBelongsToTheBody) {
       {"white space and comments after the end", "<body>a</body>\r\n<!-- x -->\r\n</html>\r\n",
        "a"},
       {"white space after the end inside a pre left open", "<pre>x</body>\n  </html>", "x"},
+      // A row's last cell's tab shows nothing, however a tab kept after the end read.
+      {"a tab after the end inside a pre left open, after a row's last cell",
+       "<pre><table><tr><td>a</td><td>b</td>\n</body></html>\t", "a\tb"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }

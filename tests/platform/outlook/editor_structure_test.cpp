@@ -160,6 +160,17 @@ TEST(HtmlTreeJudge, TakesBlocksOnlyFromTheSameLine) {
   EXPECT_EQ(JudgeEdit(emptyCell, "<p>A</p><table><tr><td>x</td><td>y</td></tr></table>",
                       EditOfKey({"A", kLineBreak, "\t", "y"}, 2, "x")),
             "");
+  // A row's last cell that Backspace emptied shows no tab; what is typed into it stands in that
+  // cell, not beside the text of the cell before, and the other characters are judged still.
+  const std::string emptiedCell =
+      "<table><tr><td><b>A</b></td><td></td></tr></table><p>E</p>";
+  const std::vector<std::string> emptiedRow = {"A", kLineBreak, "E"};
+  EXPECT_EQ(JudgeEdit(emptiedCell, "<table><tr><td><b>A</b></td><td>x</td></tr></table><p>E</p>",
+                      html_tree_judge::EditOfKeyInEmptiedCell(emptiedRow, 1, "x")),
+            "");
+  EXPECT_NE(JudgeEdit(emptiedCell, "<table><tr><td><b>A</b></td><td>x</td></tr></table>E",
+                      html_tree_judge::EditOfKeyInEmptiedCell(emptiedRow, 1, "x")),
+            "");
 }
 
 // Each character's inline elements, "A:a href=\"x\">b".
@@ -807,9 +818,33 @@ TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
       // Enter makes no cell: its line break stands with the text HTML moves before the table.
       {"<table><tr><td>A</td><td>B</td></tr><tr>dx<p>C</p></td></tr></table>", 4, kLineBreak,
        "<table><tr><td>A</td><td>B</td></tr><tr><br>dx<p>C</p></td></tr></table>"},
+      // After white space that a <pre> shows among the cells: the next cell's start ends the
+      // new one.
+      {"<pre><table><tr><td>A</td>\n\t\t<td>B</td></tr></table></pre>", 4, "x",
+       "<pre><table><tr><td>A</td>\n\t<td>x\t<td>B</td></tr></table></pre>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, each.key);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// Text with a line break pasted where a <textarea>'s raw text ends before a letter on its line:
+// its last line starts the line that letter stands on, in that letter's elements, as after Enter.
+TEST_F(EditorStructure, APastesLastLineAtTheEndOfRawTextGoesBeforeTheLetterAfterIt) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p><textarea>t&lt;</textarea>z</p>", 2, "<p><textarea>t&lt;a\r\n</textarea>cz</p>"},
+      {"<p><b><textarea>t</textarea></b><i>z</i></p>", 1,
+       "<p><b><textarea>ta\r\n</textarea></b><i>cz</i></p>"},
+      // Inside the raw text, the line stays in it.
+      {"<p><textarea>tu</textarea>z</p>", 1, "<p><textarea>ta\r\ncu</textarea>z</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, "a\r\nc");
     EXPECT_EQ(after, each.saved) << each.html;
   }
 }

@@ -516,6 +516,12 @@ TEST_F(OutlookEditor, AKeyInTheCellBackspaceEmptiedShowsAsTyped) {
        "<table><tr><td>A</td><td>Zy<br></td></tr></table><p>B</p>", "A\tZy\r\nB"},
       {"<table><tr><td>A</td><td>x</td></tr></table><p>B</p>", 3, "Z\r\n",
        "<table><tr><td>A</td><td>Z<br><br></td></tr></table><p>B</p>", "A\tZ\r\n\r\nB"},
+      // Text among the row's cells, which the editor reads as its last cell: what is typed
+      // after it is gone goes into a cell of its own there, not after the table.
+      {"<table><tr><td>A</td>x</tr></table><p>B</p>", 3, " ",
+       "<table><tr><td>A</td><td>&nbsp;</td></tr></table><p>B</p>", "A\t \r\nB"},
+      {"<table><tr><td>A</td>x</tr></table><p>B</p>", 3, "Z",
+       "<table><tr><td>A</td><td>Z</td></tr></table><p>B</p>", "A\tZ\r\nB"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.body);
