@@ -450,6 +450,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<p>T</p><p>A</td><td><p>B</p></td>"},
       {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
        "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
+      // A table part's end tag that ends nothing stays where it stands.
+      {"<table><tr><td><p>A</p><p>B</th></td></tr><tr><td>C</td></tr></table>", "2", "{BS}",
+       "AB\r\nC", "<table><tr><td><p>AB</p></th></td></tr><tr><td>C</td></tr></table>"},
       // An element the moved line leaves open ends with its block.
       {"<p>A</p><p>B<span>C</p><p>D</p>", "2", "{BS}", "ABC\r\nD",
        "<p>AB<span>C</span></p><p>D</p>"},

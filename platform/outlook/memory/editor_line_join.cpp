@@ -418,6 +418,18 @@ std::vector<Changes> LineJoins(std::string_view html,
   } else if (k < characters.size() && characters[k].text == kLineBreak) {
     lineEnd = characters[k].offset;
     breakEnd = characters[k].madeByMarkup ? lineEnd : EndOf(characters[k]);
+    // A table part's end tag before the break its row or table makes, where none of its name
+    // is open, ends nothing (HTML passes it over): the line's text ends before it, and it stays.
+    if (characters[k].madeByMarkup) {
+      for (const Piece& piece : Pieces(html, k > caret ? EndOf(characters[k - 1]) : lineStart,
+                                       characters[k].offset)) {
+        if (piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
+            !OpenAt(html, piece.Element(), piece.begin)) {
+          lineEnd = breakEnd = piece.begin;
+          break;
+        }
+      }
+    }
   } else {
     const std::size_t from = k > caret ? EndOf(characters[k - 1]) : lineStart;
     const std::size_t to = k < characters.size() ? characters[k].offset : contentEnd;
@@ -548,7 +560,13 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
     while (!before.empty() && before.back().end > takenFrom) before.pop_back();
     while (!before.empty() && before.back().Passable()) before.pop_back();
-    while (afterAt < after.size() && after[afterAt].Passable()) ++afterAt;
+    // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
+    while (afterAt < after.size() &&
+           (after[afterAt].Passable() ||
+            (after[afterAt].IsEndTag() && html::IsTablePart(after[afterAt].Element()) &&
+             !OpenAt(html, after[afterAt].Element(), after[afterAt].begin)))) {
+      ++afterAt;
+    }
     if (before.empty()) break;
     const Piece& open = before.back();
     if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
@@ -676,6 +694,20 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
 
+  // Where a paragraph taken away was ended by what follows it, not by its own end tag, the
+  // first line's paragraph may end there instead, its end tag gone: the line break the first
+  // one's end tag made beside the one that follows ("<p>A</p><p>B</tr>") would show.
+  std::optional<Change> firstParagraphEnd;
+  const std::vector<Piece> atBreak = Pieces(html, gone.offset, EndOf(gone), 1);
+  if (!ownBreak && !atBreak.empty() && atBreak.front().name == "/p") {
+    const std::vector<Piece> taken = Pieces(html, takenFrom, takenTo);
+    const auto named = [&](std::string_view name) {
+      return std::any_of(taken.begin(), taken.end(),
+                         [&](const Piece& piece) { return piece.name == name; });
+    };
+    if (named("p") && !named("/p")) firstParagraphEnd = Change{gone.offset, atBreak.front().end, {}};
+  }
+
   std::vector<Changes> ways;
   for (int whiteSpace = 0; whiteSpace < 3; ++whiteSpace) {
     const std::string text =
@@ -689,7 +721,11 @@ std::vector<Changes> LineJoins(std::string_view html,
         changes.push_back({movedTextAt, movedTextAt, endedBeforeLine + text});
         if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
         changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
-        ways.push_back(std::move(changes));
+        ways.push_back(changes);
+        if (firstParagraphEnd) {
+          changes.push_back(*firstParagraphEnd);
+          ways.push_back(std::move(changes));
+        }
       }
     }
   }

@@ -670,10 +670,36 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2,
        "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
+      // A table part's end tag where none of its name is open ends nothing: the line ends before
+      // it, and it stays.
+      {"<table><tr><td><p>A</p><p>B</th></td></tr><tr><td>C</td></tr></table>", 2,
+       "<table><tr><td><p>AB</p></th></td></tr><tr><td>C</td></tr></table>"},
+      {"<table><tr><td><p>A</p><p>B</th></td></tr></table>", 2,
+       "<table><tr><td><p>AB</p></th></td></tr></table>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing: the
+// line ends before that tag, and where the paragraph it leaves was ended by the row's or the
+// table's end, the first line's paragraph ends there instead, or the line break its end tag made
+// would show beside the row's. (HTML moves such paragraphs before the table, which the tree's
+// judge cannot follow; the editor reads them where they are written.)
+TEST_F(EditorStructure, BackspaceJoinsParagraphsAmongATablesRowsBeforeACellsStrayEndTag) {
+  const struct {
+    const char* html;
+    const char* saved;
+  } cases[] = {
+      {"<table><tr><td>z</td></tr><p>A</p><p>B</td></tr></table>",
+       "<table><tr><td>z</td></tr><p>AB</td></tr></table>"},
+      {"<table><tr><td>z</td></tr><p>A</p><p>B</td></tr><tr><td>C</td></tr></table>",
+       "<table><tr><td>z</td></tr><p>AB</td></tr><tr><td>C</td></tr></table>"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(AfterKey(each.html, 4, kBackspace, /*saved=*/true), each.saved) << each.html;
   }
 }
 
