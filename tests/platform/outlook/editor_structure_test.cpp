@@ -646,6 +646,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // A cell's start tag where no table holds it ends no paragraph.
       {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
       {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
+      // Nor does one in the moved line end it: it moves with the line.
+      {"<p>A</p><p>B <td>C<p>D</p>", 2, "<p>AB <td>C</p><p>D</p>"},
       // An end tag after the line that is not of an element it leaves open ends none of them.
       {"<p>A</p><p><b><br></i>C</p>", 2, "<p>A<b></b></p><p><b></i>C</p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
