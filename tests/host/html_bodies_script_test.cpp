@@ -450,6 +450,8 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<p>T</p><p>A</td><td><p>B</p></td>"},
       {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
        "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
+      // A cell's tab no table holds ends the joined paragraph as it ended the line's.
+      {"<p>A<p>B</td><td><p>C", "2", "{BS}", "AB\tC", "<p>AB</td><td><p>C"},
       // A cell's start tag no table holds moves with the line, as HTML passes it over.
       {"<p>A</p><p>B <td>C<p>D</p>", "2", "{BS}", "AB C\r\nD", "<p>AB <td>C</p><p>D</p>"},
       // A table part's end tag that ends nothing stays where it stands.

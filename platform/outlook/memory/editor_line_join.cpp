@@ -691,7 +691,9 @@ std::vector<Changes> LineJoins(std::string_view html,
       }
     }
     if (ParagraphOpenAt(html, lineFrom, gone.offset)) {
-      leftBehind = {"</p>" + reopened};
+      // Where what follows ends the paragraph as the block did (a cell's tab no table holds),
+      // its end tag would add a line break: then nothing is left.
+      leftBehind = {"</p>" + reopened, reopened};
     } else {
       leftBehind.push_back(reopened + "<br>");
     }

@@ -646,6 +646,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // A cell's start tag where no table holds it ends no paragraph.
       {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
       {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
+      // Where such a cell's tab ends the paragraph the line leaves, it ends the joined one too:
+      // an end tag there would add a line break.
+      {"<p>A<p>B</td><td><p>C", 2, "<p>AB</td><td><p>C"},
       // Nor does one in the moved line end it: it moves with the line.
       {"<p>A</p><p>B <td>C<p>D</p>", 2, "<p>AB <td>C</p><p>D</p>"},
       // An end tag after the line that is not of an element it leaves open ends none of them.
