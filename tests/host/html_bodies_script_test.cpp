@@ -450,6 +450,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<p>T</p><p>A</td><td><p>B</p></td>"},
       {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
        "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
+      // Paragraphs in a row's last cell join, the row's line break standing for the last one's.
+      {"<table><tr><td><p>A</p><p>B</p></td></tr><tr><td>C</td></tr></table>", "2", "{BS}",
+       "AB\r\nC", "<table><tr><td><p>AB</p></td></tr><tr><td>C</td></tr></table>"},
       // A cell's tab no table holds ends the joined paragraph as it ended the line's.
       {"<p>A<p>B</td><td><p>C", "2", "{BS}", "AB\tC", "<p>AB</td><td><p>C"},
       // A cell's start tag no table holds moves with the line, as HTML passes it over.

@@ -423,14 +423,22 @@ std::vector<Changes> LineJoins(std::string_view html,
     breakEnd = characters[k].madeByMarkup ? lineEnd : EndOf(characters[k]);
     // A table part's end tag before the break its row or table makes, where none of its name
     // is open, ends nothing (HTML passes it over): the line's text ends before it, and it stays.
+    // So does the end tag of the line's own block there ("<p>B</p></td></tr>"), whose line break
+    // the row's stands for.
     if (characters[k].madeByMarkup) {
+      const Piece& lineBlock = between[lastBreaking];
       for (const Piece& piece : Pieces(html, k > caret ? EndOf(characters[k - 1]) : lineStart,
                                        characters[k].offset)) {
-        if (piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
-            !OpenAt(html, piece.Element(), piece.begin)) {
+        const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
+                                 !OpenAt(html, piece.Element(), piece.begin);
+        const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
+                                   html::IsBlockElement(lineBlock.Element()) &&
+                                   piece.Element() == lineBlock.Element();
+        if (endsNothing || endsLineBlock) {
           lineEnd = breakEnd = piece.begin;
           break;
         }
+        if (BreaksLine(piece)) break;
       }
     }
   } else {

@@ -675,6 +675,11 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2,
        "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
+      // In a row's last cell the row's line break stands for the line's paragraph's.
+      {"<table><tr><td><p>A</p><p>B</p></td></tr><tr><td>C</td></tr></table>", 2,
+       "<table><tr><td><p>AB</p></td></tr><tr><td>C</td></tr></table>"},
+      {"<table><tr><td><p>A</p><p>B</p></td></tr></table><p>C</p>", 2,
+       "<table><tr><td><p>AB</p></td></tr></table><p>C</p>"},
       // A table part's end tag where none of its name is open ends nothing: the line ends before
       // it, and it stays.
       {"<table><tr><td><p>A</p><p>B</th></td></tr><tr><td>C</td></tr></table>", 2,
