@@ -453,6 +453,8 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       // Paragraphs in a row's last cell join, the row's line break standing for the last one's.
       {"<table><tr><td><p>A</p><p>B</p></td></tr><tr><td>C</td></tr></table>", "2", "{BS}",
        "AB\r\nC", "<table><tr><td><p>AB</p></td></tr><tr><td>C</td></tr></table>"},
+      // An empty paragraph (an end tag with none open) goes with the blank before it.
+      {"A </p>\nB</td>C", "2", "{BS}", "AB\tC", "AB</td>C"},
       // A cell's tab no table holds ends the joined paragraph as it ended the line's.
       {"<p>A<p>B</td><td><p>C", "2", "{BS}", "AB\tC", "<p>AB</td><td><p>C"},
       // A cell's start tag no table holds moves with the line, as HTML passes it over.

@@ -628,6 +628,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"A<span><ul><li>B</li></ul>", 2, "A<span>B"},
       {"A<span></p>B", 2, "A<span>B</p>"},
       {"A<span></div>B", 2, "A<span>B</div>"},
+      // A paragraph's end tag with none open (an empty paragraph) goes with the white space
+      // before it, which would show before the joined text.
+      {"A </p>\nB</td>C", 2, "AB</td>C"},
       // An inline element the first line ends in that HTML closes with its paragraph or entry
       // before the line held nothing of it: it ends before the moved line.
       {"<p><span>A<p>B", 2, "<p><span>A</span>B</p>"},
