@@ -467,6 +467,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
        "<p>AB<span>C</span></p><p>D</p>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
+      // So does one the next block's start tag ends with the line's paragraph.
+      {"<p>A</p><p>B<span><div>C</div>", "2", "{BS}", "AB\r\nC",
+       "<p>AB<span></span></p><div>C</div>"},
       // A font left open at the moved line's end stays open for the blocks after it.
       {"<p>A</p><p><font face=\"Arial\">B</p><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<p>A<font face=\"Arial\">B</font></p><font face=\"Arial\"><p>C</p>"},

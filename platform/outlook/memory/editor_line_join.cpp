@@ -541,9 +541,15 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
     // The end tag of the block around the line ends the other elements it left open, where
     // HTML opens none of them again after it ("<p>B<span>C</p>").
-    const bool blockEnds = at < after.size() && after[at].IsEndTag() && BreaksLine(after[at]) &&
-                           after[at].Element() != "br" && !moved->reopensFormatting &&
-                           OpenAt(html, after[at].Element(), lineStart);
+    // So does a block's start tag that ends the paragraph around it ("<p>B<span><p>C").
+    const bool paragraphEnds = at < after.size() && !after[at].IsEndTag() &&
+                               between[lastBreaking].name == "p" &&
+                               EndsAt("p", after[at]);
+    const bool blockEnds = at < after.size() && !moved->reopensFormatting &&
+                           (paragraphEnds ||
+                            (after[at].IsEndTag() && BreaksLine(after[at]) &&
+                             after[at].Element() != "br" &&
+                             OpenAt(html, after[at].Element(), lineStart)));
     if (ended == moved->reopenedCount || blockEnds) {
       reopened.clear();
       takenTo = endedAt;

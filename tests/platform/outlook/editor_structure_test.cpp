@@ -668,6 +668,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>Q</p><pre>As\n  </pre>", 2, "<p>QAs</p><pre>  </pre>"},
       // An element the line leaves open ends with its block, which HTML opens again nowhere.
       {"<p>A</p><p>B<span>C</p><p>D</p>", 2, "<p>AB<span>C</span></p><p>D</p>"},
+      // So does one the next block's start tag ends with the line's paragraph.
+      {"<p>A</p><p>B<span><p>C</p>", 2, "<p>AB<span></span></p><p>C</p>"},
+      {"<p>A</p><p>B<span><div>C</div>", 2, "<p>AB<span></span></p><div>C</div>"},
       {"<ul><li><p>A</p><li><p>B <dfn><a href=\"http://x\">C</a></p></ul>", 2,
        "<ul><li><p>AB <dfn><a href=\"http://x\">C</a></dfn></p></ul>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
