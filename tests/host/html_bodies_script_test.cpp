@@ -453,11 +453,22 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>A</p><p>B</td><td>C</p>", "2", "{BS}", "AB\tC", "<p>AB</td><td>C</p>"},
       {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
        "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
+      // Paragraphs in a row's last cell join, the row's line break standing for the last one's.
+      {"<table><tr><td><p>A</p><p>B</p></td></tr><tr><td>C</td></tr></table>", "2", "{BS}",
+       "AB\r\nC", "<table><tr><td><p>AB</p></td></tr><tr><td>C</td></tr></table>"},
+      // A cell's start tag no table holds moves with the line, as HTML passes it over.
+      {"<p>A</p><p>B <td>C<p>D</p>", "2", "{BS}", "AB C\r\nD", "<p>AB <td>C</p><p>D</p>"},
+      // A table part's end tag that ends nothing stays where it stands.
+      {"<table><tr><td><p>A</p><p>B</th></td></tr><tr><td>C</td></tr></table>", "2", "{BS}",
+       "AB\r\nC", "<table><tr><td><p>AB</p></th></td></tr><tr><td>C</td></tr></table>"},
       // An element the moved line leaves open ends with its block.
       {"<p>A</p><p>B<span>C</p><p>D</p>", "2", "{BS}", "ABC\r\nD",
        "<p>AB<span>C</span></p><p>D</p>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
+      // So does one the next block's start tag ends with the line's paragraph.
+      {"<p>A</p><p>B<span><div>C</div>", "2", "{BS}", "AB\r\nC",
+       "<p>AB<span></span></p><div>C</div>"},
       // A font left open at the moved line's end stays open for the blocks after it.
       {"<p>A</p><p><font face=\"Arial\">B</p><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<p>A<font face=\"Arial\">B</font></p><font face=\"Arial\"><p>C</p>"},

@@ -801,7 +801,14 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
                       place.first == 0);
     if (caret < characters.size() && !characters[caret].madeByMarkup) {
       if (auto join = ParagraphEndBeforeText(html, gone.offset, next)) {
-        ways.push_back(std::move(*join));
+        ways.push_back(*join);
+        // White space before the end tag showed nothing at the line's end; before the joined
+        // text it would show: it goes too.
+        Changes withSpace = WhiteSpaceBetween(html, previousEnd, gone.offset);
+        if (!withSpace.empty()) {
+          withSpace.insert(withSpace.end(), join->begin(), join->end());
+          ways.push_back(std::move(withSpace));
+        }
       }
     }
     if (lineBreak && caret + 1 < characters.size() && characters[caret].madeByMarkup &&

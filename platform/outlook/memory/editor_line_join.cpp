@@ -347,6 +347,9 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
     if (IsDocumentsOwn(piece.Element())) continue;
     // So do a table's where no table is open.
     if (outsideTables && html::IsTablePart(piece.Element())) continue;
+    // So does a cell's start tag where no table holds it, which HTML passes over: it starts no
+    // line, and where it goes no table holds it either.
+    if (IsCellStart(piece) && !OpenAt(html, "table", piece.begin)) continue;
     if (BreaksLine(piece)) return std::nullopt;
     if (!piece.IsEndTag()) {
       open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});
@@ -553,6 +556,26 @@ std::vector<Changes> LineJoins(std::string_view html,
         characters[k].madeByMarkup && !StrayParagraphEnd(html, between[lastBreaking], lineEnd)
             ? lineEnd
             : EndOf(characters[k]);
+    // A table part's end tag before the break its row or table makes, where none of its name
+    // is open, ends nothing (HTML passes it over): the line's text ends before it, and it stays.
+    // So does the end tag of the line's own block there ("<p>B</p></td></tr>"), whose line break
+    // the row's stands for.
+    if (characters[k].madeByMarkup) {
+      const Piece& lineBlock = between[lastBreaking];
+      for (const Piece& piece : Pieces(html, k > caret ? EndOf(characters[k - 1]) : lineStart,
+                                       characters[k].offset)) {
+        const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
+                                 !OpenAt(html, piece.Element(), piece.begin);
+        const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
+                                   html::IsBlockElement(lineBlock.Element()) &&
+                                   piece.Element() == lineBlock.Element();
+        if (endsNothing || endsLineBlock) {
+          lineEnd = breakEnd = piece.begin;
+          break;
+        }
+        if (BreaksLine(piece)) break;
+      }
+    }
   } else {
     const std::size_t from = k > caret ? EndOf(characters[k - 1]) : lineStart;
     const std::size_t to = k < characters.size() ? characters[k].offset : contentEnd;
@@ -666,9 +689,15 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
     // The end tag of the block around the line ends the other elements it left open, where
     // HTML opens none of them again after it ("<p>B<span>C</p>").
-    const bool blockEnds = at < after.size() && after[at].IsEndTag() && BreaksLine(after[at]) &&
-                           after[at].Element() != "br" && !moved->reopensFormatting &&
-                           EndsAllBegunFrom(reading, html, lineStart, after[at]);
+    // So does a block's start tag that ends the paragraph around it ("<p>B<span><p>C").
+    const bool paragraphEnds = at < after.size() && !after[at].IsEndTag() &&
+                               between[lastBreaking].name == "p" &&
+                               EndsAt("p", after[at]);
+    const bool blockEnds = at < after.size() && !moved->reopensFormatting &&
+                           (paragraphEnds ||
+                            (after[at].IsEndTag() && BreaksLine(after[at]) &&
+                             after[at].Element() != "br" &&
+                             EndsAllBegunFrom(reading, html, lineStart, after[at])));
     if (ended == moved->reopenedCount || blockEnds) {
       reopened.clear();
       takenTo = endedAt;
@@ -723,7 +752,13 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
     while (!before.empty() && before.back().end > takenFrom) before.pop_back();
     while (!before.empty() && before.back().Passable()) before.pop_back();
-    while (afterAt < after.size() && showsNothing(after[afterAt])) ++afterAt;
+    // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
+    while (afterAt < after.size() &&
+           (showsNothing(after[afterAt]) ||
+            (after[afterAt].IsEndTag() && html::IsTablePart(after[afterAt].Element()) &&
+             !OpenAt(html, after[afterAt].Element(), after[afterAt].begin)))) {
+      ++afterAt;
+    }
     if (before.empty()) break;
     const Piece& open = before.back();
     if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
@@ -848,10 +883,26 @@ std::vector<Changes> LineJoins(std::string_view html,
     // the block taken away ended it: a paragraph in an entry leaves the entry open.
     const auto endable = EndableOpenAt(html, std::min(readFrom, gone.offset), gone.offset);
     if (endable && EndsAt(*endable, *firstTag)) {
-      leftBehind = {"</" + *endable + ">" + reopened};
+      // Where what follows ends the paragraph as the block did (a cell's tab no table holds),
+      // its end tag would add a line break: then nothing is left.
+      leftBehind = {"</" + *endable + ">" + reopened, reopened};
     } else {
       leftBehind.push_back(reopened + "<br>");
     }
+  }
+
+  // Where a paragraph taken away was ended by what follows it, not by its own end tag, the
+  // first line's paragraph may end there instead, its end tag gone: the line break the first
+  // one's end tag made beside the one that follows ("<p>A</p><p>B</tr>") would show.
+  std::optional<Change> firstParagraphEnd;
+  const std::vector<Piece> atBreak = Pieces(html, gone.offset, EndOf(gone), 1);
+  if (!ownBreak && !atBreak.empty() && atBreak.front().name == "/p") {
+    const std::vector<Piece> taken = Pieces(html, takenFrom, takenTo);
+    const auto named = [&](std::string_view name) {
+      return std::any_of(taken.begin(), taken.end(),
+                         [&](const Piece& piece) { return piece.name == name; });
+    };
+    if (named("p") && !named("/p")) firstParagraphEnd = Change{gone.offset, atBreak.front().end, {}};
   }
 
   std::vector<Changes> ways;
@@ -870,7 +921,11 @@ std::vector<Changes> LineJoins(std::string_view html,
         changes.push_back({movedTextAt, movedTextAt, endedBeforeLine + text});
         if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
         changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
-        ways.push_back(std::move(changes));
+        ways.push_back(changes);
+        if (firstParagraphEnd) {
+          changes.push_back(*firstParagraphEnd);
+          ways.push_back(std::move(changes));
+        }
       }
     }
   }

@@ -663,6 +663,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // A cell's start tag where no table holds it ends no paragraph.
       {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
       {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
+      // Nor does one in the moved line end it: it moves with the line.
+      {"<p>A</p><p>B <td>C<p>D</p>", 2, "<p>AB <td>C</p><p>D</p>"},
       // An end tag after the line that is not of an element it leaves open ends none of them.
       {"<p>A</p><p><b><br></i>C</p>", 2, "<p>A<b></b></p><p><b></i>C</p>"},
       {"<p>A</p><ul><li>B</ul><p>C</p>", 2, "<p>AB</p><p>C</p>"},
@@ -677,6 +679,9 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>Q</p><pre>As\n  </pre>", 2, "<p>QAs</p><pre>  </pre>"},
       // An element the line leaves open ends with its block, which HTML opens again nowhere.
       {"<p>A</p><p>B<span>C</p><p>D</p>", 2, "<p>AB<span>C</span></p><p>D</p>"},
+      // So does one the next block's start tag ends with the line's paragraph.
+      {"<p>A</p><p>B<span><p>C</p>", 2, "<p>AB<span></span></p><p>C</p>"},
+      {"<p>A</p><p>B<span><div>C</div>", 2, "<p>AB<span></span></p><div>C</div>"},
       {"<ul><li><p>A</p><li><p>B <dfn><a href=\"http://x\">C</a></p></ul>", 2,
        "<ul><li><p>AB <dfn><a href=\"http://x\">C</a></dfn></p></ul>"},
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
@@ -695,10 +700,41 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
       {"<table><tr><td><p>A</p><p>B</p></td><td>y</td></tr></table>", 2,
        "<table><tr><td><p>AB</p></td><td>y</td></tr></table>"},
+      // In a row's last cell the row's line break stands for the line's paragraph's.
+      {"<table><tr><td><p>A</p><p>B</p></td></tr><tr><td>C</td></tr></table>", 2,
+       "<table><tr><td><p>AB</p></td></tr><tr><td>C</td></tr></table>"},
+      {"<table><tr><td><p>A</p><p>B</p></td></tr></table><p>C</p>", 2,
+       "<table><tr><td><p>AB</p></td></tr></table><p>C</p>"},
+      // A table part's end tag where none of its name is open ends nothing: the line ends before
+      // it, and it stays.
+      {"<table><tr><td><p>A</p><p>B</th></td></tr><tr><td>C</td></tr></table>", 2,
+       "<table><tr><td><p>AB</p></th></td></tr><tr><td>C</td></tr></table>"},
+      {"<table><tr><td><p>A</p><p>B</th></td></tr></table>", 2,
+       "<table><tr><td><p>AB</p></th></td></tr></table>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing: the
+// line ends before that tag, and where the paragraph it leaves was ended by the row's or the
+// table's end, the first line's paragraph ends there instead, or the line break its end tag made
+// would show beside the row's. (HTML moves such paragraphs before the table, which the tree's
+// judge cannot follow; the editor reads them where they are written.)
+TEST_F(EditorStructure, BackspaceJoinsParagraphsAmongATablesRowsBeforeACellsStrayEndTag) {
+  const struct {
+    const char* html;
+    const char* saved;
+  } cases[] = {
+      {"<table><tr><td>z</td></tr><p>A</p><p>B</td></tr></table>",
+       "<table><tr><td>z</td></tr><p>AB</td></tr></table>"},
+      {"<table><tr><td>z</td></tr><p>A</p><p>B</td></tr><tr><td>C</td></tr></table>",
+       "<table><tr><td>z</td></tr><p>AB</td></tr><tr><td>C</td></tr></table>"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(AfterKey(each.html, 4, kBackspace, /*saved=*/true), each.saved) << each.html;
   }
 }
 
