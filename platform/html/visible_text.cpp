@@ -172,20 +172,22 @@ class Reading {
       case TokenKind::kEnd:
         return false;
       case TokenKind::kText:
+        line_.textSinceMarkup = line_.textSinceMarkup || IsText(token);
         Text(token);
         break;
       case TokenKind::kSpace:
         Spaces(token);
         break;
       case TokenKind::kReference:
+        line_.textSinceMarkup = line_.textSinceMarkup || IsText(token);
         Reference(token);
         break;
       case TokenKind::kTag:
-        line_.afterReturn = line_.dropLineBreak = false;
+        line_.afterReturn = line_.dropLineBreak = line_.textSinceMarkup = false;
         Element(token);
         break;
       case TokenKind::kComment:
-        line_.afterReturn = line_.dropLineBreak = false;
+        line_.afterReturn = line_.dropLineBreak = line_.textSinceMarkup = false;
         break;
       case TokenKind::kHiddenText:
         break;
@@ -257,8 +259,12 @@ class Reading {
   }
 
   void Spaces(const Token& token) {
-    // Among a table's rows, outside its cells, white space shows nothing, kept or not.
-    if (line_.preformatted > 0 && AmongRows()) return;
+    // Among a table's rows, outside its cells, white space shows nothing, kept or not, unless
+    // text stands with it between the same tags: HTML then moves all of it before the table.
+    if (line_.preformatted > 0 && AmongRows() && !line_.textSinceMarkup &&
+        !TextFollows(token.end)) {
+      return;
+    }
     if (line_.preformatted > 0) {
       for (std::size_t at = token.begin; at < token.end; ++at) {
         if (html_[at] == '\r' && at + 1 < token.end && html_[at + 1] == '\n') {
@@ -274,6 +280,27 @@ class Reading {
     line_.afterReturn = html_[token.end - 1] == '\r';
     line_.dropLineBreak = false;
     Blank(token.begin, token.end - token.begin);
+  }
+
+  // Whether a token is text other than white space: NUL bytes, which HTML drops, are none,
+  // nor is a reference to a blank.
+  bool IsText(const Token& token) const {
+    if (token.kind == TokenKind::kReference) {
+      return !(token.text.size() == 1 && IsSpace(token.text[0]));
+    }
+    return html_.substr(token.begin, token.end - token.begin).find_first_not_of('\0') !=
+           std::string_view::npos;
+  }
+  // Whether text other than white space follows `from` before the next tag or comment.
+  bool TextFollows(std::size_t from) const {
+    Tokenizer ahead(from);
+    for (Token token = ahead.Next(html_, html_.size()); token.kind != TokenKind::kEnd;
+         token = ahead.Next(html_, html_.size())) {
+      if (token.kind == TokenKind::kSpace) continue;
+      if (token.kind != TokenKind::kText && token.kind != TokenKind::kReference) return false;
+      if (IsText(token)) return true;
+    }
+    return false;
   }
 
   // Whether the element opened last is a table, a group of its rows or a row: what stands there
@@ -495,6 +522,7 @@ VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {
   tokens_.MoveBackTo(offset);
   line_.tentativeSpace = line_.justEnded = line_.afterReturn = line_.dropLineBreak = false;
+  line_.textSinceMarkup = true;  // the letter just read
   pending_.cellTabs.clear();
 }
 

@@ -101,6 +101,10 @@ TEST(HtmlText, PreformattedTextKeepsItsLinesAndBlanks) {
        "x\r\na  b\tc\r\ny"},
       // A group of rows where no table is open is nothing to HTML: the white space shows.
       {"a group of rows and no table", "<pre><tbody>a  b</pre>", "a  b"},
+      // White space among the rows with text between the same tags shows with it: HTML moves
+      // that text before the table.
+      {"text among the rows", "<pre><table>a b<tr><td>c</td></tr>&nbsp; r</table></pre>",
+       "a b\r\nc\r\n  r"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }
