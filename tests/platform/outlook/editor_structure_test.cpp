@@ -842,6 +842,27 @@ TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
   }
 }
 
+// The text that begins a body with no body tag: once it is gone the body would begin further
+// on, past a cell's end no table holds or at a body tag later in the text, and what stood
+// between would no longer show. Backspace writes the body's start tag where it stood.
+TEST_F(EditorStructure, BackspaceOfTheTextThatBeginsTheBodyKeepsWhereTheBodyBegins) {
+  const struct {
+    const char* html;
+    const char* after;
+  } cases[] = {
+      {"\xf6</td>a", "<body></td>a"},
+      {"D<!#>\n</td>;i", "<body><!#>\n</td>;i"},
+      {"D<b>x</b></td>a", "<b>x</b></td>a"},  // the body begins where it did: no tag needed
+      {"<body>D</td>a", "<body></td>a"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = AfterKey(each.html, 1, kBackspace);
+    EXPECT_EQ(after, each.after) << each.html;
+    const std::string fault = Judged(each.html, 1, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
 // Raw text (an <xmp>'s) shows as written and holds no markup: a line joined out of it is
 // written as it shows, "<" and "&" as references, and a line joined into it as it shows too.
 // A line with markup of its own (an inline element, a <textarea>) cannot join it: no writing
