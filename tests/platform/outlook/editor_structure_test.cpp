@@ -804,6 +804,9 @@ TEST_F(EditorStructure, BackspaceAtALineThatRunsPastTheTabOfACellNoTableHolds) {
     const char* after;
   } cases[] = {
       {"<p>A</p><p>B</td><td>C</p>", 2, false, "<p>AB</td><td>C</p>"},
+      // A cell's start tag shows no tab: the line runs on past it all the same.
+      {"<p>A</p><p>B<td>C</p>", 2, false, "<p>AB<td>C</p>"},
+      {"x<p>B<td>C", 2, false, "xB<td>C"},
       {"<ul><li>A</li></ul>B</td><td>C", 2, true, "<ul><li>A</li></ul>B</td><td>C"},
       {"<p>A</p>B</td><td>C", 2, true, "<p>A</p>B</td><td>C"},
       {"<table><tr><td><p>A</p><p>x</p></td><td>B</td></tr></table>", 2, false,
