@@ -1,6 +1,7 @@
 #include "platform/html/visible_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <iterator>
 #include <utility>
 
@@ -190,6 +191,9 @@ class Reading {
       case TokenKind::kHiddenText:
         break;
     }
+    if (token.kind != TokenKind::kSpace) {
+      line_.afterText = token.kind == TokenKind::kText || token.kind == TokenKind::kReference;
+    }
     return true;
   }
 
@@ -257,8 +261,12 @@ class Reading {
   }
 
   void Spaces(const Token& token) {
-    // Among a table's rows, outside its cells, white space shows nothing, kept or not.
-    if (line_.preformatted > 0 && AmongRows()) return;
+    // Among a table's rows, outside its cells, white space shows nothing, kept or not; but
+    // white space in one run with text goes with that text before the table, as HTML moves the
+    // whole run there.
+    if (line_.preformatted > 0 && AmongRows() && !line_.afterText && !TextFollows(token.end)) {
+      return;
+    }
     if (line_.preformatted > 0) {
       for (std::size_t at = token.begin; at < token.end; ++at) {
         if (html_[at] == '\r' && at + 1 < token.end && html_[at + 1] == '\n') {
@@ -274,6 +282,16 @@ class Reading {
     line_.afterReturn = html_[token.end - 1] == '\r';
     line_.dropLineBreak = false;
     Blank(token.begin, token.end - token.begin);
+  }
+
+  // Whether text, not markup, follows at once at `offset`.
+  bool TextFollows(std::size_t offset) const {
+    if (offset >= html_.size()) return false;
+    if (html_[offset] != '<') return true;
+    if (offset + 1 >= html_.size()) return true;
+    const char next = html_[offset + 1];
+    return !(std::isalpha(static_cast<unsigned char>(next)) || next == '/' || next == '!' ||
+             next == '?');
   }
 
   // Whether the element opened last is a table, a group of its rows or a row: what stands there

@@ -119,6 +119,7 @@ class VisibleTextReader {
     bool dropLineBreak = false;    // a line break now is no text (just after <pre>)
     std::size_t cellStart = SIZE_MAX;  // characters before the current cell's
     std::size_t preformatted = 0;      // open elements that keep their white space
+    bool afterText = false;  // the last token read was text: white space now goes on its run
   };
   // The writer's state that is not of a fixed size.
   struct Pending {

@@ -979,6 +979,14 @@ TEST_F(EditorStructure, EnterBeforeABlankNulBytesSplitKeepsTheBlank) {
   }
 }
 
+// Text among the rows of a table inside preformatted text shows with its white space, which
+// HTML moves out of the table with it: a blank typed in it shows there.
+TEST_F(EditorStructure, ABlankTypedInTextAmongTheRowsOfAPreformattedTableShows) {
+  EXPECT_EQ(SavedAndJudged("<pre><table>#4744;", 1, " "), "<pre><table># 4744;");
+  EXPECT_EQ(SavedAndJudged("<pre><table><tr><td>A</td></tr>x;</table></pre>", 3, " "),
+            "<pre><table><tr><td>A</td></tr>x ;</table></pre>");
+}
+
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
 // letter must keep or take inline elements.
 constexpr const char* kInlineBodies[] = {
