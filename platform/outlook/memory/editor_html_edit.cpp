@@ -855,6 +855,13 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       // In preformatted or raw text (<pre>, <xmp>) a line break of its own holds it.
       ways.push_back({{gone.offset, EndOf(gone), "\n"}});
     }
+    // The text that began a body with no start tag of its own: once it is gone, the body would
+    // begin further on (past a stray cell's end, or at a body tag later in the text), and what
+    // stands between would no longer show. The body's start tag, written in its place, keeps
+    // the body beginning there.
+    if (place.first + caret == 1 && gone.offset == place.contentStart) {
+      ways.push_back({{gone.offset, EndOf(gone), "<body>"}});
+    }
   }
 
   // A character the next one repeats as written (a run of line breaks in preformatted text,

@@ -428,6 +428,14 @@ bool TableOpenAt(std::string_view html, std::size_t offset) {
 
 namespace {
 
+// Whether a table's tag stands in [from, to).
+bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
+  const std::vector<Piece> pieces = Pieces(html, from, to);
+  return std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
+    return piece.IsTag() && html::IsTablePart(piece.Element());
+  });
+}
+
 // Whether the line at the caret, after the end of the raw text of an <xmp>, holds markup.
 bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleCharacter>& characters,
                             std::size_t caret, const html::Tokenizer& tokens) {
@@ -597,8 +605,12 @@ std::vector<Changes> LineJoins(std::string_view html,
     }
   }
   if (lineEnd < lineStart) return {};
+  // A cell's start tag where no table is open shows nothing, no tab either: the line goes on
+  // past it too.
+  const bool outsideTables = pastCellsOfNoTable || (HoldsTablePart(html, lineStart, lineEnd) &&
+                                                    !TableOpenAt(html, lineStart));
   std::optional<MovedLine> moved =
-      rawLine ? MovedLine{} : LineToMove(html, lineStart, lineEnd, next, pastCellsOfNoTable);
+      rawLine ? MovedLine{} : LineToMove(html, lineStart, lineEnd, next, outsideTables);
   if (!moved) return {};
   // The moved line goes after the end tags of the inline elements the first line ends in: it
   // keeps its own links and styles and takes none of that line's.

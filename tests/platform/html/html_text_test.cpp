@@ -99,6 +99,10 @@ TEST(HtmlText, PreformattedTextKeepsItsLinesAndBlanks) {
       {"a table inside",
        "<pre>x\n<table>\n\t<tr>\n\t\t<td>a  b</td>\n\t\t<td>c</td>\n\t</tr>\n</table>y</pre>",
        "x\r\na  b\tc\r\ny"},
+      // But white space in one run with text among the rows goes with that text, as HTML moves
+      // the whole run out of the table.
+      {"text among a table's rows", "<pre><table>x  y\n<tr><td>a</td></tr> z </table></pre>",
+       "x  y\r\na\r\n z "},
       // A group of rows where no table is open is nothing to HTML: the white space shows.
       {"a group of rows and no table", "<pre><tbody>a  b</pre>", "a  b"},
       // White space among the rows with text between the same tags shows with it: HTML moves

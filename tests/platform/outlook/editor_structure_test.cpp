@@ -840,6 +840,9 @@ TEST_F(EditorStructure, BackspaceAtALineThatRunsPastTheTabOfACellNoTableHolds) {
     const char* after;
   } cases[] = {
       {"<p>A</p><p>B</td><td>C</p>", 2, false, "<p>AB</td><td>C</p>"},
+      // A cell's start tag shows no tab: the line runs on past it all the same.
+      {"<p>A</p><p>B<td>C</p>", 2, false, "<p>AB<td>C</p>"},
+      {"x<p>B<td>C", 2, false, "xB<td>C"},
       {"<ul><li>A</li></ul>B</td><td>C", 2, true, "<ul><li>A</li></ul>B</td><td>C"},
       {"<p>A</p>B</td><td>C", 2, true, "<p>A</p>B</td><td>C"},
       {"<table><tr><td><p>A</p><p>x</p></td><td>B</td></tr></table>", 2, false,
@@ -874,6 +877,27 @@ TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
     const std::string after = AfterKey(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.after) << each.html;
     const std::string fault = Judged(each.html, each.caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+}
+
+// The text that begins a body with no body tag: once it is gone the body would begin further
+// on, past a cell's end no table holds or at a body tag later in the text, and what stood
+// between would no longer show. Backspace writes the body's start tag where it stood.
+TEST_F(EditorStructure, BackspaceOfTheTextThatBeginsTheBodyKeepsWhereTheBodyBegins) {
+  const struct {
+    const char* html;
+    const char* after;
+  } cases[] = {
+      {"\xf6</td>a", "<body></td>a"},
+      {"D<!#>\n</td>;i", "<body><!#>\n</td>;i"},
+      {"D<b>x</b></td>a", "<b>x</b></td>a"},  // the body begins where it did: no tag needed
+      {"<body>D</td>a", "<body></td>a"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = AfterKey(each.html, 1, kBackspace);
+    EXPECT_EQ(after, each.after) << each.html;
+    const std::string fault = Judged(each.html, 1, kBackspace, after);
     if (!fault.empty()) ADD_FAILURE() << fault;
   }
 }
@@ -989,6 +1013,14 @@ TEST_F(EditorStructure, EnterBeforeABlankNulBytesSplitKeepsTheBlank) {
     const std::string after = SavedAndJudged(body, 2, kLineBreak);
     EXPECT_EQ(html::TextFromHtml(after), "ix\r\n i") << after;
   }
+}
+
+// Text among the rows of a table inside preformatted text shows with its white space, which
+// HTML moves out of the table with it: a blank typed in it shows there.
+TEST_F(EditorStructure, ABlankTypedInTextAmongTheRowsOfAPreformattedTableShows) {
+  EXPECT_EQ(SavedAndJudged("<pre><table>#4744;", 1, " "), "<pre><table># 4744;");
+  EXPECT_EQ(SavedAndJudged("<pre><table><tr><td>A</td></tr>x;</table></pre>", 3, " "),
+            "<pre><table><tr><td>A</td></tr>x ;</table></pre>");
 }
 
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
