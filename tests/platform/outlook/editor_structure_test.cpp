@@ -407,6 +407,17 @@ class EditorStructure : public ::testing::Test {
  protected:
   // The saved body after the key at the caret, each character judged in its place by the tree
   // builder (a fault is reported).
+  // Backspace at the caret: whether the editor declares that it keeps the body there, the body
+  // after it, and the tree judge's verdict on it.
+  void ExpectBackspace(const std::string& body, std::size_t caret, bool kept,
+                       const std::string& expected) {
+    EXPECT_EQ(memory::BackspaceKeepsAt(body, caret), kept) << body;
+    const std::string after = AfterKey(body, caret, kBackspace);
+    EXPECT_EQ(after, expected) << body;
+    const std::string fault = Judged(body, caret, kBackspace, after);
+    if (!fault.empty()) ADD_FAILURE() << fault;
+  }
+
   std::string SavedAndJudged(const std::string& body, std::size_t caret, const std::string& key) {
     const std::string after = AfterKey(body, caret, key, /*saved=*/true);
     const std::string fault = Judged(body, caret, key, after);
@@ -820,11 +831,7 @@ TEST_F(EditorStructure, BackspaceKeepsTheLineBreakBeforeTheTabOfACellNoTableHold
        "<table><tr><td><p>Ax</p></td><td>B</td></tr></table>"},
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
-    const std::string after = AfterKey(each.html, each.caret, kBackspace);
-    EXPECT_EQ(after, each.after) << each.html;
-    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
+    ExpectBackspace(each.html, each.caret, each.kept, each.after);
   }
 }
 
@@ -849,11 +856,7 @@ TEST_F(EditorStructure, BackspaceAtALineThatRunsPastTheTabOfACellNoTableHolds) {
        "<table><tr><td><p>Ax</p></td><td>B</td></tr></table>"},
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
-    const std::string after = AfterKey(each.html, each.caret, kBackspace);
-    EXPECT_EQ(after, each.after) << each.html;
-    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
+    ExpectBackspace(each.html, each.caret, each.kept, each.after);
   }
 }
 
@@ -873,11 +876,7 @@ TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
       {"<p>A\xc3#<b>\xbd</b></p>", 3, false, "<p>A\xc3<b>\xbd</b></p>"},  // a tag between
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
-    const std::string after = AfterKey(each.html, each.caret, kBackspace);
-    EXPECT_EQ(after, each.after) << each.html;
-    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
+    ExpectBackspace(each.html, each.caret, each.kept, each.after);
   }
 }
 
@@ -921,11 +920,7 @@ TEST_F(EditorStructure, BackspaceJoinsLinesIntoAndOutOfRawTextAsTheyShow) {
       {"<xmp>A</xmp><textarea>t&lt;</textarea>", 2, true, "<xmp>A</xmp><textarea>t&lt;</textarea>"},
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(memory::BackspaceKeepsAt(each.html, each.caret), each.kept) << each.html;
-    const std::string after = AfterKey(each.html, each.caret, kBackspace);
-    EXPECT_EQ(after, each.after) << each.html;
-    const std::string fault = Judged(each.html, each.caret, kBackspace, after);
-    if (!fault.empty()) ADD_FAILURE() << fault;
+    ExpectBackspace(each.html, each.caret, each.kept, each.after);
   }
 }
 
