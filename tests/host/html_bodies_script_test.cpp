@@ -346,6 +346,9 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
        "A\t\t\tZ\r\nB", "<table><tr><td>A</td><td></td><td></td><td>Z</td></tr></table><p>B</p>"},
       {"<pre><table>\n<tr><td>A</td>\n\t\t<td>B</td></tr>\n</table></pre>", "2", "x", "A\txB",
        "<pre><table>\n<tr><td>A</td>\n\t\t<td>xB</td></tr>\n</table></pre>"},
+      // Enter first in a <textarea> after a blank: the blank stays before the new line.
+      {"<p>Note: <textarea>text</textarea></p>", "6", "{ENTER}", "Note: \r\ntext",
+       "<p>Note:&nbsp;<textarea>\n\r\ntext</textarea></p>"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);

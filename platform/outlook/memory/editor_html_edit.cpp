@@ -762,6 +762,22 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
   if (attempts.Try({{offset, offset, std::string(source)}}, offset, 0)) {
     return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
   }
+  // A line break typed first in the element (Enter before its first character) is dropped as
+  // HTML drops one after <pre> or <textarea>, so one more holds it; and a blank just before the
+  // element would end the line it breaks and vanish, so it is written as a hard blank.
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::optional<Change> lineKept = LineBreakAfterPreformattedStart(html, offset);
+  const bool blankBefore = place.caret > 0 && characters[place.caret - 1].blank &&
+                           EndOf(characters[place.caret - 1]) <= offset;
+  if (lineKept || blankBefore) {
+    Changes changes;
+    if (blankBefore) changes = BlankWhiteSpace(html, characters, place.caret - 1, kHardBlank);
+    if (lineKept) changes.push_back(*lineKept);
+    changes.push_back({offset, offset, std::string(source)});
+    if (attempts.Try(changes, offset, changes.size() - 1)) {
+      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
+    }
+  }
   // A line break that ends the element shows nothing, as a <br> there: a second holds the line.
   if (source.ends_with('\n') &&
       attempts.Try({{offset, offset, std::string(source) + "\r\n"}}, offset, 0)) {

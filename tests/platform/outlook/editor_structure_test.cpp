@@ -972,6 +972,23 @@ TEST_F(EditorStructure, APastesLastLineAtTheEndOfRawTextGoesBeforeTheLetterAfter
   }
 }
 
+// Enter before a <textarea>'s first character after a blank: HTML drops a line break first in
+// the element, and the blank would end the line and vanish; the break shows and the blank stays.
+TEST_F(EditorStructure, EnterFirstInATextareaAfterABlankShowsItsLineBreak) {
+  const struct {
+    const char* html;
+    const char* saved;
+  } cases[] = {
+      {"a <textarea>b", "a&nbsp;<textarea>\n\r\nb"},
+      {"/ <textarea>></textarea>", "/&nbsp;<textarea>\n\r\n></textarea>"},
+      {"<p>a <b><textarea>bc</textarea></b></p>", "<p>a&nbsp;<b><textarea>\n\r\nbc</textarea></b></p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, 2, kLineBreak);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
 // A table inside preformatted text: the white space among its rows and cells shows nothing, and
 // a key goes into a cell, where HTML keeps it.
 TEST_F(EditorStructure, KeysInATableInsidePreformattedTextGoIntoItsCells) {
