@@ -345,11 +345,8 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
     // The document's own tags where the reading shows the line go on (in the body HTML takes
     // them for nothing): they move with it as written.
     if (IsDocumentsOwn(piece.Element())) continue;
-    // So do a table's where no table is open.
+    // So do a table's where no table is open (a cell's start tag there starts no line).
     if (outsideTables && html::IsTablePart(piece.Element())) continue;
-    // So does a cell's start tag where no table holds it, which HTML passes over: it starts no
-    // line, and where it goes no table holds it either.
-    if (IsCellStart(piece) && !OpenAt(html, "table", piece.begin)) continue;
     if (BreaksLine(piece)) return std::nullopt;
     if (!piece.IsEndTag()) {
       open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});
