@@ -11,8 +11,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/outlook/memory/editor_html_edit.h"
-#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/text.h"
 
 namespace test_support {
 

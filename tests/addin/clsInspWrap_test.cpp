@@ -16,7 +16,7 @@
 #include "platform/ado/registration.h"
 #include "platform/office/memory/command_bars.h"
 #include "platform/outlook/constants.h"
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/win/shell.h"
 #include "platform/word/add_ins.h"

@@ -1,6 +1,6 @@
 #include "platform/outlook/memory/clipboard_paste.h"
 
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 #include "platform/win/machine.h"
 
 namespace outlook::memory {

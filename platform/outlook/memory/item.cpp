@@ -5,7 +5,7 @@
 
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/application.h"
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/outlook/memory/session.h"

@@ -4,7 +4,7 @@
 
 #include "platform/outlook/errors.h"
 #include "platform/outlook/memory/application.h"
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 #include "platform/outlook/memory/folder.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_window.h"

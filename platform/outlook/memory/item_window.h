@@ -7,7 +7,7 @@
 #include "platform/forms/top_level_window.h"
 #include "platform/office/memory/command_bars.h"
 #include "platform/outlook/item_window.h"
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 #include "platform/outlook/memory/fault_table.h"
 #include "platform/vb/numbers.h"
 #include "platform/word/memory/document.h"

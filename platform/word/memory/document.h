@@ -11,7 +11,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 #include "platform/outlook/memory/fault_table.h"
 #include "platform/vb/integer_types.h"
 #include "platform/word/document.h"

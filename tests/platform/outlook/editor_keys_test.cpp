@@ -12,7 +12,7 @@
 #include "editor_key_bodies.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 #include "platform/outlook/memory/item_window.h"
 
 namespace {

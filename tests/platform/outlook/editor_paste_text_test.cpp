@@ -8,7 +8,7 @@
 #include "platform/forms/desktop.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/win/machine.h"
 

@@ -16,8 +16,8 @@
 #include "html_tree_judge.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
-#include "platform/outlook/memory/editor.h"
-#include "platform/outlook/memory/editor_html_edit.h"
+#include "platform/outlook/memory/editor/editor.h"
+#include "platform/outlook/memory/editor/html_edit.h"
 #include "platform/outlook/memory/item_window.h"
 #include "written_by_real_writers.h"
 

@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "platform/html/tokenizer.h"
-#include "platform/outlook/memory/editor_html_change.h"
-#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor/html_change.h"
+#include "platform/outlook/memory/editor/text.h"
 
 namespace outlook::memory {
 

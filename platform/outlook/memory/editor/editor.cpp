@@ -1,4 +1,4 @@
-#include "platform/outlook/memory/editor.h"
+#include "platform/outlook/memory/editor/editor.h"
 
 #include <algorithm>
 #include <array>
@@ -9,10 +9,10 @@
 #include "platform/html/from_text.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
-#include "platform/outlook/memory/editor_html_edit.h"
-#include "platform/outlook/memory/editor_selection.h"
-#include "platform/outlook/memory/editor_table_stray.h"
-#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/selection.h"
+#include "platform/outlook/memory/editor/table_stray.h"
+#include "platform/outlook/memory/editor/text.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/vb/error.h"

@@ -1,4 +1,4 @@
-#include "platform/outlook/memory/editor_line_join.h"
+#include "platform/outlook/memory/editor/line_join.h"
 
 #include <algorithm>
 #include <cctype>

@@ -1,4 +1,4 @@
-#include "platform/outlook/memory/editor_table_stray.h"
+#include "platform/outlook/memory/editor/table_stray.h"
 
 #include <string>
 

@@ -3,10 +3,10 @@
 // until the item is saved (Save, or Close with olSave), which writes it into the item; code
 // that sets a field meanwhile replaces what was typed there, as the window shows the new value.
 //
-// Positions count the characters a person sees (editor_text.h): a line break is one, and in an
+// Positions count the characters a person sees (text.h): a line break is one, and in an
 // HTML body other tags are not counted and typed text is escaped, with a line break becoming
 // "<br>". A key costs what lies around the caret, not the field's length: the caret's spot in
-// the text, with readings anchored a little before it, is kept from key to key (editor_caret.h).
+// the text, with readings anchored a little before it, is kept from key to key (caret.h).
 #pragma once
 
 #include <cstdint>
@@ -17,7 +17,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/outlook/memory/editor_caret.h"
+#include "platform/outlook/memory/editor/caret.h"
 
 namespace outlook::memory {
 
@@ -95,7 +95,7 @@ class Editor {
   // a blank typed last.
   static bool InsertTyped(CaretSpot& spot, std::string& body, std::string_view text,
                           bool softenHardBlank);
-  // After a key made by the ways of editor_html_edit.h, which put the caret at `caret`.
+  // After a key made by the ways of html_edit.h, which put the caret at `caret`.
   void PlaceAfterKey(const KeyPlace& place, std::string_view body, std::size_t caret,
                      std::size_t lengthBefore);
   // Typed text into the row's last cell that the last Backspace emptied (emptiedCell_).
@@ -106,7 +106,7 @@ class Editor {
   // Forgets the kept spot and what the last key left for the next one; `bodyKept`: only the
   // caret moves, so the hard blank the editor typed stays known.
   void ForgetSpot(bool bodyKept = false);
-  // Takes the selection out of an HTML body as browsers delete one (editor_selection.h); the
+  // Takes the selection out of an HTML body as browsers delete one (selection.h); the
   // caret then stands where the selection started.
   void EraseHtmlSelection();
   // Insert by a scan of the whole field, where the spot cannot be kept.

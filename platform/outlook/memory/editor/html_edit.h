@@ -1,5 +1,5 @@
 // Keys in an HTML body, made so that what shows afterwards is what showed before with that one
-// edit at the caret (the characters of editor_text.h): typed text shows just there and the
+// edit at the caret (the characters of text.h): typed text shows just there and the
 // caret stands after it; Backspace takes away just the character before the caret.
 //
 // HTML has rules that can make an edit show otherwise than meant: a <br> that ends a paragraph
@@ -9,7 +9,7 @@
 // those (a second <br> that holds the new line, a hard blank, "&lt;", a ";" after a
 // reference, a line break after <pre>, the lines joined), each checked by reading the body
 // around it; the first that shows as meant is kept. This is the one place that decides what a
-// key writes; the caret's kept reading (editor_caret.h) settles plain letters and Backspace
+// key writes; the caret's kept reading (caret.h) settles plain letters and Backspace
 // inside a line in the same plainest way, and tells where the rest are checked from.
 #pragma once
 
@@ -21,7 +21,7 @@
 #include <vector>
 
 #include "platform/html/visible_text.h"
-#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor/text.h"
 
 namespace outlook::memory {
 
@@ -96,7 +96,7 @@ bool BackspaceKeepsAt(std::string_view html, std::size_t caret);
 
 // Backspace at the caret of an HTML body; returns the caret after it. At a table cell's start
 // nothing changes, as word processors do; at a line's start it joins the line onto the one
-// before (editor_line_join.h). Where no way of the edit shows as meant (after raw text, in
+// before (line_join.h). Where no way of the edit shows as meant (after raw text, in
 // markup broken past mending), nothing changes either. Where the key empties a row's last
 // cell, whose tab then no longer shows, `emptiedCell` is where in the body that cell's content
 // stood (what is typed next goes there); else it is cleared.

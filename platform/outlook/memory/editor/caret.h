@@ -3,13 +3,13 @@
 // just before the caret (in HTML, from the oldest anchor on), the byte offset where typed text
 // goes and, in HTML, the reading of the body stopped there and anchors: the reading stopped
 // just after letters a little before the caret, from which a key's ways are checked and the
-// caret placed again (editor_html_edit.h). An edit only touches the text at the caret, so what
+// caret placed again (html_edit.h). An edit only touches the text at the caret, so what
 // lies before it reads as it did; a plain letter or a Backspace inside a line adds characters at
 // the end of that list or takes the last one away, and nothing is read again from the start.
 // After a blank or a line break the reading looks a bounded stretch ahead, to where the next
 // letter shows.
 //
-// The spot is a function of the text and the caret position (editor_text.h): the editor
+// The spot is a function of the text and the caret position (text.h): the editor
 // places it afresh, by one reading from the start up to the caret, whenever anything but a key
 // moves the caret or changes the text.
 #pragma once
@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "platform/html/visible_text.h"
-#include "platform/outlook/memory/editor_html_edit.h"
-#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/text.h"
 
 namespace outlook::memory {
 
@@ -36,7 +36,7 @@ class CaretSpot {
   // the kept reading where the edit lies past it (a scan of the whole field where it cannot be).
   void PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
                  std::size_t checkedFrom, std::size_t changedFrom);
-  // After a key made by the ways of editor_html_edit.h from `place`, which put the caret at
+  // After a key made by the ways of html_edit.h from `place`, which put the caret at
   // position in the body, `lengthBefore` bytes long before the key.
   void PlaceAfterKey(const KeyPlace& place, std::string_view text, std::size_t position,
                      std::size_t lengthBefore);

@@ -1,4 +1,4 @@
-#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor/text.h"
 
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"

@@ -1,4 +1,4 @@
-#include "platform/outlook/memory/editor_caret.h"
+#include "platform/outlook/memory/editor/caret.h"
 
 #include <algorithm>
 #include <optional>
@@ -6,7 +6,7 @@
 #include "platform/html/body.h"
 #include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
-#include "platform/outlook/memory/editor_table_stray.h"
+#include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {

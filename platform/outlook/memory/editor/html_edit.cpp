@@ -1,4 +1,4 @@
-#include "platform/outlook/memory/editor_html_edit.h"
+#include "platform/outlook/memory/editor/html_edit.h"
 
 #include <algorithm>
 #include <map>
@@ -9,10 +9,10 @@
 #include "platform/html/from_text.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
-#include "platform/outlook/memory/editor_html_change.h"
-#include "platform/outlook/memory/editor_line_join.h"
-#include "platform/outlook/memory/editor_table_stray.h"
-#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor/html_change.h"
+#include "platform/outlook/memory/editor/line_join.h"
+#include "platform/outlook/memory/editor/table_stray.h"
+#include "platform/outlook/memory/editor/text.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {

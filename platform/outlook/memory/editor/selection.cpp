@@ -1,12 +1,12 @@
-#include "platform/outlook/memory/editor_selection.h"
+#include "platform/outlook/memory/editor/selection.h"
 
 #include <algorithm>
 #include <cstdint>
 
 #include "platform/html/body.h"
 #include "platform/html/visible_text.h"
-#include "platform/outlook/memory/editor_html_edit.h"
-#include "platform/outlook/memory/editor_text.h"
+#include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/text.h"
 
 namespace outlook::memory {
 
