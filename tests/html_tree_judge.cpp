@@ -175,6 +175,9 @@ std::string InlineDescription(const GumboElement& element, const std::string& na
 struct Chain {
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
+  std::size_t table = 0;  // as ShownCharacter's
+  std::size_t row = 0;
+  std::size_t tablesAndRowsBegun = 0;
 };
 
 // The characters the tree shows, each chain kept once for all the characters of its text node:
@@ -210,10 +213,15 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     bool block = false;
     bool inlineElement = false;
     bool hidden = false;
+    bool table = false;
+    bool row = false;
   };
   std::vector<Frame> path{{&root}};
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
+  std::vector<std::size_t> tables{0};  // the numbers of the tables and rows open, 0 below them
+  std::vector<std::size_t> rows{0};
+  std::size_t tablesAndRowsBegun = 0;
   std::size_t hiddenDepth = 0;
   // Where each text that shows stood in the source, and its first character: a table, or a
   // text, that stood before texts the tree shows ahead of it had those moved out of it.
@@ -237,6 +245,9 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
       if (frame.block) blocks.pop_back();
       if (frame.inlineElement) inlines.pop_back();
       if (frame.hidden) --hiddenDepth;
+      if (frame.table) tables.pop_back();
+      // A table's rows are none of what stands after it, in a cell of a table around it.
+      if (frame.table || frame.row) rows.pop_back();
       path.pop_back();
       continue;
     }
@@ -251,7 +262,10 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
           sources.push_back({offset, shown.size()});
           bool chained = false;
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
-            if (!chained) shown.chains.push_back({blocks, inlines});
+            if (!chained) {
+              shown.chains.push_back(
+                  {blocks, inlines, tables.back(), rows.back(), tablesAndRowsBegun});
+            }
             chained = true;
             shown.starts.push_back(shown.text.size());
             shown.text += codePoint;
@@ -269,6 +283,12 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         if (next.block) blocks.push_back(name);
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
+        next.table = child.v.element.tag == GUMBO_TAG_TABLE;
+        next.row = child.v.element.tag == GUMBO_TAG_TR;
+        if (next.table || next.row) ++tablesAndRowsBegun;
+        if (next.table) tables.push_back(tablesAndRowsBegun);
+        if (next.table) rows.push_back(0);
+        if (next.row) rows.push_back(tablesAndRowsBegun);
         if (child.v.element.tag == GUMBO_TAG_TABLE && child.v.element.original_tag.length > 0) {
           notMovedBefore(child.v.element.start_pos.offset);
         }
@@ -322,6 +342,10 @@ std::string Around(const TreeText& shown, std::size_t index) {
 }
 
 TreeText ReadTree(std::string_view html) {
+  // HTML's decoder drops a byte-order mark that begins the body; the tree builder would keep it
+  // as text.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (html.starts_with(kByteOrderMark)) html.remove_prefix(kByteOrderMark.size());
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;  // the parse errors are of no use here
   GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
@@ -611,7 +635,9 @@ std::vector<ShownCharacter> ShownByTree(std::string_view html) {
   std::vector<ShownCharacter> shown;
   shown.reserve(tree.size());
   for (std::size_t i = 0; i < tree.size(); ++i) {
-    shown.push_back({tree.TextAt(i), tree.ChainAt(i).blocks, tree.ChainAt(i).inlines});
+    const Chain& chain = tree.ChainAt(i);
+    shown.push_back({tree.TextAt(i), chain.blocks, chain.inlines, chain.table, chain.row,
+                     chain.tablesAndRowsBegun});
   }
   return shown;
 }

@@ -1,0 +1,83 @@
+#include "backspace_kept_places.h"
+
+#include <algorithm>
+#include <utility>
+
+namespace backspace_kept_places {
+namespace {
+
+constexpr std::string_view kLineBreak = "\r\n";
+constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
+
+// Whether the tree builder cannot show the character's bytes as they stand: U+FFFD.
+bool Undecodable(const std::string& character) {
+  const std::vector<std::string> shown = html_tree_judge::ShownByEditor({character});
+  return character.find(kReplacement) == std::string::npos &&
+         std::find(shown.begin(), shown.end(), kReplacement) != shown.end();
+}
+
+bool InRawText(const html_tree_judge::ShownCharacter& character) {
+  return std::find(character.blocks.begin(), character.blocks.end(), "xmp") !=
+         character.blocks.end();
+}
+
+}  // namespace
+
+KeptPlaces::KeptPlaces(std::string_view html, std::vector<std::string> characters)
+    : characters_(std::move(characters)),
+      tree_(html_tree_judge::ShownByTree(html)),
+      alike_(html_tree_judge::ShownAlike(html, characters_)) {
+  shownBefore_.reserve(characters_.size() + 1);
+  shownBefore_.push_back(0);
+  for (const std::string& each : characters_) {
+    shownBefore_.push_back(shownBefore_.back() + html_tree_judge::ShownByEditor({each}).size());
+  }
+}
+
+Keeping KeptPlaces::At(std::size_t caret) const {
+  caret = std::min(caret, characters_.size());
+  if (caret == 0 || characters_[caret - 1] == "\t") return Keeping::kKeeps;
+  if (characters_[caret - 1] == kLineBreak) return AfterLineBreak(caret);
+  const auto first = characters_.begin();
+  const bool strayBytes =
+      std::any_of(first + static_cast<std::ptrdiff_t>(caret >= 2 ? caret - 2 : 0),
+                  first + static_cast<std::ptrdiff_t>(std::min(caret + 1, characters_.size())),
+                  Undecodable);
+  return strayBytes ? Keeping::kEditorsWord : Keeping::kChanges;
+}
+
+Keeping KeptPlaces::AfterLineBreak(std::size_t caret) const {
+  const std::size_t after = shownBefore_[caret];  // the tree's character after the caret
+  if (alike_ < after + 1) return Keeping::kEditorsWord;
+  const html_tree_judge::ShownCharacter none;
+  const html_tree_judge::ShownCharacter& next = after < tree_.size() ? tree_[after] : none;
+  const html_tree_judge::ShownCharacter& previous = after > 0 ? tree_[after - 1] : none;
+  if (InRawText(previous) || LineHoldsCellOfNoTable(caret)) return Keeping::kEditorsWord;
+  if (previous.table == next.table && previous.row == next.row) {
+    return previous.tablesAndRowsBegun == next.tablesAndRowsBegun ? Keeping::kChanges
+                                                                  : Keeping::kEditorsWord;
+  }
+  // Between the text of one row or table and what follows it: the one line break there is the
+  // table's.
+  std::size_t lineBreaks = 0;
+  for (std::size_t i = caret; i-- > 0 && shownBefore_[i] == after;) {
+    lineBreaks += characters_[i] == kLineBreak;
+  }
+  for (std::size_t i = caret; i < characters_.size() && shownBefore_[i + 1] == after; ++i) {
+    lineBreaks += characters_[i] == kLineBreak;
+  }
+  return lineBreaks == 1 ? Keeping::kKeeps : Keeping::kEditorsWord;
+}
+
+// Whether the line from the caret holds a cell's tab whose next character stands in no table
+// in the tree: a cell no table holds, which HTML does not see.
+bool KeptPlaces::LineHoldsCellOfNoTable(std::size_t caret) const {
+  for (std::size_t i = caret; i < characters_.size() && characters_[i] != kLineBreak; ++i) {
+    if (characters_[i] != "\t") continue;
+    const std::size_t next = shownBefore_[i + 1];
+    return next >= tree_.size() || tree_[next].table == 0;
+  }
+  return false;
+}
+
+}  // namespace backspace_kept_places
