@@ -1,11 +1,13 @@
 // Feeds arbitrary bytes to the HTML reader as a mail's body, and types keys into it at a caret
-// the input picks, in the item window's editor: letters, blanks, Enter, Backspace and a paste of
-// text with a tab, a blank at a line's end and a line break. No crash, no hang; the body's
+// the input picks, in the item window's editor: letters, blanks, Enter, Backspace, "<" and "&",
+// which markup writes otherwise, and pastes of text, one with a tab, a blank at a line's end and
+// a line break, one with "<" and "&" among blanks and ";". No crash, no hang; the body's
 // bounds lie within the text; the editor's characters stand in order, each in its own span of
 // the body, and are the preview's text. Each key shows as its one edit at the caret (typed text
 // just where the caret stood, Backspace the character before it gone; only where the editor
 // declares that Backspace keeps the body does nothing change) and leaves the caret after that
-// edit; where a tree builder of HTML reads the body's characters as the editor does up to what
+// edit; the places it keeps are those the tree tells (tests/backspace_kept_places.h), its own
+// declaration standing only where that leaves it to the editor; where a tree builder of HTML reads the body's characters as the editor does up to what
 // the key touches, every character the key did not touch stays in the block and inline
 // elements it stood in (tests/html_tree_judge.h), text typed after Enter included; and keys
 // typed one after another leave the body and the caret as typing each after placing the caret
@@ -26,6 +28,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backspace_kept_places.h"
 #include "html_tree_judge.h"
 #include "pasted_html.h"
 #include "platform/html/body.h"
@@ -69,14 +72,21 @@ struct Key {
   std::vector<std::string> shows;
 };
 
+constexpr unsigned kKeyCount = 8;
+
 const Key& KeyNumbered(unsigned number) {
   static const Key keys[] = {{"x", "the letter x", {"x"}},
                              {" ", "a blank", {" "}},
                              {"\r\n", "Enter", {"\r\n"}},
                              {"\b", "Backspace", {}},
                              {"a\tb \r\nc", "the paste of \"a\\tb \\r\\nc\"",
-                              {"a", "\t", "b", " ", "\r\n", "c"}}};
-  return keys[number % 5];
+                              {"a", "\t", "b", " ", "\r\n", "c"}},
+                             {"<", "a \"<\"", {"<"}},
+                             {"&", "an \"&\"", {"&"}},
+                             {"<b> &amp;x ;", "the paste of \"<b> &amp;x ;\"",
+                              {"<", "b", ">", " ", "&", "a", "m", "p", ";", "x", " ", ";"}}};
+  static_assert(std::size(keys) == kKeyCount);
+  return keys[number % kKeyCount];
 }
 
 void Press(outlook::memory::Editor& editor, const Key& key) {
@@ -190,6 +200,19 @@ void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_
   PrintWhole(after);
   std::fprintf(stderr, "\n");
   std::abort();
+}
+
+// Whether Backspace keeps the body at the caret: as the tree tells the kept places, the editor's
+// own declaration standing only where the tree leaves it to the editor. `declaredWrongly` is set
+// where the declaration says otherwise than the tree.
+bool KeptAt(std::string_view body, std::size_t caret, bool& declaredWrongly) {
+  using backspace_kept_places::Keeping;
+  const bool declared = outlook::memory::BackspaceKeepsAt(body, caret);
+  const Keeping told =
+      backspace_kept_places::KeptPlaces(body, html::VisibleCharacters(body)).At(caret);
+  if (told == Keeping::kEditorsWord) return declared;
+  declaredWrongly = (told == Keeping::kKeeps) != declared;
+  return told == Keeping::kKeeps;
 }
 
 // Typing is checked on bodies up to this size, so that each run stays quick: each key reads
@@ -318,13 +341,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Counts& counts = Counts::Current();
   bool anyJudged = false;
   if (counting) ++counts.inputs;
-  for (unsigned keys = data[1], round = 0; round < 3; ++round, keys /= 5) {
+  for (unsigned keys = data[1], round = 0; round < 3; ++round, keys /= kKeyCount) {
     const Key& key = KeyNumbered(keys);
     const auto at = static_cast<std::size_t>(typed.Caret());
     const bool backspace = key.name == "\b";
     const bool enter = key.name == "\r\n";
+    bool declaredWrongly = false;
     const bool kept =
-        backspace && (inEmptiedCell || outlook::memory::BackspaceKeepsAt(before, at));
+        backspace && (inEmptiedCell || KeptAt(before, at, declaredWrongly));
 
     Press(typed, key);
     // Placing the caret afresh would forget the emptied cell.
@@ -341,6 +365,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (typed.Caret() != placed.Caret()) {
       fail("the caret differs from the one placed afresh");
+    }
+    if (declaredWrongly) {
+      fail("the editor declares where Backspace keeps the body otherwise than the tree tells");
     }
     if (kept) {
       if (after != before) fail("Backspace changed the body where the editor keeps it");

@@ -1,7 +1,7 @@
 #include "backspace_kept_places.h"
 
 #include <algorithm>
-#include <utility>
+#include <cctype>
 
 namespace backspace_kept_places {
 namespace {
@@ -16,6 +16,24 @@ bool Undecodable(const std::string& character) {
          std::find(shown.begin(), shown.end(), kReplacement) != shown.end();
 }
 
+// Whether the source holds a table's start or end tag: a table's, a row's, a cell's, a caption's,
+// a row group's or a column's.
+bool HoldsTableTag(std::string_view source) {
+  static constexpr std::string_view kNames[] = {"table", "caption", "colgroup", "col", "tbody",
+                                                "thead", "tfoot",   "tr",       "td",  "th"};
+  for (std::size_t at = source.find('<'); at != std::string_view::npos;
+       at = source.find('<', at + 1)) {
+    const std::size_t nameAt = at + 1 + (source.substr(at + 1, 1) == "/" ? 1 : 0);
+    std::string name;
+    for (std::size_t i = nameAt;
+         i < source.size() && std::isalnum(static_cast<unsigned char>(source[i])); ++i) {
+      name += static_cast<char>(std::tolower(static_cast<unsigned char>(source[i])));
+    }
+    if (std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames)) return true;
+  }
+  return false;
+}
+
 bool InRawText(const html_tree_judge::ShownCharacter& character) {
   return std::find(character.blocks.begin(), character.blocks.end(), "xmp") !=
          character.blocks.end();
@@ -23,10 +41,17 @@ bool InRawText(const html_tree_judge::ShownCharacter& character) {
 
 }  // namespace
 
-KeptPlaces::KeptPlaces(std::string_view html, std::vector<std::string> characters)
-    : characters_(std::move(characters)),
-      tree_(html_tree_judge::ShownByTree(html)),
-      alike_(html_tree_judge::ShownAlike(html, characters_)) {
+KeptPlaces::KeptPlaces(std::string_view html,
+                       const std::vector<html::VisibleCharacter>& characters)
+    : tree_(html_tree_judge::ShownByTree(html)) {
+  for (std::size_t i = 0; i < characters.size(); ++i) {
+    const html::VisibleCharacter& each = characters[i];
+    characters_.push_back(each.text == "\t" && !each.madeByMarkup ? " " : each.text);
+    const std::size_t next = i + 1 < characters.size() ? characters[i + 1].offset : html.size();
+    tableTagAt_.push_back(each.text == kLineBreak && next > each.offset &&
+                          HoldsTableTag(html.substr(each.offset, next - each.offset)));
+  }
+  alike_ = html_tree_judge::ShownAlike(html, characters_);
   shownBefore_.reserve(characters_.size() + 1);
   shownBefore_.push_back(0);
   for (const std::string& each : characters_) {
@@ -54,8 +79,8 @@ Keeping KeptPlaces::AfterLineBreak(std::size_t caret) const {
   const html_tree_judge::ShownCharacter& previous = after > 0 ? tree_[after - 1] : none;
   if (InRawText(previous) || LineHoldsCellOfNoTable(caret)) return Keeping::kEditorsWord;
   if (previous.table == next.table && previous.row == next.row) {
-    return previous.tablesAndRowsBegun == next.tablesAndRowsBegun ? Keeping::kChanges
-                                                                  : Keeping::kEditorsWord;
+    const bool noEdge = previous.tablesAndRowsBegun == next.tablesAndRowsBegun;
+    return noEdge && !tableTagAt_[caret - 1] ? Keeping::kChanges : Keeping::kEditorsWord;
   }
   // Between the text of one row or table and what follows it: the one line break there is the
   // table's.

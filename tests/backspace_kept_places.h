@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "html_tree_judge.h"
+#include "platform/html/visible_text.h"
 
 namespace backspace_kept_places {
 
@@ -23,8 +24,8 @@ enum class Keeping {
   kEditorsWord,
 };
 
-// Backspace at each caret among the editor's characters of a body (html::VisibleCharacter::text,
-// a line break as "\r\n", a cell's tab as "\t", a tab the text keeps as a blank). The body stays
+// Backspace at each caret among the editor's characters of a body (html::VisibleCharacters). The
+// body stays
 // - at the text's start;
 // - at a cell's start, its tab before the caret;
 // - after the line break between the text of one table's row and what follows it in another
@@ -36,14 +37,16 @@ enum class Keeping {
 //   texts of one row or of no table: which of the line breaks is the table's, the tree does not
 //   show;
 // - where the line before is an <xmp>'s raw text, which cannot take a line holding markup;
-// - where the line after the caret holds the tab of a cell no table holds (HTML sees no cell);
+// - where the line after the caret holds the tab of a cell no table holds (HTML sees no cell), or
+//   the line break before it stands at a table's tag (a row's, a table's, a cell's) that the
+//   tree shows no table or row edge for: a tag no table holds;
 // - where the character taken, or one beside it, shows as U+FFFD (bytes that are not UTF-8,
 //   which the going character could join into one);
 // - where the tree and the editor show the characters up to the one after the caret apart.
 // The body is read once for all its carets.
 class KeptPlaces {
  public:
-  KeptPlaces(std::string_view html, std::vector<std::string> characters);
+  KeptPlaces(std::string_view html, const std::vector<html::VisibleCharacter>& characters);
 
   Keeping At(std::size_t caret) const;
 
@@ -51,7 +54,11 @@ class KeptPlaces {
   Keeping AfterLineBreak(std::size_t caret) const;
   bool LineHoldsCellOfNoTable(std::size_t caret) const;
 
+  // Their texts as the tree's judge takes them: a tab the text keeps (preformatted) is a blank.
   std::vector<std::string> characters_;
+  // Whether a table's tag stands from each character to the next: that of a line break is
+  // where the editor may read a table's line break.
+  std::vector<bool> tableTagAt_;
   std::vector<html_tree_judge::ShownCharacter> tree_;
   std::size_t alike_ = 0;                 // html_tree_judge::ShownAlike
   std::vector<std::size_t> shownBefore_;  // the tree's characters before each caret

@@ -49,17 +49,6 @@ std::vector<std::string> EditorCharacters(const std::string& body) {
   return texts;
 }
 
-// The editor's characters as the tree's judge and the kept places take them: a tab the text
-// keeps (preformatted) is white space, not a cell's tab.
-std::vector<std::string> JudgedCharacters(const std::string& body) {
-  std::vector<std::string> texts;
-  for (const html::VisibleCharacter& each : html::VisibleCharacters(body)) {
-    const bool keptTab = each.text == "\t" && !each.madeByMarkup;
-    texts.push_back(keptTab ? " " : each.text);
-  }
-  return texts;
-}
-
 std::string KeyName(const std::string& key) {
   return key == kBackspace     ? "Backspace"
          : key == kLineBreak   ? "Enter"
@@ -540,7 +529,7 @@ Keeping KeepingAt(const backspace_kept_places::KeptPlaces& places, const std::st
 
 Keeping KeepingAt(const std::string& body, std::size_t caret,
                   Declaration declared = memory::BackspaceKeepsAt) {
-  return KeepingAt(backspace_kept_places::KeptPlaces(body, JudgedCharacters(body)), body, caret,
+  return KeepingAt(backspace_kept_places::KeptPlaces(body, html::VisibleCharacters(body)), body, caret,
                    declared);
 }
 
@@ -591,9 +580,10 @@ TEST(BackspaceKeptPlaces, TellsTheKeptPlacesFromTheTree) {
       {"<table><tr><td>x</td></tr></table><p></p><p>B</p>", 3, Keeping::kEditorsWord},
       {"<p>A</p>B</td><td>C", 2, Keeping::kEditorsWord},
       {"<p>A</p><p>B<td>C</p>", 2, Keeping::kChanges},  // that start tag shows no tab
+      {"<p>A</p></tr><p>B</p>", 2, Keeping::kEditorsWord},
   };
   for (const auto& each : cases) {
-    EXPECT_EQ(backspace_kept_places::KeptPlaces(each.html, JudgedCharacters(each.html))
+    EXPECT_EQ(backspace_kept_places::KeptPlaces(each.html, html::VisibleCharacters(each.html))
                   .At(each.caret),
               each.keeping)
         << each.html << " at " << each.caret;
@@ -1240,7 +1230,7 @@ TEST_F(EditorStructure, BackspaceAtEveryLineStartChangesTheBodyWhereItIsNotKept)
   std::size_t joined = 0;
   std::size_t leftToTheEditor = 0;  // where the tree does not tell whether the body stays
   for (const auto& [name, body] : bodies) {
-    const backspace_kept_places::KeptPlaces places(body, JudgedCharacters(body));
+    const backspace_kept_places::KeptPlaces places(body, html::VisibleCharacters(body));
     for (const std::size_t caret : LineStarts(EditorCharacters(body))) {
       leftToTheEditor += places.At(caret) == backspace_kept_places::Keeping::kEditorsWord;
       const Keeping keeping = KeepingAt(places, body, caret);
@@ -1347,7 +1337,7 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
                                    const std::string& key) {
   const std::vector<std::string> before = EditorCharacters(body);
   // Whether Backspace keeps the character before a caret: a table's tab or its own line break.
-  const backspace_kept_places::KeptPlaces places(body, JudgedCharacters(body));
+  const backspace_kept_places::KeptPlaces places(body, html::VisibleCharacters(body));
   const auto shownCount = [](const std::string& text) {
     return html_tree_judge::ShownByEditor({text}).size();
   };
