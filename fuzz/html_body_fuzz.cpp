@@ -205,11 +205,12 @@ void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_
 // Whether Backspace keeps the body at the caret: as the tree tells the kept places, the editor's
 // own declaration standing only where the tree leaves it to the editor. `declaredWrongly` is set
 // where the declaration says otherwise than the tree.
-bool KeptAt(std::string_view body, std::size_t caret, bool& declaredWrongly) {
+bool KeptAt(std::string_view body, const std::vector<html::VisibleCharacter>& characters,
+            std::size_t caret, bool& declaredWrongly) {
   using backspace_kept_places::Keeping;
   const bool declared = outlook::memory::BackspaceKeepsAt(body, caret);
   const Keeping told =
-      backspace_kept_places::KeptPlaces(body, html::VisibleCharacters(body)).At(caret);
+      backspace_kept_places::KeptPlaces(body, characters).At(caret);
   if (told == Keeping::kEditorsWord) return declared;
   declaredWrongly = (told == Keeping::kKeeps) != declared;
   return told == Keeping::kKeeps;
@@ -315,9 +316,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2 || size > kTypedInAtMost) return 0;
   // The first two bytes pick the caret and the keys; what the keys are typed into is the rest.
   std::string before = body.substr(2);
-  const std::vector<html::VisibleCharacter> initial = html::VisibleCharacters(before);
-  std::vector<std::string> shown = TextsOf(initial);
-  std::vector<std::string> judged = JudgedTextsOf(initial);
+  std::vector<html::VisibleCharacter> beforeCharacters = html::VisibleCharacters(before);
+  std::vector<std::string> shown = TextsOf(beforeCharacters);
+  std::vector<std::string> judged = JudgedTextsOf(beforeCharacters);
   const std::size_t caret = (data[0] * 31u + size) % (shown.size() + 1);
   setting.mail->SetHTMLBody(before);
   outlook::memory::Editor& typed = setting.window->Editor();
@@ -348,7 +349,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool enter = key.name == "\r\n";
     bool declaredWrongly = false;
     const bool kept =
-        backspace && (inEmptiedCell || KeptAt(before, at, declaredWrongly));
+        backspace && (inEmptiedCell || KeptAt(before, beforeCharacters, at, declaredWrongly));
 
     Press(typed, key);
     // Placing the caret afresh would forget the emptied cell.
@@ -385,7 +386,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), shows.begin(),
                       shows.end());
     }
-    const std::vector<html::VisibleCharacter> nowCharacters = html::VisibleCharacters(after);
+    std::vector<html::VisibleCharacter> nowCharacters = html::VisibleCharacters(after);
     std::vector<std::string> now = TextsOf(nowCharacters);
     // Compared as text: bytes outside well-formed UTF-8 may join into one character once an
     // edit brings them side by side.
@@ -433,6 +434,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before = std::move(after);
     shown = std::move(now);
     judged = JudgedTextsOf(nowCharacters);
+    beforeCharacters = std::move(nowCharacters);
   }
   if (counting && anyJudged) ++counts.inputsJudged;
   if (!inEmptiedCell) CheckPaste(typed, placed, before, shown, data[0] + data[1]);

@@ -43,20 +43,27 @@ bool InRawText(const html_tree_judge::ShownCharacter& character) {
 
 KeptPlaces::KeptPlaces(std::string_view html,
                        const std::vector<html::VisibleCharacter>& characters)
-    : tree_(html_tree_judge::ShownByTree(html)) {
-  for (std::size_t i = 0; i < characters.size(); ++i) {
-    const html::VisibleCharacter& each = characters[i];
+    : html_(html) {
+  characters_.reserve(characters.size());
+  offsets_.reserve(characters.size());
+  for (const html::VisibleCharacter& each : characters) {
     characters_.push_back(each.text == "\t" && !each.madeByMarkup ? " " : each.text);
-    const std::size_t next = i + 1 < characters.size() ? characters[i + 1].offset : html.size();
-    tableTagAt_.push_back(each.text == kLineBreak && next > each.offset &&
-                          HoldsTableTag(html.substr(each.offset, next - each.offset)));
+    offsets_.push_back(each.offset);
   }
-  alike_ = html_tree_judge::ShownAlike(html, characters_);
-  shownBefore_.reserve(characters_.size() + 1);
-  shownBefore_.push_back(0);
+}
+
+const KeptPlaces::TreeReading& KeptPlaces::Tree() const {
+  if (tree_) return *tree_;
+  TreeReading& tree = tree_.emplace();
+  tree.shown = html_tree_judge::ShownByTree(html_);
+  tree.alike = html_tree_judge::ShownAlike(html_, characters_);
+  tree.shownBefore.reserve(characters_.size() + 1);
+  tree.shownBefore.push_back(0);
   for (const std::string& each : characters_) {
-    shownBefore_.push_back(shownBefore_.back() + html_tree_judge::ShownByEditor({each}).size());
+    tree.shownBefore.push_back(tree.shownBefore.back() +
+                               html_tree_judge::ShownByEditor({each}).size());
   }
+  return tree;
 }
 
 Keeping KeptPlaces::At(std::size_t caret) const {
@@ -72,23 +79,24 @@ Keeping KeptPlaces::At(std::size_t caret) const {
 }
 
 Keeping KeptPlaces::AfterLineBreak(std::size_t caret) const {
-  const std::size_t after = shownBefore_[caret];  // the tree's character after the caret
-  if (alike_ < after + 1) return Keeping::kEditorsWord;
+  const TreeReading& tree = Tree();
+  const std::size_t after = tree.shownBefore[caret];  // the tree's character after the caret
+  if (tree.alike < after + 1) return Keeping::kEditorsWord;
   const html_tree_judge::ShownCharacter none;
-  const html_tree_judge::ShownCharacter& next = after < tree_.size() ? tree_[after] : none;
-  const html_tree_judge::ShownCharacter& previous = after > 0 ? tree_[after - 1] : none;
+  const html_tree_judge::ShownCharacter& next = after < tree.shown.size() ? tree.shown[after] : none;
+  const html_tree_judge::ShownCharacter& previous = after > 0 ? tree.shown[after - 1] : none;
   if (InRawText(previous) || LineHoldsCellOfNoTable(caret)) return Keeping::kEditorsWord;
   if (previous.table == next.table && previous.row == next.row) {
     const bool noEdge = previous.tablesAndRowsBegun == next.tablesAndRowsBegun;
-    return noEdge && !tableTagAt_[caret - 1] ? Keeping::kChanges : Keeping::kEditorsWord;
+    return noEdge && !TableTagAfter(caret - 1) ? Keeping::kChanges : Keeping::kEditorsWord;
   }
   // Between the text of one row or table and what follows it: the one line break there is the
   // table's.
   std::size_t lineBreaks = 0;
-  for (std::size_t i = caret; i-- > 0 && shownBefore_[i] == after;) {
+  for (std::size_t i = caret; i-- > 0 && tree.shownBefore[i] == after;) {
     lineBreaks += characters_[i] == kLineBreak;
   }
-  for (std::size_t i = caret; i < characters_.size() && shownBefore_[i + 1] == after; ++i) {
+  for (std::size_t i = caret; i < characters_.size() && tree.shownBefore[i + 1] == after; ++i) {
     lineBreaks += characters_[i] == kLineBreak;
   }
   return lineBreaks == 1 ? Keeping::kKeeps : Keeping::kEditorsWord;
@@ -97,12 +105,22 @@ Keeping KeptPlaces::AfterLineBreak(std::size_t caret) const {
 // Whether the line from the caret holds a cell's tab whose next character stands in no table
 // in the tree: a cell no table holds, which HTML does not see.
 bool KeptPlaces::LineHoldsCellOfNoTable(std::size_t caret) const {
+  const TreeReading& tree = Tree();
   for (std::size_t i = caret; i < characters_.size() && characters_[i] != kLineBreak; ++i) {
     if (characters_[i] != "\t") continue;
-    const std::size_t next = shownBefore_[i + 1];
-    return next >= tree_.size() || tree_[next].table == 0;
+    const std::size_t next = tree.shownBefore[i + 1];
+    return next >= tree.shown.size() || tree.shown[next].table == 0;
   }
   return false;
+}
+
+// Whether a table's tag stands from the character to the next: where the character is a line
+// break, the editor may read it for a table's.
+bool KeptPlaces::TableTagAfter(std::size_t character) const {
+  const std::size_t from = offsets_[character];
+  const std::size_t to =
+      character + 1 < offsets_.size() ? offsets_[character + 1] : html_.size();
+  return to > from && HoldsTableTag(std::string_view(html_).substr(from, to - from));
 }
 
 }  // namespace backspace_kept_places

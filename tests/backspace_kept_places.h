@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -51,17 +52,24 @@ class KeptPlaces {
   Keeping At(std::size_t caret) const;
 
  private:
+  // The tree's reading of the body, read at the first line break asked about: Backspace
+  // elsewhere needs none.
+  struct TreeReading {
+    std::vector<html_tree_judge::ShownCharacter> shown;
+    std::size_t alike;                     // html_tree_judge::ShownAlike
+    std::vector<std::size_t> shownBefore;  // the tree's characters before each caret
+  };
+
+  const TreeReading& Tree() const;
   Keeping AfterLineBreak(std::size_t caret) const;
   bool LineHoldsCellOfNoTable(std::size_t caret) const;
+  bool TableTagAfter(std::size_t character) const;
 
+  std::string html_;
   // Their texts as the tree's judge takes them: a tab the text keeps (preformatted) is a blank.
   std::vector<std::string> characters_;
-  // Whether a table's tag stands from each character to the next: that of a line break is
-  // where the editor may read a table's line break.
-  std::vector<bool> tableTagAt_;
-  std::vector<html_tree_judge::ShownCharacter> tree_;
-  std::size_t alike_ = 0;                 // html_tree_judge::ShownAlike
-  std::vector<std::size_t> shownBefore_;  // the tree's characters before each caret
+  std::vector<std::size_t> offsets_;  // where each stands in the body
+  mutable std::optional<TreeReading> tree_;
 };
 
 }  // namespace backspace_kept_places
