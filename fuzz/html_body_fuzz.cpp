@@ -4,10 +4,11 @@
 // a line break, one with "<" and "&" among blanks and ";". No crash, no hang; the body's
 // bounds lie within the text; the editor's characters stand in order, each in its own span of
 // the body, and are the preview's text. Each key shows as its one edit at the caret (typed text
-// just where the caret stood, Backspace the character before it gone; only where the editor
-// declares that Backspace keeps the body does nothing change) and leaves the caret after that
-// edit; the places it keeps are those the tree tells (tests/backspace_kept_places.h), its own
-// declaration standing only where that leaves it to the editor; where a tree builder of HTML reads the body's characters as the editor does up to what
+// just where the caret stood, Backspace the character before it gone; only where Backspace
+// keeps the body does nothing change, the places told from the tree as
+// tests/backspace_kept_places.h tells them, the editor's declaration standing only where that
+// leaves it to the editor) and leaves the caret after that edit; where a tree builder of HTML
+// reads the body's characters as the editor does up to what
 // the key touches, every character the key did not touch stays in the block and inline
 // elements it stood in (tests/html_tree_judge.h), text typed after Enter included; and keys
 // typed one after another leave the body and the caret as typing each after placing the caret
@@ -75,16 +76,17 @@ struct Key {
 constexpr unsigned kKeyCount = 8;
 
 const Key& KeyNumbered(unsigned number) {
-  static const Key keys[] = {{"x", "the letter x", {"x"}},
-                             {" ", "a blank", {" "}},
-                             {"\r\n", "Enter", {"\r\n"}},
-                             {"\b", "Backspace", {}},
-                             {"a\tb \r\nc", "the paste of \"a\\tb \\r\\nc\"",
-                              {"a", "\t", "b", " ", "\r\n", "c"}},
-                             {"<", "a \"<\"", {"<"}},
-                             {"&", "an \"&\"", {"&"}},
-                             {"<b> &amp;x ;", "the paste of \"<b> &amp;x ;\"",
-                              {"<", "b", ">", " ", "&", "a", "m", "p", ";", "x", " ", ";"}}};
+  static const Key keys[] = {
+      {"x", "the letter x", {"x"}},
+      {" ", "a blank", {" "}},
+      {"\r\n", "Enter", {"\r\n"}},
+      {"\b", "Backspace", {}},
+      {"a\tb \r\nc", "the paste of \"a\\tb \\r\\nc\"", {"a", "\t", "b", " ", "\r\n", "c"}},
+      {"<", "a \"<\"", {"<"}},
+      {"&", "an \"&\"", {"&"}},
+      {"<b> &amp;x ;",
+       "the paste of \"<b> &amp;x ;\"",
+       {"<", "b", ">", " ", "&", "a", "m", "p", ";", "x", " ", ";"}}};
   static_assert(std::size(keys) == kKeyCount);
   return keys[number % kKeyCount];
 }
@@ -209,8 +211,7 @@ bool KeptAt(std::string_view body, const std::vector<html::VisibleCharacter>& ch
             std::size_t caret, bool& declaredWrongly) {
   using backspace_kept_places::Keeping;
   const bool declared = outlook::memory::BackspaceKeepsAt(body, caret);
-  const Keeping told =
-      backspace_kept_places::KeptPlaces(body, characters).At(caret);
+  const Keeping told = backspace_kept_places::KeptPlaces(body, characters).At(caret);
   if (told == Keeping::kEditorsWord) return declared;
   declaredWrongly = (told == Keeping::kKeeps) != declared;
   return told == Keeping::kKeeps;

@@ -41,8 +41,7 @@ bool InRawText(const html_tree_judge::ShownCharacter& character) {
 
 }  // namespace
 
-KeptPlaces::KeptPlaces(std::string_view html,
-                       const std::vector<html::VisibleCharacter>& characters)
+KeptPlaces::KeptPlaces(std::string_view html, const std::vector<html::VisibleCharacter>& characters)
     : html_(html) {
   characters_.reserve(characters.size());
   offsets_.reserve(characters.size());
@@ -71,10 +70,9 @@ Keeping KeptPlaces::At(std::size_t caret) const {
   if (caret == 0 || characters_[caret - 1] == "\t") return Keeping::kKeeps;
   if (characters_[caret - 1] == kLineBreak) return AfterLineBreak(caret);
   const auto first = characters_.begin();
-  const bool strayBytes =
-      std::any_of(first + static_cast<std::ptrdiff_t>(caret >= 2 ? caret - 2 : 0),
-                  first + static_cast<std::ptrdiff_t>(std::min(caret + 1, characters_.size())),
-                  Undecodable);
+  const bool strayBytes = std::any_of(
+      first + static_cast<std::ptrdiff_t>(caret >= 2 ? caret - 2 : 0),
+      first + static_cast<std::ptrdiff_t>(std::min(caret + 1, characters_.size())), Undecodable);
   return strayBytes ? Keeping::kEditorsWord : Keeping::kChanges;
 }
 
@@ -83,7 +81,8 @@ Keeping KeptPlaces::AfterLineBreak(std::size_t caret) const {
   const std::size_t after = tree.shownBefore[caret];  // the tree's character after the caret
   if (tree.alike < after + 1) return Keeping::kEditorsWord;
   const html_tree_judge::ShownCharacter none;
-  const html_tree_judge::ShownCharacter& next = after < tree.shown.size() ? tree.shown[after] : none;
+  const html_tree_judge::ShownCharacter& next =
+      after < tree.shown.size() ? tree.shown[after] : none;
   const html_tree_judge::ShownCharacter& previous = after > 0 ? tree.shown[after - 1] : none;
   if (InRawText(previous) || LineHoldsCellOfNoTable(caret)) return Keeping::kEditorsWord;
   if (previous.table == next.table && previous.row == next.row) {
@@ -118,8 +117,7 @@ bool KeptPlaces::LineHoldsCellOfNoTable(std::size_t caret) const {
 // break, the editor may read it for a table's.
 bool KeptPlaces::TableTagAfter(std::size_t character) const {
   const std::size_t from = offsets_[character];
-  const std::size_t to =
-      character + 1 < offsets_.size() ? offsets_[character + 1] : html_.size();
+  const std::size_t to = character + 1 < offsets_.size() ? offsets_[character + 1] : html_.size();
   return to > from && HoldsTableTag(std::string_view(html_).substr(from, to - from));
 }
 

@@ -2,8 +2,9 @@
 // and inline elements it stood in, as a mail reader that builds the document by HTML's rules
 // sees them: a Backspace that joins two lines moves the second into the first line's blocks
 // with its own inline elements, a typed letter goes into the chain of its neighbour, Enter
-// moves nothing. Backspace changes the body everywhere but where the editor declares it keeps
-// it. The judge is a tree builder apart from the program's own reader (html_tree_judge.h).
+// moves nothing. Backspace changes the body everywhere but where it keeps it, the places told from
+// the tree too (backspace_kept_places.h), not from the editor's declaration. The judge is a tree
+// builder apart from the program's own reader (html_tree_judge.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -515,8 +516,9 @@ Keeping KeepingAt(const backspace_kept_places::KeptPlaces& places, const std::st
   const bool declares = declared(body, caret);
   switch (places.At(caret)) {
     case backspace_kept_places::Keeping::kKeeps:
-      return {true, declares ? "" : "the editor does not declare Backspace keeps the body where "
-                                    "word processors keep it"};
+      return {true, declares ? ""
+                             : "the editor does not declare Backspace keeps the body where "
+                               "word processors keep it"};
     case backspace_kept_places::Keeping::kChanges:
       return {false, declares ? "the editor declares Backspace keeps the body where nothing "
                                 "keeps it"
@@ -529,8 +531,8 @@ Keeping KeepingAt(const backspace_kept_places::KeptPlaces& places, const std::st
 
 Keeping KeepingAt(const std::string& body, std::size_t caret,
                   Declaration declared = memory::BackspaceKeepsAt) {
-  return KeepingAt(backspace_kept_places::KeptPlaces(body, html::VisibleCharacters(body)), body, caret,
-                   declared);
+  return KeepingAt(backspace_kept_places::KeptPlaces(body, html::VisibleCharacters(body)), body,
+                   caret, declared);
 }
 
 // Where Backspace keeps the body, the body must stay; anywhere else a Backspace that changes
@@ -1266,8 +1268,8 @@ TEST_F(EditorStructure, AKeptPlaceDeclaredWronglyFailsTheJudgedBackspace) {
   std::size_t faults = 0;
   for (const std::string body : editor_key_bodies::kBodies) {
     for (const std::size_t caret : LineStarts(EditorCharacters(body))) {
-      const bool planted = !memory::BackspaceKeepsAt(body, caret) &&
-                           KeepsTheLineAfterAHeadingToo(body, caret);
+      const bool planted =
+          !memory::BackspaceKeepsAt(body, caret) && KeepsTheLineAfterAHeadingToo(body, caret);
       const std::string after = planted ? body : AfterKey(body, caret, kBackspace);
       faults += !Judged(body, caret, kBackspace, after, KeepsTheLineAfterAHeadingToo).empty();
     }
