@@ -404,9 +404,6 @@ TEST(HtmlTreeJudge, JudgesNothingPastAnEndTagTheTreeBuilderTookForAnotherElement
   EXPECT_EQ(JudgeEdit("<p>a</p><x>b<span></y>c", "<p>a</p><x>b<span></y><i>c</i>", {}), "");
 }
 
-// The editor's declaration of where Backspace keeps the body: its own, or a planted wrong one.
-using Declaration = bool (*)(std::string_view html, std::size_t caret);
-
 // HTML's decoder drops a byte-order mark that begins the body, which the tree builder keeps as
 // text: the judge reads the body as HTML does.
 TEST(HtmlTreeJudge, ShowsNoByteOrderMarkThatBeginsTheBody) {
@@ -417,6 +414,9 @@ TEST(HtmlTreeJudge, ShowsNoByteOrderMarkThatBeginsTheBody) {
   EXPECT_EQ(JudgeEdit(body, "\xEF\xBB\xBF<p>AB</p>", EditOfKey(characters, 2, kBackspace)), "");
   EXPECT_NE(JudgeEdit(body, "\xEF\xBB\xBF<p>A</p><div>B</div>", {}), "");
 }
+
+// The editor's declaration of where Backspace keeps the body: its own, or a planted wrong one.
+using Declaration = bool (*)(std::string_view html, std::size_t caret);
 
 std::string Judged(const std::string& before, std::size_t caret, const std::string& key,
                    const std::string& after, Declaration declared = memory::BackspaceKeepsAt);
