@@ -306,6 +306,16 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
       // Divisions nested deep end one line: the next line is the one after it.
       {"<div><div><div>A</div></div></div>B", "2", "Z", "A\r\nZB"},
       {"<div><div><div>A</div></div></div>B", "2", "{BS}", "AB"},
+      // Tags in upper case, as older mail clients write them: the line after a table and a
+      // cell's start stay as in lower case; Enter in a cell makes a line in it.
+      {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE><P>B</P>", "6", "{BS}",
+       "A\r\nx\ty\r\nB"},
+      {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE><P>B</P>", "4", "{BS}",
+       "A\r\nx\ty\r\nB"},
+      {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE>", "3", "{ENTER}Z",
+       "A\r\nx\r\nZ\ty"},
+      // Typed markup shows as typed.
+      {"<p>A</p>", "1", "<b> &amp; ;", "A<b> &amp; ;"},
   };
   for (const auto& each : cases) ExpectKeysSaved(each.html, each.caret, each.keys, each.text);
 }
