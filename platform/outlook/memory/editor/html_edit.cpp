@@ -453,6 +453,69 @@ enum Mending {
   kMendings
 };
 
+// Where an edit stands, for what mending writes beside it: its offset in the body, and the
+// characters just before and after it whose blank may be made hard (where one is).
+struct EditSides {
+  std::size_t at;
+  std::optional<std::size_t> before;
+  std::optional<std::size_t> after;
+};
+
+// What a level of mending writes beside an edit: `first` goes before the edit's own changes (a
+// stray "<" or "&" ended, a line break after <pre> kept), `last` after them (the blanks beside
+// it made hard).
+struct Mends {
+  Changes first;
+  Changes last;
+};
+
+std::optional<std::size_t> IndexIf(bool holds, std::size_t index) {
+  return holds ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+Mends MendsAt(std::string_view html, const std::vector<VisibleCharacter>& characters,
+              const EditSides& sides, int mending) {
+  Mends mends;
+  const bool blankBeforeHard =
+      mending >= kBlankBeforeHard && sides.before && characters[*sides.before].blank;
+  if (mending >= kStrayMarkupEnded) {
+    // (A blank made hard is written "&nbsp;", which nothing lengthens.)
+    if (auto fix = StrayMarkupMend(html, characters, sides.at);
+        fix && !(blankBeforeHard && fix->begin >= characters[*sides.before].offset)) {
+      mends.first.push_back(*fix);
+    }
+  }
+  if (mending >= kPreformattedLineKept) {
+    if (auto fix = LineBreakAfterPreformattedStart(html, sides.at)) mends.first.push_back(*fix);
+  }
+  if (mending >= kBlankAfterHard && sides.after && characters[*sides.after].blank) {
+    mends.last = BlankWhiteSpace(html, characters, *sides.after, kHardBlank);
+  }
+  if (blankBeforeHard) {
+    const Changes blank = BlankWhiteSpace(html, characters, *sides.before, kHardBlank);
+    mends.last.insert(mends.last.end(), blank.begin(), blank.end());
+  }
+  return mends;
+}
+
+// A way of an edit, with what mending writes beside it after its own changes.
+Changes WithMends(Changes way, const Mends& mends) {
+  way.insert(way.end(), mends.first.begin(), mends.first.end());
+  way.insert(way.end(), mends.last.begin(), mends.last.end());
+  return way;
+}
+
+// The ladder of mending: an edit tried plain, then with each level more, until `tryWith` (given
+// the level and what it writes beside the edit) says no more is tried; whether it said so.
+template <typename TryWith>
+bool ClimbMendings(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                   const EditSides& sides, TryWith tryWith) {
+  for (int mending = kPlain; mending < kMendings; ++mending) {
+    if (tryWith(mending, MendsAt(html, characters, sides, mending))) return true;
+  }
+  return false;
+}
+
 // A paragraph's end tag that makes the line break before a cell's tab, where the character after
 // the tab starts a block of its own (no table holds such a cell: "<p>A</p></td><td><p>B"): taken
 // away, the tab joins the paragraph's line, and the next block's start still ends the paragraph.
@@ -701,26 +764,16 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
                             !TextFollows(html, offset, place.contentEnd);
     std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
     if (amongCells && CellEndFollows(html, offset, place.contentEnd)) cellEnds.push_back("");
-    for (int mending = kPlain; mending < kMendings; ++mending) {
+    const EditSides sides{
+        offset, IndexIf(caret > 0 && EndOf(characters[caret - 1]) <= offset, caret - 1),
+        IndexIf(caret < characters.size() && characters[caret].offset >= offset, caret)};
+    const auto tryWith = [&](int mending, const Mends& mends) {
       for (const std::string& source : sources) {
         for (const std::string_view cellEnd : cellEnds) {
-          Changes changes;
+          Changes changes = mends.first;
           std::string text = source;
-          const bool blankBeforeHard = mending >= kBlankBeforeHard && caret > 0 &&
-                                       characters[caret - 1].blank &&
-                                       EndOf(characters[caret - 1]) <= offset;
-          if (mending >= kStrayMarkupEnded) {
-            // (A blank made hard is written "&nbsp;", which nothing lengthens.)
-            if (auto fix = StrayMarkupMend(html, characters, offset);
-                fix && !(blankBeforeHard && fix->begin >= characters[caret - 1].offset)) {
-              changes.push_back(*fix);
-            }
-          }
           if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
             text.replace(text.size() - 1, 1, kHardBlank);
-          }
-          if (mending >= kPreformattedLineKept) {
-            if (auto fix = LineBreakAfterPreformattedStart(html, offset)) changes.push_back(*fix);
           }
           if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
           if (amongCells) text = "<td>" + text + std::string(cellEnd);
@@ -733,20 +786,14 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
             at = stray->tableEnd;
           }
           changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
-          if (mending >= kBlankAfterHard && caret < characters.size() &&
-              characters[caret].blank && characters[caret].offset >= offset) {
-            const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
-            changes.insert(changes.end(), blank.begin(), blank.end());
-          }
-          if (blankBeforeHard) {
-            const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
-            changes.insert(changes.end(), blank.begin(), blank.end());
-          }
-          if (attempts.Try(changes, at, typedText)) {
-            return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
-          }
+          changes.insert(changes.end(), mends.last.begin(), mends.last.end());
+          if (attempts.Try(changes, at, typedText)) return true;
         }
       }
+      return false;
+    };
+    if (ClimbMendings(html, characters, sides, tryWith)) {
+      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
     }
   }
   return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
@@ -892,29 +939,10 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   Attempts attempts(html, place, caret - 1, caret, {});
   for (const Changes& way : ways) {
     const std::size_t at = way.front().begin;
-    for (int mending = kPlain; mending < kMendings; ++mending) {
-      Changes changes = way;
-      const bool blankBeforeHard =
-          mending >= kBlankBeforeHard && caret >= 2 && characters[caret - 2].blank;
-      if (mending >= kStrayMarkupEnded) {
-        if (auto fix = StrayMarkupMend(html, characters, at);
-            fix && !(blankBeforeHard && fix->begin >= characters[caret - 2].offset)) {
-          changes.push_back(*fix);
-        }
-      }
-      if (mending >= kPreformattedLineKept) {
-        if (auto fix = LineBreakAfterPreformattedStart(html, at)) changes.push_back(*fix);
-      }
-      if (mending >= kBlankAfterHard && caret < characters.size() && characters[caret].blank) {
-        const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
-        changes.insert(changes.end(), blank.begin(), blank.end());
-      }
-      if (blankBeforeHard) {
-        const Changes blank = BlankWhiteSpace(html, characters, caret - 2, kHardBlank);
-        changes.insert(changes.end(), blank.begin(), blank.end());
-      }
-      if (attempts.Try(changes, at)) break;
-    }
+    const EditSides sides{at, IndexIf(caret >= 2, caret - 2),
+                          IndexIf(caret < characters.size(), caret)};
+    ClimbMendings(html, characters, sides,
+                  [&](int, const Mends& mends) { return attempts.Try(WithMends(way, mends), at); });
     if (attempts.Done()) break;
   }
   // Where no way shows as meant (markup broken past mending), nothing changes, as at a table's
@@ -1010,36 +1038,18 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
   }
 
   Attempts attempts(html, place, from, caret, {});
+  const EditSides sides{begin, IndexIf(from >= 1, from - 1),
+                        IndexIf(caret < characters.size(), caret)};
   for (const Changes& way : ways) {
-    for (int mending = kPlain; mending < kMendings; ++mending) {
-      Changes changes = way;
-      const bool blankBeforeHard =
-          mending >= kBlankBeforeHard && from >= 1 && characters[from - 1].blank;
-      if (mending >= kStrayMarkupEnded) {
-        if (auto fix = StrayMarkupMend(html, characters, begin);
-            fix && !(blankBeforeHard && fix->begin >= characters[from - 1].offset)) {
-          changes.push_back(*fix);
-        }
-      }
-      if (mending >= kPreformattedLineKept) {
-        if (auto fix = LineBreakAfterPreformattedStart(html, begin)) changes.push_back(*fix);
-      }
-      if (mending >= kBlankAfterHard && caret < characters.size() && characters[caret].blank) {
-        const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
-        changes.insert(changes.end(), blank.begin(), blank.end());
-      }
-      if (blankBeforeHard) {
-        const Changes blank = BlankWhiteSpace(html, characters, from - 1, kHardBlank);
-        changes.insert(changes.end(), blank.begin(), blank.end());
-      }
+    ClimbMendings(html, characters, sides, [&](int, const Mends& mends) {
+      const Changes changes = WithMends(way, mends);
       // (Where the way takes tags before the run away too, its content stood where they did.)
-      if (attempts.Try(changes, way.front().begin)) {
-        if (attempts.Succeeded() && runAt != nullptr) {
-          *runAt = ShiftedBy(changes, way.front().begin, std::string::npos);
-        }
-        break;
+      if (!attempts.Try(changes, way.front().begin)) return false;
+      if (attempts.Succeeded() && runAt != nullptr) {
+        *runAt = ShiftedBy(changes, way.front().begin, std::string::npos);
       }
-    }
+      return true;
+    });
     if (attempts.Done()) break;
   }
   emptiedCell = attempts.Succeeded() ? attempts.CellEmptiedAt() : std::nullopt;
