@@ -6,6 +6,7 @@
 
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
+#include "platform/html/escape.h"
 #include "platform/html/from_text.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
@@ -105,7 +106,7 @@ std::optional<Change> StrayMarkupMend(std::string_view html,
   const VisibleCharacter* shown = CharacterAt(characters, stray);
   if (shown == nullptr) return std::nullopt;
   if (shown->length == 1) {
-    return Change{stray, stray + 1, html[stray] == '&' ? "&amp;" : "&lt;"};
+    return Change{stray, stray + 1, html::EscapeHtml(html.substr(stray, 1))};
   }
   if (html[stray] == '&' && html[EndOf(*shown) - 1] != ';') {
     return Change{EndOf(*shown), EndOf(*shown), ";"};
@@ -835,7 +836,8 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
   const std::size_t open = html.rfind('<', offset);
   if (referencesRead && open != std::string::npos && offset - open <= 16 &&
       html.substr(open, 2) == "</") {
-    const Changes escaped{{open, open + 1, "&lt;"}, {offset, offset, std::string(source)}};
+    const Changes escaped{{open, open + 1, html::EscapeHtml("<")},
+                          {offset, offset, std::string(source)}};
     if (attempts.Try(escaped, offset, 1)) {
       return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
     }
