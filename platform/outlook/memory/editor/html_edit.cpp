@@ -143,15 +143,17 @@ std::optional<std::string> FirstTablePart(std::string_view html, std::size_t fro
   return std::nullopt;
 }
 
+bool IsCellEnd(const html::Token& token) {
+  return token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th");
+}
+
 // How many end tags of cells stand in [from, to).
 std::size_t CellEndsBetween(std::string_view html, std::size_t from, std::size_t to) {
   std::size_t ends = 0;
   html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th")) {
-      ++ends;
-    }
+    if (IsCellEnd(token)) ++ends;
   }
   return ends;
 }
@@ -594,26 +596,20 @@ bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>&
   return false;
 }
 
-// Whether a cell's end tag follows at `offset`, past white space and comments only.
-bool CellEndFollows(std::string_view html, std::size_t offset, std::size_t to) {
+// Whether what follows at `offset`, past white space and comments only, is `wanted` (a token).
+template <typename Wanted>
+bool Follows(std::string_view html, std::size_t offset, std::size_t to, Wanted wanted) {
   html::Tokenizer tokens(offset);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
     if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
-    return token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th");
+    return wanted(token);
   }
   return false;
 }
 
-// Whether text follows at `offset`, past white space and comments only.
-bool TextFollows(std::string_view html, std::size_t offset, std::size_t to) {
-  html::Tokenizer tokens(offset);
-  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
-    return token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference;
-  }
-  return false;
+bool IsText(const html::Token& token) {
+  return token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference;
 }
 
 // Whether the caret stands after a line's text and its line break, just before the tab of a
@@ -762,9 +758,9 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
     // once, so that the cells after read as they did.)
     const bool amongCells = !stray && !typedLineBreak &&
                             LeavesTheCellsBetween(html, std::min(from, offset), offset) &&
-                            !TextFollows(html, offset, place.contentEnd);
+                            !Follows(html, offset, place.contentEnd, IsText);
     std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
-    if (amongCells && CellEndFollows(html, offset, place.contentEnd)) cellEnds.push_back("");
+    if (amongCells && Follows(html, offset, place.contentEnd, IsCellEnd)) cellEnds.push_back("");
     const EditSides sides{
         offset, IndexIf(caret > 0 && EndOf(characters[caret - 1]) <= offset, caret - 1),
         IndexIf(caret < characters.size() && characters[caret].offset >= offset, caret)};
