@@ -967,14 +967,15 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
   // no element the run crosses loses a start or an end. An inline element that holds only the
   // run's text goes whole, its tags next to the run too, as it would show nothing (and be read
   // at every key after).
-  struct Piece {
+  // A token of the source around the run, or the part of a text token within it or beside it.
+  struct SourceSpan {
     std::size_t begin;
     std::size_t end;
     bool text;
     bool gone;
   };
   const std::size_t lead = from > 0 ? std::min(EndOf(characters[from - 1]), begin) : begin;
-  std::vector<Piece> pieces;
+  std::vector<SourceSpan> pieces;
   std::vector<std::pair<std::string, std::size_t>> open;  // a start tag's name and piece
   html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, next); token.kind != html::TokenKind::kEnd;
@@ -1002,12 +1003,12 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
     const std::size_t start = open.back().second;
     open.pop_back();
     const bool empty = std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(start) + 1,
-                                   pieces.end() - 1, [](const Piece& each) { return each.gone; });
+                                   pieces.end() - 1, [](const SourceSpan& each) { return each.gone; });
     if (empty) pieces[start].gone = pieces.back().gone = true;
   }
   Changes text;
   Changes whole;
-  for (const Piece& piece : pieces) {
+  for (const SourceSpan& piece : pieces) {
     if (!piece.gone) continue;
     if (piece.text) text.push_back({piece.begin, piece.end, {}});
     if (!whole.empty() && whole.back().end == piece.begin) {
