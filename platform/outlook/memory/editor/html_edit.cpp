@@ -509,9 +509,10 @@ Changes WithMends(Changes way, const Mends& mends) {
 }
 
 // The ladder of mending: an edit tried plain, then with each level more, until `tryWith` (given
-// the level and what it writes beside the edit) says no more is tried; whether it said so.
+// the level and what it writes beside the edit) says no more is tried; whether it said so. (The
+// body is held as the string, not a view: a try changes it in place, which may move its bytes.)
 template <typename TryWith>
-bool ClimbMendings(std::string_view html, const std::vector<VisibleCharacter>& characters,
+bool ClimbMendings(const std::string& html, const std::vector<VisibleCharacter>& characters,
                    const EditSides& sides, TryWith tryWith) {
   for (int mending = kPlain; mending < kMendings; ++mending) {
     if (tryWith(mending, MendsAt(html, characters, sides, mending))) return true;
