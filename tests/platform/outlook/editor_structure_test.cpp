@@ -265,6 +265,35 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
        "<p><span style=\"font-family:Arial\">Hello</span></p>x",
        "'x' (Hello[x]) stands in (no block); it was typed into the chain of 'o' (shown character "
        "5 before the key): p with span style=\"font-family:Arial\""},
+      // Enter at a link's end, then a letter: the new line is outside the link, in the inline
+      // elements around it; the old way, the letter in the link, fails.
+      {"<p><b><a href=\"http://x\">A</a></b></p>", {"A"}, 1, kEnterThenX,
+       "<p><b><a href=\"http://x\">A</a><br>x</b></p>", ""},
+      {"<p><b><a href=\"http://x\">A</a></b></p>", {"A"}, 1, kEnterThenX,
+       "<p><b><a href=\"http://x\">A<br>x<br></a></b></p>",
+       "'x' (A[x]) stands in p with b > a href=\"http://x\"; it was typed into the chain of 'A' "
+       "(shown character 1 before the key): p with b > a href=\"http://x\" (after Enter at its "
+       "link's end: outside that link)"},
+      {"<p><a href=\"http://x\">A</a></p><p>B</p>", {"A", kLineBreak, "B"}, 1, kEnterThenX,
+       "<p><a href=\"http://x\">A</a></p><p>x</p><p>B</p>", ""},
+      // Enter at a heading's end, then a letter: the new line is a block of body text after the
+      // heading, in its font; the old way, the letter in the heading, fails, and so does one in a
+      // heading of its own or out of the heading's font.
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A</font></h1><div><font face=\"Arial\">x</font></div></div>",
+       ""},
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A<br>x<br></font></h1></div>",
+       "'x' (A[x]) stands in div > h1 with font face=\"Arial\"; it was typed into the chain of 'A' "
+       "(shown character 1 before the key): div > h1 with font face=\"Arial\" (after Enter at "
+       "its heading's end: in a div or p instead)"},
+      {"<h1>A</h1>", {"A"}, 1, kEnterThenX, "<h1>A</h1><h1>x</h1>", "'x' (A[x]) stands in h1;"},
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A</font></h1><div>x</div></div>", "'x' (A[x]) stands in div > div;"},
+      // Inside a heading that goes on past a <br>, the new line stays in it.
+      {"<h2>A<br>B</h2>", {"A", kLineBreak, "B"}, 1, kEnterThenX, "<h2>A<br>x<br>B</h2>", ""},
+      {"<h2>A<br>B</h2>", {"A", kLineBreak, "B"}, 1, kEnterThenX, "<h2>A</h2><p>x</p><h2>B</h2>",
+       "'x' (A[x]B) stands in p;"},
       // Enter inside a line, then a letter: it starts the line after, before the next character.
       {"<p><b>He</b>llo</p>", hello, 2, kEnterThenX, "<p><b>He</b></p><p>xllo</p>", ""},
       {"<p><b>He</b>llo</p>", hello, 2, kEnterThenX, "<p><b>He</b></p><p><b>x</b>llo</p>",
