@@ -611,6 +611,9 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
       {"<blockquote><p>Q1</p></blockquote><p>R2</p><p>T</p>", "1\\nR", "{BS}", "Q2\r\nT",
        "<blockquote><p>Q2</p></blockquote><p>T</p>"},
       {"<p>a <b>bold</b> c</p>", "ld c", "x", "a box", "<p>a <b>box</b></p>"},
+      // The lines of a row's last cell, all selected: what is typed goes into that cell.
+      {"<table><tr><td>T</td><td><h5>C<br>D</h5></td></tr></table>", "C\\nD", "x", "T\tx",
+       "<table><tr><td>T</td><td><h5>x</h5></td></tr></table>"},
   };
   for (const auto& each : cases) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);

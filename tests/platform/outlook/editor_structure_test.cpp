@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -1238,6 +1239,7 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
   std::vector<std::string> left(before.begin(), before.begin() + static_cast<long>(low));
   bool joins = false;  // the last selected line break goes, so the last line joins
   bool allJoin = true;  // every selected line break goes: the last line joins the first
+  std::optional<std::size_t> keptTab;  // the last cell's tab the selection keeps
   for (std::size_t i = low; i < high; ++i) {
     const bool kept = TableKeeps(body, i + 1);
     if (kept) left.push_back(before[i]);
@@ -1246,7 +1248,10 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
       allJoin = allJoin && !kept;
     }
     // A cell's tab kept after it bounds the line: nothing after the selection moves.
-    if (kept && before[i] == "\t") joins = false;
+    if (kept && before[i] == "\t") {
+      joins = false;
+      keptTab = i;
+    }
   }
   const std::size_t keptCount = left.size() - low;
   left.insert(left.end(), before.begin() + static_cast<long>(high), before.end());
@@ -1264,9 +1269,36 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
     for (std::size_t i = high; i < before.size() && !bounds(before[i]); ++i) {
       edit.movedEnd += shownCount(before[i]);
     }
+    // The first line ends at a cell's tab before it too: it is that cell's line.
     std::size_t onFirstLine = 0;
-    for (std::size_t i = low; i-- > 0 && before[i] != kLineBreak;) onFirstLine += shownCount(before[i]);
-    if (allJoin && onFirstLine > 0) edit.movedTakeBlocksOf = edit.at - 1;
+    bool afterTab = false;
+    for (std::size_t i = low; i-- > 0 && before[i] != kLineBreak;) {
+      if (before[i] == "\t") {
+        afterTab = true;
+        break;
+      }
+      onFirstLine += shownCount(before[i]);
+    }
+    // Where the line the last one joins starts among the selected characters: past a cell's tab
+    // the selection keeps, or at the selection's start on a cell's line with nothing before it.
+    std::optional<std::size_t> lineStart;
+    if (keptTab) {
+      lineStart = *keptTab + 1;
+    } else if (afterTab && onFirstLine == 0) {
+      lineStart = low;
+    }
+    if (allJoin && onFirstLine > 0 && !keptTab) edit.movedTakeBlocksOf = edit.at - 1;
+    // There it takes the blocks of the first character selected on that line, where one shows.
+    if (allJoin && lineStart) {
+      std::size_t shownBefore = edit.at;
+      for (std::size_t i = low; i < *lineStart; ++i) shownBefore += shownCount(before[i]);
+      for (std::size_t i = *lineStart; i < high && !bounds(before[i]); ++i) {
+        if (shownCount(before[i]) > 0) {
+          edit.movedTakeBlocksOf = shownBefore;
+          break;
+        }
+      }
+    }
   }
   std::string text;
   for (std::size_t i = 0; i < left.size(); ++i) {
