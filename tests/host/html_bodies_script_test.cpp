@@ -311,7 +311,8 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
 }
 
 // Enter and what is typed after it stay in the block and the inline elements at the caret, as a
-// browser's Enter keeps them, the last block of the mail and of its holder too; a line among a
+// browser's Enter keeps them, the last block of the mail and of its holder too (but at a link's
+// end the new line leaves the link, and at a heading's end it is body text after it); a line among a
 // table's rows takes what is typed on it after the table, where it shows; a key in the cell that
 // Backspace emptied shows as typed, and one in a table inside preformatted text goes into a cell.
 TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
@@ -346,6 +347,21 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
        "A\t\t\tZ\r\nB", "<table><tr><td>A</td><td></td><td></td><td>Z</td></tr></table><p>B</p>"},
       {"<pre><table>\n<tr><td>A</td>\n\t\t<td>B</td></tr>\n</table></pre>", "2", "x", "A\txB",
        "<pre><table>\n<tr><td>A</td>\n\t\t<td>xB</td></tr>\n</table></pre>"},
+      // Enter at a link's end: the new line is no part of the link.
+      {"<p><a href=\"http://x/\">A</a></p><p>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<p><a href=\"http://x/\">A</a><br>Z<br></p><p>B</p>"},
+      {"<div><a href=\"http://x/\">A</a><br>B</div>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<div><a href=\"http://x/\">A</a><br>Z<br>B</div>"},
+      // Enter at a heading's end: the new line is body text after the heading, in its font.
+      {"<h1>A</h1><p>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<h1>A</h1><div>Z<br></div><p>B</p>"},
+      {"<table><tr><td><H3><FONT face=\"Arial\">A</FONT></H3></td></tr></table>", "1", "{ENTER}Z",
+       "A\r\nZ",
+       "<table><tr><td><H3><FONT face=\"Arial\">A</FONT></H3><div><FONT face=\"Arial\">Z<br>"
+       "</font></div></td></tr></table>"},
+      // Enter at the end of a mail that ends in a font and a <br>: the new line keeps the font.
+      {"<font face=\"Arial\" size=\"2\">A</font><br>", "1", "{ENTER}Z", "A\r\nZ",
+       "<font face=\"Arial\" size=\"2\">A<br>Z</font><br>"},
       // Enter first in a <textarea> after a blank: the blank stays before the new line.
       {"<p>Note: <textarea>text</textarea></p>", "6", "{ENTER}", "Note: \r\ntext",
        "<p>Note:&nbsp;<textarea>\n\r\ntext</textarea></p>"},
@@ -595,6 +611,9 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
       {"<blockquote><p>Q1</p></blockquote><p>R2</p><p>T</p>", "1\\nR", "{BS}", "Q2\r\nT",
        "<blockquote><p>Q2</p></blockquote><p>T</p>"},
       {"<p>a <b>bold</b> c</p>", "ld c", "x", "a box", "<p>a <b>box</b></p>"},
+      // The lines of a row's last cell, all selected: what is typed goes into that cell.
+      {"<table><tr><td>T</td><td><h5>C<br>D</h5></td></tr></table>", "C\\nD", "x", "T\tx",
+       "<table><tr><td>T</td><td><h5>x</h5></td></tr></table>"},
   };
   for (const auto& each : cases) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);

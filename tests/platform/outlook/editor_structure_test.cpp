@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -265,6 +266,35 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
        "<p><span style=\"font-family:Arial\">Hello</span></p>x",
        "'x' (Hello[x]) stands in (no block); it was typed into the chain of 'o' (shown character "
        "5 before the key): p with span style=\"font-family:Arial\""},
+      // Enter at a link's end, then a letter: the new line is outside the link, in the inline
+      // elements around it; the old way, the letter in the link, fails.
+      {"<p><b><a href=\"http://x\">A</a></b></p>", {"A"}, 1, kEnterThenX,
+       "<p><b><a href=\"http://x\">A</a><br>x</b></p>", ""},
+      {"<p><b><a href=\"http://x\">A</a></b></p>", {"A"}, 1, kEnterThenX,
+       "<p><b><a href=\"http://x\">A<br>x<br></a></b></p>",
+       "'x' (A[x]) stands in p with b > a href=\"http://x\"; it was typed into the chain of 'A' "
+       "(shown character 1 before the key): p with b > a href=\"http://x\" (after Enter at its "
+       "link's end: outside that link)"},
+      {"<p><a href=\"http://x\">A</a></p><p>B</p>", {"A", kLineBreak, "B"}, 1, kEnterThenX,
+       "<p><a href=\"http://x\">A</a></p><p>x</p><p>B</p>", ""},
+      // Enter at a heading's end, then a letter: the new line is a block of body text after the
+      // heading, in its font; the old way, the letter in the heading, fails, and so does one in a
+      // heading of its own or out of the heading's font.
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A</font></h1><div><font face=\"Arial\">x</font></div></div>",
+       ""},
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A<br>x<br></font></h1></div>",
+       "'x' (A[x]) stands in div > h1 with font face=\"Arial\"; it was typed into the chain of 'A' "
+       "(shown character 1 before the key): div > h1 with font face=\"Arial\" (after Enter at "
+       "its heading's end: in a div or p instead)"},
+      {"<h1>A</h1>", {"A"}, 1, kEnterThenX, "<h1>A</h1><h1>x</h1>", "'x' (A[x]) stands in h1;"},
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A</font></h1><div>x</div></div>", "'x' (A[x]) stands in div > div;"},
+      // Inside a heading that goes on past a <br>, the new line stays in it.
+      {"<h2>A<br>B</h2>", {"A", kLineBreak, "B"}, 1, kEnterThenX, "<h2>A<br>x<br>B</h2>", ""},
+      {"<h2>A<br>B</h2>", {"A", kLineBreak, "B"}, 1, kEnterThenX, "<h2>A</h2><p>x</p><h2>B</h2>",
+       "'x' (A[x]B) stands in p;"},
       // Enter inside a line, then a letter: it starts the line after, before the next character.
       {"<p><b>He</b>llo</p>", hello, 2, kEnterThenX, "<p><b>He</b></p><p>xllo</p>", ""},
       {"<p><b>He</b>llo</p>", hello, 2, kEnterThenX, "<p><b>He</b></p><p><b>x</b>llo</p>",
@@ -1209,6 +1239,7 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
   std::vector<std::string> left(before.begin(), before.begin() + static_cast<long>(low));
   bool joins = false;  // the last selected line break goes, so the last line joins
   bool allJoin = true;  // every selected line break goes: the last line joins the first
+  std::optional<std::size_t> keptTab;  // the last cell's tab the selection keeps
   for (std::size_t i = low; i < high; ++i) {
     const bool kept = TableKeeps(body, i + 1);
     if (kept) left.push_back(before[i]);
@@ -1217,7 +1248,10 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
       allJoin = allJoin && !kept;
     }
     // A cell's tab kept after it bounds the line: nothing after the selection moves.
-    if (kept && before[i] == "\t") joins = false;
+    if (kept && before[i] == "\t") {
+      joins = false;
+      keptTab = i;
+    }
   }
   const std::size_t keptCount = left.size() - low;
   left.insert(left.end(), before.begin() + static_cast<long>(high), before.end());
@@ -1235,9 +1269,36 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
     for (std::size_t i = high; i < before.size() && !bounds(before[i]); ++i) {
       edit.movedEnd += shownCount(before[i]);
     }
+    // The first line ends at a cell's tab before it too: it is that cell's line.
     std::size_t onFirstLine = 0;
-    for (std::size_t i = low; i-- > 0 && before[i] != kLineBreak;) onFirstLine += shownCount(before[i]);
-    if (allJoin && onFirstLine > 0) edit.movedTakeBlocksOf = edit.at - 1;
+    bool afterTab = false;
+    for (std::size_t i = low; i-- > 0 && before[i] != kLineBreak;) {
+      if (before[i] == "\t") {
+        afterTab = true;
+        break;
+      }
+      onFirstLine += shownCount(before[i]);
+    }
+    // Where the line the last one joins starts among the selected characters: past a cell's tab
+    // the selection keeps, or at the selection's start on a cell's line with nothing before it.
+    std::optional<std::size_t> lineStart;
+    if (keptTab) {
+      lineStart = *keptTab + 1;
+    } else if (afterTab && onFirstLine == 0) {
+      lineStart = low;
+    }
+    if (allJoin && onFirstLine > 0 && !keptTab) edit.movedTakeBlocksOf = edit.at - 1;
+    // There it takes the blocks of the first character selected on that line, where one shows.
+    if (allJoin && lineStart) {
+      std::size_t shownBefore = edit.at;
+      for (std::size_t i = low; i < *lineStart; ++i) shownBefore += shownCount(before[i]);
+      for (std::size_t i = *lineStart; i < high && !bounds(before[i]); ++i) {
+        if (shownCount(before[i]) > 0) {
+          edit.movedTakeBlocksOf = shownBefore;
+          break;
+        }
+      }
+    }
   }
   std::string text;
   for (std::size_t i = 0; i < left.size(); ++i) {

@@ -12,6 +12,7 @@
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/line_join.h"
+#include "platform/outlook/memory/editor/new_line_place.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/outlook/memory/editor/text.h"
 #include "platform/vb/utf8.h"
@@ -703,6 +704,30 @@ std::vector<std::string> ShownCharacters(std::string_view typed) {
   return shown;
 }
 
+namespace {
+
+// Where text typed at the caret that starts with a line break goes, where the caret stands at
+// the end of a line's text that a link or a heading ends with (NewLinePlaceAtLineEnd).
+std::optional<NewLinePlace> EnterLeavesLinkOrHeading(std::string_view html, const KeyPlace& place,
+                                                     std::string_view typed) {
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
+  if (caret == 0 || !(typed.starts_with('\r') || typed.starts_with('\n'))) return std::nullopt;
+  const VisibleCharacter& before = characters[caret - 1];
+  if (before.text == kLineBreak || before.text == "\t") return std::nullopt;
+  // The line ends at the tag that makes its line break, or where the next character starts;
+  // a <br> that ends it in the link or the heading ("<a href=x>A<br></a>") is passed over.
+  std::size_t next = caret;
+  if (next < characters.size() && BreakTagAt(html, characters[next].offset)) ++next;
+  std::size_t lineEnd = place.contentEnd;
+  if (next < characters.size()) {
+    lineEnd = characters[next].madeByMarkup ? EndOf(characters[next]) : characters[next].offset;
+  }
+  return NewLinePlaceAtLineEnd(html, EndOf(before), lineEnd);
+}
+
+}  // namespace
+
 std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
                          bool softenHardBlank, bool intoEmptiedCell) {
   const std::vector<VisibleCharacter>& characters = place.characters;
@@ -727,12 +752,23 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   std::vector<std::string> sources{plain};
   if (plain.ends_with("<br>")) sources.push_back(plain + "<br>");
 
-  const std::size_t preferred = place.preferred;
   const bool typedLineBreak = typed.find_first_of("\r\n") != std::string_view::npos;
   // With nothing before or after the caret, typed text may go anywhere before or after the
   // content that shows it (a body whose head was never closed).
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
   const std::size_t to = caret < characters.size() ? characters[caret].offset : html.size();
+  // Enter at the end of a line's text goes past a link or a heading that ends there; in a block
+  // of its own after a heading, whose start makes the typed line break.
+  const std::optional<NewLinePlace> newLine =
+      intoEmptiedCell ? std::nullopt : EnterLeavesLinkOrHeading(html, place, typed);
+  std::vector<std::string> blockSources;
+  if (newLine && !newLine->open.empty()) {
+    const std::string_view rest = typed.substr(typed.starts_with("\r\n") ? 2 : 1);
+    const std::string first = rest.empty() ? "<br>" : html::HtmlFromTyped(rest, true);
+    blockSources = {first};
+    if (first.ends_with("<br>")) blockSources.push_back(first + "<br>");
+  }
+  const std::size_t preferred = newLine ? newLine->at : place.preferred;
   Attempts attempts(html, place, caret, caret, std::move(shown));
   // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
   // blank again once a letter follows it, as it then shows as one.
@@ -762,11 +798,12 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
                             !Follows(html, offset, place.contentEnd, IsText);
     std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
     if (amongCells && Follows(html, offset, place.contentEnd, IsCellEnd)) cellEnds.push_back("");
+    const bool inNewBlock = newLine && offset == newLine->at && !newLine->open.empty();
     const EditSides sides{
         offset, IndexIf(caret > 0 && EndOf(characters[caret - 1]) <= offset, caret - 1),
         IndexIf(caret < characters.size() && characters[caret].offset >= offset, caret)};
     const auto tryWith = [&](int mending, const Mends& mends) {
-      for (const std::string& source : sources) {
+      for (const std::string& source : inNewBlock ? blockSources : sources) {
         for (const std::string_view cellEnd : cellEnds) {
           Changes changes = mends.first;
           std::string text = source;
@@ -775,6 +812,7 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
           }
           if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
           if (amongCells) text = "<td>" + text + std::string(cellEnd);
+          if (inNewBlock) text = newLine->open + text + newLine->close;
           const std::size_t typedText = changes.size();
           std::size_t at = offset;
           if (stray) {
