@@ -23,8 +23,9 @@ namespace outlook::memory {
 // hard blanks where it leaves preformatted text; one blank where it enters it), in a line
 // break kept after <pre> for what stays there, and, where the block taken away ended the first
 // line inside another block, in a <br> that ends that line. None where no block stands between
-// the lines, or where the line's markup cannot move whole (an end tag of an element opened
-// before the line, a table's part).
+// the lines, or where a table's tag does (the edge of a cell or row, which word processors
+// keep). Lines of one cell join; a table's tags where no table is open, which HTML takes for
+// nothing, move with the line.
 // `characters` run through the line after the caret, or to the content's end (`contentEnd`), and
 // from the content's start where `fromContentStart`; `tokens` stands at or before the first of
 // them, so that raw text (an <xmp>'s) is known, into or out of which the line is written as it
