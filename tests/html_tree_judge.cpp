@@ -175,6 +175,9 @@ std::string InlineDescription(const GumboElement& element, const std::string& na
 struct Chain {
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
+  // The style attributes of its blocks, outermost first, each as the inline element that would
+  // carry it ("span style=\"color:red\""): a line moved out of those blocks may take them.
+  std::vector<std::string> blockStyles;
 };
 
 // The characters the tree shows, each chain kept once for all the characters of its text node:
@@ -210,10 +213,12 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     bool block = false;
     bool inlineElement = false;
     bool hidden = false;
+    bool styled = false;  // a block with a style attribute
   };
   std::vector<Frame> path{{&root}};
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
+  std::vector<std::string> blockStyles;
   std::size_t hiddenDepth = 0;
   // Where each text that shows stood in the source, and its first character: a table, or a
   // text, that stood before texts the tree shows ahead of it had those moved out of it.
@@ -235,6 +240,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     const GumboVector* children = ChildrenOf(*frame.node);
     if (children == nullptr || frame.next >= children->length) {
       if (frame.block) blocks.pop_back();
+      if (frame.styled) blockStyles.pop_back();
       if (frame.inlineElement) inlines.pop_back();
       if (frame.hidden) --hiddenDepth;
       path.pop_back();
@@ -251,7 +257,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
           sources.push_back({offset, shown.size()});
           bool chained = false;
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
-            if (!chained) shown.chains.push_back({blocks, inlines});
+            if (!chained) shown.chains.push_back({blocks, inlines, blockStyles});
             chained = true;
             shown.starts.push_back(shown.text.size());
             shown.text += codePoint;
@@ -267,6 +273,11 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         next.block = child.v.element.tag_namespace == GUMBO_NAMESPACE_HTML && IsBlock(name);
         next.inlineElement = !next.block && !next.hidden && !IsDocumentFrame(name);
         if (next.block) blocks.push_back(name);
+        if (const GumboAttribute* style = gumbo_get_attribute(&child.v.element.attributes, "style");
+            next.block && style != nullptr) {
+          next.styled = true;
+          blockStyles.push_back(std::string("span style=\"") + style->value + "\"");
+        }
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
         if (child.v.element.tag == GUMBO_TAG_TABLE && child.v.element.original_tag.length > 0) {
@@ -346,6 +357,9 @@ struct Expected {
   // Typed at a link's edge: it may stand outside that link, whose `a` is this one of `inlines`,
   // as browsers end a link where it ends; else none.
   std::optional<std::size_t> mayLeaveLinkAt;
+  // Moved: the style attributes of the blocks it left, which it may take in spans around its own
+  // inline elements, as browsers carry them onto a line they move out of its block.
+  const std::vector<std::string>* mayCarry = nullptr;
 };
 
 // The place of the outermost link among the inline elements.
@@ -356,8 +370,26 @@ std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
   return std::nullopt;
 }
 
+// Whether `inlines` are the expected ones after spans of some of the styles a moved line may
+// carry, in their order.
+bool CarriesStylesAround(const std::vector<std::string>& inlines, const Expected& expected) {
+  const std::vector<std::string>& own = *expected.inlines;
+  if (expected.mayCarry == nullptr || inlines.size() <= own.size() ||
+      !std::equal(own.begin(), own.end(), inlines.end() - static_cast<std::ptrdiff_t>(own.size()))) {
+    return false;
+  }
+  auto carried = expected.mayCarry->begin();
+  for (std::size_t i = 0; i + own.size() < inlines.size(); ++i) {
+    carried = std::find(carried, expected.mayCarry->end(), inlines[i]);
+    if (carried == expected.mayCarry->end()) return false;
+    ++carried;
+  }
+  return true;
+}
+
 bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& expected) {
   if (expected.inlines == nullptr || inlines == *expected.inlines) return true;
+  if (CarriesStylesAround(inlines, expected)) return true;
   const std::optional<std::size_t> link = expected.mayLeaveLinkAt;
   return link && inlines.size() == *link &&
          std::equal(inlines.begin(), inlines.end(), expected.inlines->begin());
@@ -473,6 +505,7 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
       kept.source = Expected::Source::kMoved;
       kept.of = edit.movedTakeBlocksOf;
       kept.blocks = kept.of ? &before.ChainAt(*kept.of).blocks : nullptr;
+      kept.mayCarry = &own.blockStyles;
     }
     expected.push_back(kept);
   }

@@ -231,6 +231,17 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
       // A moved line keeps its own inline elements.
       {"<p>A</p><p><i>B</i></p>", twoLines, 2, kBackspace, "<p>A<i>B</i></p>", ""},
       {"<p>A</p><p><i>B</i></p>", twoLines, 2, kBackspace, "<p>AB</p>", "'B' (A[B]) stands in p;"},
+      // It may carry the style of a block it leaves, around its own, and no other.
+      {"<p>A</p><div style=\"color:red\"><p><i>B</i></p></div>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"color:red\"><i>B</i></span></p>", ""},
+      {"<p>A</p><p style=\"color:red\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"color:blue\"><i>B</i></span></p>",
+       "'B' (A[B]) stands in p with span style=\"color:blue\" > i;"},
+      {"<p>A</p><p style=\"color:red\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<i><span style=\"color:red\">B</span></i></p>", "'B' (A[B]) stands in p with i >"},
+      {"<p style=\"color:red\">A</p><p><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p style=\"color:red\">A<span style=\"color:red\"><i>B</i></span></p>",
+       "'B' (A[B]) stands in p with span"},
       // A letter goes into its neighbour's inline elements.
       {"<p><b>A</b></p>", {"A"}, 1, "x", "<p><b>Ax</b></p>", ""},
       {"<p><b>A</b></p>", {"A"}, 1, "x", "<p><b>A</b>x</p>",
@@ -722,6 +733,59 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
        "<table><tr><td><p>AB</p></th></td></tr><tr><td>C</td></tr></table>"},
       {"<table><tr><td><p>A</p><p>B</th></td></tr></table>", 2,
        "<table><tr><td><p>AB</p></th></td></tr></table>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// Markup that shows nothing at a line's edges does not stop the join: a comment or an empty
+// inline element before the line's block in what holds it, white space at the line's end that
+// would show in preformatted text (a source wrapped over lines, a signature's "-- "), and a <br>
+// ending a table's last line.
+TEST_F(EditorStructure, BackspaceJoinsLinesPastMarkupThatShowsNothingAtTheirEdges) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>A</p><div><!-- c --><p>B</p></div>", 2, "<p>AB</p>"},
+      {"<p>A</p><div><span></span><p>B</p></div>", 2, "<p>AB</p>"},
+      {"<P>A</P>\n<DIV> <!-- c --> <SPAN> </SPAN>\n<P>B</P></DIV>", 2, "<P>AB</P>"},
+      {"<p>A</p><div><b></b><!----><p>B</p>C</div>", 2, "<p>AB</p><div><b></b><!---->C</div>"},
+      {"<pre>a</pre><p>If\nre\n</p>", 2, "<pre>aIf re</pre>"},
+      {"<pre>a</pre><p>If re </p>", 2, "<pre>aIf re</pre>"},
+      {"<PRE>a</PRE><P>If\t re \n </P><P>C</P>", 2, "<PRE>aIf re</PRE><P>C</P>"},
+      {"<pre>B</pre><div>x <br>C</div>", 2, "<pre>Bx</pre><div>C</div>"},
+      {"<pre>B</pre><div>-- <br>C</div>", 2, "<pre>B--</pre><div>C</div>"},
+      {"<table><tr><td><p>A</p><p>B<br></p></td></tr></table>C", 2,
+       "<table><tr><td><p>AB</p></td></tr></table>C"},
+      {"<TABLE><TR><TD><P>A</P><P>B <BR> </P></TD></TR></TABLE><P>C</P>", 2,
+       "<TABLE><TR><TD><P>AB </P></TD></TR></TABLE><P>C</P>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// The moved line keeps the style of the block it leaves, as browsers' editors carry it onto
+// the text; the value is written again as an attribute's, whatever quotes the source used.
+TEST_F(EditorStructure, BackspaceCarriesTheStyleOfTheBlockThatGoesOntoTheMovedLine) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>A</p><p style=\"color:#c00\">B</p>", 2,
+       "<p>A<span style=\"color:#c00\">B</span></p>"},
+      {"<p>A</p><P STYLE='font-family:\"X&amp;Y\"' class=q>B<br>C</P>", 2,
+       "<p>A<span style=\"font-family:&quot;X&amp;Y&quot;\">B</span></p><P STYLE='font-family:\"X&amp;Y\"' class=q>C</P>"},
+      {"<div>A</div><div style=color:red><b>B</b></div><p>C</p>", 2,
+       "<div>A<span style=\"color:red\"><b>B</b></span></div><p>C</p>"},
+      // Classes carry nothing a mail's recipient is sure to see; nor does an empty style.
+      {"<p>A</p><p class=red style=\"\">B</p>", 2, "<p>AB</p>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);

@@ -9,7 +9,9 @@
 
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
+#include "platform/html/escape.h"
 #include "platform/html/from_text.h"
+#include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 
@@ -29,7 +31,8 @@ struct CopiedToken {
   html::TokenKind kind;
   std::size_t begin;
   std::size_t end;
-  std::string name;  // a tag's, "/" in front for an end tag
+  std::string name;   // a tag's, "/" in front for an end tag
+  std::string style;  // a start tag's style attribute's value, as written
 
   bool IsTag() const { return kind == html::TokenKind::kTag; }
   bool IsEndTag() const { return IsTag() && name.starts_with('/'); }
@@ -48,7 +51,8 @@ std::vector<CopiedToken> PiecesReadBy(html::Tokenizer tokens, std::string_view h
   std::vector<CopiedToken> pieces;
   for (html::Token token = tokens.Next(html, to);
        token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
-    pieces.push_back({token.kind, token.begin, token.end, std::string(token.name)});
+    pieces.push_back(
+        {token.kind, token.begin, token.end, std::string(token.name), std::string(token.style)});
   }
   return pieces;
 }
@@ -371,18 +375,50 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   return line;
 }
 
+// An attribute's value as HTML reads it where it is written so: its references decoded, but a
+// named one without its ";" before a letter, a digit or "=", which a value keeps as written.
+std::string AttributeValue(std::string_view written) {
+  std::string value;
+  std::string decoded;
+  for (std::size_t at = 0; at < written.size();) {
+    const std::size_t length = written[at] == '&' ? html::EntityLength(written, at, decoded) : 0;
+    const unsigned char after =
+        at + length < written.size() ? static_cast<unsigned char>(written[at + length]) : '\0';
+    const bool asWritten =
+        length == 0 || (written[at + length - 1] != ';' && written[at + 1] != '#' &&
+                        (std::isalnum(after) != 0 || after == '='));
+    if (asWritten) {
+      value += written[at++];
+    } else {
+      value += decoded;
+      at += length;
+    }
+  }
+  return value;
+}
+
 // The moved text's white space written so that it shows as it did: where it was preformatted,
-// a blank as a hard blank and a tab as typed tabs are written; else each run as one blank.
+// a blank as a hard blank and a tab as typed tabs are written; else each run as one blank, and
+// none after the text's last word, where it showed nothing at the line's end and would show in
+// the preformatted text it joins.
 std::string WhiteSpaceAs(std::string_view text, bool kept) {
-  std::string out;
+  std::size_t textEnd = 0;
   html::Tokenizer tokens;
+  for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(text, text.size())) {
+    if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) {
+      textEnd = token.end;
+    }
+  }
+  std::string out;
+  tokens = html::Tokenizer();
   for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(text, text.size())) {
     const std::string_view written = text.substr(token.begin, token.end - token.begin);
     if (token.kind != html::TokenKind::kSpace) {
       out += written;
     } else if (!kept) {
-      out += ' ';
+      if (token.begin < textEnd) out += ' ';
     } else {
       for (const char c : written) {
         out += c == ' '    ? std::string("&nbsp;")
@@ -507,6 +543,7 @@ class LineJoin {
     TakeWhatLineLeavesEmpty();
     FindWhereTextGoes();
     if (!WriteLineAsItShows()) return {};
+    CarryBlockStyles();
     return Written();
   }
 
@@ -596,9 +633,16 @@ class LineJoin {
     // is open, ends nothing (HTML passes it over): the line's text ends before it, and it stays.
     // So does the end tag of the line's own block there ("<p>B</p></td></tr>"), whose line break
     // the row's stands for.
+    // A <br> there showed nothing, the line's end standing right after it (the last line of a
+    // table's cell); once the line is gone it would hold an empty one: it goes with the line.
     const CopiedToken& lineBlock = between_[lastBreaking_];
     for (const CopiedToken& piece :
          Pieces(html_, k > caret_ ? EndOf(characters_[k - 1]) : lineStart_, lineBreak.offset)) {
+      if (piece.IsTag() && piece.name == "br") {
+        lineEnd_ = piece.begin;
+        breakEnd_ = piece.end;
+        break;
+      }
       const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
                                !OpenAt(html_, piece.Element(), piece.begin);
       const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
@@ -621,7 +665,7 @@ class LineJoin {
         rawLine_ ? ReadOnTo(atLine_, html_, from) : html::Tokenizer(std::max(from, lineStart_));
     for (html::Token token = ahead.Next(html_, contentEnd_); token.kind != html::TokenKind::kEnd;
          token = ahead.Next(html_, contentEnd_)) {
-      const CopiedToken piece{token.kind, token.begin, token.end, std::string(token.name)};
+      const CopiedToken piece{token.kind, token.begin, token.end, std::string(token.name), {}};
       if (BreaksLine(piece)) {
         // A <br> that ends the last line shows nothing; once the line is gone it would hold
         // an empty one.
@@ -804,7 +848,6 @@ class LineJoin {
         takenFrom_ = back;
       }
       while (!before_.empty() && before_.back().end > takenFrom_) before_.pop_back();
-      while (!before_.empty() && before_.back().Passable()) before_.pop_back();
       // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
       while (afterAt_ < after_.size() &&
              (ShowsNothing(after_[afterAt_]) ||
@@ -812,12 +855,12 @@ class LineJoin {
                !OpenAt(html_, after_[afterAt_].Element(), after_[afterAt_].begin)))) {
         ++afterAt_;
       }
-      if (before_.empty()) break;
-      const CopiedToken& open = before_.back();
-      if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom_) break;
+      const std::optional<std::size_t> around = StartTagBeforeTaken();
+      if (!around) break;
+      const CopiedToken& open = before_[*around];
       if (nextShown < (afterAt_ < after_.size() ? after_[afterAt_].begin : contentEnd_)) break;
       if (!TakeElement(open, afterReachesEnd)) break;
-      before_.pop_back();
+      before_.resize(*around);
     }
     if (openEndsTo_ > 0 && takenTo_ >= openEndsTo_) {
       reopened_.clear();
@@ -825,8 +868,34 @@ class LineJoin {
     }
   }
 
-  // Takes the element whose start tag `open` ends right where what is taken begins, where it
-  // holds nothing else; false where it stays.
+  // The start tag before what is taken, in before_, where only markup that shows nothing stands
+  // between them: white space, comments, inline elements that hold nothing ("<span></span>").
+  // That markup goes with the element, which holds nothing else.
+  std::optional<std::size_t> StartTagBeforeTaken() const {
+    std::size_t from = takenFrom_;
+    std::vector<std::string_view> notBegun;  // inline elements read back to their end tags
+    for (std::size_t i = before_.size(); i-- > 0;) {
+      const CopiedToken& piece = before_[i];
+      if (piece.end != from) return std::nullopt;
+      from = piece.begin;
+      if (piece.Passable()) continue;
+      const bool inlineTag = piece.IsTag() && !BreaksLine(piece) && !html::IsVoid(piece.Element());
+      if (inlineTag && piece.IsEndTag()) {
+        notBegun.push_back(piece.Element());
+        continue;
+      }
+      if (inlineTag && !notBegun.empty() && notBegun.back() == piece.Element()) {
+        notBegun.pop_back();
+        continue;
+      }
+      if (!notBegun.empty() || !piece.IsTag() || piece.IsEndTag()) return std::nullopt;
+      return i;
+    }
+    return std::nullopt;
+  }
+
+  // Takes the element whose start tag `open` ends right where what is taken begins, but for
+  // markup that shows nothing, where it holds nothing else; false where it stays.
   bool TakeElement(const CopiedToken& open, bool afterReachesEnd) {
     const std::string_view name = open.Element();
     const bool endFollows = afterAt_ < after_.size() && after_[afterAt_].IsEndTag() &&
@@ -914,6 +983,39 @@ class LineJoin {
     }
     moved_->strayEscaped = moved_->text;
     return true;
+  }
+
+  // The style attributes of the blocks the line leaves (begun between the lines, not ended
+  // there), outermost first, go with the moved text in spans, as browsers' editors carry them:
+  // it keeps its colour and font. Not into raw text, which holds no markup; nor a class, whose
+  // meaning the mail's style sheet gives the block.
+  void CarryBlockStyles() {
+    if (into_ != TextKind::kMarkup || lineEndCharacter_ == caret_) return;
+    std::vector<const CopiedToken*> left;
+    for (std::size_t i = 0; i <= lastBreaking_; ++i) {
+      const CopiedToken& piece = between_[i];
+      if (!piece.IsTag() || !html::IsBlockElement(piece.Element())) continue;
+      if (!piece.IsEndTag()) {
+        left.push_back(&piece);
+        continue;
+      }
+      const auto open = std::find_if(left.rbegin(), left.rend(), [&](const CopiedToken* each) {
+        return each->Element() == piece.Element();
+      });
+      if (open != left.rend()) left.erase(std::next(open).base(), left.end());
+    }
+    std::string spans;
+    std::string ends;
+    for (const CopiedToken* block : left) {
+      const std::string style = AttributeValue(block->style);
+      if (std::all_of(style.begin(), style.end(), [](char c) { return html::IsSpace(c); })) {
+        continue;
+      }
+      spans += "<span style=\"" + html::EscapeHtml(style, html::EscapedQuotes::kDouble) + "\">";
+      ends += "</span>";
+    }
+    moved_->text = spans + moved_->text + ends;
+    moved_->strayEscaped = spans + moved_->strayEscaped + ends;
   }
 
   // Whether a line break right after <pre> would then stand first in what stays there.
