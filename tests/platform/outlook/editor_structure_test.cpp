@@ -853,6 +853,34 @@ TEST_F(EditorStructure, BackspaceAtALineStartFarIntoALongBodyKeepsInlineElements
   }
 }
 
+// Far from the body's start the join asks the caret's reading which blocks and table parts are
+// open, rather than reading the body before: it writes what it writes near the start.
+TEST_F(EditorStructure, BackspaceFarIntoALongBodyJoinsAsNearItsStart) {
+  const std::string words = "<p>" + std::string(40000, 'a') + "</p>";
+  const char* const joins[] = {
+      "<p>A</p><ul><li>B</ul>",
+      "<p>A</p><ul><li><p>B</ul>",
+      "<table><tr><td><p>A</p><p>B</p></td></tr></table>",
+      "<table><tr><td><p>A</p><p>B</th></td></tr></table>",
+      "<table><tr><td><table><tr><td>x</td></tr></table><p>A</p><p>B</p></td></tr></table>",
+      "<p>A</p><div><div><p>B</div>",
+  };
+  // And where the cell or list begins before the characters the key reads.
+  const std::string text(5000, 'x');
+  std::vector<std::string> withLongText(std::begin(joins), std::end(joins));
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</p></td></tr></table>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</th></td></tr></table>");
+  withLongText.push_back("<ul><li>" + text + "<p>A</p><li><p>B</ul>");
+  for (const std::string& join : withLongText) {
+    const std::size_t nearCaret = html::VisibleCharacters(join).size() - 1;  // before B
+    const std::string near = SavedAndJudged(join, nearCaret, kBackspace);
+    ASSERT_NE(near, join) << join;
+    const std::string far = words + join;
+    const std::size_t farCaret = html::VisibleCharacters(far).size() - 1;
+    EXPECT_TRUE(SavedAndJudged(far, farCaret, kBackspace) == words + near) << join;
+  }
+}
+
 // Table tags where no table is open are nothing to HTML, though the editor reads a tab or a line
 // break for some of them: Backspace before such a tab at a paragraph's end takes the line break
 // away, the paragraph's end tag with it; one among them in preformatted text goes; every

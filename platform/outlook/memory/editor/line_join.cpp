@@ -139,14 +139,17 @@ bool IsFormatting(std::string_view name) {
   return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
 }
 
-// Whether an element of the name may be open at `at`: more of its start tags than of its end
-// tags come before.
-bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
-  std::ptrdiff_t open = 0;
-  for (const CopiedToken& piece : Pieces(html, 0, at)) {
-    if (piece.IsTag() && piece.Element() == name) open += piece.IsEndTag() ? -1 : 1;
+// How many more start tags of the name than end tags `tokens` reads on to `at`.
+std::ptrdiff_t MoreStartTagsTo(html::Tokenizer tokens, std::string_view html, std::string_view name,
+                               std::size_t at) {
+  std::ptrdiff_t more = 0;
+  for (html::Token token = tokens.Next(html, at); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, at)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    const bool endTag = token.name.starts_with('/');
+    if ((endTag ? token.name.substr(1) : token.name) == name) more += endTag ? -1 : 1;
   }
-  return open > 0;
+  return more;
 }
 
 // A cell's start tag within a line: where no table holds it HTML passes it over, as the reading
@@ -526,14 +529,15 @@ namespace {
 class LineJoin {
  public:
   LineJoin(std::string_view html, const std::vector<VisibleCharacter>& characters,
-           std::size_t caret, std::size_t contentEnd, const html::Tokenizer& tokens,
+           std::size_t caret, std::size_t contentEnd, const html::VisibleTextReader& start,
            bool fromContentStart)
       : html_(html),
         characters_(characters),
         caret_(caret),
         contentEnd_(contentEnd),
-        tokens_(tokens),
-        fromContentStart_(fromContentStart),
+        start_(start),
+        tokens_(start.Tokens()),
+        fromBodyStart_(fromContentStart || characters.front().offset <= kReadFromStartWithin),
         gone_(characters[caret - 1]) {}
 
   std::vector<Changes> Ways() {
@@ -548,6 +552,17 @@ class LineJoin {
   }
 
  private:
+  // Whether an element of the name (a block or a table's part) may be open at `at`: more of its
+  // start tags than of its end tags come before. Near the body's start they are counted from
+  // there; further on, from the reading the key's characters begin at, which knows whether one
+  // is open there: the join then costs what lies around the caret.
+  bool OpenAt(std::string_view name, std::size_t at) const {
+    if (fromBodyStart_ || at < tokens_.Offset()) {
+      return MoreStartTagsTo(html::Tokenizer(), html_, name, at) > 0;
+    }
+    return (start_.IsOpen(name) ? 1 : 0) + MoreStartTagsTo(tokens_, html_, name, at) > 0;
+  }
+
   // The second line starts after the last tag between the lines that starts or ends one. At the
   // end of the text or of a cell it may be an empty line that a <br> holds, which the end takes
   // back.
@@ -644,7 +659,7 @@ class LineJoin {
         break;
       }
       const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
-                               !OpenAt(html_, piece.Element(), piece.begin);
+                               !OpenAt(piece.Element(), piece.begin);
       const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
                                  html::IsBlockElement(lineBlock.Element()) &&
                                  piece.Element() == lineBlock.Element();
@@ -727,12 +742,10 @@ class LineJoin {
         break;
       }
     }
-    const bool fromBodyStart =
-        fromContentStart_ || characters_.front().offset <= kReadFromStartWithin;
-    known_ = blockFrom || fromBodyStart;
+    known_ = blockFrom || fromBodyStart_;
     firstLineEnd_ = caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : scanFrom_;
-    readFrom_ =
-        std::min(fromBodyStart ? 0 : blockFrom.value_or(characters_.front().offset), firstLineEnd_);
+    readFrom_ = std::min(fromBodyStart_ ? 0 : blockFrom.value_or(characters_.front().offset),
+                         firstLineEnd_);
     reading_ = ElementsOpen(readFrom_ == 0);
     for (const CopiedToken& piece : Pieces(html_, readFrom_, insertAt_)) reading_.Read(piece);
     openWhereMoved_ = reading_.InlineElements();
@@ -852,7 +865,7 @@ class LineJoin {
       while (afterAt_ < after_.size() &&
              (ShowsNothing(after_[afterAt_]) ||
               (after_[afterAt_].IsEndTag() && html::IsTablePart(after_[afterAt_].Element()) &&
-               !OpenAt(html_, after_[afterAt_].Element(), after_[afterAt_].begin)))) {
+               !OpenAt(after_[afterAt_].Element(), after_[afterAt_].begin)))) {
         ++afterAt_;
       }
       const std::optional<std::size_t> around = StartTagBeforeTaken();
@@ -916,11 +929,10 @@ class LineJoin {
       ++afterAt_;
     } else if (endsWithBlock) {
       takenFrom_ = open.begin;
-    } else if (afterAt_ == after_.size()
-                   ? afterReachesEnd
-                   : EndsAt(name, after_[afterAt_]) &&
-                         (!after_[afterAt_].IsEndTag() ||
-                          OpenAt(html_, after_[afterAt_].Element(), open.begin))) {
+    } else if (afterAt_ == after_.size() ? afterReachesEnd
+                                         : EndsAt(name, after_[afterAt_]) &&
+                                               (!after_[afterAt_].IsEndTag() ||
+                                                OpenAt(after_[afterAt_].Element(), open.begin))) {
       // A paragraph or entry whose end tag was left out ends at the next block's tag (an end
       // tag only of a block that is open), and what held it may then end too.
       takenFrom_ = open.begin;
@@ -928,7 +940,7 @@ class LineJoin {
                after_[afterAt_].IsEndTag() && html::IsBlockElement(after_[afterAt_].Element()) &&
                after_[afterAt_].name != "/p" &&
                !(after_[afterAt_].name == "/li" && (name == "ul" || name == "ol")) &&
-               OpenAt(html_, after_[afterAt_].Element(), open.begin)) {
+               OpenAt(after_[afterAt_].Element(), open.begin)) {
       // Any other block whose end tag was left out ends with a block that holds it (a
       // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
       // end a list begun in the entry: HTML passes it over).
@@ -1115,8 +1127,11 @@ class LineJoin {
   const std::vector<VisibleCharacter>& characters_;
   std::size_t caret_;
   std::size_t contentEnd_;
+  const html::VisibleTextReader& start_;
   const html::Tokenizer& tokens_;
-  bool fromContentStart_;
+  // The tags are read from the body's start, which is near (or where the key's characters
+  // begin).
+  bool fromBodyStart_;
   const VisibleCharacter& gone_;  // the line break the join takes away
 
   // The second line.
@@ -1166,11 +1181,11 @@ class LineJoin {
 
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd, const html::Tokenizer& tokens,
+                               std::size_t contentEnd, const html::VisibleTextReader& start,
                                bool fromContentStart) {
   if (caret == 0 || caret > characters.size()) return {};
   if (characters[caret - 1].text != kLineBreak) return {};
-  return LineJoin(html, characters, caret, contentEnd, tokens, fromContentStart).Ways();
+  return LineJoin(html, characters, caret, contentEnd, start, fromContentStart).Ways();
 }
 
 }  // namespace outlook::memory

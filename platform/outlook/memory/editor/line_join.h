@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/html/tokenizer.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/text.h"
 
@@ -27,12 +28,13 @@ namespace outlook::memory {
 // keep). Lines of one cell join; a table's tags where no table is open, which HTML takes for
 // nothing, move with the line.
 // `characters` run through the line after the caret, or to the content's end (`contentEnd`), and
-// from the content's start where `fromContentStart`; `tokens` stands at or before the first of
-// them, so that raw text (an <xmp>'s) is known, into or out of which the line is written as it
-// shows.
+// from the content's start where `fromContentStart`; `start` is the reading at or before the
+// first of them, so that raw text (an <xmp>'s) is known, into or out of which the line is
+// written as it shows, and, far into a long body, which blocks and table parts are open: the
+// join then reads what lies around the caret, not the body before it.
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd, const html::Tokenizer& tokens,
+                               std::size_t contentEnd, const html::VisibleTextReader& start,
                                bool fromContentStart);
 
 // Whether a table is open at offset: a start tag of one comes before that no end tag ends.
