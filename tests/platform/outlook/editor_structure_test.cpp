@@ -754,11 +754,21 @@ TEST_F(EditorStructure, BackspaceJoinsLinesPastMarkupThatShowsNothingAtTheirEdge
       {"<p>A</p><div><span></span><p>B</p></div>", 2, "<p>AB</p>"},
       {"<P>A</P>\n<DIV> <!-- c --> <SPAN> </SPAN>\n<P>B</P></DIV>", 2, "<P>AB</P>"},
       {"<p>A</p><div><b></b><!----><p>B</p>C</div>", 2, "<p>AB</p><div><b></b><!---->C</div>"},
+      {"<p>A</p><div><p>B</p><!-- c --><span></span></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
+      {"<p>A</p><blockquote><i></i>\n<div><!----><p>B</p></div></blockquote>", 2, "<p>AB</p>"},
+      {"<ul><li>A</li></ul><div><span><b></b></span><p>B</p></div><p>C</p>", 2,
+       "<ul><li>AB</li></ul><p>C</p>"},
       {"<pre>a</pre><p>If\nre\n</p>", 2, "<pre>aIf re</pre>"},
       {"<pre>a</pre><p>If re </p>", 2, "<pre>aIf re</pre>"},
       {"<PRE>a</PRE><P>If\t re \n </P><P>C</P>", 2, "<PRE>aIf re</PRE><P>C</P>"},
       {"<pre>B</pre><div>x <br>C</div>", 2, "<pre>Bx</pre><div>C</div>"},
       {"<pre>B</pre><div>-- <br>C</div>", 2, "<pre>B--</pre><div>C</div>"},
+      {"<pre>a</pre><p>\n If\n<b>re </b>\n</p>", 2, "<pre>aIf <b>re</b></pre>"},
+      {"<pre>a</pre><p>If re<br>\n</p><p>C</p>", 2, "<pre>aIf re</pre><p>C</p>"},
+      {"<table><tr><td><p>A</p>B<br></td></tr></table>C", 2,
+       "<table><tr><td><p>AB</p></td></tr></table>C"},
+      {"<table><tr><td><div>A</div><div>B<br></div></td></tr><tr><td>C</td></tr></table>", 2,
+       "<table><tr><td><div>AB</div></td></tr><tr><td>C</td></tr></table>"},
       {"<table><tr><td><p>A</p><p>B<br></p></td></tr></table>C", 2,
        "<table><tr><td><p>AB</p></td></tr></table>C"},
       {"<TABLE><TR><TD><P>A</P><P>B <BR> </P></TD></TR></TABLE><P>C</P>", 2,
@@ -784,6 +794,11 @@ TEST_F(EditorStructure, BackspaceCarriesTheStyleOfTheBlockThatGoesOntoTheMovedLi
        "<p>A<span style=\"font-family:&quot;X&amp;Y&quot;\">B</span></p><P STYLE='font-family:\"X&amp;Y\"' class=q>C</P>"},
       {"<div>A</div><div style=color:red><b>B</b></div><p>C</p>", 2,
        "<div>A<span style=\"color:red\"><b>B</b></span></div><p>C</p>"},
+      {"<p>A</p><div style=\"color:red\"><p style=\"font-size:9pt\">B</p></div>", 2,
+       "<p>A<span style=\"color:red\"><span style=\"font-size:9pt\">B</span></span></p>"},
+      {"<pre>a</pre><p style='color:red'>B</p>", 2, "<pre>a<span style=\"color:red\">B</span></pre>"},
+      // Raw text holds no markup: the text goes into it bare.
+      {"<xmp>A</xmp><p style=color:red>B</p>", 2, "<xmp>AB</xmp>"},
       // Classes carry nothing a mail's recipient is sure to see; nor does an empty style.
       {"<p>A</p><p class=red style=\"\">B</p>", 2, "<p>AB</p>"},
   };
@@ -864,6 +879,7 @@ TEST_F(EditorStructure, BackspaceFarIntoALongBodyJoinsAsNearItsStart) {
       "<table><tr><td><p>A</p><p>B</th></td></tr></table>",
       "<table><tr><td><table><tr><td>x</td></tr></table><p>A</p><p>B</p></td></tr></table>",
       "<p>A</p><div><div><p>B</div>",
+      "<p>A</p><p>B</td><td>C</p>",
   };
   // And where the cell or list begins before the characters the key reads.
   const std::string text(5000, 'x');
@@ -871,13 +887,20 @@ TEST_F(EditorStructure, BackspaceFarIntoALongBodyJoinsAsNearItsStart) {
   withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</p></td></tr></table>");
   withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</th></td></tr></table>");
   withLongText.push_back("<ul><li>" + text + "<p>A</p><li><p>B</ul>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</p></td><td>y</td></tr></table>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</td></tr></table>");
+  const auto beforeB = [](const std::string& body) {
+    const auto characters = html::VisibleCharacters(body);
+    return static_cast<std::size_t>(
+        std::find_if(characters.begin(), characters.end(),
+                     [](const auto& each) { return each.text == "B"; }) -
+        characters.begin());
+  };
   for (const std::string& join : withLongText) {
-    const std::size_t nearCaret = html::VisibleCharacters(join).size() - 1;  // before B
-    const std::string near = SavedAndJudged(join, nearCaret, kBackspace);
+    const std::string near = SavedAndJudged(join, beforeB(join), kBackspace);
     ASSERT_NE(near, join) << join;
     const std::string far = words + join;
-    const std::size_t farCaret = html::VisibleCharacters(far).size() - 1;
-    EXPECT_TRUE(SavedAndJudged(far, farCaret, kBackspace) == words + near) << join;
+    EXPECT_TRUE(SavedAndJudged(far, beforeB(far), kBackspace) == words + near) << join;
   }
 }
 

@@ -139,6 +139,36 @@ bool IsFormatting(std::string_view name) {
   return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
 }
 
+// What reading back from an offset to `from` tells of the tables there: whether the start tag of
+// one that holds the offset stands there (past whole tables, so that in a table only the table
+// is read), and else how many end tags of tables begun before `from` were read.
+struct TablesReadBack {
+  bool open = false;
+  std::size_t endedBefore = 0;
+};
+
+TablesReadBack ReadBackTables(std::string_view html, std::size_t from, std::size_t offset) {
+  const auto isTag = [&](std::size_t at, std::string_view name) {
+    if (html.size() - at < name.size() + 1) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(html[at + i])) != name[i]) return false;
+    }
+    const char after = at + name.size() < html.size() ? html[at + name.size()] : '>';
+    return after == '>' || after == '/' || html::IsSpace(after);
+  };
+  std::size_t ended = 0;
+  for (std::size_t at = std::min(offset, html.size()); at-- > from;) {
+    if (html[at] != '<') continue;
+    if (isTag(at + 1, "/table")) {
+      ++ended;
+    } else if (isTag(at + 1, "table")) {
+      if (ended == 0) return {true, 0};
+      --ended;
+    }
+  }
+  return {false, ended};
+}
+
 // How many more start tags of the name than end tags `tokens` reads on to `at`.
 std::ptrdiff_t MoreStartTagsTo(html::Tokenizer tokens, std::string_view html, std::string_view name,
                                std::size_t at) {
@@ -435,30 +465,6 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
 
 }  // namespace
 
-bool TableOpenAt(std::string_view html, std::size_t offset) {
-  // Read back from the offset to the start tag of the table that holds it, past whole tables,
-  // so that in a table only the table is read; where none is open, the body before.
-  const auto isTag = [&](std::size_t at, std::string_view name) {
-    if (html.size() - at < name.size() + 1) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(html[at + i])) != name[i]) return false;
-    }
-    const char after = at + name.size() < html.size() ? html[at + name.size()] : '>';
-    return after == '>' || after == '/' || html::IsSpace(after);
-  };
-  std::size_t ended = 0;
-  for (std::size_t at = std::min(offset, html.size()); at-- > 0;) {
-    if (html[at] != '<') continue;
-    if (isTag(at + 1, "/table")) {
-      ++ended;
-    } else if (isTag(at + 1, "table")) {
-      if (ended == 0) return true;
-      --ended;
-    }
-  }
-  return false;
-}
-
 namespace {
 
 // Whether a table's tag stands in [from, to).
@@ -563,6 +569,18 @@ class LineJoin {
     return (start_.IsOpen(name) ? 1 : 0) + MoreStartTagsTo(tokens_, html_, name, at) > 0;
   }
 
+  // Whether a table is open at the offset (TableOpenAt). Further from the body's start than the
+  // reading the key's characters begin at, only the tags after that reading are read back: it
+  // knows whether a table is open there. Where a table begun before it ends after it, the body
+  // before is read as near the start.
+  bool TableOpenAt(std::size_t offset) const {
+    if (fromBodyStart_ || offset < tokens_.Offset()) return memory::TableOpenAt(html_, offset);
+    const TablesReadBack back = ReadBackTables(html_, tokens_.Offset(), offset);
+    if (back.open) return true;
+    if (back.endedBefore == 0) return start_.IsOpen("table");
+    return memory::TableOpenAt(html_, offset);
+  }
+
   // The second line starts after the last tag between the lines that starts or ends one. At the
   // end of the text or of a cell it may be an empty line that a <br> holds, which the end takes
   // back.
@@ -622,7 +640,7 @@ class LineJoin {
     k = caret_;
     for (; k < characters_.size() && characters_[k].text != kLineBreak; ++k) {
       if (!IsCellTab(characters_[k])) continue;
-      if (k == caret_ || TableOpenAt(html_, characters_[k].offset)) break;
+      if (k == caret_ || TableOpenAt(characters_[k].offset)) break;
       pastCellsOfNoTable_ = true;
     }
     if (heldBy_) {
@@ -700,7 +718,7 @@ class LineJoin {
     // past it too.
     const bool outsideTables =
         pastCellsOfNoTable_ ||
-        (HoldsTablePart(html_, lineStart_, lineEnd_) && !TableOpenAt(html_, lineStart_));
+        (HoldsTablePart(html_, lineStart_, lineEnd_) && !TableOpenAt(lineStart_));
     moved_ = rawLine_ ? MovedLine{} : LineToMove(html_, lineStart_, lineEnd_, next_, outsideTables);
     return moved_.has_value();
   }
@@ -1178,6 +1196,10 @@ class LineJoin {
 };
 
 }  // namespace
+
+bool TableOpenAt(std::string_view html, std::size_t offset) {
+  return ReadBackTables(html, 0, offset).open;
+}
 
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,

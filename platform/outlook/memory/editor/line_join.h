@@ -1,10 +1,12 @@
 // Backspace at a line's start joins that line onto the line before, as editors of HTML join
 // them: the second line, up to its own line break (or its cell's end), moves to the end of the
 // first line, into the block that line ends in, after the end tags of the first line's links and
-// styles, with the inline elements of its own; a block this leaves empty goes, and so does a
-// list or quote left with nothing in it, however its end was written; every other character
-// stays in the elements it stood in, so a mail reader that builds the document by HTML's rules
-// sees the same quotes, lists, headings, links and styles as before.
+// styles, with the inline elements of its own and, in spans, the style attributes of the blocks
+// it leaves (as browsers' editors carry them); a block this leaves empty goes, with the comments
+// and empty inline elements it holds, and so does a list or quote left with nothing in it,
+// however its end was written; every other character stays in the elements it stood in, so a
+// mail reader that builds the document by HTML's rules sees the same quotes, lists, headings,
+// links and styles as before.
 #pragma once
 
 #include <cstddef>
@@ -21,9 +23,10 @@ namespace outlook::memory {
 // The ways of the join at the caret, where the character before it is a line break between two
 // blocks (or a <br> or preformatted line break that a block's start follows), to be tried in
 // order: they differ only in how the moved text's white space is written (as it stands; kept as
-// hard blanks where it leaves preformatted text; one blank where it enters it), in a line
-// break kept after <pre> for what stays there, and, where the block taken away ended the first
-// line inside another block, in a <br> that ends that line. None where no block stands between
+// hard blanks where it leaves preformatted text; one blank where it enters it, and none after
+// its last word, which showed nothing at the line's end), in a line break kept after <pre> for
+// what stays there, and, where the block taken away ended the first line inside another block,
+// in a <br> that ends that line. None where no block stands between
 // the lines, or where a table's tag does (the edge of a cell or row, which word processors
 // keep). Lines of one cell join; a table's tags where no table is open, which HTML takes for
 // nothing, move with the line.
