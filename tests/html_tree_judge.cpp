@@ -181,6 +181,9 @@ struct Chain {
   // Whether the innermost block is a heading whose end tag is written (not implied by a tag
   // after it or the body's end).
   bool inHeadingEndedByItsTag = false;
+  // The style attributes of its blocks, outermost first, each as the inline element that would
+  // carry it ("span style=\"color:red\""): a line moved out of those blocks may take them.
+  std::vector<std::string> blockStyles;
 };
 
 bool IsHeading(std::string_view name) {
@@ -220,11 +223,13 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     bool block = false;
     bool inlineElement = false;
     bool hidden = false;
+    bool styled = false;  // a block with a style attribute
   };
   std::vector<Frame> path{{&root}};
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
   std::vector<const GumboNode*> blockNodes;
+  std::vector<std::string> blockStyles;
   std::size_t hiddenDepth = 0;
   // Where each text that shows stood in the source, and its first character: a table, or a
   // text, that stood before texts the tree shows ahead of it had those moved out of it.
@@ -249,6 +254,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         blocks.pop_back();
         blockNodes.pop_back();
       }
+      if (frame.styled) blockStyles.pop_back();
       if (frame.inlineElement) inlines.pop_back();
       if (frame.hidden) --hiddenDepth;
       path.pop_back();
@@ -269,7 +275,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
               const bool headingEnded =
                   !blocks.empty() && IsHeading(blocks.back()) &&
                   blockNodes.back()->v.element.original_end_tag.length > 0;
-              shown.chains.push_back({blocks, inlines, blockNodes, headingEnded});
+              shown.chains.push_back({blocks, inlines, blockNodes, headingEnded, blockStyles});
             }
             chained = true;
             shown.starts.push_back(shown.text.size());
@@ -288,6 +294,11 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         if (next.block) {
           blocks.push_back(name);
           blockNodes.push_back(&child);
+        }
+        if (const GumboAttribute* style = gumbo_get_attribute(&child.v.element.attributes, "style");
+            next.block && style != nullptr) {
+          next.styled = true;
+          blockStyles.push_back(std::string("span style=\"") + style->value + "\"");
         }
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
@@ -373,6 +384,9 @@ struct Expected {
   bool afterEnter = false;
   // After Enter at a heading's end: `blocks` less their last, the heading, and then a div or p.
   bool leavesHeading = false;
+  // Moved: the style attributes of the blocks it left, which it may take in spans around its own
+  // inline elements, as browsers carry them onto a line they move out of its block.
+  const std::vector<std::string>* mayCarry = nullptr;
 };
 
 // The place of the outermost link among the inline elements.
@@ -383,8 +397,26 @@ std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
   return std::nullopt;
 }
 
+// Whether `inlines` are the expected ones after spans of some of the styles a moved line may
+// carry, in their order.
+bool CarriesStylesAround(const std::vector<std::string>& inlines, const Expected& expected) {
+  const std::vector<std::string>& own = *expected.inlines;
+  if (expected.mayCarry == nullptr || inlines.size() <= own.size() ||
+      !std::equal(own.begin(), own.end(), inlines.end() - static_cast<std::ptrdiff_t>(own.size()))) {
+    return false;
+  }
+  auto carried = expected.mayCarry->begin();
+  for (std::size_t i = 0; i + own.size() < inlines.size(); ++i) {
+    carried = std::find(carried, expected.mayCarry->end(), inlines[i]);
+    if (carried == expected.mayCarry->end()) return false;
+    ++carried;
+  }
+  return true;
+}
+
 bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& expected) {
   if (expected.inlines == nullptr) return true;
+  if (CarriesStylesAround(inlines, expected)) return true;
   const std::optional<std::size_t> link = expected.mayLeaveLinkAt;
   if (inlines == *expected.inlines && !(link && expected.afterEnter)) return true;
   return link && inlines.size() == *link &&
@@ -532,6 +564,7 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
       kept.source = Expected::Source::kMoved;
       kept.of = edit.movedTakeBlocksOf;
       kept.blocks = kept.of ? &before.ChainAt(*kept.of).blocks : nullptr;
+      kept.mayCarry = &own.blockStyles;
     }
     expected.push_back(kept);
   }

@@ -519,6 +519,10 @@ class Reading {
 
 VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
 
+bool VisibleTextReader::IsOpen(std::string_view name) const {
+  return open_.IsOpen(ElementName(name));
+}
+
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {
   tokens_.MoveBackTo(offset);
   line_.tentativeSpace = line_.justEnded = line_.afterReturn = line_.dropLineBreak = false;

@@ -110,6 +110,8 @@ class VisibleTextReader {
   // False inside raw text, whose end was found ahead of the offset.
   bool Resumable() const { return !tokens_.InsideRawText(); }
   const Tokenizer& Tokens() const { return tokens_; }
+  // Whether a block or a table's part of the name is open where the reading stands.
+  bool IsOpen(std::string_view name) const;
 
   // The writer's state, between characters.
   struct Line {

@@ -514,6 +514,19 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"A<p><p></p>B", "2", "{BS}", "A\r\nB", "A<br>B"},
       // A stray end tag after an empty line ends none of the elements the line leaves open.
       {"<p>A</p><p><b><br></i>C</p>", "2", "{BS}", "A\r\nC", "<p>A<b></b></p><p><b></i>C</p>"},
+      // A comment or an empty element before the line's block goes with the division it empties.
+      {"<p>A</p><div><!-- c --><p>B</p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
+      {"<p>A</p><div><span></span><p>B</p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // A paragraph wrapped over source lines joins a <pre> as one line, its last blank gone.
+      {"<pre>a</pre><p>If\nre\n</p>", "2", "{BS}", "aIf re", "<pre>aIf re</pre>"},
+      {"<pre>a</pre><p>If re </p>", "2", "{BS}", "aIf re", "<pre>aIf re</pre>"},
+      {"<pre>B</pre><div>x <br>C</div>", "2", "{BS}", "Bx\r\nC", "<pre>Bx</pre><div>C</div>"},
+      // A table's last line that a <br> ends joins, the <br> gone with it.
+      {"<table><tr><td><p>A</p><p>B<br></p></td></tr></table>C", "2", "{BS}", "AB\r\nC",
+       "<table><tr><td><p>AB</p></td></tr></table>C"},
+      // The moved line keeps the colour of the block it leaves.
+      {"<p>A</p><p style=\"color:#c00\">B</p>", "2", "{BS}", "AB",
+       "<p>A<span style=\"color:#c00\">B</span></p>"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);

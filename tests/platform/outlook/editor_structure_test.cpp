@@ -232,6 +232,17 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
       // A moved line keeps its own inline elements.
       {"<p>A</p><p><i>B</i></p>", twoLines, 2, kBackspace, "<p>A<i>B</i></p>", ""},
       {"<p>A</p><p><i>B</i></p>", twoLines, 2, kBackspace, "<p>AB</p>", "'B' (A[B]) stands in p;"},
+      // It may carry the style of a block it leaves, around its own, and no other.
+      {"<p>A</p><div style=\"color:red\"><p><i>B</i></p></div>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"color:red\"><i>B</i></span></p>", ""},
+      {"<p>A</p><p style=\"color:red\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"color:blue\"><i>B</i></span></p>",
+       "'B' (A[B]) stands in p with span style=\"color:blue\" > i;"},
+      {"<p>A</p><p style=\"color:red\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<i><span style=\"color:red\">B</span></i></p>", "'B' (A[B]) stands in p with i >"},
+      {"<p style=\"color:red\">A</p><p><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p style=\"color:red\">A<span style=\"color:red\"><i>B</i></span></p>",
+       "'B' (A[B]) stands in p with span"},
       // A letter goes into its neighbour's inline elements.
       {"<p><b>A</b></p>", {"A"}, 1, "x", "<p><b>Ax</b></p>", ""},
       {"<p><b>A</b></p>", {"A"}, 1, "x", "<p><b>A</b>x</p>",
@@ -759,6 +770,74 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
   }
 }
 
+// Markup that shows nothing at a line's edges does not stop the join: a comment or an empty
+// inline element before the line's block in what holds it, white space at the line's end that
+// would show in preformatted text (a source wrapped over lines, a signature's "-- "), and a <br>
+// ending a table's last line.
+TEST_F(EditorStructure, BackspaceJoinsLinesPastMarkupThatShowsNothingAtTheirEdges) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>A</p><div><!-- c --><p>B</p></div>", 2, "<p>AB</p>"},
+      {"<p>A</p><div><span></span><p>B</p></div>", 2, "<p>AB</p>"},
+      {"<P>A</P>\n<DIV> <!-- c --> <SPAN> </SPAN>\n<P>B</P></DIV>", 2, "<P>AB</P>"},
+      {"<p>A</p><div><b></b><!----><p>B</p>C</div>", 2, "<p>AB</p><div><b></b><!---->C</div>"},
+      {"<p>A</p><div><p>B</p><!-- c --><span></span></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
+      {"<p>A</p><blockquote><i></i>\n<div><!----><p>B</p></div></blockquote>", 2, "<p>AB</p>"},
+      {"<ul><li>A</li></ul><div><span><b></b></span><p>B</p></div><p>C</p>", 2,
+       "<ul><li>AB</li></ul><p>C</p>"},
+      {"<pre>a</pre><p>If\nre\n</p>", 2, "<pre>aIf re</pre>"},
+      {"<pre>a</pre><p>If re </p>", 2, "<pre>aIf re</pre>"},
+      {"<PRE>a</PRE><P>If\t re \n </P><P>C</P>", 2, "<PRE>aIf re</PRE><P>C</P>"},
+      {"<pre>B</pre><div>x <br>C</div>", 2, "<pre>Bx</pre><div>C</div>"},
+      {"<pre>B</pre><div>-- <br>C</div>", 2, "<pre>B--</pre><div>C</div>"},
+      {"<pre>a</pre><p>\n If\n<b>re </b>\n</p>", 2, "<pre>aIf <b>re</b></pre>"},
+      {"<pre>a</pre><p>If re<br>\n</p><p>C</p>", 2, "<pre>aIf re</pre><p>C</p>"},
+      {"<table><tr><td><p>A</p>B<br></td></tr></table>C", 2,
+       "<table><tr><td><p>AB</p></td></tr></table>C"},
+      {"<table><tr><td><div>A</div><div>B<br></div></td></tr><tr><td>C</td></tr></table>", 2,
+       "<table><tr><td><div>AB</div></td></tr><tr><td>C</td></tr></table>"},
+      {"<table><tr><td><p>A</p><p>B<br></p></td></tr></table>C", 2,
+       "<table><tr><td><p>AB</p></td></tr></table>C"},
+      {"<TABLE><TR><TD><P>A</P><P>B <BR> </P></TD></TR></TABLE><P>C</P>", 2,
+       "<TABLE><TR><TD><P>AB </P></TD></TR></TABLE><P>C</P>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// The moved line keeps the style of the block it leaves, as browsers' editors carry it onto
+// the text; the value is written again as an attribute's, whatever quotes the source used.
+TEST_F(EditorStructure, BackspaceCarriesTheStyleOfTheBlockThatGoesOntoTheMovedLine) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>A</p><p style=\"color:#c00\">B</p>", 2,
+       "<p>A<span style=\"color:#c00\">B</span></p>"},
+      {"<p>A</p><P STYLE='font-family:\"X&amp;Y\"' class=q>B<br>C</P>", 2,
+       "<p>A<span style=\"font-family:&quot;X&amp;Y&quot;\">B</span></p><P STYLE='font-family:\"X&amp;Y\"' class=q>C</P>"},
+      {"<div>A</div><div style=color:red><b>B</b></div><p>C</p>", 2,
+       "<div>A<span style=\"color:red\"><b>B</b></span></div><p>C</p>"},
+      {"<p>A</p><div style=\"color:red\"><p style=\"font-size:9pt\">B</p></div>", 2,
+       "<p>A<span style=\"color:red\"><span style=\"font-size:9pt\">B</span></span></p>"},
+      {"<pre>a</pre><p style='color:red'>B</p>", 2, "<pre>a<span style=\"color:red\">B</span></pre>"},
+      // Raw text holds no markup: the text goes into it bare.
+      {"<xmp>A</xmp><p style=color:red>B</p>", 2, "<xmp>AB</xmp>"},
+      // Classes carry nothing a mail's recipient is sure to see; nor does an empty style.
+      {"<p>A</p><p class=red style=\"\">B</p>", 2, "<p>AB</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
 // Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing: the
 // line ends before that tag, and where the paragraph it leaves was ended by the row's or the
 // table's end, the first line's paragraph ends there instead, or the line break its end tag made
@@ -816,6 +895,42 @@ TEST_F(EditorStructure, BackspaceAtALineStartFarIntoALongBodyKeepsInlineElements
     const std::size_t caret = html::VisibleCharacters(each.html).size() - 1;  // before B
     const std::string after = SavedAndJudged(each.html, caret, kBackspace);
     EXPECT_TRUE(after == each.saved) << after.substr(80000);
+  }
+}
+
+// Far from the body's start the join asks the caret's reading which blocks and table parts are
+// open, rather than reading the body before: it writes what it writes near the start.
+TEST_F(EditorStructure, BackspaceFarIntoALongBodyJoinsAsNearItsStart) {
+  const std::string words = "<p>" + std::string(40000, 'a') + "</p>";
+  const char* const joins[] = {
+      "<p>A</p><ul><li>B</ul>",
+      "<p>A</p><ul><li><p>B</ul>",
+      "<table><tr><td><p>A</p><p>B</p></td></tr></table>",
+      "<table><tr><td><p>A</p><p>B</th></td></tr></table>",
+      "<table><tr><td><table><tr><td>x</td></tr></table><p>A</p><p>B</p></td></tr></table>",
+      "<p>A</p><div><div><p>B</div>",
+      "<p>A</p><p>B</td><td>C</p>",
+  };
+  // And where the cell or list begins before the characters the key reads.
+  const std::string text(5000, 'x');
+  std::vector<std::string> withLongText(std::begin(joins), std::end(joins));
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</p></td></tr></table>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</th></td></tr></table>");
+  withLongText.push_back("<ul><li>" + text + "<p>A</p><li><p>B</ul>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</p></td><td>y</td></tr></table>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</td></tr></table>");
+  const auto beforeB = [](const std::string& body) {
+    const auto characters = html::VisibleCharacters(body);
+    return static_cast<std::size_t>(
+        std::find_if(characters.begin(), characters.end(),
+                     [](const auto& each) { return each.text == "B"; }) -
+        characters.begin());
+  };
+  for (const std::string& join : withLongText) {
+    const std::string near = SavedAndJudged(join, beforeB(join), kBackspace);
+    ASSERT_NE(near, join) << join;
+    const std::string far = words + join;
+    EXPECT_TRUE(SavedAndJudged(far, beforeB(far), kBackspace) == words + near) << join;
   }
 }
 

@@ -897,8 +897,7 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       caret >= 2 ? EndOf(characters[caret - 2]) : place.contentStart;
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
-    ways = LineJoins(html, characters, caret, place.contentEnd, place.start.Tokens(),
-                      place.first == 0);
+    ways = LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0);
     if (caret < characters.size() && !characters[caret].madeByMarkup) {
       if (auto join = ParagraphEndBeforeText(html, gone.offset, next)) {
         ways.push_back(*join);
@@ -944,8 +943,7 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       // A <br> or a preformatted line break that a block's tag follows: that tag would make
       // the same line; the two lines join.
       for (Changes& join :
-           LineJoins(html, characters, caret, place.contentEnd, place.start.Tokens(),
-                      place.first == 0)) {
+           LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0)) {
         ways.push_back(std::move(join));
       }
     } else {
