@@ -3,7 +3,8 @@
 // list, references written without ";", preformatted text, a "<" shown as it stands, blocks
 // nested deep that end together, lines of one cell, a last paragraph that a <br> ends, a blank
 // after an inline start tag, lists and quotes whose end tags were left out, inline elements
-// around a line's end. Shared by the tests that press every key at every caret of each.
+// around a line's end, blocks that hold nothing that shows (no line of their own) beside those
+// holding a <br> or a hard blank. Shared by the tests that press every key at every caret of each.
 #pragma once
 
 namespace editor_key_bodies {
@@ -29,6 +30,8 @@ inline constexpr const char* kBodies[] = {
     "<p>E<br>\n</p><div><font color=\"red\"><div>F</div></font></div>",
     "<p>A<blockquote>B</blockquote>C<ul><li>D</ul><p><i>E<br></i></p><blockquote><p>F</blockquote>"
     "<div>G<blockquote>H</blockquote>I</div>",
+    "<p>Hello</p><p></p><h2>Title</h2>",
+    "<div><p>A</p><div><p> </p><!-- c --></div><P></P>B</div><p><br></p><div></div><p>&nbsp;</p>C",
 };
 
 }  // namespace editor_key_bodies
