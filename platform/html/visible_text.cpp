@@ -241,10 +241,15 @@ class Reading {
     cellTabs_.clear();  // a letter keeps the tabs before it
   }
 
-  // Text, less its NUL bytes, which HTML drops; whether any of it shows, so that the text is
-  // searched for them once (every word of a long line is a token).
+  // Text, less its NUL bytes, which HTML drops; whether any of it shows (so that it is not
+  // searched for them a second time).
   bool Text(const Token& token) {
     const std::string_view text = html_.substr(token.begin, token.end - token.begin);
+    if (!HoldsNul(token.begin, token.end)) {
+      Letter();
+      sink_.AppendRun(token.begin, text);
+      return true;
+    }
     bool shown = false;
     for (std::size_t at = 0; at < text.size();) {
       const std::size_t end = std::min(text.find('\0', at), text.size());
@@ -256,6 +261,22 @@ class Reading {
       at = end + 1;
     }
     return shown;
+  }
+
+  // Whether a NUL byte stands in [begin, end). Every word of a line is a token of its own: the
+  // text is searched a stretch at a time, not a token at a time, and no stretch twice, so that the
+  // search costs what the text does and a reading begun anywhere searches only a stretch beyond
+  // what it reads.
+  bool HoldsNul(std::size_t begin, std::size_t end) {
+    constexpr std::size_t kStretch = 4096;
+    if (begin < nulSearchedFrom_ || end > nulSearchedTo_ || nextNul_ < begin) {
+      nulSearchedFrom_ = begin;
+      nulSearchedTo_ = std::min(html_.size(), std::max(end, begin + kStretch));
+      const std::size_t found =
+          html_.substr(begin, nulSearchedTo_ - begin).find('\0');
+      nextNul_ = found == std::string_view::npos ? SIZE_MAX : begin + found;
+    }
+    return nextNul_ < end;
   }
 
   void Reference(const Token& token) {
@@ -528,6 +549,10 @@ class Reading {
   VisibleTextReader& reader_;
   VisibleTextReader::Line& line_;
   std::size_t closingTagsAt_ = SIZE_MAX;
+  // The stretch of the text searched for NUL bytes last, and the first one found there.
+  std::size_t nulSearchedFrom_ = 0;
+  std::size_t nulSearchedTo_ = 0;
+  std::size_t nextNul_ = SIZE_MAX;
   std::size_t closingTabs_ = 0;  // the cells' tabs pending where the closing tags began
   std::vector<std::size_t> closingCellTabs_;  // and their list there
   std::pair<std::size_t, std::size_t> countedAt_{SIZE_MAX, SIZE_MAX};

@@ -8,7 +8,8 @@
 // heading that shows something (text, a <br>, an image, a cell: an empty one is no line, as a
 // browser lays it out); the start and end tags of every other block (quotes, lists and their
 // entries, rules, tables, sections and the like) start a new line unless one has just begun
-// (list entries carry no bullet or number); a tab between the cells of a table row (none after its last).
+// (list entries carry no bullet or number); a tab between the cells of a table row (none after
+// its last).
 // Preformatted text (<pre>, <listing>, <xmp>, <textarea>, <plaintext>, and any element whose
 // style attribute says "white-space" is pre, pre-wrap or break-spaces) keeps its blanks, tabs and
 // line breaks, less the one line break that follows <pre>, <listing> or <textarea> at once, until
@@ -62,7 +63,7 @@ bool IsBlockElement(std::string_view name);
 // Where text typed at a line's or cell's start, or after a blank, goes so that it shows just
 // before the next character: the reading of the body is followed from `from` (where the
 // character before ends, or the content's start) to the first tag or text that writes anything,
-// even what a later tag takes back (an empty paragraph's line break in a cell, a cell's tab),
+// even what a later tag takes back (a <br> alone in a cell, a cell's tab),
 // and the text goes just before it.
 std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from);
 

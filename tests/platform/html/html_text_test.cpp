@@ -577,6 +577,10 @@ TEST(HtmlText, NulBytesShowNothing) {
       {"alone between blanks", "<p>a \0 b</p>"s, "a b"},
       {"among a table's rows", "<table><tr><td>A</td></tr>\0\0<tr><td>B</td></tr></table>"s,
        "A\r\nB"},
+      // Far apart in a long line of words, the text searched for them a stretch at a time.
+      {"far apart in a long line", "<p>" + std::string(5000, 'w') + " a\0b"s +
+       std::string(9000, ' ') + "c\0 d\0\0"s + std::string(4100, 'x') + "\0</p>"s,
+       std::string(5000, 'w') + " ab c d" + std::string(4100, 'x')},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;

@@ -730,33 +730,28 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
   }
 }
 
-// Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing: the
-// line ends before that tag, and where the paragraph it leaves was ended by the row's or the
-// table's end, the first line's paragraph ends there instead, or the line break its end tag made
-// would show beside the row's. (HTML moves such paragraphs before the table, which the tree's
-// judge cannot follow; the editor reads them where they are written.)
 // A block that shows nothing is no line: Backspace at the line after it joins that line to the
 // line before it, as a browser shows them, and what is typed there goes into a block that shows.
 TEST_F(EditorStructure, KeysBesideABlockThatShowsNothing) {
   const struct {
     const char* html;
-    std::size_t caret;
     const char* key;
+    std::size_t caret;
     const char* saved;
   } cases[] = {
       // The heading's line joins the paragraph, as "<p>A</p><h2>B</h2>" joins.
-      {"<p>Hello</p><p></p><h2>Title</h2>", 6, kBackspace, "<p>HelloTitle</p><p></p>"},
-      {"<p>A</p><p>\n</p><p>B</p>", 2, kBackspace, "<p>AB</p><p>\n</p>"},
-      {"<p>A</p><div><p></p><!-- c --></div><P></P><p>B</p>", 2, kBackspace,
+      {"<p>Hello</p><p></p><h2>Title</h2>", kBackspace, 6, "<p>HelloTitle</p><p></p>"},
+      {"<p>A</p><p>\n</p><p>B</p>", kBackspace, 2, "<p>AB</p><p>\n</p>"},
+      {"<p>A</p><div><p></p><!-- c --></div><P></P><p>B</p>", kBackspace, 2,
        "<p>AB</p><div><p></p><!-- c --></div><P></P>"},
       // Typed at a line's start after it, or at the end of the line before it.
-      {"<p>A</p><p></p><p>B</p>", 2, "x", "<p>A</p><p></p><p>xB</p>"},
-      {"<p>A</p><p></p><p>B</p>", 1, "x", "<p>Ax</p><p></p><p>B</p>"},
-      {"<p>A</p><p></p><p>B</p>", 1, kLineBreak, "<p>A<br><br></p><p></p><p>B</p>"},
-      {"<p>A</p><p></p>", 1, "x", "<p>Ax</p><p></p>"},
-      {"<p></p><p>A</p>", 0, "x", "<p></p><p>xA</p>"},
+      {"<p>A</p><p></p><p>B</p>", "x", 2, "<p>A</p><p></p><p>xB</p>"},
+      {"<p>A</p><p></p><p>B</p>", "x", 1, "<p>Ax</p><p></p><p>B</p>"},
+      {"<p>A</p><p></p><p>B</p>", kLineBreak, 1, "<p>A<br><br></p><p></p><p>B</p>"},
+      {"<p>A</p><p></p>", "x", 1, "<p>Ax</p><p></p>"},
+      {"<p></p><p>A</p>", "x", 0, "<p></p><p>xA</p>"},
       // A body of nothing but an empty paragraph: what is typed shows.
-      {"<p></p>", 0, "x", "x<p></p>"},
+      {"<p></p>", "x", 0, "x<p></p>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, each.key);
@@ -764,6 +759,23 @@ TEST_F(EditorStructure, KeysBesideABlockThatShowsNothing) {
   }
 }
 
+// Empty blocks nested very deep between two lines are no line: Backspace joins the lines across
+// their tags, and costs what those tags do, however deep they nest (a look for a paragraph to end
+// at each block's start passes over none of them).
+TEST_F(EditorStructure, BackspaceJoinsLinesAcrossEmptyBlocksNestedDeep) {
+  constexpr std::size_t kDepth = 100000;
+  std::string divisions;
+  for (std::size_t i = 0; i < kDepth; ++i) divisions += "<div>";
+  for (std::size_t i = 0; i < kDepth; ++i) divisions += "</div>";
+  EXPECT_EQ(AfterKey("<p>A</p>" + divisions + "<p>B</p>", 2, kBackspace, /*saved=*/true),
+            "<p>AB</p>" + divisions);
+}
+
+// Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing: the
+// line ends before that tag, and where the paragraph it leaves was ended by the row's or the
+// table's end, the first line's paragraph ends there instead, or the line break its end tag made
+// would show beside the row's. (HTML moves such paragraphs before the table, which the tree's
+// judge cannot follow; the editor reads them where they are written.)
 TEST_F(EditorStructure, BackspaceJoinsParagraphsAmongATablesRowsBeforeACellsStrayEndTag) {
   const struct {
     const char* html;
