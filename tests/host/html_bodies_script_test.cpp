@@ -306,6 +306,10 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
       // Divisions nested deep end one line: the next line is the one after it.
       {"<div><div><div>A</div></div></div>B", "2", "Z", "A\r\nZB"},
       {"<div><div><div>A</div></div></div>B", "2", "{BS}", "AB"},
+      // A block that holds nothing that shows is no line, to the preview and to the caret.
+      {"<p>Hello</p><p></p><h2>Title</h2>", "6", "X", "Hello\r\nXTitle"},
+      {"<p>A</p><p>\n</p><p>B</p>", "end", "Z", "A\r\nBZ"},
+      {"<p>A</p><div><p></p></div><p><br></p><p>B</p>", "3", "Z", "A\r\n\r\nZB"},
   };
   for (const auto& each : cases) ExpectKeysSaved(each.html, each.caret, each.keys, each.text);
 }
@@ -510,8 +514,10 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"A<span><p>B</p>", "2", "{BS}", "AB", "A<span>B"},
       // An entry's end tag ends no list begun in the entry: the list stays.
       {"<li>A<ul>B</li>C", "2", "{BS}", "AB\r\nC", "<li>AB<ul></li>C"},
-      // An empty paragraph the one taken away ended goes with it: what follows stays out of it.
-      {"A<p><p></p>B", "2", "{BS}", "A\r\nB", "A<br>B"},
+      // Empty paragraphs between the lines show no line: the line joins the one before them.
+      {"A<p><p></p>B", "2", "{BS}", "AB", "AB<p><p></p>"},
+      {"<p>Hello</p><p></p><h2>Title</h2>", "6", "{BS}", "HelloTitle", "<p>HelloTitle</p><p></p>"},
+      {"<p>A</p><p>\n</p><p>B</p>", "2", "{BS}", "AB", "<p>AB</p><p>\n</p>"},
       // A stray end tag after an empty line ends none of the elements the line leaves open.
       {"<p>A</p><p><b><br></i>C</p>", "2", "{BS}", "A\r\nC", "<p>A<b></b></p><p><b></i>C</p>"},
       // A comment or an empty element before the line's block goes with the division it empties.
@@ -614,7 +620,7 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
        "<p>A</p><ul><li>C</li></ul>"},
       {"<p>x</p><pre>a\nb \n</pre>", "\\na", "{BS}", "x\r\nb ", "<p>x</p><pre>b \n</pre>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "y\\ne", "{BS}",
-       "A\r\nx", "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
+       "A\r\nx", "<p>A</p><table><tr><td>x</td><td></td></tr></table><p><br></p>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "x\ty", "Z",
        "A\r\nZ\r\ne", "<p>A</p><table><tr><td>Z</td><td></td></tr></table><p>e</p>"},
       {"<p>Dear Anna,</p><p>Regards</p>", "Anna,\\nRe", "{BS}", "Dear gards",

@@ -4,7 +4,9 @@
 // nested deep that end together, lines of one cell, a last paragraph that a <br> ends, a blank
 // after an inline start tag, lists and quotes whose end tags were left out, inline elements
 // around a line's end, links and headings that end lines, mails that end in a font and a <br>
-// (upper-case tags too). Shared by the tests that press every key at every caret of each.
+// (upper-case tags too), blocks that hold nothing that shows (no line of their own) beside
+// those holding a <br> or a hard blank. Shared by the tests that press every key at every caret
+// of each.
 #pragma once
 
 namespace editor_key_bodies {
@@ -42,6 +44,9 @@ inline constexpr const char* kBodies[] = {
     "<font face=\"Arial\" size=\"2\">Regards</font><br>",
     "<P>Hi</P><FONT face=\"Arial\" color=\"blue\"><SPAN style=\"font-size:10pt\">Bye</SPAN></FONT><BR>",
     "<p>Hi</p><span style=\"font-family:Arial\">Ann</span><br>",
+    // Blocks that hold nothing that shows, beside those that hold a <br> or a hard blank.
+    "<p>Hello</p><p></p><h2>Title</h2>",
+    "<div><p>A</p><div><p> </p><!-- c --></div><P></P>B</div><p><br></p><div></div><p>&nbsp;</p>C",
 };
 
 }  // namespace editor_key_bodies

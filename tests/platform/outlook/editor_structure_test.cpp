@@ -709,12 +709,13 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // table holds it ends nothing.
       {"<li><ul><span>A</li>B", 2, "<li><ul><span>AB</li>"},
       {"<th><p><span></th></p>B", 2, "<th><p><span></th></span>B</p>"},
-      // An empty paragraph that the one taken away ended goes with it: what follows would join it.
-      {"A<p><p></p>B", 2, "A<br>B"},
-      {"<div>A</div><p><p></p>B", 2, "<div>A</div>B"},
+      // Empty paragraphs between the lines show nothing: the line joins the one before them,
+      // and they stay, showing nothing.
+      {"A<p><p></p>B", 2, "AB<p><p></p>"},
+      {"<div>A</div><p><p></p>B", 2, "<div>AB</div><p><p></p>"},
       // A cell's start tag where no table holds it ends no paragraph.
       {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
-      {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
+      {"<p>A<th><p></p>C", 2, "<p>A<th>C<p></p>"},
       // Nor does one in the moved line end it: it moves with the line.
       {"<p>A</p><p>B <td>C<p>D</p>", 2, "<p>AB <td>C</p><p>D</p>"},
       // An end tag after the line that is not of an element it leaves open ends none of them.
@@ -739,12 +740,12 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
-      {"<p>A<br>B<p></p>C", 4, "<p>A<br>B</p>C"},
+      {"<p>A<br>B<p></p>C", 4, "<p>A<br>BC<p></p>"},
       {"<li>A<li>B</li>C", 2, "<li>AB</li>C"},
       {"<li>A<p>B<p>C", 2, "<li>AB<p>C"},
       // A table part's tag where no table is open ends no paragraph; an entry's end tag where
       // none is open, read from the body's start, ends nothing.
-      {"<p>A</td>B<p></p>C", 4, "<p>A</td>B</p>C"},
+      {"<p>A</td>B<p></p>C", 4, "<p>A</td>BC<p></p>"},
       {"<li><li>A</li><span></li>B", 2, "<li><li>A<span>B</span></li><span></li>"},
       {"<li><li>A</li><span>B</li>C", 2, "<li><li>A<span>B</span></li><span></li>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
@@ -836,6 +837,47 @@ TEST_F(EditorStructure, BackspaceCarriesTheStyleOfTheBlockThatGoesOntoTheMovedLi
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.saved) << each.html;
   }
+}
+
+// A block that shows nothing is no line: Backspace at the line after it joins that line to the
+// line before it, as a browser shows them, and what is typed there goes into a block that shows.
+TEST_F(EditorStructure, KeysBesideABlockThatShowsNothing) {
+  const struct {
+    const char* html;
+    const char* key;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      // The heading's line joins the paragraph, as "<p>A</p><h2>B</h2>" joins.
+      {"<p>Hello</p><p></p><h2>Title</h2>", kBackspace, 6, "<p>HelloTitle</p><p></p>"},
+      {"<p>A</p><p>\n</p><p>B</p>", kBackspace, 2, "<p>AB</p><p>\n</p>"},
+      {"<p>A</p><div><p></p><!-- c --></div><P></P><p>B</p>", kBackspace, 2,
+       "<p>AB</p><div><p></p><!-- c --></div><P></P>"},
+      // Typed at a line's start after it, or at the end of the line before it.
+      {"<p>A</p><p></p><p>B</p>", "x", 2, "<p>A</p><p></p><p>xB</p>"},
+      {"<p>A</p><p></p><p>B</p>", "x", 1, "<p>Ax</p><p></p><p>B</p>"},
+      {"<p>A</p><p></p><p>B</p>", kLineBreak, 1, "<p>A<br><br></p><p></p><p>B</p>"},
+      {"<p>A</p><p></p>", "x", 1, "<p>Ax</p><p></p>"},
+      {"<p></p><p>A</p>", "x", 0, "<p></p><p>xA</p>"},
+      // A body of nothing but an empty paragraph: what is typed shows.
+      {"<p></p>", "x", 0, "x<p></p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, each.key);
+    EXPECT_EQ(after, each.saved) << each.html << " at " << each.caret << " " << KeyName(each.key);
+  }
+}
+
+// Empty blocks nested very deep between two lines are no line: Backspace joins the lines across
+// their tags, and costs what those tags do, however deep they nest (a look for a paragraph to end
+// at each block's start passes over none of them).
+TEST_F(EditorStructure, BackspaceJoinsLinesAcrossEmptyBlocksNestedDeep) {
+  constexpr std::size_t kDepth = 100000;
+  std::string divisions;
+  for (std::size_t i = 0; i < kDepth; ++i) divisions += "<div>";
+  for (std::size_t i = 0; i < kDepth; ++i) divisions += "</div>";
+  EXPECT_EQ(AfterKey("<p>A</p>" + divisions + "<p>B</p>", 2, kBackspace, /*saved=*/true),
+            "<p>AB</p>" + divisions);
 }
 
 // Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing: the
@@ -1482,8 +1524,9 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
       {"<p>A</p><ul><li>B</li><li>C</li></ul>", 1, 2, kBackspace, "<p>A</p><ul><li>C</li></ul>"},
       {"<p>x</p><pre>a\nb \n</pre>", 1, 2, kBackspace, "<p>x</p><pre>b \n</pre>"},
       {"<p>x</p><pre>a\nb \n</pre>", 1, 4, "y", "<p>xy&nbsp;\n</p>"},
+      // The line after the table, which stays, holds a <br>: an empty paragraph shows none.
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 4, 3, kBackspace,
-       "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
+       "<p>A</p><table><tr><td>x</td><td></td></tr></table><p><br></p>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 1, 4, "z",
        "<p>Az</p><table><tr><td></td><td></td></tr></table><p>e</p>"},
       // A row's last cell emptied of a bold run: what is typed next goes into that cell.
@@ -1491,7 +1534,7 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
        "<table><tr><td>a</td><td>x</td></tr></table>"},
       // From a middle cell to past the row's end: what is typed goes into the first cell.
       {"<table><tr><td>a</td><td>b</td><td>c</td></tr></table><p>e</p>", 2, 5, "x",
-       "<table><tr><td>a</td><td>x</td><td></td></tr></table><p></p>"},
+       "<table><tr><td>a</td><td>x</td><td></td></tr></table><p><br></p>"},
       // A row's cells all emptied: their tabs go, and the next row's text stays.
       {"<table><tr><td>a</td><td>b</td><td>c</td></tr><tr><td>de</td></tr></table>", 0, 6,
        kBackspace, "<table><tr><td></td><td></td><td></td></tr><tr><td>de</td></tr></table>"},

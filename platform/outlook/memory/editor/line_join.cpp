@@ -6,7 +6,9 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
+#include "platform/hashing/keyed_hash.h"
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
 #include "platform/html/escape.h"
@@ -246,7 +248,7 @@ class ElementsOpen {
         if (name == "dt" || name == "dd") CloseLast({"dt", "dd"}, PassedByEntry);
         CloseLast({"p"}, Any);
       }
-      open_.push_back(piece);
+      Push(piece);
       return;
     }
     // An entry's end tag ends no list begun in the entry.
@@ -267,9 +269,31 @@ class ElementsOpen {
   }
 
  private:
-  bool TableOpen() const {
-    return std::any_of(open_.begin(), open_.end(),
-                       [](const CopiedToken& each) { return each.Element() == "table"; });
+  bool TableOpen() const { return IsOpen("table"); }
+  bool IsOpen(std::string_view name) const {
+    const auto found = openCounts_.find(name);
+    return found != openCounts_.end() && found->second > 0;
+  }
+  // Whether an open element stops a look for the names that `passes` would pass over: only a
+  // block or a table's part can, and of those few names only, however many elements are open.
+  bool OneOpenStops(bool (*passes)(std::string_view)) const {
+    return std::any_of(blocksOpen_.begin(), blocksOpen_.end(), [&](const auto& each) {
+      return each.second > 0 && !passes(each.first);
+    });
+  }
+
+  void Push(const CopiedToken& piece) {
+    open_.push_back(piece);
+    Count(piece.Element(), 1);
+  }
+  void Count(std::string_view name, std::ptrdiff_t change) {
+    const auto add = [&](auto& counts) {
+      auto found = counts.find(name);
+      if (found == counts.end()) found = counts.emplace(std::string(name), 0).first;
+      found->second = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(found->second) + change);
+    };
+    add(openCounts_);
+    if (!Inline(name)) add(blocksOpen_);
   }
 
   static bool Any(std::string_view) { return true; }
@@ -286,7 +310,14 @@ class ElementsOpen {
   enum class Found { kClosed, kNone, kPassedOver };
   // Ends the last open element of one of the names, looking past those that `passes`; where
   // another stands before it, nothing ends.
-  Found CloseLast(std::initializer_list<std::string_view> names, bool (*passes)(std::string_view)) {
+  Found CloseLast(std::initializer_list<std::string_view> names,
+                  bool (*passes)(std::string_view)) {
+    // None of them open (a block's start under many open blocks): looking through the open
+    // elements would only tell whether one stops the look.
+    const auto open = [&](std::string_view name) { return IsOpen(name); };
+    if (std::none_of(names.begin(), names.end(), open)) {
+      return OneOpenStops(passes) ? Found::kPassedOver : Found::kNone;
+    }
     for (std::size_t i = open_.size(); i-- > 0;) {
       const std::string_view name = open_[i].Element();
       if (std::find(names.begin(), names.end(), name) != names.end()) {
@@ -303,12 +334,20 @@ class ElementsOpen {
     for (std::size_t i = from + 1; i < open_.size(); ++i) {
       if (IsFormatting(open_[i].Element())) opened.push_back(open_[i]);
     }
+    for (std::size_t i = from; i < open_.size(); ++i) Count(open_[i].Element(), -1);
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(from), open_.end());
-    open_.insert(open_.end(), opened.begin(), opened.end());
+    for (const CopiedToken& each : opened) Push(each);
   }
+
+  using Counts =
+      std::unordered_map<std::string, std::size_t, hashing::KeyedTextHash, std::equal_to<>>;
 
   bool fromStart_;
   std::vector<CopiedToken> open_;
+  // How many of each name are open, and apart those of the blocks' and table parts' names (a
+  // few), so that a look for a name none is open of costs nothing however deep elements nest.
+  Counts openCounts_;
+  Counts blocksOpen_;
 };
 
 // Whether the element, by its start tag, is among the open ones.
