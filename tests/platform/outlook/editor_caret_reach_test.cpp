@@ -41,11 +41,11 @@ TEST(CaretReach, BackspaceInsideALongLineReadsOnlyAFewCharactersPastTheCaret) {
     std::size_t least;  // characters past the caret read at least
     std::size_t most;   // and at most (the reading stops after whole words)
   } cases[] = {
-      // Inside the line, after a letter and after a blank: to the fourth character past the caret
-      // or the first letter after it, as far as a stray byte after it could join one before it.
-      {kLineStart + 70'000, Reach::kBackspace, 4, 16},
-      {kLineStart + 70'001, Reach::kBackspace, 4, 16},
-      {kLineStart + kLineLength - 2, Reach::kBackspace, 4, 16},
+      // Inside the line, after a blank and after a letter: to the letter after the caret, with
+      // the rest of its word.
+      {kLineStart + 70'000, Reach::kBackspace, 1, 16},
+      {kLineStart + 70'001, Reach::kBackspace, 1, 16},
+      {kLineStart + kLineLength - 2, Reach::kBackspace, 1, 16},
       // Typed text reads to the letter after the caret.
       {kLineStart + 70'000, Reach::kLetterPast, 1, 8},
       // At the line's start a Backspace joins it onto the line before: the whole line is read,

@@ -33,9 +33,6 @@ constexpr std::size_t kAnchorSpan = 4096;
 constexpr std::size_t kMostAnchors = kAnchorSpan / kAnchorStep + 2;
 // How far past the caret a key's neighbourhood is read before the whole body is read instead.
 constexpr std::size_t kNeighbourhoodReach = 1 << 16;
-// How many characters past the caret Backspace inside a line reads at least: a character of
-// UTF-8 is at most four bytes, so a stray byte before the caret joins at most three after it.
-constexpr std::size_t kStrayBytesReach = 4;
 
 // Whether only text, white space, references and comments stand between offsets: after a line
 // break of the text's own (a <br>, a preformatted one), no block's tag then starts the line
@@ -344,12 +341,12 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach) const {
   // The characters up to the caret, as the kept reading knows them, then read on from it past
   // the caret to a letter, to which the check of any way reads, and where asked through the line
   // that follows and a letter beyond, which a join moves. A Backspace inside a line joins
-  // nothing: the few characters after the caret that a stray byte before it may join are enough;
-  // nor does one after a line break of the text's own that no tag follows, which it takes away.
+  // nothing: the letter after the caret is enough (the stray bytes of UTF-8 that one before the
+  // caret may join stand in the same run of text, which the reading takes whole); nor does one
+  // after a line break of the text's own that no tag follows, which it takes away.
   place.characters.assign(before_.begin() + static_cast<std::ptrdiff_t>(nearest->index - base_),
                           before_.end());
   const bool afterLineBreak = !before_.empty() && before_.back().text == kLineBreak;
-  const std::size_t past = reach == Reach::kBackspace ? kStrayBytesReach : 1;
   std::optional<bool> throughNextLine;
   if (reach != Reach::kBackspace || !afterLineBreak) {
     throughNextLine = reach == Reach::kThroughNextLine;
@@ -364,7 +361,7 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach) const {
       text, contentEnd_, place.characters,
       [&](const std::vector<VisibleCharacter>& read) {
         // Before a letter nothing is taken back any more.
-        if (read.size() >= place.caret + past && IsLetter(read.back())) {
+        if (read.size() > place.caret && IsLetter(read.back())) {
           if (!throughNextLine) {
             const VisibleCharacter& gone = before_.back();
             throughNextLine =

@@ -43,9 +43,8 @@ class CaretSpot {
   // How far past the caret a key's neighbourhood reaches: to a letter past it (typed text);
   // for Backspace, where it may join lines (a block's line break before the caret, or a <br> or
   // preformatted one that a tag follows), through the line after the caret and a letter beyond,
-  // as the join moves that line, and elsewhere a few characters past the caret, as far as a
-  // stray byte of UTF-8 after it may join one before it; through the line after the caret and a
-  // letter beyond always (a selection's steps, which take runs of it).
+  // as the join moves that line, and elsewhere to a letter past it as typed text; through the
+  // line after the caret and a letter beyond always (a selection's steps, which take runs of it).
   enum class Reach { kLetterPast, kBackspace, kThroughNextLine };
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
   // a little before the caret, or from the content's start where there is none, as far as
