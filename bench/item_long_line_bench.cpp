@@ -61,6 +61,7 @@ struct MailboxFile {
     if (::mkdtemp(folderName.data()) == nullptr) std::perror("mkdtemp");
     folder = folderName;
     path = folder / "mailbox.json";
+    saved = folder / "saved.json";
     outlook::memory::Builder outlook;
     outlook.ExchangeMailbox();
     const auto inbox = outlook.Mailbox()->DefaultStore()->DefaultFolder(outlook::olFolderInbox);
@@ -77,6 +78,8 @@ struct MailboxFile {
   }
   std::filesystem::path folder;
   std::filesystem::path path;
+  // Where each round saves the mailbox, so that the next one opens the mail as it was.
+  std::filesystem::path saved;
   long middle = 0;
 };
 
@@ -105,7 +108,7 @@ void OpenPlayAndSave(benchmark::State& state, const std::string& name, Play play
       auto& window = dynamic_cast<outlook::memory::Inspector&>(*mail->GetInspector());
       play(window.Editor());
       mail->Save();
-      host::SaveMailboxFile(*outlook, file.path);
+      host::SaveMailboxFile(*outlook, file.saved);
       window.Close(outlook::olDiscard);
     }
     most = std::max(most, bench::mostHeldBytes.load() - before);
