@@ -7,11 +7,8 @@
 // those held before. Printed beside: each key's own time and most bytes, over opening and saving.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
 #include <algorithm>
 #include <cstddef>
-#include <cstdio>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,6 +18,7 @@
 #include "bench/bench_conventions.h"
 #include "bench/held_bytes.h"
 #include "bench/ratio_reporter.h"
+#include "bench/temporary_folder.h"
 #include "host/mailbox/mailbox_file.h"
 #include "platform/forms/desktop.h"
 #include "platform/html/visible_text.h"
@@ -57,11 +55,8 @@ std::string LongLine() {
 // A folder of its own with the mailbox file in it, removed at the end.
 struct MailboxFile {
   MailboxFile() {
-    std::string folderName = (std::filesystem::temp_directory_path() / "mailbox-XXXXXX").string();
-    if (::mkdtemp(folderName.data()) == nullptr) std::perror("mkdtemp");
-    folder = folderName;
-    path = folder / "mailbox.json";
-    saved = folder / "saved.json";
+    path = folder.path / "mailbox.json";
+    saved = folder.path / "saved.json";
     outlook::memory::Builder outlook;
     outlook.ExchangeMailbox();
     const auto inbox = outlook.Mailbox()->DefaultStore()->DefaultFolder(outlook::olFolderInbox);
@@ -72,11 +67,7 @@ struct MailboxFile {
     host::SaveMailboxFile(*outlook.App(), path);
     middle = static_cast<long>(html::TextFromHtml(LongLine()).size() / 2);
   }
-  ~MailboxFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::filesystem::path folder;
+  bench::TemporaryFolder folder;
   std::filesystem::path path;
   // Where each round saves the mailbox, so that the next one opens the mail as it was.
   std::filesystem::path saved;
@@ -167,9 +158,9 @@ BENCHMARK(Key)->DenseRange(0, 4)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
   bench::SteadyMachine();
-  TheFile();  // made before any benchmark runs, so that none of them pays for it
   bench::RatioReporter reporter;
-  if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
+  // The file is made before any benchmark runs, so that none of them pays for it.
+  if (TheFile().middle == 0 || !bench::RunBenchmarks(argc, argv, reporter)) return 1;
   const double openAndSave = reporter.Median(kOpenAndSave);
   reporter.PrintGoal(
       "Enter, Enter, Z, Backspace, Backspace in a 1 MB line through the host / opening and "

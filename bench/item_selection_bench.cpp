@@ -32,6 +32,12 @@ std::string LongBody(long paragraphs = kParagraphs) {
   return body + "</body></html>";
 }
 
+// The body set afresh in the window, which drops what the last round erased, and focused.
+void SetBody(bench::MailWindow& window, const std::string& body) {
+  window.mail->SetHTMLBody(body);
+  window.Editor().Focus(outlook::memory::EditorField::Body);
+}
+
 // From inside one paragraph's bold run to inside another's text, so the lines between join.
 void EraseSelectedLines(benchmark::State& state) {
   const std::string body = LongBody();
@@ -41,8 +47,7 @@ void EraseSelectedLines(benchmark::State& state) {
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     state.PauseTiming();
-    window.mail->SetHTMLBody(body);  // drops what the last round erased
-    window.Editor().Focus(outlook::memory::EditorField::Body);
+    SetBody(window, body);
     state.ResumeTiming();
     window.Editor().Select(start, length);
     window.Press(bench::kBackspaceKey);
@@ -59,8 +64,7 @@ void PlaceCaret(benchmark::State& state) {
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     state.PauseTiming();
-    window.mail->SetHTMLBody(body);
-    window.Editor().Focus(outlook::memory::EditorField::Body);
+    SetBody(window, body);
     state.ResumeTiming();
     window.Editor().SetCaret(start);
     benchmark::DoNotOptimize(window.Editor().Caret());
@@ -76,8 +80,7 @@ void SelectWholeBody(benchmark::State& state) {
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     state.PauseTiming();
-    window.mail->SetHTMLBody(body);
-    window.Editor().Focus(outlook::memory::EditorField::Body);
+    SetBody(window, body);
     state.ResumeTiming();
     window.Editor().Select(0, kWholeBodyParagraphs * kShownPerParagraph);
     if (erase) window.Press(bench::kBackspaceKey);
