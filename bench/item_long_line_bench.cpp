@@ -90,7 +90,8 @@ void OpenPlayAndSave(benchmark::State& state, const std::string& name, Play play
   std::size_t most = 0;
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
-    const std::size_t before = bench::ResetMostHeld();
+    bench::ResetMostHeldBytes();
+    const std::size_t before = bench::HeldBytes();
     {
       const auto outlook = host::OpenMailboxFile(file.path);
       const auto mail =
@@ -102,7 +103,7 @@ void OpenPlayAndSave(benchmark::State& state, const std::string& name, Play play
       host::SaveMailboxFile(*outlook, file.saved);
       window.Close(outlook::olDiscard);
     }
-    most = std::max(most, bench::mostHeldBytes.load() - before);
+    most = std::max(most, bench::MostHeldBytes() - before);
   }
   state.counters["most_held_MB"] = static_cast<double>(most) / (1 << 20);
   mostHeld[name] = std::max(mostHeld[name], static_cast<double>(most));
@@ -142,11 +143,12 @@ void Key(benchmark::State& state) {
     editor.Focus(outlook::memory::EditorField::Body);
     editor.SetCaret(file.middle);
     for (std::size_t before = 0; before < index; ++before) forms::SendKeys(Keys()[before], true);
-    const std::size_t held = bench::ResetMostHeld();
+    bench::ResetMostHeldBytes();
+    const std::size_t held = bench::HeldBytes();
     state.ResumeTiming();
     forms::SendKeys(Keys()[index], true);
     state.PauseTiming();
-    most = std::max(most, bench::mostHeldBytes.load() - held);
+    most = std::max(most, bench::MostHeldBytes() - held);
     state.ResumeTiming();
   }
   state.counters["most_held_MB"] = static_cast<double>(most) / (1 << 20);

@@ -156,11 +156,12 @@ void Edit(benchmark::State& state, const EditCase& edit, int megabytes) {
     window.Editor().Focus(outlook::memory::EditorField::Body);
     window.Editor().SetCaret(0);
     edit.prepare(window, body);
-    const std::size_t before = bench::ResetMostHeld();
+    const std::size_t before = bench::HeldBytes();
+    bench::ResetMostHeldBytes();
     state.ResumeTiming();
     edit.edit(window);
     state.PauseTiming();
-    most = std::max(most, bench::mostHeldBytes.load() - before);
+    most = std::max(most, bench::MostHeldBytes() - before);
     state.ResumeTiming();
   }
   state.counters["most_held_MB"] = static_cast<double>(most) / kMegabyte;
