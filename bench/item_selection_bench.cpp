@@ -3,7 +3,9 @@
 // body, not readings of the whole body or of the lines joined so far line by line: taking away
 // 1,000 lines at most 12 times taking away 100 (as many lines read, a tenth as many readings of
 // the body), and taking away 10 lines at most 4 times placing the caret there (one reading of
-// the body up to it).
+// the body up to it); and a body of 1.3 MB selected whole and taken away at most 3 times
+// selecting it (Select, which reads the body once), as the deletion should cost what it takes
+// away, not a move of the body's tail at each line.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -19,12 +21,21 @@ constexpr long kParagraphs = 10'000;
 // Each paragraph shows 54 characters and its line break.
 constexpr long kShownPerParagraph = 55;
 
-std::string LongBody() {
+// The paragraphs of a whole body of 1.3 MB.
+constexpr long kWholeBodyParagraphs = 15'000;
+
+std::string LongBody(long paragraphs = kParagraphs) {
   std::string body = "<html><body>";
-  for (long paragraph = 0; paragraph < kParagraphs; ++paragraph) {
+  for (long paragraph = 0; paragraph < paragraphs; ++paragraph) {
     body += "<p class=MsoNormal>Thanks for the quote of the 40 chairs &amp; the <b>tables</b>.</p>\r\n";
   }
   return body + "</body></html>";
+}
+
+// The body set afresh in the window, which drops what the last round erased, and focused.
+void SetBody(bench::MailWindow& window, const std::string& body) {
+  window.mail->SetHTMLBody(body);
+  window.Editor().Focus(outlook::memory::EditorField::Body);
 }
 
 // From inside one paragraph's bold run to inside another's text, so the lines between join.
@@ -36,8 +47,7 @@ void EraseSelectedLines(benchmark::State& state) {
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     state.PauseTiming();
-    window.mail->SetHTMLBody(body);  // drops what the last round erased
-    window.Editor().Focus(outlook::memory::EditorField::Body);
+    SetBody(window, body);
     state.ResumeTiming();
     window.Editor().Select(start, length);
     window.Press(bench::kBackspaceKey);
@@ -54,14 +64,32 @@ void PlaceCaret(benchmark::State& state) {
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
     state.PauseTiming();
-    window.mail->SetHTMLBody(body);
-    window.Editor().Focus(outlook::memory::EditorField::Body);
+    SetBody(window, body);
     state.ResumeTiming();
     window.Editor().SetCaret(start);
     benchmark::DoNotOptimize(window.Editor().Caret());
   }
 }
 BENCHMARK(PlaceCaret)->Unit(benchmark::kMillisecond);
+
+// The whole body selected (the reference), and then taken away with Backspace.
+void SelectWholeBody(benchmark::State& state) {
+  const std::string body = LongBody(kWholeBodyParagraphs);
+  bench::MailWindow window;
+  const bool erase = state.range(0) != 0;
+  const bench::PageFaultCounter faults(state);
+  for (auto _ : state) {
+    state.PauseTiming();
+    SetBody(window, body);
+    state.ResumeTiming();
+    window.Editor().Select(0, kWholeBodyParagraphs * kShownPerParagraph);
+    if (erase) window.Press(bench::kBackspaceKey);
+    benchmark::DoNotOptimize(window.Editor().Caret());
+  }
+  if (erase && window.Editor().Caret() != 0) state.SkipWithError("the body was not taken away");
+}
+BENCHMARK(SelectWholeBody)->ArgName("erased")->Arg(0)->Arg(1)->Iterations(1)->Unit(
+    benchmark::kMillisecond);
 
 }  // namespace
 
@@ -77,5 +105,9 @@ int main(int argc, char** argv) {
                      bench::Ratio(reporter.Median("EraseSelectedLines/10"),
                                   reporter.Median("PlaceCaret")),
                      4);
+  reporter.PrintGoal("a 1.3 MB body selected whole and taken away / selected",
+                     bench::Ratio(reporter.Median("SelectWholeBody/erased:1/iterations:1"),
+                                  reporter.Median("SelectWholeBody/erased:0/iterations:1")),
+                     3);
   return bench::Summary(reporter);
 }

@@ -7,9 +7,6 @@
 // load and save over the bare bytes read and written, without the JSON.
 #include <benchmark/benchmark.h>
 
-#include <stdlib.h>
-
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -18,6 +15,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/ratio_reporter.h"
+#include "bench/temporary_folder.h"
 #include "host/mailbox/mailbox_file.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/item.h"
@@ -56,10 +54,7 @@ std::string LetterText(std::size_t bytes) {
 // A folder of its own with the mailbox file in it, removed at the end.
 struct MailboxFile {
   MailboxFile() {
-    std::string folderName = (std::filesystem::temp_directory_path() / "mailbox-XXXXXX").string();
-    if (::mkdtemp(folderName.data()) == nullptr) std::perror("mkdtemp");
-    folder = folderName;
-    path = folder / "mailbox.json";
+    path = folder.path / "mailbox.json";
     outlook::memory::Builder outlook;
     outlook.ExchangeMailbox();
     const auto inbox = outlook.Mailbox()->DefaultStore()->DefaultFolder(outlook::olFolderInbox);
@@ -68,11 +63,7 @@ struct MailboxFile {
     mail->Save();
     host::SaveMailboxFile(*outlook.App(), path);
   }
-  ~MailboxFile() {
-    std::error_code ignored;
-    std::filesystem::remove_all(folder, ignored);
-  }
-  std::filesystem::path folder;
+  bench::TemporaryFolder folder;
   std::filesystem::path path;
 };
 

@@ -567,10 +567,17 @@ TEST(HtmlBodiesThroughTheHost, KeysAtAReplysTopAndInALongLineShowAsTheirEdits) {
   std::string words;
   while (words.size() < 100'000) words += "forty chairs ";
   const std::string line = "<p>" + words + "</p>";
-  ExpectKeysSaved(line.c_str(), "50000", "{ENTER}",
-                  (words.substr(0, 50'000) + "\r\n" + words.substr(50'000, words.size() - 50'001))
-                      .c_str(),
-                  ("<p>" + words.substr(0, 50'000) + "<br>" + words.substr(50'000) + "</p>").c_str());
+  // The line broken at the caret: what shows, and the body.
+  const std::string broken =
+      words.substr(0, 50'000) + "\r\n" + words.substr(50'000, words.size() - 50'001);
+  const std::string brokenBody =
+      "<p>" + words.substr(0, 50'000) + "<br>" + words.substr(50'000) + "</p>";
+  ExpectKeysSaved(line.c_str(), "50000", "{ENTER}", broken.c_str(), brokenBody.c_str());
+  // An empty line made and a letter typed on the line after it, then both taken back: the
+  // Backspace that takes the letter away and the one that takes the empty line away read only
+  // around the caret, not the half of the line after it.
+  ExpectKeysSaved(line.c_str(), "50000", "{ENTER}{ENTER}Z{BS}{BS}", broken.c_str(),
+                  brokenBody.c_str());
 }
 
 // A byte order mark that starts an HTML body (as editors on Windows save one) is no text: a

@@ -34,6 +34,22 @@ constexpr std::size_t kMostAnchors = kAnchorSpan / kAnchorStep + 2;
 // How far past the caret a key's neighbourhood is read before the whole body is read instead.
 constexpr std::size_t kNeighbourhoodReach = 1 << 16;
 
+// Whether only text, white space, references and comments stand between offsets: after a line
+// break of the text's own (a <br>, a preformatted one), no block's tag then starts the line
+// after the caret, and Backspace takes the break away without moving that line. Read as markup
+// even inside raw text, where a "<" then only makes it say no.
+bool NoTagBetween(std::string_view html, std::size_t from, std::size_t to) {
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind != html::TokenKind::kText && token.kind != html::TokenKind::kSpace &&
+        token.kind != html::TokenKind::kReference && token.kind != html::TokenKind::kComment) {
+      return false;
+    }
+  }
+  return true;
+}
+
 // Whether a reading may stop just after the character and go on later alike: a letter written
 // as text or a reference, after which nothing is pending.
 bool AnchorsAfter(std::string_view text, const VisibleCharacter& character) {
@@ -316,7 +332,7 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   return true;
 }
 
-KeyPlace CaretSpot::Neighbourhood(std::string_view text, bool throughNextLine) const {
+KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach) const {
   const Anchor* nearest = NearestAnchor();
   if (!placed_ || !html_ || !resumable_ || nearest == nullptr) {
     KeyPlace whole = WholeBodyPlace(text, Position());
@@ -332,9 +348,19 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, bool throughNextLine) c
   place.contentEnd = contentEnd_;
   // The characters up to the caret, as the kept reading knows them, then read on from it past
   // the caret to a letter, to which the check of any way reads, and where asked through the line
-  // that follows and a letter beyond, which a join moves.
+  // that follows and a letter beyond, which a join moves. A Backspace inside a line joins
+  // nothing: the letter after the caret is enough (the stray bytes of UTF-8 that one before the
+  // caret may join stand in the same run of text, which the reading takes whole); nor does one
+  // after a line break of the text's own that no tag follows, which it takes away.
   place.characters.assign(before_.begin() + static_cast<std::ptrdiff_t>(nearest->index - base_),
                           before_.end());
+  const bool afterLineBreak = !before_.empty() && before_.back().text == kLineBreak;
+  std::optional<bool> throughNextLine;
+  if (reach != Reach::kBackspace || !afterLineBreak) {
+    throughNextLine = reach == Reach::kThroughNextLine;
+  } else if (before_.back().madeByMarkup) {
+    throughNextLine = true;
+  }
   std::size_t scanned = place.caret;
   std::optional<std::size_t> lineBreak;
   bool tooFar = false;
@@ -344,7 +370,12 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, bool throughNextLine) c
       [&](const std::vector<VisibleCharacter>& read) {
         // Before a letter nothing is taken back any more.
         if (read.size() > place.caret && IsLetter(read.back())) {
-          if (!throughNextLine) return true;
+          if (!throughNextLine) {
+            const VisibleCharacter& gone = before_.back();
+            throughNextLine =
+                !NoTagBetween(text, gone.offset + gone.length, read[place.caret].offset);
+          }
+          if (!*throughNextLine) return true;
           for (; scanned < read.size(); ++scanned) {
             if (!lineBreak && read[scanned].text == kLineBreak) lineBreak = scanned;
           }

@@ -40,11 +40,16 @@ class CaretSpot {
   // position in the body, `lengthBefore` bytes long before the key.
   void PlaceAfterKey(const KeyPlace& place, std::string_view text, std::size_t position,
                      std::size_t lengthBefore);
+  // How far past the caret a key's neighbourhood reaches: to a letter past it (typed text);
+  // for Backspace, where it may join lines (a block's line break before the caret, or a <br> or
+  // preformatted one that a tag follows), through the line after the caret and a letter beyond,
+  // as the join moves that line, and elsewhere to a letter past it as typed text; through the
+  // line after the caret and a letter beyond always (a selection's steps, which take runs of it).
+  enum class Reach { kLetterPast, kBackspace, kThroughNextLine };
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
-  // a little before the caret, or from the content's start where there is none, to a letter past
-  // the caret; `throughNextLine` (Backspace, whose join moves the line after the caret): through
-  // the line after the caret and a letter beyond.
-  KeyPlace Neighbourhood(std::string_view text, bool throughNextLine) const;
+  // a little before the caret, or from the content's start where there is none, as far as
+  // `reach` says.
+  KeyPlace Neighbourhood(std::string_view text, Reach reach) const;
   void Forget() { placed_ = false; }
   bool Placed() const { return placed_; }
   bool Html() const { return html_; }

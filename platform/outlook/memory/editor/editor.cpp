@@ -284,7 +284,7 @@ void Editor::Type(std::string_view text) {
   const bool settled = !enter && !amongRows && !text.empty() && !isLineBreak(text.front()) &&
                        !isLineBreak(text.back()) && InsertTyped(spot, body, text, softenHardBlank);
   if (!settled) {
-    KeyPlace place = spot.Neighbourhood(body, false);
+    KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
     const std::size_t length = body.size();
     const std::size_t caret = TypeIntoHtml(body, place, text, softenHardBlank);
     PlaceAfterKey(place, body, caret, length);
@@ -304,7 +304,7 @@ void Editor::TypeIntoEmptiedCell(std::string_view text) {
   const std::size_t at = *std::exchange(emptiedCell_, std::nullopt);
   std::string& body = TypedText();
   // Checked as every key is: what the cell then shows, its tab back before it.
-  KeyPlace place = spot_.Neighbourhood(body, false);
+  KeyPlace place = spot_.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
   place.preferred = at;
   const std::size_t length = body.size();
   const std::size_t caret = TypeIntoHtml(body, place, text, false, true);
@@ -316,7 +316,7 @@ void Editor::TypeRaw(const std::string& source, std::string_view typed, bool ref
   typedHardBlank_.reset();
   emptiedCell_.reset();
   std::string& body = TypedText();
-  KeyPlace place = spot_.Neighbourhood(body, false);
+  KeyPlace place = spot_.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
   const std::size_t length = body.size();
   const std::size_t caret = TypeIntoRawText(body, place, source, typed, referencesRead);
   PlaceAfterKey(place, body, caret, length);
@@ -355,7 +355,7 @@ void Editor::Backspace(long count) {
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
       if (IsHtml(focus_)) {
-        KeyPlace place = spot.Neighbourhood(text, true);
+        KeyPlace place = spot.Neighbourhood(text, CaretSpot::Reach::kBackspace);
         const std::size_t length = text.size();
         const std::size_t caret = EraseBeforeInHtml(text, place, emptiedCell_);
         PlaceAfterKey(place, text, caret, length);

@@ -52,7 +52,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     if (caret < start) {
       // Tabs went: how many, the reading after the step tells (more than one where the cells
       // before the emptied one were empty too).
-      const KeyPlace read = spot.Neighbourhood(body, true);
+      const KeyPlace read = spot.Neighbourhood(body, CaretSpot::Reach::kThroughNextLine);
       const auto before = std::partition_point(
           read.characters.begin(), read.characters.end(),
           [&](const VisibleCharacter& each) { return each.offset < lead; });
@@ -85,7 +85,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
   };
   while (left > 0) {
     if (spot.Position() != start) spot.PlaceNear(body, start, 0, start, 0);
-    KeyPlace place = spot.Neighbourhood(body, true);
+    KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kThroughNextLine);
     if (!hardBlankBefore && place.first < low && low - place.first <= place.characters.size()) {
       hardBlankBefore = IsHardBlank(body, place.characters[low - place.first - 1]);
     }
@@ -106,7 +106,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     if (!joined && run < left && caret + run < place.characters.size() &&
         place.characters[caret + run].text == html::kLineBreak && lineBreak != kept) {
       spot.PlaceNear(body, lineBreak + 1, 0, lineBreak + 1, 0);
-      KeyPlace join = spot.Neighbourhood(body, true);
+      KeyPlace join = spot.Neighbourhood(body, CaretSpot::Reach::kThroughNextLine);
       const std::size_t lead = leadBefore(place, caret + run);
       const std::size_t after = EraseBeforeInHtml(body, join, emptiedCell);
       if (after != lineBreak + 1) {
@@ -138,7 +138,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     // after the caret goes as Backspace takes it.
     if (kept != start) {
       spot.PlaceNear(body, start + 1, 0, start + 1, 0);
-      place = spot.Neighbourhood(body, true);
+      place = spot.Neighbourhood(body, CaretSpot::Reach::kBackspace);
       const std::size_t lead =
           place.caret > 0 ? leadBefore(place, place.caret - 1) : place.contentStart;
       const std::size_t after = EraseBeforeInHtml(body, place, emptiedCell);
