@@ -4,8 +4,9 @@
 // bounds lie within the text; the editor's characters stand in order, each in its own span of
 // the body, and are the preview's text. Each key shows as its one edit at the caret (typed text
 // just where the caret stood, Backspace the character before it gone; only where the editor
-// declares that Backspace keeps the body does nothing change) and leaves the caret after that
-// edit; where a tree builder of HTML reads the body's characters as the editor does up to what
+// declares that Backspace keeps the body does nothing change; where it declares that Backspace
+// takes a rule away alone, the rule goes and nothing shown changes) and leaves the caret after
+// that edit; where a tree builder of HTML reads the body's characters as the editor does up to what
 // the key touches, every character the key did not touch stays in the block and inline
 // elements it stood in (tests/html_tree_judge.h), text typed after Enter included; and keys
 // typed one after another leave the body and the caret as typing each after placing the caret
@@ -325,6 +326,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool enter = key.name == "\r\n";
     const bool kept =
         backspace && (inEmptiedCell || outlook::memory::BackspaceKeepsAt(before, at));
+    // Right after a rule Backspace takes the rule alone: what shows stays, the body changes.
+    const bool ruleTaken =
+        backspace && !inEmptiedCell && outlook::memory::BackspaceTakesRuleAt(before, at);
 
     Press(typed, key);
     // Placing the caret afresh would forget the emptied cell.
@@ -348,11 +352,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       beforeEnter.reset();
       continue;
     }
+    if (ruleTaken && after == before) fail("Backspace took no rule away where one stood");
     std::vector<std::string> expected = shown;
-    const std::size_t editAt = backspace ? at - 1 : at;
+    const std::size_t editAt = backspace && !ruleTaken ? at - 1 : at;
     std::vector<std::string> shows = key.shows;
     if (inEmptiedCell) shows.insert(shows.begin(), emptiedTabs, "\t");  // the cells show again
-    if (backspace) {
+    if (ruleTaken) {
+      shows.clear();
+    } else if (backspace) {
       expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(editAt));
     } else {
       expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), shows.begin(),
@@ -372,6 +379,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // before it.
     const html_tree_judge::Edit edit =
         inEmptiedCell ? html_tree_judge::EditOfKeyInEmptiedCell(judged, at, key.name)
+        : ruleTaken   ? html_tree_judge::EditOfRuleTaken(judged, at)
                       : html_tree_judge::EditOfKey(judged, at, key.name);
     const std::optional<std::string> wrong =
         html_tree_judge::JudgeEditWherePlaced(before, judged, after, edit);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace html_tree_judge {
 namespace {
@@ -190,6 +191,11 @@ struct TreeText {
   // The first character after an end tag the tree builder took for another element's: from
   // there on its tree is not HTML's.
   std::size_t firstMisbuilt = static_cast<std::size_t>(-1);
+  // The rules (<hr>), each by how many characters stand before it.
+  std::vector<std::size_t> rules;
+  // What parts each character from the one before, and the end from the last: twice the <br>s
+  // between them, plus one where a block's edge or a rule stands there.
+  std::vector<std::size_t> partings;
   // The first character whose place is not the source's or whose chain is not HTML's.
   std::size_t FirstUnlike() const { return std::min(firstMoved, firstMisbuilt); }
 
@@ -223,6 +229,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
   };
   std::vector<Source> sources;
   std::size_t misbuiltFrom = static_cast<std::size_t>(-1);  // in the source
+  std::size_t parting = 0;  // since the last character, as TreeText::partings counts it
   const auto notMovedBefore = [&](std::size_t offset) {
     std::size_t first = shown.firstMoved;
     for (std::size_t i = sources.size(); i-- > 0 && sources[i].offset > offset;) {
@@ -234,7 +241,10 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     Frame& frame = path.back();
     const GumboVector* children = ChildrenOf(*frame.node);
     if (children == nullptr || frame.next >= children->length) {
-      if (frame.block) blocks.pop_back();
+      if (frame.block) {
+        blocks.pop_back();
+        parting |= 1;
+      }
       if (frame.inlineElement) inlines.pop_back();
       if (frame.hidden) --hiddenDepth;
       path.pop_back();
@@ -256,6 +266,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
             shown.starts.push_back(shown.text.size());
             shown.text += codePoint;
             shown.chainOf.push_back(shown.chains.size() - 1);
+            shown.partings.push_back(std::exchange(parting, 0));
           });
         }
         break;
@@ -266,7 +277,14 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         next.hidden = child.type == GUMBO_NODE_TEMPLATE || IsHidden(name);
         next.block = child.v.element.tag_namespace == GUMBO_NAMESPACE_HTML && IsBlock(name);
         next.inlineElement = !next.block && !next.hidden && !IsDocumentFrame(name);
-        if (next.block) blocks.push_back(name);
+        if (next.block) {
+          blocks.push_back(name);
+          parting |= 1;
+        }
+        if (hiddenDepth == 0 && !next.hidden && (name == "hr" || name == "br")) {
+          if (name == "hr") shown.rules.push_back(shown.size());
+          parting = name == "hr" ? parting | 1 : parting + 2;
+        }
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
         if (child.v.element.tag == GUMBO_TAG_TABLE && child.v.element.original_tag.length > 0) {
@@ -282,6 +300,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         break;
     }
   }
+  shown.partings.push_back(parting);
   for (const Source& each : sources) {
     if (each.offset > misbuiltFrom) {
       shown.firstMisbuilt = std::min(shown.firstMisbuilt, each.firstCharacter);
@@ -479,6 +498,34 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
   return expected;
 }
 
+// Where Backspace took a rule away alone: one rule fewer just before the character `at`, and
+// every line as it was.
+std::string JudgeRuleTaken(const TreeText& before, const TreeText& after, std::size_t at) {
+  std::vector<std::size_t> expected = before.rules;
+  const auto taken = std::find(expected.begin(), expected.end(), at);
+  if (taken == expected.end()) {
+    return "no rule stood before " + Ordinal(at) + ": " + Around(before, at);
+  }
+  expected.erase(taken);
+  if (after.rules != expected) {
+    return "the rule before " + Ordinal(at) + " was not taken away alone (" +
+           std::to_string(after.rules.size()) + " rules after the key, " +
+           std::to_string(before.rules.size()) + " before): " + Around(after, at);
+  }
+  // Apart where they were apart (by a block's edge, a <br> or the rule itself where nothing else
+  // parted them), and by as many <br>s.
+  const auto parted = [](std::size_t parting) { return parting != 0; };
+  const auto breaks = [](std::size_t parting) { return parting / 2; };
+  for (std::size_t i = 0; i < before.partings.size() && i < after.partings.size(); ++i) {
+    if (parted(before.partings[i]) != parted(after.partings[i]) ||
+        breaks(before.partings[i]) != breaks(after.partings[i])) {
+      return "the lines before " + Ordinal(i) + " are not as they were (a block's edge or a "
+             "<br> went or came with the rule): " + Around(after, i);
+    }
+  }
+  return "";
+}
+
 std::string JudgeShown(const TreeText& shownBefore, std::string_view after, const Edit& edit) {
   const TreeText shownAfter = ReadTree(after);
   const std::size_t count = shownBefore.size();
@@ -518,7 +565,7 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
              Why(expected[i], shownBefore);
     }
   }
-  return "";
+  return edit.ruleTaken ? JudgeRuleTaken(shownBefore, shownAfter, edit.at) : "";
 }
 
 // How many of the tree's leading characters the editor's show alike, counted up to `enough`, and
@@ -659,9 +706,16 @@ Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size
   // Where lines were joined, the character after has moved: its chain is not the one it had.
   const Neighbour after =
       joinsLines ? Neighbour{} : NeighbourAfter(editorCharacters, high, shownBeforeHigh);
-  // Text typed over a selection goes in at the caret the deletion leaves, as any typed text:
-  // it takes the chain of its neighbour before on the line, else of the one after.
-  const Neighbour& firstLine = before.index ? before : after;
+  // Text typed at a caret takes the chain of its neighbour before on the line, else of the one
+  // after; typed over a selection that starts with a letter, that letter's, and after a blank
+  // first, the blank's blocks, which are its neighbour's before on the line.
+  const bool startsWithText = low < high && !BoundsCell(editorCharacters[low]);
+  Neighbour firstLine = before.index ? before : after;
+  if (startsWithText && ShownCount(editorCharacters[low]) > 0) {
+    firstLine = Neighbour{edit.at, false};
+  } else if (startsWithText) {
+    firstLine.pastWhiteSpace = true;
+  }
   edit.insertedTakeBlocksOf = firstLine.index;
   edit.insertedInlinesUnknown = firstLine.pastWhiteSpace;
   if (key.find_first_of("\r\n") != std::string_view::npos) {
@@ -680,6 +734,13 @@ Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t car
     return EditOfSelection(editorCharacters, caret > 0 ? caret - 1 : 0, caret, key);
   }
   return EditOfSelection(editorCharacters, caret, caret, key);
+}
+
+Edit EditOfRuleTaken(const std::vector<std::string>& editorCharacters, std::size_t caret) {
+  Edit edit;
+  edit.at = ShownBefore(editorCharacters, std::min(caret, editorCharacters.size()));
+  edit.ruleTaken = true;
+  return edit;
 }
 
 Edit EditOfKeyInEmptiedCell(const std::vector<std::string>& editorCharacters, std::size_t caret,

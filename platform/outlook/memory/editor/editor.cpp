@@ -214,6 +214,32 @@ void Editor::EraseHtmlSelection() {
   if (erased.blankMadeHard) typedHardBlank_ = spot_.HardBlankBefore(body);
 }
 
+bool Editor::TypeBeforeSelection(std::string_view text) {
+  if (caret_ == anchor_ || text.empty() || text.find_first_of("\r\n") != std::string_view::npos) {
+    return false;
+  }
+  CaretSpot& spot = Spot();
+  if (spot.WritingAtCaret() != CaretSpot::Writing::kHtml) return false;
+  std::string& body = TypedText();
+  KeyPlace place = spot.Neighbourhood(body, false);
+  if (place.caret >= place.characters.size()) return false;
+  const VisibleCharacter& first = place.characters[place.caret];
+  if (first.madeByMarkup || first.text == html::kLineBreak) return false;
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  const auto low = static_cast<std::size_t>(std::min(caret_, anchor_));
+  const auto high = static_cast<std::size_t>(std::max(caret_, anchor_));
+  place.preferred = first.offset;
+  const std::size_t length = body.size();
+  const std::size_t caret = TypeIntoHtml(body, place, text, false);
+  if (caret == low) return false;
+  PlaceAfterKey(place, body, caret, length);
+  // The selection, after the text now, goes as a selection goes, the caret after the text.
+  anchor_ = caret_ + static_cast<long>(high - low);
+  EraseHtmlSelection();
+  if (text.ends_with(' ') && !typedHardBlank_) typedHardBlank_ = spot_.HardBlankBefore(body);
+  return true;
+}
+
 void Editor::ReplaceSelection(std::string& text, const std::string& source) {
   const bool html = IsHtml(focus_);
   const auto characters = VisibleCharacters(text, html);
@@ -241,6 +267,7 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
 
 void Editor::Type(std::string_view text) {
   if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
+  if (TypeBeforeSelection(text)) return;
   // A selection goes first, as browsers delete one; the key then goes in at the caret.
   EraseHtmlSelection();
   CaretSpot& spot = Spot();
@@ -351,7 +378,8 @@ void Editor::Backspace(long count) {
     // At the start of the cell a Backspace emptied, as at any cell's start, nothing changes.
     if (emptiedCell_) return;
     CaretSpot& spot = Spot();
-    if (spot.Position() == 0) return;
+    // At the start only a rule before the first line can go (html_edit.h).
+    if (spot.Position() == 0 && !IsHtml(focus_)) return;
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
       if (IsHtml(focus_)) {

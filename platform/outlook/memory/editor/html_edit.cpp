@@ -11,6 +11,7 @@
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/line_join.h"
+#include "platform/outlook/memory/editor/rule.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/outlook/memory/editor/text.h"
 #include "platform/vb/utf8.h"
@@ -570,6 +571,25 @@ bool BeforeTabOfNoTable(std::string_view html, const std::vector<VisibleCharacte
   return !TableOpenAt(html, tab.offset);
 }
 
+// Backspace right after a rule (rule.h): the rule goes alone, checked as any key's way, and
+// what shows stays as it was. False where no rule stands there, or no way shows as meant.
+bool TakeRuleBefore(std::string& html, KeyPlace& place) {
+  const std::size_t caret = place.caret;
+  if (caret == 0 && place.first > 0) return false;
+  const std::size_t from = caret > 0 ? EndOf(place.characters[caret - 1]) : place.contentStart;
+  const std::optional<Change> rule = RuleBefore(html, from, place.preferred);
+  if (!rule) return false;
+  // White space around the rule that showed nothing at a line's start might show once it is
+  // gone: it goes too, where it would.
+  Changes withSpace = WhiteSpaceBetween(html, from, place.preferred);
+  withSpace.push_back(*rule);
+  Attempts attempts(html, place, caret, caret, {});
+  for (const Changes& way : {Changes{*rule}, withSpace}) {
+    if (attempts.Try(way, rule->begin)) break;
+  }
+  return attempts.Succeeded();
+}
+
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
                  std::size_t caret, std::size_t contentEnd, const html::Tokenizer& tokens) {
@@ -613,7 +633,14 @@ KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret) {
   return place;
 }
 
+bool BackspaceTakesRuleAt(std::string_view html, std::size_t caret) {
+  std::string body(html);
+  KeyPlace place = WholeBodyPlace(body, caret);
+  return TakeRuleBefore(body, place);
+}
+
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret) {
+  if (BackspaceTakesRuleAt(html, caret)) return false;
   const KeyPlace place = WholeBodyPlace(html, caret);
   return KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start.Tokens());
 }
@@ -799,6 +826,7 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
 std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
                               std::optional<std::size_t>& emptiedCell) {
   emptiedCell.reset();
+  if (TakeRuleBefore(html, place)) return place.first + place.caret;
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   if (place.first + caret == 0) return 0;
