@@ -1348,8 +1348,9 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
     for (std::size_t i = low; i < left.size() && !bounds(left[i]); ++i) {
       shownAfterOnLine += shownCount(left[i]);
     }
-    if (keptCount == 0) {
-      // Typed text takes the chain the judge gives it, as typed at the caret the deletion leaves.
+    if (keptCount == 0 || !bounds(before[low])) {
+      // Typed text takes the chain the judge gives it: that of the selection's first letter,
+      // else as typed at the caret the deletion leaves.
       const html_tree_judge::Edit judged = EditOfSelection(before, low, high, key);
       edit.insertedTakeBlocksOf = judged.insertedTakeBlocksOf;
       edit.insertedInlinesUnknown = judged.insertedInlinesUnknown;

@@ -49,6 +49,19 @@ bool KeepsCharactersBefore(const std::vector<VisibleCharacter>& before,
   return true;
 }
 
+// Whether the characters from `from` on show after an insertion as they did before it, at the
+// end of what shows after it.
+bool KeepsCharactersAfter(const std::vector<VisibleCharacter>& before,
+                          const std::vector<VisibleCharacter>& after, std::size_t from) {
+  const std::size_t count = before.size() - from;
+  if (after.size() < count) return false;
+  return std::equal(before.begin() + static_cast<std::ptrdiff_t>(from), before.end(),
+                    after.end() - static_cast<std::ptrdiff_t>(count),
+                    [](const VisibleCharacter& a, const VisibleCharacter& b) {
+                      return a.text == b.text;
+                    });
+}
+
 // Backspace in a plain field: the character before the caret goes; the caret after it.
 std::size_t ErasePlainBefore(std::string& text, std::size_t caret) {
   const auto characters = VisibleCharacters(text, false);
@@ -240,6 +253,35 @@ bool Editor::TypeBeforeSelection(std::string_view text) {
   return true;
 }
 
+bool Editor::PasteBeforeSelection(const std::string& source) {
+  if (caret_ == anchor_) return false;
+  std::string& body = TypedText();
+  const auto characters = VisibleCharacters(body, true);
+  const auto low = static_cast<std::size_t>(Clamp(std::min(caret_, anchor_), characters.size()));
+  const auto high = static_cast<std::size_t>(Clamp(std::max(caret_, anchor_), characters.size()));
+  if (low >= high) return false;
+  const VisibleCharacter& first = characters[low];
+  if (first.madeByMarkup || first.text == html::kLineBreak) return false;
+  // A fragment may hold anything: the body is read whole, as a paste the caret's reading cannot
+  // settle is, and the paste stands only where what shows before and from the selection on
+  // shows as it did.
+  std::string pasted = body;
+  pasted.insert(first.offset, source);
+  const auto after = VisibleCharacters(pasted, true);
+  if (!KeepsCharactersBefore(characters, after, low) ||
+      !KeepsCharactersAfter(characters, after, low) || after.size() == characters.size()) {
+    return false;
+  }
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  body = std::move(pasted);
+  ForgetSpot();
+  const auto shown = static_cast<long>(after.size() - characters.size());
+  caret_ = static_cast<long>(low) + shown;
+  anchor_ = static_cast<long>(high) + shown;
+  EraseHtmlSelection();
+  return true;
+}
+
 void Editor::ReplaceSelection(std::string& text, const std::string& source) {
   const bool html = IsHtml(focus_);
   const auto characters = VisibleCharacters(text, html);
@@ -402,10 +444,11 @@ void Editor::PasteText(std::string_view text) {
 
 void Editor::PasteHtml(std::string_view html) {
   if (!IsHtml(focus_)) return Type(html::TextFromHtml(html));
-  EraseHtmlSelection();
-  lastKeyYield_ = forms::TheDesktop().Yields();
   const html::HtmlSpan content = html::BodyContent(html);
   const std::string source(html.substr(content.begin, content.end - content.begin));
+  if (PasteBeforeSelection(source)) return;
+  EraseHtmlSelection();
+  lastKeyYield_ = forms::TheDesktop().Yields();
   if (caret_ == anchor_) {
     CaretSpot& spot = Spot();
     if (spot.Paste(TypedText(), source)) {

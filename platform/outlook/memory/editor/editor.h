@@ -116,6 +116,8 @@ class Editor {
   // it, or no way shows the text there as meant: it then goes where the deletion leaves the
   // caret.
   bool TypeBeforeSelection(std::string_view text);
+  // The same for the content of an HTML fragment pasted over a selection.
+  bool PasteBeforeSelection(const std::string& source);
   // Insert by a scan of the whole field, where the spot cannot be kept.
   void ReplaceSelection(std::string& text, const std::string& source);
 
