@@ -581,7 +581,8 @@ TEST(HtmlBodiesThroughTheHost, AByteOrderMarkIsNeitherTextNorTheBodysStart) {
 // A key over a selection takes it away as browsers delete one, then goes in at the caret: the
 // lines it spans join, the rest of its last block into its first block, so lists, quotes,
 // preformatted text and tables keep what the selection left of them; across a table's cells
-// their text goes and the table stays.
+// their text goes and the table stays. Typed text takes the elements of the selection's first
+// letter, as browsers and word processors write it.
 TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStructure) {
   const struct {
     const char* html;

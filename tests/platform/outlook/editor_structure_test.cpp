@@ -676,6 +676,7 @@ TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
     EXPECT_FALSE(memory::BackspaceTakesRuleAt(body, caret)) << body;
   }
   ExpectBackspace("<p>AB</p><hr>", 2, false, "<p>A</p><hr>");
+  ExpectBackspace("A<hr>B", 2, false, "AB");
 }
 
 TEST_F(EditorStructure, BackspaceJoinsLinesWhoseBlocksEndThreeDeep) {
@@ -1233,9 +1234,10 @@ TEST_F(EditorStructure, BackspaceAtEveryLineStartChangesTheBodyWhereItIsNotKept)
 }
 
 // A key over a selection takes the selection away as browsers delete one, then goes in at the
-// caret: the text before and after the selection shows as it did, its lines join into the first
-// (the rest of the last block moves into the first block), and across a table's cells their
-// text goes while the table's tabs and line breaks stay.
+// caret (typed text in the elements of the selection's first letter, a rule the selection spans
+// gone with it): the text before and after the selection shows as it did, its lines join into
+// the first (the rest of the last block moves into the first block), and across a table's cells
+// their text goes while the table's tabs and line breaks stay.
 class EditorSelection : public EditorStructure {
  protected:
   // The body a window shows after the key over length characters from start.
@@ -1294,7 +1296,8 @@ struct SelectionKey {
 
 // What a key over the selection [low, high) should do: the selected characters go but a
 // table's, the rest of the last line joins the first line where a line break of the text's own
-// was the last selected, and the key goes in at `low` as at any caret.
+// was the last selected, and the key goes in at `low`: typed text in the elements of the
+// selection's first letter, else as at any caret.
 SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std::size_t high,
                                    const std::string& key) {
   const std::vector<std::string> before = EditorCharacters(body);
