@@ -639,8 +639,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
 // nested end tags read as the one line break a browser shows, so the join reads as meant.
 // Backspace at the start of the line after a rule takes the rule away alone, in whatever form
 // it is written and wherever it stands before the caret; the lines stay apart, and the next
-// Backspace joins them. A rule after the caret, or one whose own line break the caret follows
-// ("A<hr>B", where it is the only thing between the lines), goes no other way than a join.
+// Backspace joins them. A rule after the caret stays; one whose own line break the caret
+// follows ("A<hr>B", where it is the only thing between the lines) goes with that line break.
 TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
   const struct {
     const char* body;
@@ -677,6 +677,9 @@ TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
   }
   ExpectBackspace("<p>AB</p><hr>", 2, false, "<p>A</p><hr>");
   ExpectBackspace("A<hr>B", 2, false, "AB");
+  ExpectBackspace("<div>C<hr></div>", 2, false, "<div>C</div>");
+  ExpectBackspace("<p>C <hr></div>", 2, false, "<p>C </div>");
+  ExpectBackspace("<p>B<hr/>C</p-> <H><hr></div>", 4, false, "<p>B<hr/>C</p-> <H></div>");
 }
 
 TEST_F(EditorStructure, BackspaceJoinsLinesWhoseBlocksEndThreeDeep) {

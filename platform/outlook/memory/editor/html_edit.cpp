@@ -843,6 +843,10 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   if (gone.madeByMarkup) {
     ways = LineJoins(html, characters, caret, place.contentEnd, place.start.Tokens(),
                       place.first == 0);
+    // The line break a rule makes after text is the rule's: it goes with the rule (rule.h).
+    if (const std::optional<Change> rule = RuleBefore(html, gone.offset, EndOf(gone))) {
+      ways.push_back({*rule});
+    }
     if (caret < characters.size() && !characters[caret].madeByMarkup) {
       if (auto join = ParagraphEndBeforeText(html, gone.offset, next)) {
         ways.push_back(*join);
