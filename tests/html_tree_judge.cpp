@@ -193,8 +193,8 @@ struct TreeText {
   std::size_t firstMisbuilt = static_cast<std::size_t>(-1);
   // The rules (<hr>), each by how many characters stand before it.
   std::vector<std::size_t> rules;
-  // What parts each character from the one before, and the end from the last: twice the <br>s
-  // between them, plus one where a block's edge or a rule stands there.
+  // What parts each character from the one before (the first from the start), and the end from
+  // the last: twice the <br>s between them, plus one where a block's edge or a rule stands there.
   std::vector<std::size_t> partings;
   // The first character whose place is not the source's or whose chain is not HTML's.
   std::size_t FirstUnlike() const { return std::min(firstMoved, firstMisbuilt); }
@@ -513,10 +513,11 @@ std::string JudgeRuleTaken(const TreeText& before, const TreeText& after, std::s
            std::to_string(before.rules.size()) + " before): " + Around(after, at);
   }
   // Apart where they were apart (by a block's edge, a <br> or the rule itself where nothing else
-  // parted them), and by as many <br>s.
+  // parted them), and by as many <br>s; before the first character and after the last no line
+  // is parted from another.
   const auto parted = [](std::size_t parting) { return parting != 0; };
   const auto breaks = [](std::size_t parting) { return parting / 2; };
-  for (std::size_t i = 0; i < before.partings.size() && i < after.partings.size(); ++i) {
+  for (std::size_t i = 1; i + 1 < before.partings.size() && i + 1 < after.partings.size(); ++i) {
     if (parted(before.partings[i]) != parted(after.partings[i]) ||
         breaks(before.partings[i]) != breaks(after.partings[i])) {
       return "the lines before " + Ordinal(i) + " are not as they were (a block's edge or a "

@@ -380,6 +380,8 @@ TEST(HtmlTreeJudge, JudgesABackspaceThatTakesARuleAwayAlone) {
        "was not taken away alone"},
       {"<p>A</p><p>B</p>", {"A", kLineBreak, "B"}, 2, "<p>A</p><p>B</p>",
        "no rule stood before shown character 2"},
+      // Before the first line no line is parted from another.
+      {"<hr><i>B</i>", {"B"}, 0, "<i>B</i>", ""},
       {header, headerCharacters, 7, "<p>Hannes</p>Date: Sun<br>From: carla", ""},
       {header, headerCharacters, 7, "<p>HannesDate: Sun</p><hr>From: carla",
        "stands in p; it stood in (no block)"},
