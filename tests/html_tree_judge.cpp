@@ -500,7 +500,8 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
 
 // Where Backspace took a rule away alone: one rule fewer just before the character `at`, and
 // every line as it was.
-std::string JudgeRuleTaken(const TreeText& before, const TreeText& after, std::size_t at) {
+std::string JudgeRuleTaken(const TreeText& before, const TreeText& after, const Edit& edit) {
+  const std::size_t at = edit.at;
   std::vector<std::size_t> expected = before.rules;
   const auto taken = std::find(expected.begin(), expected.end(), at);
   if (taken == expected.end()) {
@@ -518,6 +519,7 @@ std::string JudgeRuleTaken(const TreeText& before, const TreeText& after, std::s
   const auto parted = [](std::size_t parting) { return parting != 0; };
   const auto breaks = [](std::size_t parting) { return parting / 2; };
   for (std::size_t i = 1; i + 1 < before.partings.size() && i + 1 < after.partings.size(); ++i) {
+    if (i == at && !edit.linesApartAtRule) continue;
     if (parted(before.partings[i]) != parted(after.partings[i]) ||
         breaks(before.partings[i]) != breaks(after.partings[i])) {
       return "the lines before " + Ordinal(i) + " are not as they were (a block's edge or a "
@@ -566,7 +568,7 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
              Why(expected[i], shownBefore);
     }
   }
-  return edit.ruleTaken ? JudgeRuleTaken(shownBefore, shownAfter, edit.at) : "";
+  return edit.ruleTaken ? JudgeRuleTaken(shownBefore, shownAfter, edit) : "";
 }
 
 // How many of the tree's leading characters the editor's show alike, counted up to `enough`, and
@@ -741,6 +743,11 @@ Edit EditOfRuleTaken(const std::vector<std::string>& editorCharacters, std::size
   Edit edit;
   edit.at = ShownBefore(editorCharacters, std::min(caret, editorCharacters.size()));
   edit.ruleTaken = true;
+  edit.linesApartAtRule = false;
+  for (std::size_t i = std::min(caret, editorCharacters.size()); i-- > 0;) {
+    if (editorCharacters[i] == kLineBreak) edit.linesApartAtRule = true;
+    if (editorCharacters[i] == kLineBreak || ShownCount(editorCharacters[i]) > 0) break;
+  }
   return edit;
 }
 

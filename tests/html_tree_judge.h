@@ -56,6 +56,10 @@ struct Edit {
   // character `at`, and nothing else: one rule fewer there, every character in its chain, and
   // every line as it was (each block's edge and <br> between two characters still there).
   bool ruleTaken = false;
+  // The editor showed the line before the caret apart from the caret's (a line break between);
+  // else (a cell's tab of no table, which the tree builder does not see) the rule alone may
+  // have parted them in the tree, and whether they stay apart there is not judged.
+  bool linesApartAtRule = true;
 };
 
 // The key "\b" is Backspace, a line break alone ("\r\n", "\n" or "\r") is Enter, anything else

@@ -380,8 +380,10 @@ TEST(HtmlTreeJudge, JudgesABackspaceThatTakesARuleAwayAlone) {
        "was not taken away alone"},
       {"<p>A</p><p>B</p>", {"A", kLineBreak, "B"}, 2, "<p>A</p><p>B</p>",
        "no rule stood before shown character 2"},
-      // Before the first line no line is parted from another.
+      // Before the first line no line is parted from another; nor is a cell of no table, whose
+      // tab the tree builder does not see, from the one before.
       {"<hr><i>B</i>", {"B"}, 0, "<i>B</i>", ""},
+      {"<td>x</td><td><hr>y</td>", {"x", "\t", "y"}, 2, "<td>x</td><td>y</td>", ""},
       {header, headerCharacters, 7, "<p>Hannes</p>Date: Sun<br>From: carla", ""},
       {header, headerCharacters, 7, "<p>HannesDate: Sun</p><hr>From: carla",
        "stands in p; it stood in (no block)"},
@@ -663,6 +665,7 @@ TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
       {"<hr><p>B</p>", 0, "<p>B</p>"},
       {"<table><tr><td>x</td><td><hr>y</td></tr></table>", 2,
        "<table><tr><td>x</td><td>y</td></tr></table>"},
+      {"<tr><td>x</td><td><hr>y</td></tr>", 2, "<tr><td>x</td><td>y</td></tr>"},
   };
   for (const auto& each : cases) {
     ExpectBackspace(each.body, each.caret, false, each.after);
