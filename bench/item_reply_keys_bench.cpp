@@ -15,60 +15,21 @@
 // Each edit is timed alone; what comes before it (the body set, the caret placed, the keys
 // typed before the paste) is not.
 #include <benchmark/benchmark.h>
-#include <malloc.h>
 
 #include <algorithm>
 #include <array>
-#include <atomic>
 #include <cstddef>
-#include <cstdlib>
 #include <functional>
 #include <map>
-#include <new>
 #include <string>
 
 #include "bench/bench_conventions.h"
+#include "bench/held_bytes.h"
 #include "bench/letter_keys.h"
 #include "bench/mail_window.h"
 #include "bench/ratio_reporter.h"
 #include "platform/html/body.h"
 #include "platform/html/visible_text.h"
-
-namespace {
-
-// The bytes the program holds through operator new, and the most it held since the last reset:
-// a reading of the whole body into per-character records shows in the most, though freed after.
-std::atomic<std::size_t> heldBytes{0};
-std::atomic<std::size_t> mostHeldBytes{0};
-
-void CountAllocation(void* block) {
-  const std::size_t now = heldBytes += malloc_usable_size(block);
-  std::size_t most = mostHeldBytes.load();
-  while (now > most && !mostHeldBytes.compare_exchange_weak(most, now)) {
-  }
-}
-
-void* Allocate(std::size_t size) {
-  void* block = std::malloc(size == 0 ? 1 : size);
-  if (block == nullptr) throw std::bad_alloc();
-  CountAllocation(block);
-  return block;
-}
-
-void Release(void* block) {
-  if (block == nullptr) return;
-  heldBytes -= malloc_usable_size(block);
-  std::free(block);
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return Allocate(size); }
-void* operator new[](std::size_t size) { return Allocate(size); }
-void operator delete(void* block) noexcept { Release(block); }
-void operator delete[](void* block) noexcept { Release(block); }
-void operator delete(void* block, std::size_t) noexcept { Release(block); }
-void operator delete[](void* block, std::size_t) noexcept { Release(block); }
 
 namespace {
 
@@ -195,12 +156,12 @@ void Edit(benchmark::State& state, const EditCase& edit, int megabytes) {
     window.Editor().Focus(outlook::memory::EditorField::Body);
     window.Editor().SetCaret(0);
     edit.prepare(window, body);
-    const std::size_t before = heldBytes.load();
-    mostHeldBytes = before;
+    const std::size_t before = bench::HeldBytes();
+    bench::ResetMostHeldBytes();
     state.ResumeTiming();
     edit.edit(window);
     state.PauseTiming();
-    most = std::max(most, mostHeldBytes.load() - before);
+    most = std::max(most, bench::MostHeldBytes() - before);
     state.ResumeTiming();
   }
   state.counters["most_held_MB"] = static_cast<double>(most) / kMegabyte;

@@ -176,7 +176,20 @@ std::string InlineDescription(const GumboElement& element, const std::string& na
 struct Chain {
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
+  // The block elements themselves, as `blocks` names them: whether two characters stand in one
+  // heading or in two of the same name.
+  std::vector<const GumboNode*> blockNodes;
+  // Whether the innermost block is a heading whose end tag is written (not implied by a tag
+  // after it or the body's end).
+  bool inHeadingEndedByItsTag = false;
+  // The style attributes of its blocks, outermost first, each as the inline element that would
+  // carry it ("span style=\"color:red\""): a line moved out of those blocks may take them.
+  std::vector<std::string> blockStyles;
 };
+
+bool IsHeading(std::string_view name) {
+  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
+}
 
 // The characters the tree shows, each chain kept once for all the characters of its text node:
 // a key is judged on long bodies many times over.
@@ -216,10 +229,13 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     bool block = false;
     bool inlineElement = false;
     bool hidden = false;
+    bool styled = false;  // a block with a style attribute
   };
   std::vector<Frame> path{{&root}};
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
+  std::vector<const GumboNode*> blockNodes;
+  std::vector<std::string> blockStyles;
   std::size_t hiddenDepth = 0;
   // Where each text that shows stood in the source, and its first character: a table, or a
   // text, that stood before texts the tree shows ahead of it had those moved out of it.
@@ -243,8 +259,10 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     if (children == nullptr || frame.next >= children->length) {
       if (frame.block) {
         blocks.pop_back();
+        blockNodes.pop_back();
         parting |= 1;
       }
+      if (frame.styled) blockStyles.pop_back();
       if (frame.inlineElement) inlines.pop_back();
       if (frame.hidden) --hiddenDepth;
       path.pop_back();
@@ -261,7 +279,12 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
           sources.push_back({offset, shown.size()});
           bool chained = false;
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
-            if (!chained) shown.chains.push_back({blocks, inlines});
+            if (!chained) {
+              const bool headingEnded =
+                  !blocks.empty() && IsHeading(blocks.back()) &&
+                  blockNodes.back()->v.element.original_end_tag.length > 0;
+              shown.chains.push_back({blocks, inlines, blockNodes, headingEnded, blockStyles});
+            }
             chained = true;
             shown.starts.push_back(shown.text.size());
             shown.text += codePoint;
@@ -279,11 +302,17 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         next.inlineElement = !next.block && !next.hidden && !IsDocumentFrame(name);
         if (next.block) {
           blocks.push_back(name);
+          blockNodes.push_back(&child);
           parting |= 1;
         }
         if (hiddenDepth == 0 && !next.hidden && (name == "hr" || name == "br")) {
           if (name == "hr") shown.rules.push_back(shown.size());
           parting = name == "hr" ? parting | 1 : parting + 2;
+        }
+        if (const GumboAttribute* style = gumbo_get_attribute(&child.v.element.attributes, "style");
+            next.block && style != nullptr) {
+          next.styled = true;
+          blockStyles.push_back(std::string("span style=\"") + style->value + "\"");
         }
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
@@ -365,6 +394,14 @@ struct Expected {
   // Typed at a link's edge: it may stand outside that link, whose `a` is this one of `inlines`,
   // as browsers end a link where it ends; else none.
   std::optional<std::size_t> mayLeaveLinkAt;
+  // Typed after Enter at the end of a line's text: a link ending there is left (it must stand
+  // outside it), and so is a heading, whose new line is a block of body text after it.
+  bool afterEnter = false;
+  // After Enter at a heading's end: `blocks` less their last, the heading, and then a div or p.
+  bool leavesHeading = false;
+  // Moved: the style attributes of the blocks it left, which it may take in spans around its own
+  // inline elements, as browsers carry them onto a line they move out of its block.
+  const std::vector<std::string>* mayCarry = nullptr;
 };
 
 // The place of the outermost link among the inline elements.
@@ -375,11 +412,38 @@ std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
   return std::nullopt;
 }
 
+// Whether `inlines` are the expected ones after spans of some of the styles a moved line may
+// carry, in their order.
+bool CarriesStylesAround(const std::vector<std::string>& inlines, const Expected& expected) {
+  const std::vector<std::string>& own = *expected.inlines;
+  if (expected.mayCarry == nullptr || inlines.size() <= own.size() ||
+      !std::equal(own.begin(), own.end(), inlines.end() - static_cast<std::ptrdiff_t>(own.size()))) {
+    return false;
+  }
+  auto carried = expected.mayCarry->begin();
+  for (std::size_t i = 0; i + own.size() < inlines.size(); ++i) {
+    carried = std::find(carried, expected.mayCarry->end(), inlines[i]);
+    if (carried == expected.mayCarry->end()) return false;
+    ++carried;
+  }
+  return true;
+}
+
 bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& expected) {
-  if (expected.inlines == nullptr || inlines == *expected.inlines) return true;
+  if (expected.inlines == nullptr) return true;
+  if (CarriesStylesAround(inlines, expected)) return true;
   const std::optional<std::size_t> link = expected.mayLeaveLinkAt;
+  if (inlines == *expected.inlines && !(link && expected.afterEnter)) return true;
   return link && inlines.size() == *link &&
          std::equal(inlines.begin(), inlines.end(), expected.inlines->begin());
+}
+
+bool BlocksAsExpected(const std::vector<std::string>& blocks, const Expected& expected) {
+  if (expected.blocks == nullptr) return true;
+  if (!expected.leavesHeading) return blocks == *expected.blocks;
+  const std::vector<std::string>& heading = *expected.blocks;
+  return blocks.size() == heading.size() && (blocks.back() == "div" || blocks.back() == "p") &&
+         std::equal(blocks.begin(), blocks.end() - 1, heading.begin());
 }
 
 std::string Ordinal(std::size_t index) {
@@ -412,27 +476,44 @@ std::string Why(const Expected& expected, const TreeText& before) {
   }
   if (!expected.of) return "was typed where no blocks are known";
   const Chain& neighbour = before.ChainAt(*expected.of);
+  const std::string heading =
+      expected.leavesHeading ? " (after Enter at its heading's end: in a div or p instead)" : "";
   if (expected.inlinesUnknown) {
     return "was typed into the blocks of " + Whose(before, *expected.of) + ": " +
-           ChainText(neighbour.blocks) + " (past white space, its inline elements unjudged)";
+           ChainText(neighbour.blocks) + heading +
+           " (past white space, its inline elements unjudged)";
+  }
+  std::string link;
+  if (expected.mayLeaveLinkAt) {
+    link = expected.afterEnter ? " (after Enter at its link's end: outside that link)"
+                               : " (or outside its link, at the link's edge)";
   }
   return "was typed into the chain of " + Whose(before, *expected.of) + ": " +
-         ChainText(neighbour.blocks, neighbour.inlines) +
-         (expected.mayLeaveLinkAt ? " (or outside its link, at the link's edge)" : "");
+         ChainText(neighbour.blocks, neighbour.inlines) + heading + link;
 }
 
 // Text typed with the chain of the character `of` before the key, or of none where unknown;
-// `across` is the character on the caret's other side, if any.
+// `across` is the character on the caret's other side, if any. `afterEnter`: it follows Enter
+// typed at the end of the line's text, `of` the line's last character.
 Expected Typed(const TreeText& before, std::string_view codePoint, std::optional<std::size_t> of,
-               bool inlinesUnknown, std::optional<std::size_t> across) {
+               bool inlinesUnknown, std::optional<std::size_t> across, bool afterEnter = false) {
   Expected typed;
   typed.text = codePoint;
   typed.source = Expected::Source::kTyped;
   typed.of = of;
   typed.inlinesUnknown = inlinesUnknown;
+  typed.afterEnter = afterEnter;
   if (!of) return typed;
   const Chain& neighbour = before.ChainAt(*of);
   typed.blocks = &neighbour.blocks;
+  // A heading goes on past the caret where the character across stands in it too.
+  if (afterEnter && neighbour.inHeadingEndedByItsTag) {
+    const Chain* acrossChain = across && *across < before.size() ? &before.ChainAt(*across) : nullptr;
+    typed.leavesHeading =
+        acrossChain == nullptr ||
+        std::find(acrossChain->blockNodes.begin(), acrossChain->blockNodes.end(),
+                  neighbour.blockNodes.back()) == acrossChain->blockNodes.end();
+  }
   if (inlinesUnknown) return typed;
   typed.inlines = &neighbour.inlines;
   // At a link's edge the character across the caret stands outside that link.
@@ -465,6 +546,12 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
       lastLineBreak == std::string::npos ? inserted : inserted.substr(0, lastLineBreak + 1);
   const std::string_view lastLine =
       lastLineBreak == std::string::npos ? std::string_view() : inserted.substr(lastLineBreak + 1);
+  // Text typed after Enter at the end of the line's text, the line's last character lending it
+  // its chain.
+  const bool afterEnter = !lastLine.empty() &&
+                          firstLines.find_first_not_of("\r\n") == std::string_view::npos &&
+                          edit.lastInsertedLineTakesChainOf &&
+                          *edit.lastInsertedLineTakesChainOf < edit.at;
   std::vector<Expected> expected;
   expected.reserve(before.size() + edit.inserted.size());
   for (std::size_t i = 0; i <= before.size(); ++i) {
@@ -477,7 +564,7 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
       ForEachShown(lastLine, [&](std::string_view codePoint) {
         expected.push_back(Typed(before, codePoint, edit.lastInsertedLineTakesChainOf,
                                  edit.lastInsertedLineInlinesUnknown,
-                                 Across(edit, edit.lastInsertedLineTakesChainOf)));
+                                 Across(edit, edit.lastInsertedLineTakesChainOf), afterEnter));
       });
     }
     if (i == before.size()) break;
@@ -492,6 +579,7 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
       kept.source = Expected::Source::kMoved;
       kept.of = edit.movedTakeBlocksOf;
       kept.blocks = kept.of ? &before.ChainAt(*kept.of).blocks : nullptr;
+      kept.mayCarry = &own.blockStyles;
     }
     expected.push_back(kept);
   }
@@ -560,7 +648,7 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
     // Past an end tag the tree builder took for another element's, the chains are not HTML's.
     if (i >= shownAfter.firstMisbuilt) continue;
     const Chain& chain = shownAfter.ChainAt(i);
-    const bool blocksWrong = expected[i].blocks && chain.blocks != *expected[i].blocks;
+    const bool blocksWrong = !BlocksAsExpected(chain.blocks, expected[i]);
     const bool inlinesWrong = !InlinesAsExpected(chain.inlines, expected[i]);
     if (blocksWrong || inlinesWrong) {
       return Ordinal(i) + " '" + shownAfter.TextAt(i) + "' (" + Around(shownAfter, i) +

@@ -72,7 +72,12 @@ struct Edit {
 //   stand outside the link, as browsers end a link where it ends. What follows a line break in
 //   it stands at the start of the line after, before the caret's next character: it takes that
 //   one's chain, or at the line's end that of the one before the caret. Text typed after Enter
-//   is judged as the two keys at once: "\r\nx".
+//   is judged as the two keys at once: "\r\nx". After Enter at the end of a line's text (line
+//   breaks alone before the typed line), as browsers start the new line: where a
+//   link ends at the caret, the new line stands outside it (the inline elements outside the
+//   link kept, those from it in gone); where a heading whose end tag is written ends at the
+//   caret, the new line is a block of body text after it (a div or p in its place, the same
+//   blocks around).
 // - Backspace after a letter takes it out; after a blank, a tab or at the start, nothing.
 // - Backspace at a line's start moves the line (up to the next line break) into the line
 //   before, whose last character lends it its blocks; unjudged where that line has none after

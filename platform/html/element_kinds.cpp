@@ -5,6 +5,7 @@
 
 namespace html {
 
+static_assert(std::is_sorted(std::begin(kBlocks), std::end(kBlocks)));
 static_assert(std::is_sorted(std::begin(kTableParts), std::end(kTableParts)));
 
 bool IsTablePart(std::string_view name) {

@@ -10,15 +10,6 @@ namespace html {
 
 namespace {
 
-// The blocks other than a table's parts (element_kinds.h).
-constexpr std::string_view kBlocks[] = {
-    "address", "article", "aside",   "blockquote", "center",  "dd",         "details",
-    "dialog",  "dir",     "div",     "dl",         "dt",      "fieldset",   "figcaption",
-    "figure",  "footer",  "form",    "h1",         "h2",      "h3",         "h4",
-    "h5",      "h6",      "header",  "hgroup",     "hr",      "li",         "listing",
-    "main",    "menu",    "nav",     "ol",         "p",       "plaintext",  "pre",
-    "section", "summary", "ul",      "xmp"};
-
 // The blocks and the table's parts in one sorted list, numbered by their places in it, so that
 // a name is looked up once whatever it turns out to be.
 constexpr auto kBlocksAndTableParts = [] {

@@ -37,11 +37,19 @@ bool DropsFirstLineBreak(std::string_view name) {
   return name == "pre" || name == "listing" || name == "textarea";
 }
 
-// Blocks whose end tag ends a line even when it is empty, so that an empty paragraph shows as an
-// empty line; any other block's end tag adds no empty line (a list entry holding a paragraph,
-// preformatted text ending in a line break, a quote in a division).
+// Blocks whose end tag ends a line that holds nothing but what shows without text (an image),
+// so that a paragraph holding only an image is a line of its own; any other block's end tag
+// adds no empty line (a list entry holding a paragraph, preformatted text ending in a line
+// break, a quote in a division).
 bool EndTagEndsEvenAnEmptyLine(std::string_view name) {
   return name == "p" || name == "div" || name == "tr" || IsHeading(name);
+}
+
+// Elements that show something without text: an image, what a page embeds, a form's control.
+bool ShowsWithoutText(std::string_view name) {
+  return name == "img" || name == "image" || name == "svg" || name == "video" ||
+         name == "canvas" || name == "object" || name == "embed" || name == "iframe" ||
+         name == "input" || name == "select" || name == "textarea" || name == "button";
 }
 
 // What a character is to the reading: whether something later may take it back.
@@ -172,8 +180,7 @@ class Reading {
       case TokenKind::kEnd:
         return false;
       case TokenKind::kText:
-        line_.textSinceMarkup = line_.textSinceMarkup || IsText(token);
-        Text(token);
+        if (Text(token)) line_.textSinceMarkup = true;
         break;
       case TokenKind::kSpace:
         Spaces(token);
@@ -230,20 +237,46 @@ class Reading {
     line_.afterReturn = line_.dropLineBreak = false;
     line_.tentativeSpace = false;
     line_.justEnded = false;
+    line_.blockShowsNothing = false;
     cellTabs_.clear();  // a letter keeps the tabs before it
   }
 
-  // Text, less its NUL bytes, which HTML drops.
-  void Text(const Token& token) {
+  // Text, less its NUL bytes, which HTML drops; whether any of it shows (so that it is not
+  // searched for them a second time).
+  bool Text(const Token& token) {
     const std::string_view text = html_.substr(token.begin, token.end - token.begin);
+    if (!HoldsNul(token.begin, token.end)) {
+      Letter();
+      sink_.AppendRun(token.begin, text);
+      return true;
+    }
+    bool shown = false;
     for (std::size_t at = 0; at < text.size();) {
       const std::size_t end = std::min(text.find('\0', at), text.size());
       if (end > at) {
         Letter();
         sink_.AppendRun(token.begin + at, text.substr(at, end - at));
+        shown = true;
       }
       at = end + 1;
     }
+    return shown;
+  }
+
+  // Whether a NUL byte stands in [begin, end). Every word of a line is a token of its own: the
+  // text is searched a stretch at a time, not a token at a time, and no stretch twice, so that the
+  // search costs what the text does and a reading begun anywhere searches only a stretch beyond
+  // what it reads.
+  bool HoldsNul(std::size_t begin, std::size_t end) {
+    constexpr std::size_t kStretch = 4096;
+    if (begin < nulSearchedFrom_ || end > nulSearchedTo_ || nextNul_ < begin) {
+      nulSearchedFrom_ = begin;
+      nulSearchedTo_ = std::min(html_.size(), std::max(end, begin + kStretch));
+      const std::size_t found =
+          html_.substr(begin, nulSearchedTo_ - begin).find('\0');
+      nextNul_ = found == std::string_view::npos ? SIZE_MAX : begin + found;
+    }
+    return nextNul_ < end;
   }
 
   void Reference(const Token& token) {
@@ -368,6 +401,7 @@ class Reading {
     TakeBackBlank();
     sink_.Append(offset, length, kLineBreak, Shown::kBreak, madeByMarkup);
     line_.justEnded = false;
+    line_.blockShowsNothing = false;
   }
 
   static std::size_t Length(const Token& token) { return token.end - token.begin; }
@@ -382,8 +416,10 @@ class Reading {
   // ("<div>a<br></div><div>b</div>" is two lines).
   // An inner block's end ends the outer ones' lines too, however deep and after a <br> as well
   // ("<div><div><p>a<br></p></div></div>" is one line).
+  // A block that shows nothing is no line ("<p>a</p><p></p><p>b</p>" is two lines), nor is one
+  // that holds only such blocks: nothing has shown since the last of them began.
   void EndBlock(const Token& token) {
-    if (line_.justEnded) return;
+    if (line_.justEnded || line_.blockShowsNothing) return;
     LineBreak(token.begin, Length(token), true);
     line_.justEnded = true;
   }
@@ -422,7 +458,8 @@ class Reading {
     sink_.Append(token.begin, Length(token), "\t", Shown::kTab, true);
     cellTabs_.push_back(sink_.Size());
     line_.cellStart = SIZE_MAX;  // a second end tag of the cell takes back nothing
-    line_.justEnded = false;
+    // A row of empty cells still shows as a line: its cells do.
+    line_.justEnded = line_.blockShowsNothing = false;
   }
 
   void BeginPreformatted(bool dropsFirstLineBreak) {
@@ -454,8 +491,12 @@ class Reading {
     const ElementName element(name);
     if (!end) {
       if (IsBlock(element)) StartLine(token);
-      // A paragraph begun is a line of its own, even left empty.
-      if (EndTagEndsEvenAnEmptyLine(name)) line_.justEnded = false;
+      // A paragraph begun is no line until something in it shows.
+      if (EndTagEndsEvenAnEmptyLine(name)) line_.blockShowsNothing = true;
+      // An image alone in a paragraph makes it a line, which the paragraph's end ends.
+      if (line_.blockShowsNothing && ShowsWithoutText(name)) {
+        line_.blockShowsNothing = line_.justEnded = false;
+      }
       if (IsCell(name)) line_.cellStart = sink_.Size();
       Open(element, KeepsWhiteSpace(name, token.style));
       return;
@@ -508,6 +549,10 @@ class Reading {
   VisibleTextReader& reader_;
   VisibleTextReader::Line& line_;
   std::size_t closingTagsAt_ = SIZE_MAX;
+  // The stretch of the text searched for NUL bytes last, and the first one found there.
+  std::size_t nulSearchedFrom_ = 0;
+  std::size_t nulSearchedTo_ = 0;
+  std::size_t nextNul_ = SIZE_MAX;
   std::size_t closingTabs_ = 0;  // the cells' tabs pending where the closing tags began
   std::vector<std::size_t> closingCellTabs_;  // and their list there
   std::pair<std::size_t, std::size_t> countedAt_{SIZE_MAX, SIZE_MAX};
@@ -519,9 +564,14 @@ class Reading {
 
 VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
 
+bool VisibleTextReader::IsOpen(std::string_view name) const {
+  return open_.IsOpen(ElementName(name));
+}
+
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {
   tokens_.MoveBackTo(offset);
   line_.tentativeSpace = line_.justEnded = line_.afterReturn = line_.dropLineBreak = false;
+  line_.blockShowsNothing = false;
   line_.textSinceMarkup = true;  // the letter just read
   pending_.cellTabs.clear();
 }

@@ -5,9 +5,11 @@
 // Only the content of the body counts (body.h). Tags and comments show nothing, character
 // references show what they stand for, runs of white space one blank (none at the start of a
 // line); a line break for each <br> and at the end of each paragraph, division, table row and
-// heading; the start and end tags of every other block (quotes, lists and their entries, rules,
-// tables, sections and the like) start a new line unless one has just begun (list entries carry
-// no bullet or number); a tab between the cells of a table row (none after its last).
+// heading that shows something (text, a <br>, an image, a cell: an empty one is no line, as a
+// browser lays it out); the start and end tags of every other block (quotes, lists and their
+// entries, rules, tables, sections and the like) start a new line unless one has just begun
+// (list entries carry no bullet or number); a tab between the cells of a table row (none after
+// its last).
 // Preformatted text (<pre>, <listing>, <xmp>, <textarea>, <plaintext>, and any element whose
 // style attribute says "white-space" is pre, pre-wrap or break-spaces) keeps its blanks, tabs and
 // line breaks, less the one line break that follows <pre>, <listing> or <textarea> at once, until
@@ -61,7 +63,7 @@ bool IsBlockElement(std::string_view name);
 // Where text typed at a line's or cell's start, or after a blank, goes so that it shows just
 // before the next character: the reading of the body is followed from `from` (where the
 // character before ends, or the content's start) to the first tag or text that writes anything,
-// even what a later tag takes back (an empty paragraph's line break in a cell, a cell's tab),
+// even what a later tag takes back (a <br> alone in a cell, a cell's tab),
 // and the text goes just before it.
 std::size_t OffsetBeforeNextShown(std::string_view html, std::size_t from);
 
@@ -110,11 +112,15 @@ class VisibleTextReader {
   // False inside raw text, whose end was found ahead of the offset.
   bool Resumable() const { return !tokens_.InsideRawText(); }
   const Tokenizer& Tokens() const { return tokens_; }
+  // Whether a block or a table's part of the name is open where the reading stands.
+  bool IsOpen(std::string_view name) const;
 
   // The writer's state, between characters.
   struct Line {
     bool tentativeSpace = false;  // the last character is a blank a line's end takes back
     bool justEnded = false;        // nothing written since a <br> or a block's end ended a line
+    // Nothing has shown since the last paragraph, division, row or heading began.
+    bool blockShowsNothing = false;
     bool afterReturn = false;      // the last character read was a CR (CR LF is one break)
     bool dropLineBreak = false;    // a line break now is no text (just after <pre>)
     std::size_t cellStart = SIZE_MAX;  // characters before the current cell's

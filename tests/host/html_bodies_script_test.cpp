@@ -306,12 +306,17 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
       // Divisions nested deep end one line: the next line is the one after it.
       {"<div><div><div>A</div></div></div>B", "2", "Z", "A\r\nZB"},
       {"<div><div><div>A</div></div></div>B", "2", "{BS}", "AB"},
+      // A block that holds nothing that shows is no line, to the preview and to the caret.
+      {"<p>Hello</p><p></p><h2>Title</h2>", "6", "X", "Hello\r\nXTitle"},
+      {"<p>A</p><p>\n</p><p>B</p>", "end", "Z", "A\r\nBZ"},
+      {"<p>A</p><div><p></p></div><p><br></p><p>B</p>", "3", "Z", "A\r\n\r\nZB"},
   };
   for (const auto& each : cases) ExpectKeysSaved(each.html, each.caret, each.keys, each.text);
 }
 
 // Enter and what is typed after it stay in the block and the inline elements at the caret, as a
-// browser's Enter keeps them, the last block of the mail and of its holder too; a line among a
+// browser's Enter keeps them, the last block of the mail and of its holder too (but at a link's
+// end the new line leaves the link, and at a heading's end it is body text after it); a line among a
 // table's rows takes what is typed on it after the table, where it shows; a key in the cell that
 // Backspace emptied shows as typed, and one in a table inside preformatted text goes into a cell.
 TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
@@ -346,6 +351,21 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
        "A\t\t\tZ\r\nB", "<table><tr><td>A</td><td></td><td></td><td>Z</td></tr></table><p>B</p>"},
       {"<pre><table>\n<tr><td>A</td>\n\t\t<td>B</td></tr>\n</table></pre>", "2", "x", "A\txB",
        "<pre><table>\n<tr><td>A</td>\n\t\t<td>xB</td></tr>\n</table></pre>"},
+      // Enter at a link's end: the new line is no part of the link.
+      {"<p><a href=\"http://x/\">A</a></p><p>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<p><a href=\"http://x/\">A</a><br>Z<br></p><p>B</p>"},
+      {"<div><a href=\"http://x/\">A</a><br>B</div>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<div><a href=\"http://x/\">A</a><br>Z<br>B</div>"},
+      // Enter at a heading's end: the new line is body text after the heading, in its font.
+      {"<h1>A</h1><p>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<h1>A</h1><div>Z<br></div><p>B</p>"},
+      {"<table><tr><td><H3><FONT face=\"Arial\">A</FONT></H3></td></tr></table>", "1", "{ENTER}Z",
+       "A\r\nZ",
+       "<table><tr><td><H3><FONT face=\"Arial\">A</FONT></H3><div><FONT face=\"Arial\">Z<br>"
+       "</font></div></td></tr></table>"},
+      // Enter at the end of a mail that ends in a font and a <br>: the new line keeps the font.
+      {"<font face=\"Arial\" size=\"2\">A</font><br>", "1", "{ENTER}Z", "A\r\nZ",
+       "<font face=\"Arial\" size=\"2\">A<br>Z</font><br>"},
       // Enter first in a <textarea> after a blank: the blank stays before the new line.
       {"<p>Note: <textarea>text</textarea></p>", "6", "{ENTER}", "Note: \r\ntext",
        "<p>Note:&nbsp;<textarea>\n\r\ntext</textarea></p>"},
@@ -494,8 +514,10 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"A<span><p>B</p>", "2", "{BS}", "AB", "A<span>B"},
       // An entry's end tag ends no list begun in the entry: the list stays.
       {"<li>A<ul>B</li>C", "2", "{BS}", "AB\r\nC", "<li>AB<ul></li>C"},
-      // An empty paragraph the one taken away ended goes with it: what follows stays out of it.
-      {"A<p><p></p>B", "2", "{BS}", "A\r\nB", "A<br>B"},
+      // Empty paragraphs between the lines show no line: the line joins the one before them.
+      {"A<p><p></p>B", "2", "{BS}", "AB", "AB<p><p></p>"},
+      {"<p>Hello</p><p></p><h2>Title</h2>", "6", "{BS}", "HelloTitle", "<p>HelloTitle</p><p></p>"},
+      {"<p>A</p><p>\n</p><p>B</p>", "2", "{BS}", "AB", "<p>AB</p><p>\n</p>"},
       // A stray end tag after an empty line ends none of the elements the line leaves open.
       {"<p>A</p><p><b><br></i>C</p>", "2", "{BS}", "A\r\nC", "<p>A<b></b></p><p><b></i>C</p>"},
       // Right after a rule Backspace takes the rule away alone, the lines staying apart (a
@@ -507,6 +529,19 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<h1>A</h1><hr><p>B</p>", "2", "{BS}", "A\r\nB", "<h1>A</h1><p>B</p>"},
       {"<p>A</p>\n<HR size=2 width=\"100%\" align=center>\n<div><hr/>B</div>", "2", "{BS}{BS}",
        "A\r\nB", "<p>A</p>\n\n<div>B</div>"},
+      // A comment or an empty element before the line's block goes with the division it empties.
+      {"<p>A</p><div><!-- c --><p>B</p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
+      {"<p>A</p><div><span></span><p>B</p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
+      // A paragraph wrapped over source lines joins a <pre> as one line, its last blank gone.
+      {"<pre>a</pre><p>If\nre\n</p>", "2", "{BS}", "aIf re", "<pre>aIf re</pre>"},
+      {"<pre>a</pre><p>If re </p>", "2", "{BS}", "aIf re", "<pre>aIf re</pre>"},
+      {"<pre>B</pre><div>x <br>C</div>", "2", "{BS}", "Bx\r\nC", "<pre>Bx</pre><div>C</div>"},
+      // A table's last line that a <br> ends joins, the <br> gone with it.
+      {"<table><tr><td><p>A</p><p>B<br></p></td></tr></table>C", "2", "{BS}", "AB\r\nC",
+       "<table><tr><td><p>AB</p></td></tr></table>C"},
+      // The moved line keeps the colour of the block it leaves.
+      {"<p>A</p><p style=\"color:#c00\">B</p>", "2", "{BS}", "AB",
+       "<p>A<span style=\"color:#c00\">B</span></p>"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
@@ -595,7 +630,7 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
        "<p>A</p><ul><li>C</li></ul>"},
       {"<p>x</p><pre>a\nb \n</pre>", "\\na", "{BS}", "x\r\nb ", "<p>x</p><pre>b \n</pre>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "y\\ne", "{BS}",
-       "A\r\nx", "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
+       "A\r\nx", "<p>A</p><table><tr><td>x</td><td></td></tr></table><p><br></p>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "x\ty", "Z",
        "A\r\nZ\r\ne", "<p>A</p><table><tr><td>Z</td><td></td></tr></table><p>e</p>"},
       {"<p>Dear Anna,</p><p>Regards</p>", "Anna,\\nRe", "{BS}", "Dear gards",
@@ -614,6 +649,9 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
       {"<p>a <b>bold</b> c</p>", "a bo", "x", "xld c", "<p>x<b>ld</b> c</p>"},
       // A rule the selection spans goes with it.
       {"<p>A</p><hr><p>BC</p>", "\\nB", "{BS}", "AC", "<p>AC</p>"},
+      // The lines of a row's last cell, all selected: what is typed goes into that cell.
+      {"<table><tr><td>T</td><td><h5>C<br>D</h5></td></tr></table>", "C\\nD", "x", "T\tx",
+       "<table><tr><td>T</td><td><h5>x</h5></td></tr></table>"},
   };
   for (const auto& each : cases) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);

@@ -11,15 +11,14 @@
 namespace {
 
 TEST(HtmlElementName, BlocksAndTablePartsByTheirWholeNames) {
-  constexpr std::string_view kBlocks[] = {
-      "address", "article", "aside",  "blockquote", "center", "dd",        "details",
-      "dialog",  "dir",     "div",    "dl",         "dt",     "fieldset",  "figcaption",
-      "figure",  "footer",  "form",   "h1",         "h2",     "h3",        "h4",
-      "h5",      "h6",      "header", "hgroup",     "hr",     "li",        "listing",
-      "main",    "menu",    "nav",    "ol",         "p",      "plaintext", "pre",
-      "section", "summary", "ul",     "xmp"};
-  for (const std::string_view name : kBlocks) {
+  // Every name of the list, whatever letter it starts with.
+  for (const std::string_view name : html::kBlocks) {
     EXPECT_TRUE(html::ElementName(name).IsBlockOrCell()) << name;
+    EXPECT_TRUE(html::IsBlockElement(name)) << name;
+  }
+  // And the list holds the blocks mail is written with, and the names at its letters' edges.
+  for (const std::string_view name : {"address", "aside", "blockquote", "div", "h1", "h6", "hr",
+                                      "li", "p", "plaintext", "pre", "ul", "xmp"}) {
     EXPECT_TRUE(html::IsBlockElement(name)) << name;
   }
   // A table's parts are blocks too, but for its cells, which end with a tab.

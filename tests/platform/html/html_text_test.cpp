@@ -312,7 +312,7 @@ TEST(HtmlText, ABreakEndingABlockAddsNoEmptyLine) {
       {"paragraphs ending in nested divisions", "<div><div><p>a</p></div></div><div>b</div>",
        "a\r\nb"},
       {"a break at the end of a cell", "<tr><td>a<br></td></tr><tr><td>b</td></tr>", "a\r\nb"},
-      {"empty paragraphs still make empty lines", "<p>a</p><p></p><p>b</p>", "a\r\n\r\nb"},
+      {"an empty paragraph adds no line", "<p>a</p><p></p><p>b</p>", "a\r\nb"},
       {"an empty paragraph in a row's last cell",
        "<table><tr><td>a</td><td><p></p></td></tr></table>b", "a\r\nb"},
       {"cells' tabs that no letter follows, line breaks between",
@@ -342,8 +342,8 @@ TEST(HtmlText, NestedBlocksEndingTogetherEndOneLine) {
        "a\r\nb"},
       {"the outer ones going on after", "<div><div><div>a</div></div>b</div>c",
        "a\r\nb\r\nc"},
-      {"an empty paragraph after them still an empty line",
-       "<div><div><div>a</div></div></div><p></p>b", "a\r\n\r\nb"},
+      {"an empty paragraph after them adds no line",
+       "<div><div><div>a</div></div></div><p></p>b", "a\r\nb"},
       {"in a cell", "<table><tr><td><div><div><div>a</div></div></div></td><td>b</td></tr>"
        "</table>c", "a\tb\r\nc"},
       {"preformatted text in divisions", "<div><div><pre>a\n</pre></div></div>b", "a\r\nb"},
@@ -352,6 +352,54 @@ TEST(HtmlText, NestedBlocksEndingTogetherEndOneLine) {
     EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
     EXPECT_EQ(html::PlainTextOf(html::VisibleCharacters(each.html)), each.text) << each.name;
   }
+}
+
+// A block that holds nothing that shows (no text, no <br>, no image) shows no line, as a browser
+// lays it out: writers leave such blocks (an empty header division, an empty paragraph). One
+// holding a <br>, a hard blank, an image or a row of cells still shows its line. The editor's
+// characters read the same text.
+TEST(HtmlText, ABlockThatShowsNothingIsNoLine) {
+  const Case cases[] = {
+      {"an empty paragraph before a heading", "<p>Hello</p><p></p><h2>Title</h2>",
+       "Hello\r\nTitle"},
+      {"one holding only white space", "<p>A</p><p>\n</p><p>B</p>", "A\r\nB"},
+      {"one holding a comment and a blank", "<p>A</p><p><!-- x --> </p><p>B</p>", "A\r\nB"},
+      {"upper case", "<P>A</P><P></P><P>B</P>", "A\r\nB"},
+      {"a division holding an empty paragraph", "<p>A</p><div><p></p></div><p>B</p>", "A\r\nB"},
+      {"a division holding an empty span", "<p>A</p><div><span></span></div>B", "A\r\nB"},
+      {"empty blocks nested, white space between", "<div> <div>\n<p> </p> </div> </div>A", "A"},
+      {"at the start", "<div></div><p>A</p>", "A"},
+      {"after text", "A<p></p>B", "A\r\nB"},
+      {"a word processor's empty header division",
+       "<div style='mso-element:header' id=h1><p class=MsoHeader></p></div>"
+       "<p class=MsoNormal>Hi</p>",
+       "Hi"},
+      {"a row with no cells", "<p>A</p><table><tr></tr></table><p>B</p>", "A\r\nB"},
+      {"in a cell after another", "<table><tr><td>x</td><td><p></p>y</td></tr></table>", "x\ty"},
+      {"a line break still shows", "<p>A</p><p><br></p><p>B</p>", "A\r\n\r\nB"},
+      {"a hard blank still shows", "<p>A</p><p>&nbsp;</p><p>B</p>", "A\r\n \r\nB"},
+      {"an image still shows", "<p>A</p><p><img src=\"x.png\"></p><p>B</p>", "A\r\n\r\nB"},
+      {"an image after an empty paragraph", "<p>A</p><div><p></p><img src=x></div><p>B</p>",
+       "A\r\n\r\nB"},
+      {"a row of empty cells still shows", "<p>A</p><table><tr><td></td></tr></table><p>B</p>",
+       "A\r\n\r\nB"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+    EXPECT_EQ(html::PlainTextOf(html::VisibleCharacters(each.html)), each.text) << each.name;
+  }
+}
+
+// Empty blocks nested very deep cost what their tags do: nothing about one waits for the body's
+// end.
+TEST(HtmlText, DeepEmptyBlocksReadInLinearTime) {
+  constexpr std::size_t kDepth = 100000;
+  std::string html = "<p>A</p>";
+  for (std::size_t i = 0; i < kDepth; ++i) html += "<div>";
+  for (std::size_t i = 0; i < kDepth; ++i) html += "</div>";
+  html += "<p>B</p>";
+  EXPECT_EQ(TextFromHtml(html), "A\r\nB");
+  EXPECT_EQ(html::PlainTextOf(html::VisibleCharacters(html)), "A\r\nB");
 }
 
 // A writer may put the letter after </body> or </html>: browsers read it as the body's, and so
@@ -529,6 +577,10 @@ TEST(HtmlText, NulBytesShowNothing) {
       {"alone between blanks", "<p>a \0 b</p>"s, "a b"},
       {"among a table's rows", "<table><tr><td>A</td></tr>\0\0<tr><td>B</td></tr></table>"s,
        "A\r\nB"},
+      // Far apart in a long line of words, the text searched for them a stretch at a time.
+      {"far apart in a long line", "<p>" + std::string(5000, 'w') + " a\0b"s +
+       std::string(9000, ' ') + "c\0 d\0\0"s + std::string(4100, 'x') + "\0</p>"s,
+       std::string(5000, 'w') + " ab c d" + std::string(4100, 'x')},
   };
   for (const Case& each : cases) {
     EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;

@@ -17,7 +17,7 @@ using html::VisibleTextReader;
 
 // Bodies with what the reading holds between characters: blanks that a line's end takes back,
 // the tabs of cells, preformatted text and the line break it drops, raw text, references, and
-// markup never closed.
+// markup never closed, blocks that show nothing.
 const char* const kBodies[] = {
     ("<html><body><p>Dear  Anna,</p>\r\n<p>the offer &amp; <b>terms</b>:<br>caf&eacute; "
      "&#8364;5 </p></body></html>"),
@@ -29,6 +29,7 @@ const char* const kBodies[] = {
     "a<!-- x -->b c<p",
     "x<plaintext>a <b> c",
     "<div><blockquote><div>a<br></div> </blockquote>\n</div><div><div><p>b</p></div></div>c",
+    "<p>a</p><p> </p><div><p><!-- x --></p><img src=x></div><P></P><h2>b</h2><p><br></p>c",
 };
 
 std::vector<std::string> Described(const std::vector<VisibleCharacter>& characters) {

@@ -4,8 +4,10 @@
 // nested deep that end together, lines of one cell, a last paragraph that a <br> ends, a blank
 // after an inline start tag, lists and quotes whose end tags were left out, inline elements
 // around a line's end, rules (<hr>) between paragraphs, after a heading, in a forwarded
-// header's lines and written in other forms, among white space and comments. Shared by the
-// tests that press every key at every caret of each.
+// header's lines and written in other forms, among white space and comments, links and headings
+// that end lines, mails that end in a font and a <br> (upper-case tags too), blocks that hold
+// nothing that shows (no line of their own) beside those holding a <br> or a hard blank. Shared
+// by the tests that press every key at every caret of each.
 #pragma once
 
 namespace editor_key_bodies {
@@ -35,6 +37,21 @@ inline constexpr const char* kBodies[] = {
     "<h1>A</h1><hr><p>B</p>",
     "<p>Hannes</p><hr>Date: Sun<br>From: carla",
     "<p>A</p>\n<!-- r --> <HR size=2 width=\"100%\" align=center>\n<p>B<hr/>C</p><div><hr></div>D",
+    // Links, headings and mails that end in a font, where Enter starts a line outside the link,
+    // out of the heading, in the font.
+    "<p><a href=\"http://x/\">Link</a></p><P><FONT face=\"Arial\"><A HREF=\"http://y/\">Y</A></FONT>"
+    "</P><div><a href=\"http://z/\"><span style=\"color:blue\">Z</span></a><br>B</div>"
+    "<p><a href=\"http://w/\">W<br></a></p>",
+    "<h1>Head</h1><div><H2><font face=\"Arial\" size=\"2\" color=\"red\">Sub</font></H2></div>"
+    "<blockquote><h3><span style=\"font-family:Arial\">Q</span></h3></blockquote>"
+    "<table><tr><td><h4><a href=\"http://x/\">T</a></h4></td><td><h5>C<br>D</h5></td></tr></table>"
+    "<h6><b>E</b></h6>",
+    "<font face=\"Arial\" size=\"2\">Regards</font><br>",
+    "<P>Hi</P><FONT face=\"Arial\" color=\"blue\"><SPAN style=\"font-size:10pt\">Bye</SPAN></FONT><BR>",
+    "<p>Hi</p><span style=\"font-family:Arial\">Ann</span><br>",
+    // Blocks that hold nothing that shows, beside those that hold a <br> or a hard blank.
+    "<p>Hello</p><p></p><h2>Title</h2>",
+    "<div><p>A</p><div><p> </p><!-- c --></div><P></P>B</div><p><br></p><div></div><p>&nbsp;</p>C",
 };
 
 }  // namespace editor_key_bodies

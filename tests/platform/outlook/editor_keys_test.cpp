@@ -169,7 +169,8 @@ TEST(EditorCharacters, TheEndReadsAlikeForThePreviewAndTheCaret) {
       {"A<br>", "A"},
       {"A<br><br>", "A⏎"},
       {"<p>A</p>", "A"},
-      {"<p>A</p><p></p>", "A⏎"},
+      {"<p>A</p><p><br></p>", "A⏎"},
+      {"<p>A</p><p></p>", "A"},  // an empty paragraph shows no line
       // A <br> that ends the last paragraph shows no line, however deep its divisions.
       {"<div><p><span>A<br></span></p></div>", "A"},
       {"<div><p><span>A<br><br></span></p></div>", "A⏎"},

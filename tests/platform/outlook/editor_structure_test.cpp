@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -231,6 +232,17 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
       // A moved line keeps its own inline elements.
       {"<p>A</p><p><i>B</i></p>", twoLines, 2, kBackspace, "<p>A<i>B</i></p>", ""},
       {"<p>A</p><p><i>B</i></p>", twoLines, 2, kBackspace, "<p>AB</p>", "'B' (A[B]) stands in p;"},
+      // It may carry the style of a block it leaves, around its own, and no other.
+      {"<p>A</p><div style=\"color:red\"><p><i>B</i></p></div>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"color:red\"><i>B</i></span></p>", ""},
+      {"<p>A</p><p style=\"color:red\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"color:blue\"><i>B</i></span></p>",
+       "'B' (A[B]) stands in p with span style=\"color:blue\" > i;"},
+      {"<p>A</p><p style=\"color:red\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<i><span style=\"color:red\">B</span></i></p>", "'B' (A[B]) stands in p with i >"},
+      {"<p style=\"color:red\">A</p><p><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p style=\"color:red\">A<span style=\"color:red\"><i>B</i></span></p>",
+       "'B' (A[B]) stands in p with span"},
       // A letter goes into its neighbour's inline elements.
       {"<p><b>A</b></p>", {"A"}, 1, "x", "<p><b>Ax</b></p>", ""},
       {"<p><b>A</b></p>", {"A"}, 1, "x", "<p><b>A</b>x</p>",
@@ -265,6 +277,35 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
        "<p><span style=\"font-family:Arial\">Hello</span></p>x",
        "'x' (Hello[x]) stands in (no block); it was typed into the chain of 'o' (shown character "
        "5 before the key): p with span style=\"font-family:Arial\""},
+      // Enter at a link's end, then a letter: the new line is outside the link, in the inline
+      // elements around it; the old way, the letter in the link, fails.
+      {"<p><b><a href=\"http://x\">A</a></b></p>", {"A"}, 1, kEnterThenX,
+       "<p><b><a href=\"http://x\">A</a><br>x</b></p>", ""},
+      {"<p><b><a href=\"http://x\">A</a></b></p>", {"A"}, 1, kEnterThenX,
+       "<p><b><a href=\"http://x\">A<br>x<br></a></b></p>",
+       "'x' (A[x]) stands in p with b > a href=\"http://x\"; it was typed into the chain of 'A' "
+       "(shown character 1 before the key): p with b > a href=\"http://x\" (after Enter at its "
+       "link's end: outside that link)"},
+      {"<p><a href=\"http://x\">A</a></p><p>B</p>", {"A", kLineBreak, "B"}, 1, kEnterThenX,
+       "<p><a href=\"http://x\">A</a></p><p>x</p><p>B</p>", ""},
+      // Enter at a heading's end, then a letter: the new line is a block of body text after the
+      // heading, in its font; the old way, the letter in the heading, fails, and so does one in a
+      // heading of its own or out of the heading's font.
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A</font></h1><div><font face=\"Arial\">x</font></div></div>",
+       ""},
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A<br>x<br></font></h1></div>",
+       "'x' (A[x]) stands in div > h1 with font face=\"Arial\"; it was typed into the chain of 'A' "
+       "(shown character 1 before the key): div > h1 with font face=\"Arial\" (after Enter at "
+       "its heading's end: in a div or p instead)"},
+      {"<h1>A</h1>", {"A"}, 1, kEnterThenX, "<h1>A</h1><h1>x</h1>", "'x' (A[x]) stands in h1;"},
+      {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
+       "<div><h1><font face=\"Arial\">A</font></h1><div>x</div></div>", "'x' (A[x]) stands in div > div;"},
+      // Inside a heading that goes on past a <br>, the new line stays in it.
+      {"<h2>A<br>B</h2>", {"A", kLineBreak, "B"}, 1, kEnterThenX, "<h2>A<br>x<br>B</h2>", ""},
+      {"<h2>A<br>B</h2>", {"A", kLineBreak, "B"}, 1, kEnterThenX, "<h2>A</h2><p>x</p><h2>B</h2>",
+       "'x' (A[x]B) stands in p;"},
       // Enter inside a line, then a letter: it starts the line after, before the next character.
       {"<p><b>He</b>llo</p>", hello, 2, kEnterThenX, "<p><b>He</b></p><p>xllo</p>", ""},
       {"<p><b>He</b>llo</p>", hello, 2, kEnterThenX, "<p><b>He</b></p><p><b>x</b>llo</p>",
@@ -773,12 +814,13 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // table holds it ends nothing.
       {"<li><ul><span>A</li>B", 2, "<li><ul><span>AB</li>"},
       {"<th><p><span></th></p>B", 2, "<th><p><span></th></span>B</p>"},
-      // An empty paragraph that the one taken away ended goes with it: what follows would join it.
-      {"A<p><p></p>B", 2, "A<br>B"},
-      {"<div>A</div><p><p></p>B", 2, "<div>A</div>B"},
+      // Empty paragraphs between the lines show nothing: the line joins the one before them,
+      // and they stay, showing nothing.
+      {"A<p><p></p>B", 2, "AB<p><p></p>"},
+      {"<div>A</div><p><p></p>B", 2, "<div>AB</div><p><p></p>"},
       // A cell's start tag where no table holds it ends no paragraph.
       {"<p><span>A<th><p>B", 2, "<p><span>A<th></span>B</p>"},
-      {"<p>A<th><p></p>C", 2, "<p>A<th></p>C"},
+      {"<p>A<th><p></p>C", 2, "<p>A<th>C<p></p>"},
       // Nor does one in the moved line end it: it moves with the line.
       {"<p>A</p><p>B <td>C<p>D</p>", 2, "<p>AB <td>C</p><p>D</p>"},
       // An end tag after the line that is not of an element it leaves open ends none of them.
@@ -803,12 +845,12 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<blockquote><p>A</p><div>B</blockquote><p>C</p>", 2,
        "<blockquote><p>AB</p></blockquote><p>C</p>"},
       {"<p>A<blockquote>B</blockquote>C", 2, "<p>AB</p>C"},
-      {"<p>A<br>B<p></p>C", 4, "<p>A<br>B</p>C"},
+      {"<p>A<br>B<p></p>C", 4, "<p>A<br>BC<p></p>"},
       {"<li>A<li>B</li>C", 2, "<li>AB</li>C"},
       {"<li>A<p>B<p>C", 2, "<li>AB<p>C"},
       // A table part's tag where no table is open ends no paragraph; an entry's end tag where
       // none is open, read from the body's start, ends nothing.
-      {"<p>A</td>B<p></p>C", 4, "<p>A</td>B</p>C"},
+      {"<p>A</td>B<p></p>C", 4, "<p>A</td>BC<p></p>"},
       {"<li><li>A</li><span></li>B", 2, "<li><li>A<span>B</span></li><span></li>"},
       {"<li><li>A</li><span>B</li>C", 2, "<li><li>A<span>B</span></li><span></li>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
@@ -832,6 +874,115 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.saved) << each.html;
   }
+}
+
+// Markup that shows nothing at a line's edges does not stop the join: a comment or an empty
+// inline element before the line's block in what holds it, white space at the line's end that
+// would show in preformatted text (a source wrapped over lines, a signature's "-- "), and a <br>
+// ending a table's last line.
+TEST_F(EditorStructure, BackspaceJoinsLinesPastMarkupThatShowsNothingAtTheirEdges) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>A</p><div><!-- c --><p>B</p></div>", 2, "<p>AB</p>"},
+      {"<p>A</p><div><span></span><p>B</p></div>", 2, "<p>AB</p>"},
+      {"<P>A</P>\n<DIV> <!-- c --> <SPAN> </SPAN>\n<P>B</P></DIV>", 2, "<P>AB</P>"},
+      {"<p>A</p><div><b></b><!----><p>B</p>C</div>", 2, "<p>AB</p><div><b></b><!---->C</div>"},
+      {"<p>A</p><div><p>B</p><!-- c --><span></span></div><p>C</p>", 2, "<p>AB</p><p>C</p>"},
+      {"<p>A</p><blockquote><i></i>\n<div><!----><p>B</p></div></blockquote>", 2, "<p>AB</p>"},
+      {"<ul><li>A</li></ul><div><span><b></b></span><p>B</p></div><p>C</p>", 2,
+       "<ul><li>AB</li></ul><p>C</p>"},
+      {"<pre>a</pre><p>If\nre\n</p>", 2, "<pre>aIf re</pre>"},
+      {"<pre>a</pre><p>If re </p>", 2, "<pre>aIf re</pre>"},
+      {"<PRE>a</PRE><P>If\t re \n </P><P>C</P>", 2, "<PRE>aIf re</PRE><P>C</P>"},
+      {"<pre>B</pre><div>x <br>C</div>", 2, "<pre>Bx</pre><div>C</div>"},
+      {"<pre>B</pre><div>-- <br>C</div>", 2, "<pre>B--</pre><div>C</div>"},
+      {"<pre>a</pre><p>\n If\n<b>re </b>\n</p>", 2, "<pre>aIf <b>re</b></pre>"},
+      {"<pre>a</pre><p>If re<br>\n</p><p>C</p>", 2, "<pre>aIf re</pre><p>C</p>"},
+      {"<table><tr><td><p>A</p>B<br></td></tr></table>C", 2,
+       "<table><tr><td><p>AB</p></td></tr></table>C"},
+      {"<table><tr><td><div>A</div><div>B<br></div></td></tr><tr><td>C</td></tr></table>", 2,
+       "<table><tr><td><div>AB</div></td></tr><tr><td>C</td></tr></table>"},
+      {"<table><tr><td><p>A</p><p>B<br></p></td></tr></table>C", 2,
+       "<table><tr><td><p>AB</p></td></tr></table>C"},
+      {"<TABLE><TR><TD><P>A</P><P>B <BR> </P></TD></TR></TABLE><P>C</P>", 2,
+       "<TABLE><TR><TD><P>AB </P></TD></TR></TABLE><P>C</P>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// The moved line keeps the style of the block it leaves, as browsers' editors carry it onto
+// the text; the value is written again as an attribute's, whatever quotes the source used.
+TEST_F(EditorStructure, BackspaceCarriesTheStyleOfTheBlockThatGoesOntoTheMovedLine) {
+  const struct {
+    const char* html;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      {"<p>A</p><p style=\"color:#c00\">B</p>", 2,
+       "<p>A<span style=\"color:#c00\">B</span></p>"},
+      {"<p>A</p><P STYLE='font-family:\"X&amp;Y\"' class=q>B<br>C</P>", 2,
+       "<p>A<span style=\"font-family:&quot;X&amp;Y&quot;\">B</span></p><P STYLE='font-family:\"X&amp;Y\"' class=q>C</P>"},
+      {"<div>A</div><div style=color:red><b>B</b></div><p>C</p>", 2,
+       "<div>A<span style=\"color:red\"><b>B</b></span></div><p>C</p>"},
+      {"<p>A</p><div style=\"color:red\"><p style=\"font-size:9pt\">B</p></div>", 2,
+       "<p>A<span style=\"color:red\"><span style=\"font-size:9pt\">B</span></span></p>"},
+      {"<pre>a</pre><p style='color:red'>B</p>", 2, "<pre>a<span style=\"color:red\">B</span></pre>"},
+      // Raw text holds no markup: the text goes into it bare.
+      {"<xmp>A</xmp><p style=color:red>B</p>", 2, "<xmp>AB</xmp>"},
+      // Classes carry nothing a mail's recipient is sure to see; nor does an empty style.
+      {"<p>A</p><p class=red style=\"\">B</p>", 2, "<p>AB</p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
+    EXPECT_EQ(after, each.saved) << each.html;
+  }
+}
+
+// A block that shows nothing is no line: Backspace at the line after it joins that line to the
+// line before it, as a browser shows them, and what is typed there goes into a block that shows.
+TEST_F(EditorStructure, KeysBesideABlockThatShowsNothing) {
+  const struct {
+    const char* html;
+    const char* key;
+    std::size_t caret;
+    const char* saved;
+  } cases[] = {
+      // The heading's line joins the paragraph, as "<p>A</p><h2>B</h2>" joins.
+      {"<p>Hello</p><p></p><h2>Title</h2>", kBackspace, 6, "<p>HelloTitle</p><p></p>"},
+      {"<p>A</p><p>\n</p><p>B</p>", kBackspace, 2, "<p>AB</p><p>\n</p>"},
+      {"<p>A</p><div><p></p><!-- c --></div><P></P><p>B</p>", kBackspace, 2,
+       "<p>AB</p><div><p></p><!-- c --></div><P></P>"},
+      // Typed at a line's start after it, or at the end of the line before it.
+      {"<p>A</p><p></p><p>B</p>", "x", 2, "<p>A</p><p></p><p>xB</p>"},
+      {"<p>A</p><p></p><p>B</p>", "x", 1, "<p>Ax</p><p></p><p>B</p>"},
+      {"<p>A</p><p></p><p>B</p>", kLineBreak, 1, "<p>A<br><br></p><p></p><p>B</p>"},
+      {"<p>A</p><p></p>", "x", 1, "<p>Ax</p><p></p>"},
+      {"<p></p><p>A</p>", "x", 0, "<p></p><p>xA</p>"},
+      // A body of nothing but an empty paragraph: what is typed shows.
+      {"<p></p>", "x", 0, "x<p></p>"},
+  };
+  for (const auto& each : cases) {
+    const std::string after = SavedAndJudged(each.html, each.caret, each.key);
+    EXPECT_EQ(after, each.saved) << each.html << " at " << each.caret << " " << KeyName(each.key);
+  }
+}
+
+// Empty blocks nested very deep between two lines are no line: Backspace joins the lines across
+// their tags, and costs what those tags do, however deep they nest (a look for a paragraph to end
+// at each block's start passes over none of them).
+TEST_F(EditorStructure, BackspaceJoinsLinesAcrossEmptyBlocksNestedDeep) {
+  constexpr std::size_t kDepth = 100000;
+  std::string divisions;
+  for (std::size_t i = 0; i < kDepth; ++i) divisions += "<div>";
+  for (std::size_t i = 0; i < kDepth; ++i) divisions += "</div>";
+  EXPECT_EQ(AfterKey("<p>A</p>" + divisions + "<p>B</p>", 2, kBackspace, /*saved=*/true),
+            "<p>AB</p>" + divisions);
 }
 
 // Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing: the
@@ -891,6 +1042,42 @@ TEST_F(EditorStructure, BackspaceAtALineStartFarIntoALongBodyKeepsInlineElements
     const std::size_t caret = html::VisibleCharacters(each.html).size() - 1;  // before B
     const std::string after = SavedAndJudged(each.html, caret, kBackspace);
     EXPECT_TRUE(after == each.saved) << after.substr(80000);
+  }
+}
+
+// Far from the body's start the join asks the caret's reading which blocks and table parts are
+// open, rather than reading the body before: it writes what it writes near the start.
+TEST_F(EditorStructure, BackspaceFarIntoALongBodyJoinsAsNearItsStart) {
+  const std::string words = "<p>" + std::string(40000, 'a') + "</p>";
+  const char* const joins[] = {
+      "<p>A</p><ul><li>B</ul>",
+      "<p>A</p><ul><li><p>B</ul>",
+      "<table><tr><td><p>A</p><p>B</p></td></tr></table>",
+      "<table><tr><td><p>A</p><p>B</th></td></tr></table>",
+      "<table><tr><td><table><tr><td>x</td></tr></table><p>A</p><p>B</p></td></tr></table>",
+      "<p>A</p><div><div><p>B</div>",
+      "<p>A</p><p>B</td><td>C</p>",
+  };
+  // And where the cell or list begins before the characters the key reads.
+  const std::string text(5000, 'x');
+  std::vector<std::string> withLongText(std::begin(joins), std::end(joins));
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</p></td></tr></table>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</th></td></tr></table>");
+  withLongText.push_back("<ul><li>" + text + "<p>A</p><li><p>B</ul>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</p></td><td>y</td></tr></table>");
+  withLongText.push_back("<table><tr><td>" + text + "<p>A</p><p>B</td></tr></table>");
+  const auto beforeB = [](const std::string& body) {
+    const auto characters = html::VisibleCharacters(body);
+    return static_cast<std::size_t>(
+        std::find_if(characters.begin(), characters.end(),
+                     [](const auto& each) { return each.text == "B"; }) -
+        characters.begin());
+  };
+  for (const std::string& join : withLongText) {
+    const std::string near = SavedAndJudged(join, beforeB(join), kBackspace);
+    ASSERT_NE(near, join) << join;
+    const std::string far = words + join;
+    EXPECT_TRUE(SavedAndJudged(far, beforeB(far), kBackspace) == words + near) << join;
   }
 }
 
@@ -1316,6 +1503,7 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
   std::vector<std::string> left(before.begin(), before.begin() + static_cast<long>(low));
   bool joins = false;  // the last selected line break goes, so the last line joins
   bool allJoin = true;  // every selected line break goes: the last line joins the first
+  std::optional<std::size_t> keptTab;  // the last cell's tab the selection keeps
   for (std::size_t i = low; i < high; ++i) {
     const bool kept = TableKeeps(body, i + 1);
     if (kept) left.push_back(before[i]);
@@ -1324,7 +1512,10 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
       allJoin = allJoin && !kept;
     }
     // A cell's tab kept after it bounds the line: nothing after the selection moves.
-    if (kept && before[i] == "\t") joins = false;
+    if (kept && before[i] == "\t") {
+      joins = false;
+      keptTab = i;
+    }
   }
   const std::size_t keptCount = left.size() - low;
   left.insert(left.end(), before.begin() + static_cast<long>(high), before.end());
@@ -1342,9 +1533,36 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
     for (std::size_t i = high; i < before.size() && !bounds(before[i]); ++i) {
       edit.movedEnd += shownCount(before[i]);
     }
+    // The first line ends at a cell's tab before it too: it is that cell's line.
     std::size_t onFirstLine = 0;
-    for (std::size_t i = low; i-- > 0 && before[i] != kLineBreak;) onFirstLine += shownCount(before[i]);
-    if (allJoin && onFirstLine > 0) edit.movedTakeBlocksOf = edit.at - 1;
+    bool afterTab = false;
+    for (std::size_t i = low; i-- > 0 && before[i] != kLineBreak;) {
+      if (before[i] == "\t") {
+        afterTab = true;
+        break;
+      }
+      onFirstLine += shownCount(before[i]);
+    }
+    // Where the line the last one joins starts among the selected characters: past a cell's tab
+    // the selection keeps, or at the selection's start on a cell's line with nothing before it.
+    std::optional<std::size_t> lineStart;
+    if (keptTab) {
+      lineStart = *keptTab + 1;
+    } else if (afterTab && onFirstLine == 0) {
+      lineStart = low;
+    }
+    if (allJoin && onFirstLine > 0 && !keptTab) edit.movedTakeBlocksOf = edit.at - 1;
+    // There it takes the blocks of the first character selected on that line, where one shows.
+    if (allJoin && lineStart) {
+      std::size_t shownBefore = edit.at;
+      for (std::size_t i = low; i < *lineStart; ++i) shownBefore += shownCount(before[i]);
+      for (std::size_t i = *lineStart; i < high && !bounds(before[i]); ++i) {
+        if (shownCount(before[i]) > 0) {
+          edit.movedTakeBlocksOf = shownBefore;
+          break;
+        }
+      }
+    }
   }
   std::string text;
   for (std::size_t i = 0; i < left.size(); ++i) {
@@ -1414,8 +1632,9 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
       {"<p>A</p><ul><li>B</li><li>C</li></ul>", 1, 2, kBackspace, "<p>A</p><ul><li>C</li></ul>"},
       {"<p>x</p><pre>a\nb \n</pre>", 1, 2, kBackspace, "<p>x</p><pre>b \n</pre>"},
       {"<p>x</p><pre>a\nb \n</pre>", 1, 4, "y", "<p>xy&nbsp;\n</p>"},
+      // The line after the table, which stays, holds a <br>: an empty paragraph shows none.
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 4, 3, kBackspace,
-       "<p>A</p><table><tr><td>x</td><td></td></tr></table><p></p>"},
+       "<p>A</p><table><tr><td>x</td><td></td></tr></table><p><br></p>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 1, 4, "z",
        "<p>Az</p><table><tr><td></td><td></td></tr></table><p>e</p>"},
       // A row's last cell's bold run: what is typed over it goes into that cell, bold.
@@ -1423,7 +1642,7 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
        "<table><tr><td>a</td><td><b>x</b></td></tr></table>"},
       // From a middle cell to past the row's end: what is typed goes into the first cell.
       {"<table><tr><td>a</td><td>b</td><td>c</td></tr></table><p>e</p>", 2, 5, "x",
-       "<table><tr><td>a</td><td>x</td><td></td></tr></table><p></p>"},
+       "<table><tr><td>a</td><td>x</td><td></td></tr></table><p><br></p>"},
       // A row's cells all emptied: their tabs go, and the next row's text stays.
       {"<table><tr><td>a</td><td>b</td><td>c</td></tr><tr><td>de</td></tr></table>", 0, 6,
        kBackspace, "<table><tr><td></td><td></td><td></td></tr><tr><td>de</td></tr></table>"},

@@ -421,7 +421,8 @@ TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretAtLineEndsAndInRawText) {
 
 // Enter and what is typed after it stay in the block and the inline elements at the caret, as a
 // browser's Enter keeps them, wherever the block stands (the last of the mail and of its holder
-// too), key after key and with the caret placed afresh before each key alike. A line among a
+// too), key after key and with the caret placed afresh before each key alike; but at a link's
+// end the new line leaves the link, and at a heading's end it is a block of body text after it. A line among a
 // table's rows, which HTML's rules move before the table, takes what is typed on it after the
 // table, where the editor shows it.
 TEST_F(OutlookEditor, EnterAndWhatFollowsStayInTheBlockAndInlineElementsAtTheCaret) {
@@ -481,6 +482,37 @@ TEST_F(OutlookEditor, EnterAndWhatFollowsStayInTheBlockAndInlineElementsAtTheCar
        {"\r\n", "Z"},
        "<table><tr><td>a</td><td>b</td></tr></tbody></table><br>Z<br>c",
        "a\tb\r\n\r\nZ\r\nc"},
+      // At a link's end the new line leaves the link, and keeps the font around it.
+      {"<p><a href=\"http://x/\">A</a></p><p>B</p>",
+       1,
+       {"\r\n", "Z"},
+       "<p><a href=\"http://x/\">A</a><br>Z<br></p><p>B</p>",
+       "A\r\nZ\r\nB"},
+      {"<div><a href=\"http://x/\">A</a><br>B</div>",
+       1,
+       {"\r\n", "Z"},
+       "<div><a href=\"http://x/\">A</a><br>Z<br>B</div>",
+       "A\r\nZ\r\nB"},
+      {"<P><FONT face=\"Arial\"><A HREF=\"http://x/\">A<BR></A></FONT></P>",
+       1,
+       {"\r\n", "Z"},
+       "<P><FONT face=\"Arial\"><A HREF=\"http://x/\">A<BR></A>Z<br></FONT></P>",
+       "A\r\nZ"},
+      // At a heading's end the new line is a block of body text after it, in the heading's font.
+      {"<h1>A</h1><p>B</p>", 1, {"\r\n", "Z"}, "<h1>A</h1><div>Z<br></div><p>B</p>", "A\r\nZ\r\nB"},
+      {"<blockquote><H2><FONT face=\"Arial\" size=\"2\"><A HREF=\"http://x/\">A</A></FONT></H2>"
+       "</blockquote>",
+       1,
+       {"\r\nZ"},
+       "<blockquote><H2><FONT face=\"Arial\" size=\"2\"><A HREF=\"http://x/\">A</A></FONT></H2>"
+       "<div><FONT face=\"Arial\" size=\"2\">Z</font></div></blockquote>",
+       "A\r\nZ"},
+      // A mail that ends in a font and a <br>: the new line keeps the font.
+      {"<font face=\"Arial\" size=\"2\">A</font><br>",
+       1,
+       {"\r\n", "Z"},
+       "<font face=\"Arial\" size=\"2\">A<br>Z</font><br>",
+       "A\r\nZ"},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(each.body);

@@ -288,7 +288,15 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
                                               window.size() > count ? &window[count] : nullptr))) {
     html::VisibleTextReader::Ahead ahead =
         at.LookAhead(text, contentEnd_, contentEnd_, read, true, 0, anchorIndex);
-    if (ahead.first && (window.size() > count || ahead.first->offset < contentEnd_)) {
+    // (At the end, a <br> the end takes back after a line break of the text's own holds the
+    // last line: typed text goes right after the first, as InsertionOffset puts it.)
+    const std::optional<VisibleCharacter> lastBreak =
+        count > 0 && window.size() == count && ahead.first ? BreakTagAt(text, ahead.first->offset)
+                                                           : std::nullopt;
+    const bool rightAfterBreak =
+        lastBreak && TypesRightAfterLineBreak(text, window[count - 1], &*lastBreak);
+    if (ahead.first && (window.size() > count || ahead.first->offset < contentEnd_) &&
+        !rightAfterBreak) {
       if (!ahead.readerBeforeNext) return false;
       offset = ahead.first->offset;
       at = std::move(*ahead.readerBeforeNext);

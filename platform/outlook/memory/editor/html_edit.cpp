@@ -6,11 +6,13 @@
 
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
+#include "platform/html/escape.h"
 #include "platform/html/from_text.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/line_join.h"
+#include "platform/outlook/memory/editor/new_line_place.h"
 #include "platform/outlook/memory/editor/rule.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/outlook/memory/editor/text.h"
@@ -106,7 +108,7 @@ std::optional<Change> StrayMarkupMend(std::string_view html,
   const VisibleCharacter* shown = CharacterAt(characters, stray);
   if (shown == nullptr) return std::nullopt;
   if (shown->length == 1) {
-    return Change{stray, stray + 1, html[stray] == '&' ? "&amp;" : "&lt;"};
+    return Change{stray, stray + 1, html::EscapeHtml(html.substr(stray, 1))};
   }
   if (html[stray] == '&' && html[EndOf(*shown) - 1] != ';') {
     return Change{EndOf(*shown), EndOf(*shown), ";"};
@@ -143,15 +145,17 @@ std::optional<std::string> FirstTablePart(std::string_view html, std::size_t fro
   return std::nullopt;
 }
 
+bool IsCellEnd(const html::Token& token) {
+  return token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th");
+}
+
 // How many end tags of cells stand in [from, to).
 std::size_t CellEndsBetween(std::string_view html, std::size_t from, std::size_t to) {
   std::size_t ends = 0;
   html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th")) {
-      ++ends;
-    }
+    if (IsCellEnd(token)) ++ends;
   }
   return ends;
 }
@@ -454,6 +458,70 @@ enum Mending {
   kMendings
 };
 
+// Where an edit stands, for what mending writes beside it: its offset in the body, and the
+// characters just before and after it whose blank may be made hard (where one is).
+struct EditSides {
+  std::size_t at;
+  std::optional<std::size_t> before;
+  std::optional<std::size_t> after;
+};
+
+// What a level of mending writes beside an edit: `first` goes before the edit's own changes (a
+// stray "<" or "&" ended, a line break after <pre> kept), `last` after them (the blanks beside
+// it made hard).
+struct Mends {
+  Changes first;
+  Changes last;
+};
+
+std::optional<std::size_t> IndexIf(bool holds, std::size_t index) {
+  return holds ? std::optional<std::size_t>(index) : std::nullopt;
+}
+
+Mends MendsAt(std::string_view html, const std::vector<VisibleCharacter>& characters,
+              const EditSides& sides, int mending) {
+  Mends mends;
+  const bool blankBeforeHard =
+      mending >= kBlankBeforeHard && sides.before && characters[*sides.before].blank;
+  if (mending >= kStrayMarkupEnded) {
+    // (A blank made hard is written "&nbsp;", which nothing lengthens.)
+    if (auto fix = StrayMarkupMend(html, characters, sides.at);
+        fix && !(blankBeforeHard && fix->begin >= characters[*sides.before].offset)) {
+      mends.first.push_back(*fix);
+    }
+  }
+  if (mending >= kPreformattedLineKept) {
+    if (auto fix = LineBreakAfterPreformattedStart(html, sides.at)) mends.first.push_back(*fix);
+  }
+  if (mending >= kBlankAfterHard && sides.after && characters[*sides.after].blank) {
+    mends.last = BlankWhiteSpace(html, characters, *sides.after, kHardBlank);
+  }
+  if (blankBeforeHard) {
+    const Changes blank = BlankWhiteSpace(html, characters, *sides.before, kHardBlank);
+    mends.last.insert(mends.last.end(), blank.begin(), blank.end());
+  }
+  return mends;
+}
+
+// A way of an edit, with what mending writes beside it after its own changes.
+Changes WithMends(Changes way, const Mends& mends) {
+  way.insert(way.end(), mends.first.begin(), mends.first.end());
+  way.insert(way.end(), mends.last.begin(), mends.last.end());
+  return way;
+}
+
+// The ladder of mending: an edit tried plain, then with each level more, until `tryWith` (given
+// the level and what it writes beside the edit) says no more is tried; whether it said so. (The
+// body is held as the string, not a view: a try changes it in place, which may move its bytes.)
+template <typename TryWith>
+bool ClimbMendings(const std::string& html, const std::vector<VisibleCharacter>& characters,
+                   const EditSides& sides, TryWith tryWith) {
+  for (int mending = kPlain; mending < kMendings; ++mending) {
+    if (tryWith(mending, MendsAt(html, characters, sides, mending))) return true;
+  }
+  return false;
+}
+
 // A paragraph's end tag that makes the line break before a cell's tab, where the character after
 // the tab starts a block of its own (no table holds such a cell: "<p>A</p></td><td><p>B"): taken
 // away, the tab joins the paragraph's line, and the next block's start still ends the paragraph.
@@ -531,26 +599,20 @@ bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>&
   return false;
 }
 
-// Whether a cell's end tag follows at `offset`, past white space and comments only.
-bool CellEndFollows(std::string_view html, std::size_t offset, std::size_t to) {
+// Whether what follows at `offset`, past white space and comments only, is `wanted` (a token).
+template <typename Wanted>
+bool Follows(std::string_view html, std::size_t offset, std::size_t to, Wanted wanted) {
   html::Tokenizer tokens(offset);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
     if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
-    return token.kind == html::TokenKind::kTag && (token.name == "/td" || token.name == "/th");
+    return wanted(token);
   }
   return false;
 }
 
-// Whether text follows at `offset`, past white space and comments only.
-bool TextFollows(std::string_view html, std::size_t offset, std::size_t to) {
-  html::Tokenizer tokens(offset);
-  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
-    return token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference;
-  }
-  return false;
+bool IsText(const html::Token& token) {
+  return token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference;
 }
 
 // Whether the caret stands after a line's text and its line break, just before the tab of a
@@ -669,6 +731,30 @@ std::vector<std::string> ShownCharacters(std::string_view typed) {
   return shown;
 }
 
+namespace {
+
+// Where text typed at the caret that starts with a line break goes, where the caret stands at
+// the end of a line's text that a link or a heading ends with (NewLinePlaceAtLineEnd).
+std::optional<NewLinePlace> EnterLeavesLinkOrHeading(std::string_view html, const KeyPlace& place,
+                                                     std::string_view typed) {
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
+  if (caret == 0 || !(typed.starts_with('\r') || typed.starts_with('\n'))) return std::nullopt;
+  const VisibleCharacter& before = characters[caret - 1];
+  if (before.text == kLineBreak || before.text == "\t") return std::nullopt;
+  // The line ends at the tag that makes its line break, or where the next character starts;
+  // a <br> that ends it in the link or the heading ("<a href=x>A<br></a>") is passed over.
+  std::size_t next = caret;
+  if (next < characters.size() && BreakTagAt(html, characters[next].offset)) ++next;
+  std::size_t lineEnd = place.contentEnd;
+  if (next < characters.size()) {
+    lineEnd = characters[next].madeByMarkup ? EndOf(characters[next]) : characters[next].offset;
+  }
+  return NewLinePlaceAtLineEnd(html, EndOf(before), lineEnd);
+}
+
+}  // namespace
+
 std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
                          bool softenHardBlank, bool intoEmptiedCell) {
   const std::vector<VisibleCharacter>& characters = place.characters;
@@ -693,12 +779,23 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   std::vector<std::string> sources{plain};
   if (plain.ends_with("<br>")) sources.push_back(plain + "<br>");
 
-  const std::size_t preferred = place.preferred;
   const bool typedLineBreak = typed.find_first_of("\r\n") != std::string_view::npos;
   // With nothing before or after the caret, typed text may go anywhere before or after the
   // content that shows it (a body whose head was never closed).
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
   const std::size_t to = caret < characters.size() ? characters[caret].offset : html.size();
+  // Enter at the end of a line's text goes past a link or a heading that ends there; in a block
+  // of its own after a heading, whose start makes the typed line break.
+  const std::optional<NewLinePlace> newLine =
+      intoEmptiedCell ? std::nullopt : EnterLeavesLinkOrHeading(html, place, typed);
+  std::vector<std::string> blockSources;
+  if (newLine && !newLine->open.empty()) {
+    const std::string_view rest = typed.substr(typed.starts_with("\r\n") ? 2 : 1);
+    const std::string first = rest.empty() ? "<br>" : html::HtmlFromTyped(rest, true);
+    blockSources = {first};
+    if (first.ends_with("<br>")) blockSources.push_back(first + "<br>");
+  }
+  const std::size_t preferred = newLine ? newLine->at : place.preferred;
   Attempts attempts(html, place, caret, caret, std::move(shown));
   // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
   // blank again once a letter follows it, as it then shows as one.
@@ -725,32 +822,24 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
     // once, so that the cells after read as they did.)
     const bool amongCells = !stray && !typedLineBreak &&
                             LeavesTheCellsBetween(html, std::min(from, offset), offset) &&
-                            !TextFollows(html, offset, place.contentEnd);
+                            !Follows(html, offset, place.contentEnd, IsText);
     std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
-    if (amongCells && CellEndFollows(html, offset, place.contentEnd)) cellEnds.push_back("");
-    for (int mending = kPlain; mending < kMendings; ++mending) {
-      for (const std::string& source : sources) {
+    if (amongCells && Follows(html, offset, place.contentEnd, IsCellEnd)) cellEnds.push_back("");
+    const bool inNewBlock = newLine && offset == newLine->at && !newLine->open.empty();
+    const EditSides sides{
+        offset, IndexIf(caret > 0 && EndOf(characters[caret - 1]) <= offset, caret - 1),
+        IndexIf(caret < characters.size() && characters[caret].offset >= offset, caret)};
+    const auto tryWith = [&](int mending, const Mends& mends) {
+      for (const std::string& source : inNewBlock ? blockSources : sources) {
         for (const std::string_view cellEnd : cellEnds) {
-          Changes changes;
+          Changes changes = mends.first;
           std::string text = source;
-          const bool blankBeforeHard = mending >= kBlankBeforeHard && caret > 0 &&
-                                       characters[caret - 1].blank &&
-                                       EndOf(characters[caret - 1]) <= offset;
-          if (mending >= kStrayMarkupEnded) {
-            // (A blank made hard is written "&nbsp;", which nothing lengthens.)
-            if (auto fix = StrayMarkupMend(html, characters, offset);
-                fix && !(blankBeforeHard && fix->begin >= characters[caret - 1].offset)) {
-              changes.push_back(*fix);
-            }
-          }
           if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
             text.replace(text.size() - 1, 1, kHardBlank);
           }
-          if (mending >= kPreformattedLineKept) {
-            if (auto fix = LineBreakAfterPreformattedStart(html, offset)) changes.push_back(*fix);
-          }
           if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
           if (amongCells) text = "<td>" + text + std::string(cellEnd);
+          if (inNewBlock) text = newLine->open + text + newLine->close;
           const std::size_t typedText = changes.size();
           std::size_t at = offset;
           if (stray) {
@@ -760,20 +849,14 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
             at = stray->tableEnd;
           }
           changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
-          if (mending >= kBlankAfterHard && caret < characters.size() &&
-              characters[caret].blank && characters[caret].offset >= offset) {
-            const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
-            changes.insert(changes.end(), blank.begin(), blank.end());
-          }
-          if (blankBeforeHard) {
-            const Changes blank = BlankWhiteSpace(html, characters, caret - 1, kHardBlank);
-            changes.insert(changes.end(), blank.begin(), blank.end());
-          }
-          if (attempts.Try(changes, at, typedText)) {
-            return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
-          }
+          changes.insert(changes.end(), mends.last.begin(), mends.last.end());
+          if (attempts.Try(changes, at, typedText)) return true;
         }
       }
+      return false;
+    };
+    if (ClimbMendings(html, characters, sides, tryWith)) {
+      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
     }
   }
   return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
@@ -815,7 +898,8 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
   const std::size_t open = html.rfind('<', offset);
   if (referencesRead && open != std::string::npos && offset - open <= 16 &&
       html.substr(open, 2) == "</") {
-    const Changes escaped{{open, open + 1, "&lt;"}, {offset, offset, std::string(source)}};
+    const Changes escaped{{open, open + 1, html::EscapeHtml("<")},
+                          {offset, offset, std::string(source)}};
     if (attempts.Try(escaped, offset, 1)) {
       return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : caret;
     }
@@ -841,8 +925,7 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       caret >= 2 ? EndOf(characters[caret - 2]) : place.contentStart;
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
-    ways = LineJoins(html, characters, caret, place.contentEnd, place.start.Tokens(),
-                      place.first == 0);
+    ways = LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0);
     // The line break a rule makes after text is the rule's: it goes with the rule (rule.h).
     if (const std::optional<Change> rule = RuleBefore(html, gone.offset, EndOf(gone))) {
       ways.push_back({*rule});
@@ -892,8 +975,7 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       // A <br> or a preformatted line break that a block's tag follows: that tag would make
       // the same line; the two lines join.
       for (Changes& join :
-           LineJoins(html, characters, caret, place.contentEnd, place.start.Tokens(),
-                      place.first == 0)) {
+           LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0)) {
         ways.push_back(std::move(join));
       }
     } else {
@@ -924,29 +1006,10 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   Attempts attempts(html, place, caret - 1, caret, {});
   for (const Changes& way : ways) {
     const std::size_t at = way.front().begin;
-    for (int mending = kPlain; mending < kMendings; ++mending) {
-      Changes changes = way;
-      const bool blankBeforeHard =
-          mending >= kBlankBeforeHard && caret >= 2 && characters[caret - 2].blank;
-      if (mending >= kStrayMarkupEnded) {
-        if (auto fix = StrayMarkupMend(html, characters, at);
-            fix && !(blankBeforeHard && fix->begin >= characters[caret - 2].offset)) {
-          changes.push_back(*fix);
-        }
-      }
-      if (mending >= kPreformattedLineKept) {
-        if (auto fix = LineBreakAfterPreformattedStart(html, at)) changes.push_back(*fix);
-      }
-      if (mending >= kBlankAfterHard && caret < characters.size() && characters[caret].blank) {
-        const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
-        changes.insert(changes.end(), blank.begin(), blank.end());
-      }
-      if (blankBeforeHard) {
-        const Changes blank = BlankWhiteSpace(html, characters, caret - 2, kHardBlank);
-        changes.insert(changes.end(), blank.begin(), blank.end());
-      }
-      if (attempts.Try(changes, at)) break;
-    }
+    const EditSides sides{at, IndexIf(caret >= 2, caret - 2),
+                          IndexIf(caret < characters.size(), caret)};
+    ClimbMendings(html, characters, sides,
+                  [&](int, const Mends& mends) { return attempts.Try(WithMends(way, mends), at); });
     if (attempts.Done()) break;
   }
   // Where no way shows as meant (markup broken past mending), nothing changes, as at a table's
@@ -973,14 +1036,15 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
   // no element the run crosses loses a start or an end. An inline element that holds only the
   // run's text goes whole, its tags next to the run too, as it would show nothing (and be read
   // at every key after).
-  struct Piece {
+  // A token of the source around the run, or the part of a text token within it or beside it.
+  struct SourceSpan {
     std::size_t begin;
     std::size_t end;
     bool text;
     bool gone;
   };
   const std::size_t lead = from > 0 ? std::min(EndOf(characters[from - 1]), begin) : begin;
-  std::vector<Piece> pieces;
+  std::vector<SourceSpan> pieces;
   std::vector<std::pair<std::string, std::size_t>> open;  // a start tag's name and piece
   html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, next); token.kind != html::TokenKind::kEnd;
@@ -1008,12 +1072,12 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
     const std::size_t start = open.back().second;
     open.pop_back();
     const bool empty = std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(start) + 1,
-                                   pieces.end() - 1, [](const Piece& each) { return each.gone; });
+                                   pieces.end() - 1, [](const SourceSpan& each) { return each.gone; });
     if (empty) pieces[start].gone = pieces.back().gone = true;
   }
   Changes text;
   Changes whole;
-  for (const Piece& piece : pieces) {
+  for (const SourceSpan& piece : pieces) {
     if (!piece.gone) continue;
     if (piece.text) text.push_back({piece.begin, piece.end, {}});
     if (!whole.empty() && whole.back().end == piece.begin) {
@@ -1042,36 +1106,18 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
   }
 
   Attempts attempts(html, place, from, caret, {});
+  const EditSides sides{begin, IndexIf(from >= 1, from - 1),
+                        IndexIf(caret < characters.size(), caret)};
   for (const Changes& way : ways) {
-    for (int mending = kPlain; mending < kMendings; ++mending) {
-      Changes changes = way;
-      const bool blankBeforeHard =
-          mending >= kBlankBeforeHard && from >= 1 && characters[from - 1].blank;
-      if (mending >= kStrayMarkupEnded) {
-        if (auto fix = StrayMarkupMend(html, characters, begin);
-            fix && !(blankBeforeHard && fix->begin >= characters[from - 1].offset)) {
-          changes.push_back(*fix);
-        }
-      }
-      if (mending >= kPreformattedLineKept) {
-        if (auto fix = LineBreakAfterPreformattedStart(html, begin)) changes.push_back(*fix);
-      }
-      if (mending >= kBlankAfterHard && caret < characters.size() && characters[caret].blank) {
-        const Changes blank = BlankWhiteSpace(html, characters, caret, kHardBlank);
-        changes.insert(changes.end(), blank.begin(), blank.end());
-      }
-      if (blankBeforeHard) {
-        const Changes blank = BlankWhiteSpace(html, characters, from - 1, kHardBlank);
-        changes.insert(changes.end(), blank.begin(), blank.end());
-      }
+    ClimbMendings(html, characters, sides, [&](int, const Mends& mends) {
+      const Changes changes = WithMends(way, mends);
       // (Where the way takes tags before the run away too, its content stood where they did.)
-      if (attempts.Try(changes, way.front().begin)) {
-        if (attempts.Succeeded() && runAt != nullptr) {
-          *runAt = ShiftedBy(changes, way.front().begin, std::string::npos);
-        }
-        break;
+      if (!attempts.Try(changes, way.front().begin)) return false;
+      if (attempts.Succeeded() && runAt != nullptr) {
+        *runAt = ShiftedBy(changes, way.front().begin, std::string::npos);
       }
-    }
+      return true;
+    });
     if (attempts.Done()) break;
   }
   emptiedCell = attempts.Succeeded() ? attempts.CellEmptiedAt() : std::nullopt;

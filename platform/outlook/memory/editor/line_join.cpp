@@ -6,10 +6,14 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
+#include "platform/hashing/keyed_hash.h"
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
+#include "platform/html/escape.h"
 #include "platform/html/from_text.h"
+#include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 
@@ -25,11 +29,12 @@ bool IsCellTab(const VisibleCharacter& character) {
 }
 
 // A token kept past the tokenizer's next one: its name copied.
-struct Piece {
+struct CopiedToken {
   html::TokenKind kind;
   std::size_t begin;
   std::size_t end;
-  std::string name;  // a tag's, "/" in front for an end tag
+  std::string name;   // a tag's, "/" in front for an end tag
+  std::string style;  // a start tag's style attribute's value, as written
 
   bool IsTag() const { return kind == html::TokenKind::kTag; }
   bool IsEndTag() const { return IsTag() && name.starts_with('/'); }
@@ -43,19 +48,20 @@ struct Piece {
 };
 
 // The tokens read on by `tokens` to `to`, at most `most` of them.
-std::vector<Piece> PiecesReadBy(html::Tokenizer tokens, std::string_view html, std::size_t to,
-                                std::size_t most = SIZE_MAX) {
-  std::vector<Piece> pieces;
+std::vector<CopiedToken> PiecesReadBy(html::Tokenizer tokens, std::string_view html, std::size_t to,
+                                      std::size_t most = SIZE_MAX) {
+  std::vector<CopiedToken> pieces;
   for (html::Token token = tokens.Next(html, to);
        token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
-    pieces.push_back({token.kind, token.begin, token.end, std::string(token.name)});
+    pieces.push_back(
+        {token.kind, token.begin, token.end, std::string(token.name), std::string(token.style)});
   }
   return pieces;
 }
 
 // The tokens between two offsets, at most `most` of them (what lies further is not wanted).
-std::vector<Piece> Pieces(std::string_view html, std::size_t from, std::size_t to,
-                          std::size_t most = SIZE_MAX) {
+std::vector<CopiedToken> Pieces(std::string_view html, std::size_t from, std::size_t to,
+                                std::size_t most = SIZE_MAX) {
   return PiecesReadBy(html::Tokenizer(from), html, to, most);
 }
 
@@ -101,7 +107,7 @@ bool IsDocumentsOwn(std::string_view name) {
 
 // A tag that starts or ends a line: a block's, a table part's, a <br>; and the document's own,
 // which no line reaches across.
-bool BreaksLine(const Piece& piece) {
+bool BreaksLine(const CopiedToken& piece) {
   if (!piece.IsTag()) return false;
   const std::string_view name = piece.Element();
   return name == "br" || html::IsBlockElement(name) || html::IsTablePart(name) ||
@@ -116,7 +122,7 @@ bool EndTagMayBeLeftOut(std::string_view name) {
 // Whether the element, whose end tag a writer may leave out, ends at this tag, as HTML ends it:
 // at an end tag of what holds it, at the start of its like, and a paragraph at the start of any
 // block.
-bool EndsAt(std::string_view name, const Piece& next) {
+bool EndsAt(std::string_view name, const CopiedToken& next) {
   if (!EndTagMayBeLeftOut(name)) return false;
   if (!next.IsTag()) return false;
   if (next.IsEndTag())
@@ -129,43 +135,74 @@ bool EndsAt(std::string_view name, const Piece& next) {
 
 // The inline elements HTML opens again in the blocks after one that ends with them open.
 bool IsFormatting(std::string_view name) {
-  static constexpr std::string_view kFormatting[] = {"a",     "b",      "big",    "code",
-                                                     "em",    "font",   "i",      "nobr",
-                                                     "s",     "small",  "strike", "strong",
-                                                     "tt",    "u"};
+  static constexpr std::string_view kFormatting[] = {"a",      "b",      "big",  "code", "em",
+                                                     "font",   "i",      "nobr", "s",    "small",
+                                                     "strike", "strong", "tt",   "u"};
   return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
 }
 
-// Whether an element of the name may be open at `at`: more of its start tags than of its end
-// tags come before.
-bool OpenAt(std::string_view html, std::string_view name, std::size_t at) {
-  std::ptrdiff_t open = 0;
-  for (const Piece& piece : Pieces(html, 0, at)) {
-    if (piece.IsTag() && piece.Element() == name) open += piece.IsEndTag() ? -1 : 1;
+// What reading back from an offset to `from` tells of the tables there: whether the start tag of
+// one that holds the offset stands there (past whole tables, so that in a table only the table
+// is read), and else how many end tags of tables begun before `from` were read.
+struct TablesReadBack {
+  bool open = false;
+  std::size_t endedBefore = 0;
+};
+
+TablesReadBack ReadBackTables(std::string_view html, std::size_t from, std::size_t offset) {
+  const auto isTag = [&](std::size_t at, std::string_view name) {
+    if (html.size() - at < name.size() + 1) return false;
+    for (std::size_t i = 0; i < name.size(); ++i) {
+      if (std::tolower(static_cast<unsigned char>(html[at + i])) != name[i]) return false;
+    }
+    const char after = at + name.size() < html.size() ? html[at + name.size()] : '>';
+    return after == '>' || after == '/' || html::IsSpace(after);
+  };
+  std::size_t ended = 0;
+  for (std::size_t at = std::min(offset, html.size()); at-- > from;) {
+    if (html[at] != '<') continue;
+    if (isTag(at + 1, "/table")) {
+      ++ended;
+    } else if (isTag(at + 1, "table")) {
+      if (ended == 0) return {true, 0};
+      --ended;
+    }
   }
-  return open > 0;
+  return {false, ended};
+}
+
+// How many more start tags of the name than end tags `tokens` reads on to `at`.
+std::ptrdiff_t MoreStartTagsTo(html::Tokenizer tokens, std::string_view html, std::string_view name,
+                               std::size_t at) {
+  std::ptrdiff_t more = 0;
+  for (html::Token token = tokens.Next(html, at); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, at)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    const bool endTag = token.name.starts_with('/');
+    if ((endTag ? token.name.substr(1) : token.name) == name) more += endTag ? -1 : 1;
+  }
+  return more;
 }
 
 // A cell's start tag within a line: where no table holds it HTML passes it over, as the reading
 // of lines does (a cell of a table begins no line of its own).
-bool IsCellStart(const Piece& piece) {
+bool IsCellStart(const CopiedToken& piece) {
   return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
 }
 
 // A tag of a table's part other than the table's own, which HTML passes over where no table is
 // open.
-bool IsInnerTablePart(const Piece& piece) {
+bool IsInnerTablePart(const CopiedToken& piece) {
   return piece.IsTag() && html::IsTablePart(piece.Element()) && piece.Element() != "table";
 }
 
 // The paragraph, list entry, term or description open at `to`, as far as the tags from `from`
 // on tell: any block's tag ends a paragraph, as HTML ends one, and begins another block. Read
 // from the body's start, the tags of a table's parts where no table is open count for nothing.
-std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from,
-                                         std::size_t to) {
+std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from, std::size_t to) {
   std::optional<std::string> open;
   std::ptrdiff_t tables = 0;
-  for (const Piece& piece : Pieces(html, from, to)) {
+  for (const CopiedToken& piece : Pieces(html, from, to)) {
     if (!piece.IsTag() || IsCellStart(piece)) continue;
     if (piece.Element() == "table") tables += piece.IsEndTag() ? -1 : 1;
     if (IsInnerTablePart(piece) && from == 0 && tables <= 0) continue;
@@ -180,7 +217,7 @@ std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from
 // Whether a paragraph's end tag stands at `at` where no paragraph is open, as far as the tags from
 // the line's start (`lineBreaking`, the tag that starts it) tell ("<div>B</p>"): HTML makes an
 // empty paragraph of it, which ends the line and would hold an empty one once the line is gone.
-bool StrayParagraphEnd(std::string_view html, const Piece& lineBreaking, std::size_t at) {
+bool StrayParagraphEnd(std::string_view html, const CopiedToken& lineBreaking, std::size_t at) {
   html::Tokenizer tokens(at);
   if (tokens.Next(html, html.size()).name != "/p") return false;
   return EndableOpenAt(html, lineBreaking.begin, at) != std::optional<std::string>("p");
@@ -197,7 +234,7 @@ class ElementsOpen {
   // `fromStart` where the tags are read from the body's start.
   explicit ElementsOpen(bool fromStart) : fromStart_(fromStart) {}
 
-  void Read(const Piece& piece) {
+  void Read(const CopiedToken& piece) {
     if (!piece.IsTag() || IsCellStart(piece)) return;
     // Read from the body's start, a table's part where no table is open is nothing to HTML.
     if (IsInnerTablePart(piece) && fromStart_ && !TableOpen()) return;
@@ -211,7 +248,7 @@ class ElementsOpen {
         if (name == "dt" || name == "dd") CloseLast({"dt", "dd"}, PassedByEntry);
         CloseLast({"p"}, Any);
       }
-      open_.push_back(piece);
+      Push(piece);
       return;
     }
     // An entry's end tag ends no list begun in the entry.
@@ -223,18 +260,40 @@ class ElementsOpen {
     if (block && name != "p" && !fromStart_) Close(0);
   }
 
-  std::vector<Piece> InlineElements() const {
-    std::vector<Piece> inlines;
-    for (const Piece& each : open_) {
+  std::vector<CopiedToken> InlineElements() const {
+    std::vector<CopiedToken> inlines;
+    for (const CopiedToken& each : open_) {
       if (Inline(each.Element())) inlines.push_back(each);
     }
     return inlines;
   }
 
  private:
-  bool TableOpen() const {
-    return std::any_of(open_.begin(), open_.end(),
-                       [](const Piece& each) { return each.Element() == "table"; });
+  bool TableOpen() const { return IsOpen("table"); }
+  bool IsOpen(std::string_view name) const {
+    const auto found = openCounts_.find(name);
+    return found != openCounts_.end() && found->second > 0;
+  }
+  // Whether an open element stops a look for the names that `passes` would pass over: only a
+  // block or a table's part can, and of those few names only, however many elements are open.
+  bool OneOpenStops(bool (*passes)(std::string_view)) const {
+    return std::any_of(blocksOpen_.begin(), blocksOpen_.end(), [&](const auto& each) {
+      return each.second > 0 && !passes(each.first);
+    });
+  }
+
+  void Push(const CopiedToken& piece) {
+    open_.push_back(piece);
+    Count(piece.Element(), 1);
+  }
+  void Count(std::string_view name, std::ptrdiff_t change) {
+    const auto add = [&](auto& counts) {
+      auto found = counts.find(name);
+      if (found == counts.end()) found = counts.emplace(std::string(name), 0).first;
+      found->second = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(found->second) + change);
+    };
+    add(openCounts_);
+    if (!Inline(name)) add(blocksOpen_);
   }
 
   static bool Any(std::string_view) { return true; }
@@ -253,6 +312,12 @@ class ElementsOpen {
   // another stands before it, nothing ends.
   Found CloseLast(std::initializer_list<std::string_view> names,
                   bool (*passes)(std::string_view)) {
+    // None of them open (a block's start under many open blocks): looking through the open
+    // elements would only tell whether one stops the look.
+    const auto open = [&](std::string_view name) { return IsOpen(name); };
+    if (std::none_of(names.begin(), names.end(), open)) {
+      return OneOpenStops(passes) ? Found::kPassedOver : Found::kNone;
+    }
     for (std::size_t i = open_.size(); i-- > 0;) {
       const std::string_view name = open_[i].Element();
       if (std::find(names.begin(), names.end(), name) != names.end()) {
@@ -265,39 +330,47 @@ class ElementsOpen {
   }
 
   void Close(std::size_t from) {
-    std::vector<Piece> opened;
+    std::vector<CopiedToken> opened;
     for (std::size_t i = from + 1; i < open_.size(); ++i) {
       if (IsFormatting(open_[i].Element())) opened.push_back(open_[i]);
     }
+    for (std::size_t i = from; i < open_.size(); ++i) Count(open_[i].Element(), -1);
     open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(from), open_.end());
-    open_.insert(open_.end(), opened.begin(), opened.end());
+    for (const CopiedToken& each : opened) Push(each);
   }
 
+  using Counts =
+      std::unordered_map<std::string, std::size_t, hashing::KeyedTextHash, std::equal_to<>>;
+
   bool fromStart_;
-  std::vector<Piece> open_;
+  std::vector<CopiedToken> open_;
+  // How many of each name are open, and apart those of the blocks' and table parts' names (a
+  // few), so that a look for a name none is open of costs nothing however deep elements nest.
+  Counts openCounts_;
+  Counts blocksOpen_;
 };
 
 // Whether the element, by its start tag, is among the open ones.
-bool StillOpen(const std::vector<Piece>& open, const Piece& element) {
+bool StillOpen(const std::vector<CopiedToken>& open, const CopiedToken& element) {
   return std::any_of(open.begin(), open.end(),
-                     [&](const Piece& each) { return each.begin == element.begin; });
+                     [&](const CopiedToken& each) { return each.begin == element.begin; });
 }
 
 // Whether the end tag ends every inline element begun from `from` on, as the reading there
 // reads on to it: one of a block that is not open ends nothing.
 bool EndsAllBegunFrom(ElementsOpen reading, std::string_view html, std::size_t from,
-                      const Piece& endTag) {
-  for (const Piece& piece : Pieces(html, from, endTag.end)) reading.Read(piece);
-  const std::vector<Piece> open = reading.InlineElements();
+                      const CopiedToken& endTag) {
+  for (const CopiedToken& piece : Pieces(html, from, endTag.end)) reading.Read(piece);
+  const std::vector<CopiedToken> open = reading.InlineElements();
   return std::none_of(open.begin(), open.end(),
-                      [&](const Piece& each) { return each.begin >= from; });
+                      [&](const CopiedToken& each) { return each.begin >= from; });
 }
 
 // Whether a block's start tag stands between the offsets (the document's own tags, which HTML
 // takes for nothing in the body, begin none).
 bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
-  const std::vector<Piece> pieces = Pieces(html, from, to);
-  return std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
+  const std::vector<CopiedToken> pieces = Pieces(html, from, to);
+  return std::any_of(pieces.begin(), pieces.end(), [](const CopiedToken& piece) {
     return piece.IsTag() && !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br" &&
            !IsDocumentsOwn(piece.Element());
   });
@@ -313,7 +386,7 @@ struct MovedLine {
   std::string reopened;
   std::size_t reopenedCount = 0;
   std::vector<std::pair<std::string, std::string>> left;  // name, start tag; outermost first
-  std::vector<std::string> reopenedNames;  // in the order they are opened again
+  std::vector<std::string> reopenedNames;                 // in the order they are opened again
   bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
 };
 
@@ -327,7 +400,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   };
   std::vector<Open> open;
   MovedLine line;
-  for (const Piece& piece : Pieces(html, from, to)) {
+  for (const CopiedToken& piece : Pieces(html, from, to)) {
     if (piece.kind != html::TokenKind::kSpace || piece.end > shownFrom) {
       const std::string_view written = html.substr(piece.begin, piece.end - piece.begin);
       line.text += written;
@@ -374,18 +447,50 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   return line;
 }
 
+// An attribute's value as HTML reads it where it is written so: its references decoded, but a
+// named one without its ";" before a letter, a digit or "=", which a value keeps as written.
+std::string AttributeValue(std::string_view written) {
+  std::string value;
+  std::string decoded;
+  for (std::size_t at = 0; at < written.size();) {
+    const std::size_t length = written[at] == '&' ? html::EntityLength(written, at, decoded) : 0;
+    const unsigned char after =
+        at + length < written.size() ? static_cast<unsigned char>(written[at + length]) : '\0';
+    const bool asWritten =
+        length == 0 || (written[at + length - 1] != ';' && written[at + 1] != '#' &&
+                        (std::isalnum(after) != 0 || after == '='));
+    if (asWritten) {
+      value += written[at++];
+    } else {
+      value += decoded;
+      at += length;
+    }
+  }
+  return value;
+}
+
 // The moved text's white space written so that it shows as it did: where it was preformatted,
-// a blank as a hard blank and a tab as typed tabs are written; else each run as one blank.
+// a blank as a hard blank and a tab as typed tabs are written; else each run as one blank, and
+// none after the text's last word, where it showed nothing at the line's end and would show in
+// the preformatted text it joins.
 std::string WhiteSpaceAs(std::string_view text, bool kept) {
-  std::string out;
+  std::size_t textEnd = 0;
   html::Tokenizer tokens;
+  for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(text, text.size())) {
+    if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) {
+      textEnd = token.end;
+    }
+  }
+  std::string out;
+  tokens = html::Tokenizer();
   for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(text, text.size())) {
     const std::string_view written = text.substr(token.begin, token.end - token.begin);
     if (token.kind != html::TokenKind::kSpace) {
       out += written;
     } else if (!kept) {
-      out += ' ';
+      if (token.begin < textEnd) out += ' ';
     } else {
       for (const char c : written) {
         out += c == ' '    ? std::string("&nbsp;")
@@ -399,36 +504,12 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
 
 }  // namespace
 
-bool TableOpenAt(std::string_view html, std::size_t offset) {
-  // Read back from the offset to the start tag of the table that holds it, past whole tables,
-  // so that in a table only the table is read; where none is open, the body before.
-  const auto isTag = [&](std::size_t at, std::string_view name) {
-    if (html.size() - at < name.size() + 1) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(html[at + i])) != name[i]) return false;
-    }
-    const char after = at + name.size() < html.size() ? html[at + name.size()] : '>';
-    return after == '>' || after == '/' || html::IsSpace(after);
-  };
-  std::size_t ended = 0;
-  for (std::size_t at = std::min(offset, html.size()); at-- > 0;) {
-    if (html[at] != '<') continue;
-    if (isTag(at + 1, "/table")) {
-      ++ended;
-    } else if (isTag(at + 1, "table")) {
-      if (ended == 0) return true;
-      --ended;
-    }
-  }
-  return false;
-}
-
 namespace {
 
 // Whether a table's tag stands in [from, to).
 bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
-  const std::vector<Piece> pieces = Pieces(html, from, to);
-  return std::any_of(pieces.begin(), pieces.end(), [](const Piece& piece) {
+  const std::vector<CopiedToken> pieces = Pieces(html, from, to);
+  return std::any_of(pieces.begin(), pieces.end(), [](const CopiedToken& piece) {
     return piece.IsTag() && html::IsTablePart(piece.Element());
   });
 }
@@ -445,8 +526,8 @@ bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleChar
     ++k;
   }
   if (k == caret) return false;
-  const std::vector<Piece> line = Pieces(html, EndOf(gone), EndOf(characters[k - 1]));
-  return std::any_of(line.begin(), line.end(), [](const Piece& piece) {
+  const std::vector<CopiedToken> line = Pieces(html, EndOf(gone), EndOf(characters[k - 1]));
+  return std::any_of(line.begin(), line.end(), [](const CopiedToken& piece) {
     return (piece.IsTag() && !BreaksLine(piece)) || piece.kind == html::TokenKind::kComment;
   });
 }
@@ -459,8 +540,8 @@ bool JoinsTextAfterCellsOfNoTable(std::string_view html,
                                   const std::vector<VisibleCharacter>& characters,
                                   std::size_t caret) {
   const VisibleCharacter& gone = characters[caret - 1];
-  const std::vector<Piece> between = Pieces(html, gone.offset, characters[caret].offset);
-  if (std::any_of(between.begin(), between.end(), [](const Piece& piece) {
+  const std::vector<CopiedToken> between = Pieces(html, gone.offset, characters[caret].offset);
+  if (std::any_of(between.begin(), between.end(), [](const CopiedToken& piece) {
         return BreaksLine(piece) && !piece.IsEndTag() && piece.Element() != "br";
       })) {
     return false;
@@ -485,147 +566,224 @@ bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& 
          JoinsTextAfterCellsOfNoTable(html, characters, caret);
 }
 
-std::vector<Changes> LineJoins(std::string_view html,
-                               const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd, const html::Tokenizer& tokens,
-                               bool fromContentStart) {
-  if (caret == 0 || caret > characters.size()) return {};
-  const VisibleCharacter& gone = characters[caret - 1];
-  if (gone.text != kLineBreak) return {};
-  const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
-  // A line break of the text's own (a <br>, one kept in <pre>) goes with the join; a block's is
-  // its tag, which stays.
-  const bool ownBreak = !gone.madeByMarkup;
-  const std::size_t scanFrom = ownBreak ? EndOf(gone) : gone.offset;
-  if (next < scanFrom) return {};
+namespace {
+
+// Backspace's join at one caret, worked out in the order a reader follows it: where the second
+// line starts and ends, the markup that moves, where it goes among the first line's elements,
+// what it leaves empty (which goes too), and the ways of writing all that.
+class LineJoin {
+ public:
+  LineJoin(std::string_view html, const std::vector<VisibleCharacter>& characters,
+           std::size_t caret, std::size_t contentEnd, const html::VisibleTextReader& start,
+           bool fromContentStart)
+      : html_(html),
+        characters_(characters),
+        caret_(caret),
+        contentEnd_(contentEnd),
+        start_(start),
+        tokens_(start.Tokens()),
+        fromBodyStart_(fromContentStart || characters.front().offset <= kReadFromStartWithin),
+        gone_(characters[caret - 1]) {}
+
+  std::vector<Changes> Ways() {
+    if (!FindLineStart() || !FindLineEnd() || !TakeLine()) return {};
+    FindWhereLineGoes();
+    TakeEndTagsOfWhatLineLeftOpen();
+    TakeWhatLineLeavesEmpty();
+    FindWhereTextGoes();
+    if (!WriteLineAsItShows()) return {};
+    CarryBlockStyles();
+    return Written();
+  }
+
+ private:
+  // Whether an element of the name (a block or a table's part) may be open at `at`: more of its
+  // start tags than of its end tags come before. Near the body's start they are counted from
+  // there; further on, from the reading the key's characters begin at, which knows whether one
+  // is open there: the join then costs what lies around the caret.
+  bool OpenAt(std::string_view name, std::size_t at) const {
+    if (fromBodyStart_ || at < tokens_.Offset()) {
+      return MoreStartTagsTo(html::Tokenizer(), html_, name, at) > 0;
+    }
+    return (start_.IsOpen(name) ? 1 : 0) + MoreStartTagsTo(tokens_, html_, name, at) > 0;
+  }
+
+  // Whether a table is open at the offset (TableOpenAt). Further from the body's start than the
+  // reading the key's characters begin at, only the tags after that reading are read back: it
+  // knows whether a table is open there. Where a table begun before it ends after it, the body
+  // before is read as near the start.
+  bool TableOpenAt(std::size_t offset) const {
+    if (fromBodyStart_ || offset < tokens_.Offset()) return memory::TableOpenAt(html_, offset);
+    const TablesReadBack back = ReadBackTables(html_, tokens_.Offset(), offset);
+    if (back.open) return true;
+    if (back.endedBefore == 0) return start_.IsOpen("table");
+    return memory::TableOpenAt(html_, offset);
+  }
 
   // The second line starts after the last tag between the lines that starts or ends one. At the
   // end of the text or of a cell it may be an empty line that a <br> holds, which the end takes
   // back.
-  const bool emptyLast = caret == characters.size() || IsCellTab(characters[caret]);
-  std::vector<Piece> between = Pieces(html, scanFrom, next);
-  std::optional<Piece> heldBy;
-  if (emptyLast) {
-    const auto breakTag = std::find_if(between.begin(), between.end(), [](const Piece& piece) {
-      return piece.IsTag() && piece.Element() == "br";
-    });
-    if (breakTag != between.end()) {
-      heldBy = *breakTag;
-      between.erase(breakTag, between.end());
-    }
-  }
-  std::size_t lastBreaking = between.size();
-  for (std::size_t i = 0; i < between.size(); ++i) {
-    if (BreaksLine(between[i])) lastBreaking = i;
-  }
-  if (lastBreaking == between.size()) return {};
-  // An empty last line that a block makes ("<p></p>" at the end) lies in the last block begun,
-  // though the end tags of the blocks around it follow.
-  if (emptyLast && !heldBy) {
-    for (std::size_t i = between.size(); i-- > 0;) {
-      if (BreaksLine(between[i]) && !between[i].IsEndTag() && between[i].Element() != "br") {
-        lastBreaking = i;
-        break;
+  bool FindLineStart() {
+    next_ = caret_ < characters_.size() ? characters_[caret_].offset : contentEnd_;
+    // A line break of the text's own (a <br>, one kept in <pre>) goes with the join; a block's
+    // is its tag, which stays.
+    ownBreak_ = !gone_.madeByMarkup;
+    scanFrom_ = ownBreak_ ? EndOf(gone_) : gone_.offset;
+    if (next_ < scanFrom_) return false;
+    const bool emptyLast = caret_ == characters_.size() || IsCellTab(characters_[caret_]);
+    between_ = Pieces(html_, scanFrom_, next_);
+    if (emptyLast) {
+      const auto breakTag = std::find_if(
+          between_.begin(), between_.end(),
+          [](const CopiedToken& piece) { return piece.IsTag() && piece.Element() == "br"; });
+      if (breakTag != between_.end()) {
+        heldBy_ = *breakTag;
+        between_.erase(breakTag, between_.end());
       }
     }
+    lastBreaking_ = between_.size();
+    for (std::size_t i = 0; i < between_.size(); ++i) {
+      if (BreaksLine(between_[i])) lastBreaking_ = i;
+    }
+    if (lastBreaking_ == between_.size()) return false;
+    // An empty last line that a block makes ("<p></p>" at the end) lies in the last block begun,
+    // though the end tags of the blocks around it follow.
+    if (emptyLast && !heldBy_) {
+      for (std::size_t i = between_.size(); i-- > 0;) {
+        if (BreaksLine(between_[i]) && !between_[i].IsEndTag() && between_[i].Element() != "br") {
+          lastBreaking_ = i;
+          break;
+        }
+      }
+    }
+    for (const CopiedToken& piece : between_) {
+      if (piece.IsTag() && html::IsTablePart(piece.Element())) return false;
+    }
+    lineStart_ = between_[lastBreaking_].end;
+    // White space before the line's first character shows nothing: it stays.
+    while (lineStart_ < next_ && html::IsSpace(html_[lineStart_])) ++lineStart_;
+    // A line of raw text (an <xmp>'s) holds no markup, whatever it looks like.
+    atLine_ = ReadOnTo(tokens_, html_, lineStart_);
+    rawLine_ = TextKindOf(atLine_) != TextKind::kMarkup;
+    return true;
   }
-  for (const Piece& piece : between) {
-    if (piece.IsTag() && html::IsTablePart(piece.Element())) return {};
-  }
-  std::size_t lineStart = between[lastBreaking].end;
-  // White space before the line's first character shows nothing: it stays.
-  while (lineStart < next && html::IsSpace(html[lineStart])) ++lineStart;
-  // A line of raw text (an <xmp>'s) holds no markup, whatever it looks like.
-  const html::Tokenizer atLine = ReadOnTo(tokens, html, lineStart);
-  const bool rawLine = TextKindOf(atLine) != TextKind::kMarkup;
 
   // The line ends at its own line break, or, the last line of the text or of a cell, at the
   // first tag that ends it.
-  std::size_t lineEnd = contentEnd;
-  std::size_t breakEnd = contentEnd;  // past the line's own line break, which goes
-  // A cell's tab where no table is open shows only in the reading (HTML takes the cell's tags
-  // for nothing): the line goes on past it.
-  std::size_t k = caret;
-  bool pastCellsOfNoTable = false;
-  for (; k < characters.size() && characters[k].text != kLineBreak; ++k) {
-    if (!IsCellTab(characters[k])) continue;
-    if (k == caret || TableOpenAt(html, characters[k].offset)) break;
-    pastCellsOfNoTable = true;
+  bool FindLineEnd() {
+    lineEnd_ = contentEnd_;
+    breakEnd_ = contentEnd_;
+    // A cell's tab where no table is open shows only in the reading (HTML takes the cell's tags
+    // for nothing): the line goes on past it.
+    std::size_t& k = lineEndCharacter_;
+    k = caret_;
+    for (; k < characters_.size() && characters_[k].text != kLineBreak; ++k) {
+      if (!IsCellTab(characters_[k])) continue;
+      if (k == caret_ || TableOpenAt(characters_[k].offset)) break;
+      pastCellsOfNoTable_ = true;
+    }
+    if (heldBy_) {
+      lineEnd_ = heldBy_->begin;
+      breakEnd_ = heldBy_->end;
+    } else if (k < characters_.size() && characters_[k].text == kLineBreak) {
+      EndAtLineBreak(characters_[k]);
+    } else {
+      EndAtTagAfterLastLine();
+    }
+    return lineEnd_ >= lineStart_;
   }
-  if (heldBy) {
-    lineEnd = heldBy->begin;
-    breakEnd = heldBy->end;
-  } else if (k < characters.size() && characters[k].text == kLineBreak) {
-    lineEnd = characters[k].offset;
-    breakEnd =
-        characters[k].madeByMarkup && !StrayParagraphEnd(html, between[lastBreaking], lineEnd)
-            ? lineEnd
-            : EndOf(characters[k]);
+
+  void EndAtLineBreak(const VisibleCharacter& lineBreak) {
+    const std::size_t k = lineEndCharacter_;
+    lineEnd_ = lineBreak.offset;
+    breakEnd_ =
+        lineBreak.madeByMarkup && !StrayParagraphEnd(html_, between_[lastBreaking_], lineEnd_)
+            ? lineEnd_
+            : EndOf(lineBreak);
+    if (!lineBreak.madeByMarkup) return;
     // A table part's end tag before the break its row or table makes, where none of its name
     // is open, ends nothing (HTML passes it over): the line's text ends before it, and it stays.
     // So does the end tag of the line's own block there ("<p>B</p></td></tr>"), whose line break
     // the row's stands for.
-    if (characters[k].madeByMarkup) {
-      const Piece& lineBlock = between[lastBreaking];
-      for (const Piece& piece : Pieces(html, k > caret ? EndOf(characters[k - 1]) : lineStart,
-                                       characters[k].offset)) {
-        const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
-                                 !OpenAt(html, piece.Element(), piece.begin);
-        const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
-                                   html::IsBlockElement(lineBlock.Element()) &&
-                                   piece.Element() == lineBlock.Element();
-        if (endsNothing || endsLineBlock) {
-          lineEnd = breakEnd = piece.begin;
-          break;
-        }
-        if (BreaksLine(piece)) break;
+    // A <br> there showed nothing, the line's end standing right after it (the last line of a
+    // table's cell); once the line is gone it would hold an empty one: it goes with the line.
+    const CopiedToken& lineBlock = between_[lastBreaking_];
+    for (const CopiedToken& piece :
+         Pieces(html_, k > caret_ ? EndOf(characters_[k - 1]) : lineStart_, lineBreak.offset)) {
+      if (piece.IsTag() && piece.name == "br") {
+        lineEnd_ = piece.begin;
+        breakEnd_ = piece.end;
+        break;
       }
+      const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
+                               !OpenAt(piece.Element(), piece.begin);
+      const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
+                                 html::IsBlockElement(lineBlock.Element()) &&
+                                 piece.Element() == lineBlock.Element();
+      if (endsNothing || endsLineBlock) {
+        lineEnd_ = breakEnd_ = piece.begin;
+        break;
+      }
+      if (BreaksLine(piece)) break;
     }
-  } else {
-    const std::size_t from = k > caret ? EndOf(characters[k - 1]) : lineStart;
-    const std::size_t to = k < characters.size() ? characters[k].offset : contentEnd;
-    lineEnd = breakEnd = to;
+  }
+
+  void EndAtTagAfterLastLine() {
+    const std::size_t k = lineEndCharacter_;
+    const std::size_t from = k > caret_ ? EndOf(characters_[k - 1]) : lineStart_;
+    const std::size_t to = k < characters_.size() ? characters_[k].offset : contentEnd_;
+    lineEnd_ = breakEnd_ = to;
     html::Tokenizer ahead =
-        rawLine ? ReadOnTo(atLine, html, from) : html::Tokenizer(std::max(from, lineStart));
-    for (html::Token token = ahead.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
-         token = ahead.Next(html, contentEnd)) {
-      const Piece piece{token.kind, token.begin, token.end, std::string(token.name)};
+        rawLine_ ? ReadOnTo(atLine_, html_, from) : html::Tokenizer(std::max(from, lineStart_));
+    for (html::Token token = ahead.Next(html_, contentEnd_); token.kind != html::TokenKind::kEnd;
+         token = ahead.Next(html_, contentEnd_)) {
+      const CopiedToken piece{token.kind, token.begin, token.end, std::string(token.name), {}};
       if (BreaksLine(piece)) {
         // A <br> that ends the last line shows nothing; once the line is gone it would hold
         // an empty one.
-        lineEnd = token.begin;
-        breakEnd = piece.name == "br" || StrayParagraphEnd(html, between[lastBreaking], lineEnd)
-                       ? token.end
-                       : lineEnd;
+        lineEnd_ = token.begin;
+        breakEnd_ =
+            piece.name == "br" || StrayParagraphEnd(html_, between_[lastBreaking_], lineEnd_)
+                ? token.end
+                : lineEnd_;
         break;
       }
     }
   }
-  if (lineEnd < lineStart) return {};
-  // A cell's start tag where no table is open shows nothing, no tab either: the line goes on
-  // past it too.
-  const bool outsideTables = pastCellsOfNoTable || (HoldsTablePart(html, lineStart, lineEnd) &&
-                                                    !TableOpenAt(html, lineStart));
-  std::optional<MovedLine> moved =
-      rawLine ? MovedLine{} : LineToMove(html, lineStart, lineEnd, next, outsideTables);
-  if (!moved) return {};
+
+  // The line's markup, ready to move.
+  bool TakeLine() {
+    // A cell's start tag where no table is open shows nothing, no tab either: the line goes on
+    // past it too.
+    const bool outsideTables =
+        pastCellsOfNoTable_ ||
+        (HoldsTablePart(html_, lineStart_, lineEnd_) && !TableOpenAt(lineStart_));
+    moved_ = rawLine_ ? MovedLine{} : LineToMove(html_, lineStart_, lineEnd_, next_, outsideTables);
+    return moved_.has_value();
+  }
+
   // The moved line goes after the end tags of the inline elements the first line ends in: it
   // keeps its own links and styles and takes none of that line's.
-  // White space among those end tags showed nothing at the first line's end; before the moved
-  // text it would show as a blank: it goes.
-  std::size_t insertAt = scanFrom;
-  Changes spaceBeforeInsert;
-  Changes spaceSeen;
-  for (const Piece& piece : Pieces(html, scanFrom, next)) {
-    if (piece.Passable()) {
-      if (piece.kind == html::TokenKind::kSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
-      continue;
+  void FindWhereLineGoes() {
+    // White space among those end tags showed nothing at the first line's end; before the moved
+    // text it would show as a blank: it goes.
+    insertAt_ = scanFrom_;
+    Changes spaceSeen;
+    for (const CopiedToken& piece : Pieces(html_, scanFrom_, next_)) {
+      if (piece.Passable()) {
+        if (piece.kind == html::TokenKind::kSpace)
+          spaceSeen.push_back({piece.begin, piece.end, {}});
+        continue;
+      }
+      if (!piece.IsEndTag() || BreaksLine(piece)) break;
+      insertAt_ = piece.end;
+      spaceBeforeInsert_.insert(spaceBeforeInsert_.end(), spaceSeen.begin(), spaceSeen.end());
+      spaceSeen.clear();
     }
-    if (!piece.IsEndTag() || BreaksLine(piece)) break;
-    insertAt = piece.end;
-    spaceBeforeInsert.insert(spaceBeforeInsert.end(), spaceSeen.begin(), spaceSeen.end());
-    spaceSeen.clear();
+    ReadElementsOpenAround();
+    TakeInlineElementsAroundLine();
   }
+
   // Which inline elements hold the moved line, as HTML reads the tags: those open where the
   // moved text goes that the line's own tags end hold nothing of it, and those begun and left
   // open after that hold it. The tags are read from the body's start where it is near (which
@@ -633,312 +791,462 @@ std::vector<Changes> LineJoins(std::string_view html,
   // began the first line; where the characters read hold none, from the first of them, and an
   // element begun after the first line and left open is then taken to end before the line, but
   // for a formatting one.
-  std::optional<std::size_t> blockFrom;
-  for (std::size_t i = caret - 1; i-- > 0;) {
-    if (characters[i].madeByMarkup && characters[i].text == kLineBreak) {
-      blockFrom = characters[i].offset;
-      break;
+  void ReadElementsOpenAround() {
+    std::optional<std::size_t> blockFrom;
+    for (std::size_t i = caret_ - 1; i-- > 0;) {
+      if (characters_[i].madeByMarkup && characters_[i].text == kLineBreak) {
+        blockFrom = characters_[i].offset;
+        break;
+      }
     }
+    known_ = blockFrom || fromBodyStart_;
+    firstLineEnd_ = caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : scanFrom_;
+    readFrom_ = std::min(fromBodyStart_ ? 0 : blockFrom.value_or(characters_.front().offset),
+                         firstLineEnd_);
+    reading_ = ElementsOpen(readFrom_ == 0);
+    for (const CopiedToken& piece : Pieces(html_, readFrom_, insertAt_)) reading_.Read(piece);
+    openWhereMoved_ = reading_.InlineElements();
+    for (const CopiedToken& piece : Pieces(html_, insertAt_, lineStart_)) reading_.Read(piece);
+    openAtLine_ = reading_.InlineElements();
   }
-  const bool fromBodyStart =
-      fromContentStart || characters.front().offset <= kReadFromStartWithin;
-  const bool known = blockFrom || fromBodyStart;
-  const std::size_t firstLineEnd = caret >= 2 ? EndOf(characters[caret - 2]) : scanFrom;
-  const std::size_t readFrom = std::min(
-      fromBodyStart ? 0 : blockFrom.value_or(characters.front().offset), firstLineEnd);
-  ElementsOpen reading(readFrom == 0);
-  for (const Piece& piece : Pieces(html, readFrom, insertAt)) {
-    reading.Read(piece);
-  }
-  const std::vector<Piece> openWhereMoved = reading.InlineElements();
-  for (const Piece& piece : Pieces(html, insertAt, lineStart)) reading.Read(piece);
-  const std::vector<Piece> openAtLine = reading.InlineElements();
+
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
   // takes them.
-  std::vector<Piece> wrappers;
-  if (k != caret) {
-    std::copy_if(openAtLine.begin(), openAtLine.end(), std::back_inserter(wrappers),
-                 [&](const Piece& each) { return each.begin >= insertAt; });
-  }
-  std::string wrapped;
-  for (const Piece& each : wrappers) wrapped += html.substr(each.begin, each.end - each.begin);
-  moved->text = wrapped + moved->text;
-  moved->strayEscaped = wrapped + moved->strayEscaped;
-  for (auto each = wrappers.rbegin(); each != wrappers.rend(); ++each) {
-    moved->text += "</" + each->name + ">";
-    moved->strayEscaped += "</" + each->name + ">";
+  void TakeInlineElementsAroundLine() {
+    if (lineEndCharacter_ != caret_) {
+      std::copy_if(openAtLine_.begin(), openAtLine_.end(), std::back_inserter(wrappers_),
+                   [&](const CopiedToken& each) { return each.begin >= insertAt_; });
+    }
+    for (const CopiedToken& each : wrappers_) {
+      wrapped_ += html_.substr(each.begin, each.end - each.begin);
+    }
+    moved_->text = wrapped_ + moved_->text;
+    moved_->strayEscaped = wrapped_ + moved_->strayEscaped;
+    for (auto each = wrappers_.rbegin(); each != wrappers_.rend(); ++each) {
+      moved_->text += "</" + each->name + ">";
+      moved_->strayEscaped += "</" + each->name + ">";
+    }
   }
 
   // What the line leaves: the blocks it was all of, and the lists and quotes they were all of.
-  std::size_t takenFrom = lineStart;
-  std::size_t takenTo = breakEnd;
-  std::vector<Piece> before(between.begin(),
-                            between.begin() + static_cast<std::ptrdiff_t>(lastBreaking) + 1);
-  const std::vector<Piece> after =
-      rawLine ? PiecesReadBy(ReadOnTo(atLine, html, breakEnd), html, contentEnd, kMostTagsAfter)
-              : Pieces(html, breakEnd, contentEnd, kMostTagsAfter);
-  const bool afterReachesEnd = after.size() < kMostTagsAfter;
-  std::size_t afterAt = 0;
-  std::string reopened = moved->reopened;
-  // Where only the end tags of the elements the line left open follow it in its block, the
-  // block holds nothing more: they go with it, and nothing is opened again.
-  if (!reopened.empty()) {
+  // First the elements the line left open, which are opened again after it: where only their
+  // end tags follow it in its block, the block holds nothing more: they go with it, and nothing
+  // is opened again.
+  void TakeEndTagsOfWhatLineLeftOpen() {
+    takenFrom_ = lineStart_;
+    takenTo_ = breakEnd_;
+    after_ = rawLine_ ? PiecesReadBy(ReadOnTo(atLine_, html_, breakEnd_), html_, contentEnd_,
+                                     kMostTagsAfter)
+                      : Pieces(html_, breakEnd_, contentEnd_, kMostTagsAfter);
+    reopened_ = moved_->reopened;
+    if (reopened_.empty()) return;
     std::size_t at = 0;
     std::size_t ended = 0;
-    std::size_t endedAt = takenTo;
-    for (; at < after.size() && ended < moved->reopenedCount; ++at) {
-      if (after[at].Passable()) continue;
+    std::size_t endedAt = takenTo_;
+    for (; at < after_.size() && ended < moved_->reopenedCount; ++at) {
+      if (after_[at].Passable()) continue;
       // Each must be the end tag of the next of them: another one closes none of them.
-      if (!after[at].IsEndTag() || BreaksLine(after[at]) ||
-          after[at].Element() != moved->reopenedNames[moved->reopenedCount - 1 - ended]) {
+      if (!after_[at].IsEndTag() || BreaksLine(after_[at]) ||
+          after_[at].Element() != moved_->reopenedNames[moved_->reopenedCount - 1 - ended]) {
         break;
       }
       ++ended;
-      endedAt = after[at].end;
+      endedAt = after_[at].end;
     }
     // The end tag of the block around the line ends the other elements it left open, where
     // HTML opens none of them again after it ("<p>B<span>C</p>").
     // So does a block's start tag that ends the paragraph around it ("<p>B<span><p>C").
-    const bool paragraphEnds = at < after.size() && !after[at].IsEndTag() &&
-                               between[lastBreaking].name == "p" &&
-                               EndsAt("p", after[at]);
-    const bool blockEnds = at < after.size() && !moved->reopensFormatting &&
-                           (paragraphEnds ||
-                            (after[at].IsEndTag() && BreaksLine(after[at]) &&
-                             after[at].Element() != "br" &&
-                             EndsAllBegunFrom(reading, html, lineStart, after[at])));
-    if (ended == moved->reopenedCount || blockEnds) {
-      reopened.clear();
-      takenTo = endedAt;
-      afterAt = at;
+    const bool paragraphEnds = at < after_.size() && !after_[at].IsEndTag() &&
+                               between_[lastBreaking_].name == "p" && EndsAt("p", after_[at]);
+    const bool blockEnds =
+        at < after_.size() && !moved_->reopensFormatting &&
+        (paragraphEnds ||
+         (after_[at].IsEndTag() && BreaksLine(after_[at]) && after_[at].Element() != "br" &&
+          EndsAllBegunFrom(reading_, html_, lineStart_, after_[at])));
+    if (ended == moved_->reopenedCount || blockEnds) {
+      reopened_.clear();
+      takenTo_ = endedAt;
+      afterAt_ = at;
     }
   }
-  // The first character the line leaves after it, which keeps the blocks that hold it (white
-  // space that shows in preformatted text too).
-  std::size_t nextShown = SIZE_MAX;
-  for (std::size_t i = k; i < characters.size(); ++i) {
-    if (characters[i].offset >= breakEnd && !characters[i].madeByMarkup) {
-      nextShown = characters[i].offset;
-      break;
-    }
-  }
-  // A block the line leaves empty goes, though elements the line left open are opened again:
-  // they then stand where the block stood.
-  bool emptied = true;
+
   // After the line, inline elements that hold nothing show nothing ("<span></span>", or one the
   // block's end closes): they go with the block they stand in. Not those HTML opens again in
   // the blocks after (formatting ones), nor void ones (an image).
   // So do the end tags of the elements the line left open: where they go with the block, those
   // elements are not opened again.
-  std::vector<std::string_view> holdingNothing;
-  std::vector<std::pair<std::string, std::string>> stillOpen =
-      reopened.empty() ? decltype(moved->left){} : moved->left;
-  std::size_t openEndsTo = 0;
-  const auto showsNothing = [&](const Piece& piece) {
+  bool ShowsNothing(const CopiedToken& piece) {
     if (piece.Passable()) return true;
     if (!piece.IsTag() || BreaksLine(piece)) return false;
     const std::string_view name = piece.Element();
     if (piece.IsEndTag()) {
-      if (!holdingNothing.empty() && holdingNothing.back() == name) {
-        holdingNothing.pop_back();
+      if (!holdingNothing_.empty() && holdingNothing_.back() == name) {
+        holdingNothing_.pop_back();
         return true;
       }
-      if (stillOpen.empty() || stillOpen.back().first != name) return false;
-      stillOpen.pop_back();
-      openEndsTo = piece.end;
+      if (stillOpen_.empty() || stillOpen_.back().first != name) return false;
+      stillOpen_.pop_back();
+      openEndsTo_ = piece.end;
       return true;
     }
     if (IsFormatting(name) || html::IsVoid(name)) return false;
-    holdingNothing.push_back(name);
+    holdingNothing_.push_back(name);
     return true;
-  };
-  while (emptied) {
-    // Only white space between the line's place and the tags around it.
-    if (takenFrom > 0) {
-      std::size_t back = takenFrom;
-      while (back > scanFrom && html::IsSpace(html[back - 1])) --back;
-      takenFrom = back;
+  }
+
+  // A block the line leaves empty goes, though elements the line left open are opened again:
+  // they then stand where the block stood. Each step takes one element around what is taken.
+  void TakeWhatLineLeavesEmpty() {
+    before_.assign(between_.begin(),
+                   between_.begin() + static_cast<std::ptrdiff_t>(lastBreaking_) + 1);
+    const bool afterReachesEnd = after_.size() < kMostTagsAfter;
+    if (!reopened_.empty()) stillOpen_ = moved_->left;
+    // The first character the line leaves after it, which keeps the blocks that hold it (white
+    // space that shows in preformatted text too).
+    std::size_t nextShown = SIZE_MAX;
+    for (std::size_t i = lineEndCharacter_; i < characters_.size(); ++i) {
+      if (characters_[i].offset >= breakEnd_ && !characters_[i].madeByMarkup) {
+        nextShown = characters_[i].offset;
+        break;
+      }
     }
-    while (!before.empty() && before.back().end > takenFrom) before.pop_back();
-    while (!before.empty() && before.back().Passable()) before.pop_back();
-    // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
-    while (afterAt < after.size() &&
-           (showsNothing(after[afterAt]) ||
-            (after[afterAt].IsEndTag() && html::IsTablePart(after[afterAt].Element()) &&
-             !OpenAt(html, after[afterAt].Element(), after[afterAt].begin)))) {
-      ++afterAt;
+    while (true) {
+      // Only white space between the line's place and the tags around it.
+      if (takenFrom_ > 0) {
+        std::size_t back = takenFrom_;
+        while (back > scanFrom_ && html::IsSpace(html_[back - 1])) --back;
+        takenFrom_ = back;
+      }
+      while (!before_.empty() && before_.back().end > takenFrom_) before_.pop_back();
+      // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
+      while (afterAt_ < after_.size() &&
+             (ShowsNothing(after_[afterAt_]) ||
+              (after_[afterAt_].IsEndTag() && html::IsTablePart(after_[afterAt_].Element()) &&
+               !OpenAt(after_[afterAt_].Element(), after_[afterAt_].begin)))) {
+        ++afterAt_;
+      }
+      const std::optional<std::size_t> around = StartTagBeforeTaken();
+      if (!around) break;
+      const CopiedToken& open = before_[*around];
+      if (nextShown < (afterAt_ < after_.size() ? after_[afterAt_].begin : contentEnd_)) break;
+      if (!TakeElement(open, afterReachesEnd)) break;
+      before_.resize(*around);
     }
-    if (before.empty()) break;
-    const Piece& open = before.back();
-    if (!open.IsTag() || open.IsEndTag() || open.end != takenFrom) break;
+    if (openEndsTo_ > 0 && takenTo_ >= openEndsTo_) {
+      reopened_.clear();
+      for (const auto& each : stillOpen_) reopened_ += each.second;
+    }
+  }
+
+  // The start tag before what is taken, in before_, where only markup that shows nothing stands
+  // between them: white space, comments, inline elements that hold nothing ("<span></span>").
+  // That markup goes with the element, which holds nothing else.
+  std::optional<std::size_t> StartTagBeforeTaken() const {
+    std::size_t from = takenFrom_;
+    std::vector<std::string_view> notBegun;  // inline elements read back to their end tags
+    for (std::size_t i = before_.size(); i-- > 0;) {
+      const CopiedToken& piece = before_[i];
+      if (piece.end != from) return std::nullopt;
+      from = piece.begin;
+      if (piece.Passable()) continue;
+      const bool inlineTag = piece.IsTag() && !BreaksLine(piece) && !html::IsVoid(piece.Element());
+      if (inlineTag && piece.IsEndTag()) {
+        notBegun.push_back(piece.Element());
+        continue;
+      }
+      if (inlineTag && !notBegun.empty() && notBegun.back() == piece.Element()) {
+        notBegun.pop_back();
+        continue;
+      }
+      if (!notBegun.empty() || !piece.IsTag() || piece.IsEndTag()) return std::nullopt;
+      return i;
+    }
+    return std::nullopt;
+  }
+
+  // Takes the element whose start tag `open` ends right where what is taken begins, but for
+  // markup that shows nothing, where it holds nothing else; false where it stays.
+  bool TakeElement(const CopiedToken& open, bool afterReachesEnd) {
     const std::string_view name = open.Element();
-    if (nextShown < (afterAt < after.size() ? after[afterAt].begin : contentEnd)) break;
-    const bool endFollows =
-        afterAt < after.size() && after[afterAt].IsEndTag() && after[afterAt].Element() == name;
+    const bool endFollows = afterAt_ < after_.size() && after_[afterAt_].IsEndTag() &&
+                            after_[afterAt_].Element() == name;
     // An inline element around the line goes with it where it holds nothing else.
     const bool inlineElement = !html::IsBlockElement(name) && !html::IsVoid(name);
     // So does one whose block ends right after it, where HTML opens it nowhere again.
-    const bool endsWithBlock = inlineElement && !IsFormatting(name) && afterAt < after.size() &&
-                               after[afterAt].IsEndTag() && BreaksLine(after[afterAt]) &&
-                               after[afterAt].Element() != "br";
+    const bool endsWithBlock = inlineElement && !IsFormatting(name) && afterAt_ < after_.size() &&
+                               after_[afterAt_].IsEndTag() && BreaksLine(after_[afterAt_]) &&
+                               after_[afterAt_].Element() != "br";
     if (!(html::IsBlockElement(name) || (inlineElement && (endFollows || endsWithBlock))) ||
         html::IsTablePart(name) || name == "body" || name == "html") {
-      break;
+      return false;
     }
     if (endFollows) {
-      takenFrom = open.begin;
-      takenTo = after[afterAt].end;
-      ++afterAt;
+      takenFrom_ = open.begin;
+      takenTo_ = after_[afterAt_].end;
+      ++afterAt_;
     } else if (endsWithBlock) {
-      takenFrom = open.begin;
-    } else if (afterAt == after.size()
-                   ? afterReachesEnd
-                   : EndsAt(name, after[afterAt]) &&
-                         (!after[afterAt].IsEndTag() ||
-                          OpenAt(html, after[afterAt].Element(), open.begin))) {
+      takenFrom_ = open.begin;
+    } else if (afterAt_ == after_.size() ? afterReachesEnd
+                                         : EndsAt(name, after_[afterAt_]) &&
+                                               (!after_[afterAt_].IsEndTag() ||
+                                                OpenAt(after_[afterAt_].Element(), open.begin))) {
       // A paragraph or entry whose end tag was left out ends at the next block's tag (an end
       // tag only of a block that is open), and what held it may then end too.
-      takenFrom = open.begin;
-    } else if (html::IsBlockElement(name) && afterAt < after.size() && after[afterAt].IsEndTag() &&
-               html::IsBlockElement(after[afterAt].Element()) && after[afterAt].name != "/p" &&
-               !(after[afterAt].name == "/li" && (name == "ul" || name == "ol")) &&
-               OpenAt(html, after[afterAt].Element(), open.begin)) {
+      takenFrom_ = open.begin;
+    } else if (html::IsBlockElement(name) && afterAt_ < after_.size() &&
+               after_[afterAt_].IsEndTag() && html::IsBlockElement(after_[afterAt_].Element()) &&
+               after_[afterAt_].name != "/p" &&
+               !(after_[afterAt_].name == "/li" && (name == "ul" || name == "ol")) &&
+               OpenAt(after_[afterAt_].Element(), open.begin)) {
       // Any other block whose end tag was left out ends with a block that holds it (a
       // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
       // end a list begun in the entry: HTML passes it over).
-      takenFrom = open.begin;
-    } else if (name == "p" && BlockBeginsIn(html, open.end, takenTo)) {
+      takenFrom_ = open.begin;
+    } else if (name == "p" && BlockBeginsIn(html_, open.end, takenTo_)) {
       // A paragraph a block taken away ended ("<p><p></p>C") held nothing: it goes too, or what
       // follows would join it.
-      takenFrom = open.begin;
+      takenFrom_ = open.begin;
     } else {
-      break;
+      return false;
     }
-    before.pop_back();
-  }
-  if (openEndsTo > 0 && takenTo >= openEndsTo) {
-    reopened.clear();
-    for (const auto& each : stillOpen) reopened += each.second;
-  }
-  // Whether a line break right after <pre> would then stand first in what stays there.
-  const std::optional<std::size_t> preformattedStart = [&]() -> std::optional<std::size_t> {
-    if (takenFrom == 0 || html[takenFrom - 1] != '>') return std::nullopt;
-    for (const Piece& piece : between) {
-      if (piece.end == takenFrom && piece.IsTag() &&
-          (piece.name == "pre" || piece.name == "listing" || piece.name == "textarea")) {
-        return takenFrom;
-      }
-    }
-    return std::nullopt;
-  }();
-
-  // White space after the first line's last character showed nothing at its end; before the
-  // moved text it would show.
-  Changes lineEndSpace;
-  if (caret >= 2 && EndOf(characters[caret - 2]) <= gone.offset) {
-    for (const Piece& piece : Pieces(html, EndOf(characters[caret - 2]), gone.offset)) {
-      if (piece.kind == html::TokenKind::kSpace)
-        lineEndSpace.push_back({piece.begin, piece.end, {}});
-    }
+    return true;
   }
 
   // An inline element the first line ends in that the line's own tags end ("<p><span>A<p>B")
   // held nothing of it: it ends before the moved text. One begun after the first line's last
   // character and so ended ("<p>A<span><p>B") holds nothing of either: the moved text goes
   // before its start tag, not into it.
-  std::size_t movedTextAt = insertAt;
-  std::string endedBeforeLine;
-  for (auto each = openWhereMoved.rbegin(); each != openWhereMoved.rend(); ++each) {
-    const bool begunAfter = each->begin >= firstLineEnd;
-    if (StillOpen(openAtLine, *each) && (known || !begunAfter || IsFormatting(each->name))) {
-      continue;
-    }
-    if (!begunAfter) {
-      endedBeforeLine += "</" + each->name + ">";
-    } else {
-      movedTextAt = std::min(movedTextAt, each->begin);
+  void FindWhereTextGoes() {
+    movedTextAt_ = insertAt_;
+    for (auto each = openWhereMoved_.rbegin(); each != openWhereMoved_.rend(); ++each) {
+      const bool begunAfter = each->begin >= firstLineEnd_;
+      if (StillOpen(openAtLine_, *each) && (known_ || !begunAfter || IsFormatting(each->name))) {
+        continue;
+      }
+      if (!begunAfter) {
+        endedBeforeLine_ += "</" + each->name + ">";
+      } else {
+        movedTextAt_ = std::min(movedTextAt_, each->begin);
+      }
     }
   }
+
   // Into or out of raw text the line is written as it shows, which raw text shows as written;
-  // raw text holds none of the line's markup (JoinCannotShow).
-  const TextKind into = TextKindOf(ReadOnTo(tokens, html, movedTextAt));
-  if (rawLine || into != TextKind::kMarkup) {
-    if (into != TextKind::kMarkup) {
-      const std::vector<Piece> movedPieces = Pieces(moved->text, 0, moved->text.size());
-      if (std::any_of(movedPieces.begin(), movedPieces.end(), [](const Piece& piece) {
+  // raw text holds none of the line's markup (JoinCannotShow): false where it holds some.
+  bool WriteLineAsItShows() {
+    into_ = TextKindOf(ReadOnTo(tokens_, html_, movedTextAt_));
+    if (!rawLine_ && into_ == TextKind::kMarkup) return true;
+    if (into_ != TextKind::kMarkup) {
+      const std::vector<CopiedToken> movedPieces = Pieces(moved_->text, 0, moved_->text.size());
+      if (std::any_of(movedPieces.begin(), movedPieces.end(), [](const CopiedToken& piece) {
             return piece.IsTag() || piece.kind == html::TokenKind::kComment;
           })) {
-        return {};
+        return false;
       }
     }
     std::string shown;
-    for (std::size_t i = caret; i < k; ++i) shown += characters[i].text;
-    moved->text = wrapped + WrittenAs(shown, into);
-    for (auto each = wrappers.rbegin(); each != wrappers.rend(); ++each) {
-      moved->text += "</" + each->name + ">";
+    for (std::size_t i = caret_; i < lineEndCharacter_; ++i) shown += characters_[i].text;
+    moved_->text = wrapped_ + WrittenAs(shown, into_);
+    for (auto each = wrappers_.rbegin(); each != wrappers_.rend(); ++each) {
+      moved_->text += "</" + each->name + ">";
     }
-    moved->strayEscaped = moved->text;
+    moved_->strayEscaped = moved_->text;
+    return true;
   }
 
-  // What is written where the line was taken from. Where the block taken away was what ended
-  // the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that line:
-  // the first line's paragraph or entry is ended, or, in another block, a <br> ends the line.
-  std::vector<std::string> leftBehind{reopened};
-  const auto firstTag = std::find_if(between.begin(), between.end(),
-                                     [](const Piece& piece) { return !piece.Passable(); });
-  if (emptied && takenFrom == insertAt && firstTag != between.end() && BreaksLine(*firstTag) &&
-      !firstTag->IsEndTag() && firstTag->begin >= takenFrom && firstTag->end <= takenTo) {
-    // Read from the block's tag that began the first line (from the body's start). Only where
-    // the block taken away ended it: a paragraph in an entry leaves the entry open.
-    const auto endable = EndableOpenAt(html, std::min(readFrom, gone.offset), gone.offset);
-    if (endable && EndsAt(*endable, *firstTag)) {
-      // Where what follows ends the paragraph as the block did (a cell's tab no table holds),
-      // its end tag would add a line break: then nothing is left.
-      leftBehind = {"</" + *endable + ">" + reopened, reopened};
-    } else {
-      leftBehind.push_back(reopened + "<br>");
+  // The style attributes of the blocks the line leaves (begun between the lines, not ended
+  // there), outermost first, go with the moved text in spans, as browsers' editors carry them:
+  // it keeps its colour and font. Not into raw text, which holds no markup; nor a class, whose
+  // meaning the mail's style sheet gives the block.
+  void CarryBlockStyles() {
+    if (into_ != TextKind::kMarkup || lineEndCharacter_ == caret_) return;
+    std::vector<const CopiedToken*> left;
+    for (std::size_t i = 0; i <= lastBreaking_; ++i) {
+      const CopiedToken& piece = between_[i];
+      if (!piece.IsTag() || !html::IsBlockElement(piece.Element())) continue;
+      if (!piece.IsEndTag()) {
+        left.push_back(&piece);
+        continue;
+      }
+      const auto open = std::find_if(left.rbegin(), left.rend(), [&](const CopiedToken* each) {
+        return each->Element() == piece.Element();
+      });
+      if (open != left.rend()) left.erase(std::next(open).base(), left.end());
     }
+    std::string spans;
+    std::string ends;
+    for (const CopiedToken* block : left) {
+      const std::string style = AttributeValue(block->style);
+      if (std::all_of(style.begin(), style.end(), [](char c) { return html::IsSpace(c); })) {
+        continue;
+      }
+      spans += "<span style=\"" + html::EscapeHtml(style, html::EscapedQuotes::kDouble) + "\">";
+      ends += "</span>";
+    }
+    moved_->text = spans + moved_->text + ends;
+    moved_->strayEscaped = spans + moved_->strayEscaped + ends;
+  }
+
+  // Whether a line break right after <pre> would then stand first in what stays there.
+  bool TakenFromPreformattedStart() const {
+    if (takenFrom_ == 0 || html_[takenFrom_ - 1] != '>') return false;
+    return std::any_of(between_.begin(), between_.end(), [&](const CopiedToken& piece) {
+      return piece.end == takenFrom_ && piece.IsTag() &&
+             (piece.name == "pre" || piece.name == "listing" || piece.name == "textarea");
+    });
+  }
+
+  // White space after the first line's last character showed nothing at its end; before the
+  // moved text it would show.
+  Changes LineEndSpace() const {
+    Changes changes;
+    if (caret_ >= 2 && EndOf(characters_[caret_ - 2]) <= gone_.offset) {
+      for (const CopiedToken& piece : Pieces(html_, EndOf(characters_[caret_ - 2]), gone_.offset)) {
+        if (piece.kind == html::TokenKind::kSpace) changes.push_back({piece.begin, piece.end, {}});
+      }
+    }
+    return changes;
+  }
+
+  // What may be written where the line was taken from. Where the block taken away was what
+  // ended the first line ("<p>A<blockquote>B</blockquote>C"), what follows it would join that
+  // line: the first line's paragraph or entry is ended, or, in another block, a <br> ends the
+  // line.
+  std::vector<std::string> LeftBehind() const {
+    std::vector<std::string> leftBehind{reopened_};
+    const auto firstTag = std::find_if(between_.begin(), between_.end(),
+                                       [](const CopiedToken& piece) { return !piece.Passable(); });
+    if (takenFrom_ == insertAt_ && firstTag != between_.end() && BreaksLine(*firstTag) &&
+        !firstTag->IsEndTag() && firstTag->begin >= takenFrom_ && firstTag->end <= takenTo_) {
+      // Read from the block's tag that began the first line (from the body's start). Only where
+      // the block taken away ended it: a paragraph in an entry leaves the entry open.
+      const auto endable = EndableOpenAt(html_, std::min(readFrom_, gone_.offset), gone_.offset);
+      if (endable && EndsAt(*endable, *firstTag)) {
+        // Where what follows ends the paragraph as the block did (a cell's tab no table holds),
+        // its end tag would add a line break: then nothing is left.
+        leftBehind = {"</" + *endable + ">" + reopened_, reopened_};
+      } else {
+        leftBehind.push_back(reopened_ + "<br>");
+      }
+    }
+    return leftBehind;
   }
 
   // Where a paragraph taken away was ended by what follows it, not by its own end tag, the
   // first line's paragraph may end there instead, its end tag gone: the line break the first
   // one's end tag made beside the one that follows ("<p>A</p><p>B</tr>") would show.
-  std::optional<Change> firstParagraphEnd;
-  const std::vector<Piece> atBreak = Pieces(html, gone.offset, EndOf(gone), 1);
-  if (!ownBreak && !atBreak.empty() && atBreak.front().name == "/p") {
-    const std::vector<Piece> taken = Pieces(html, takenFrom, takenTo);
+  std::optional<Change> FirstParagraphEnd() const {
+    const std::vector<CopiedToken> atBreak = Pieces(html_, gone_.offset, EndOf(gone_), 1);
+    if (ownBreak_ || atBreak.empty() || atBreak.front().name != "/p") return std::nullopt;
+    const std::vector<CopiedToken> taken = Pieces(html_, takenFrom_, takenTo_);
     const auto named = [&](std::string_view name) {
       return std::any_of(taken.begin(), taken.end(),
-                         [&](const Piece& piece) { return piece.name == name; });
+                         [&](const CopiedToken& piece) { return piece.name == name; });
     };
-    if (named("p") && !named("/p")) firstParagraphEnd = Change{gone.offset, atBreak.front().end, {}};
+    if (!named("p") || named("/p")) return std::nullopt;
+    return Change{gone_.offset, atBreak.front().end, {}};
   }
 
-  std::vector<Changes> ways;
-  for (int way = 0; way < 6; ++way) {
-    // A stray "<" or "&" is written as a reference only where as it stands it would not show.
-    const std::string& line = way < 3 ? moved->text : moved->strayEscaped;
-    if (way >= 3 && line == moved->text) break;
-    const int whiteSpace = way % 3;
-    const std::string text = whiteSpace == 0 ? line : WhiteSpaceAs(line, whiteSpace == 1);
-    if (whiteSpace > 0 && (text == line || into != TextKind::kMarkup)) continue;
-    for (const bool keepPreLine : {false, true}) {
-      if (keepPreLine && !preformattedStart) continue;
-      for (const std::string& left : leftBehind) {
-        Changes changes = lineEndSpace;
-        changes.insert(changes.end(), spaceBeforeInsert.begin(), spaceBeforeInsert.end());
-        changes.push_back({movedTextAt, movedTextAt, endedBeforeLine + text});
-        if (ownBreak) changes.push_back({gone.offset, EndOf(gone), {}});
-        changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
-        ways.push_back(changes);
-        if (firstParagraphEnd) {
-          changes.push_back(*firstParagraphEnd);
-          ways.push_back(std::move(changes));
+  // The ways, in the order they are tried (line_join.h).
+  std::vector<Changes> Written() const {
+    const bool preformattedStart = TakenFromPreformattedStart();
+    const Changes lineEndSpace = LineEndSpace();
+    const std::vector<std::string> leftBehind = LeftBehind();
+    const std::optional<Change> firstParagraphEnd = FirstParagraphEnd();
+    std::vector<Changes> ways;
+    for (int way = 0; way < 6; ++way) {
+      // A stray "<" or "&" is written as a reference only where as it stands it would not show.
+      const std::string& line = way < 3 ? moved_->text : moved_->strayEscaped;
+      if (way >= 3 && line == moved_->text) break;
+      const int whiteSpace = way % 3;
+      const std::string text = whiteSpace == 0 ? line : WhiteSpaceAs(line, whiteSpace == 1);
+      if (whiteSpace > 0 && (text == line || into_ != TextKind::kMarkup)) continue;
+      for (const bool keepPreLine : {false, true}) {
+        if (keepPreLine && !preformattedStart) continue;
+        for (const std::string& left : leftBehind) {
+          Changes changes = lineEndSpace;
+          changes.insert(changes.end(), spaceBeforeInsert_.begin(), spaceBeforeInsert_.end());
+          changes.push_back({movedTextAt_, movedTextAt_, endedBeforeLine_ + text});
+          if (ownBreak_) changes.push_back({gone_.offset, EndOf(gone_), {}});
+          changes.push_back({takenFrom_, takenTo_, keepPreLine ? "\n" + left : left});
+          ways.push_back(changes);
+          if (firstParagraphEnd) {
+            changes.push_back(*firstParagraphEnd);
+            ways.push_back(std::move(changes));
+          }
         }
       }
     }
+    return ways;
   }
-  return ways;
+
+  std::string_view html_;
+  const std::vector<VisibleCharacter>& characters_;
+  std::size_t caret_;
+  std::size_t contentEnd_;
+  const html::VisibleTextReader& start_;
+  const html::Tokenizer& tokens_;
+  // The tags are read from the body's start, which is near (or where the key's characters
+  // begin).
+  bool fromBodyStart_;
+  const VisibleCharacter& gone_;  // the line break the join takes away
+
+  // The second line.
+  std::size_t next_ = 0;               // its first character's offset
+  bool ownBreak_ = false;              // the line break is the text's own, not a block's tag
+  std::size_t scanFrom_ = 0;           // where the tags between the lines begin
+  std::vector<CopiedToken> between_;   // the tags between the lines
+  std::optional<CopiedToken> heldBy_;  // the <br> that holds an empty last line
+  std::size_t lastBreaking_ = 0;       // in between_, the tag that starts the line
+  std::size_t lineStart_ = 0;
+  html::Tokenizer atLine_;
+  bool rawLine_ = false;
+  std::size_t lineEndCharacter_ = 0;  // the first character after the line
+  std::size_t lineEnd_ = 0;
+  std::size_t breakEnd_ = 0;  // past the line's own line break, which goes
+  bool pastCellsOfNoTable_ = false;
+  std::optional<MovedLine> moved_;
+
+  // Where it goes.
+  std::size_t insertAt_ = 0;
+  Changes spaceBeforeInsert_;
+  bool known_ = false;  // the elements open there are known
+  std::size_t firstLineEnd_ = 0;
+  std::size_t readFrom_ = 0;
+  ElementsOpen reading_{false};
+  std::vector<CopiedToken> openWhereMoved_;
+  std::vector<CopiedToken> openAtLine_;
+  std::vector<CopiedToken> wrappers_;  // inline elements begun before the line's blocks
+  std::string wrapped_;                // their start tags
+  std::size_t movedTextAt_ = 0;
+  std::string endedBeforeLine_;
+  TextKind into_ = TextKind::kMarkup;
+
+  // What it leaves.
+  std::size_t takenFrom_ = 0;
+  std::size_t takenTo_ = 0;
+  std::vector<CopiedToken> before_;  // the tags before the line not yet taken
+  std::vector<CopiedToken> after_;   // the tags after the line
+  std::size_t afterAt_ = 0;          // the first of them not taken
+  std::string reopened_;             // start tags of what the line left open, written again
+  std::vector<std::string_view> holdingNothing_;
+  std::vector<std::pair<std::string, std::string>> stillOpen_;
+  std::size_t openEndsTo_ = 0;
+};
+
+}  // namespace
+
+bool TableOpenAt(std::string_view html, std::size_t offset) {
+  return ReadBackTables(html, 0, offset).open;
+}
+
+std::vector<Changes> LineJoins(std::string_view html,
+                               const std::vector<VisibleCharacter>& characters, std::size_t caret,
+                               std::size_t contentEnd, const html::VisibleTextReader& start,
+                               bool fromContentStart) {
+  if (caret == 0 || caret > characters.size()) return {};
+  if (characters[caret - 1].text != kLineBreak) return {};
+  return LineJoin(html, characters, caret, contentEnd, start, fromContentStart).Ways();
 }
 
 }  // namespace outlook::memory

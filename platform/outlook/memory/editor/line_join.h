@@ -1,10 +1,12 @@
 // Backspace at a line's start joins that line onto the line before, as editors of HTML join
 // them: the second line, up to its own line break (or its cell's end), moves to the end of the
 // first line, into the block that line ends in, after the end tags of the first line's links and
-// styles, with the inline elements of its own; a block this leaves empty goes, and so does a
-// list or quote left with nothing in it, however its end was written; every other character
-// stays in the elements it stood in, so a mail reader that builds the document by HTML's rules
-// sees the same quotes, lists, headings, links and styles as before.
+// styles, with the inline elements of its own and, in spans, the style attributes of the blocks
+// it leaves (as browsers' editors carry them); a block this leaves empty goes, with the comments
+// and empty inline elements it holds, and so does a list or quote left with nothing in it,
+// however its end was written; every other character stays in the elements it stood in, so a
+// mail reader that builds the document by HTML's rules sees the same quotes, lists, headings,
+// links and styles as before.
 #pragma once
 
 #include <cstddef>
@@ -12,6 +14,7 @@
 #include <vector>
 
 #include "platform/html/tokenizer.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/text.h"
 
@@ -20,18 +23,21 @@ namespace outlook::memory {
 // The ways of the join at the caret, where the character before it is a line break between two
 // blocks (or a <br> or preformatted line break that a block's start follows), to be tried in
 // order: they differ only in how the moved text's white space is written (as it stands; kept as
-// hard blanks where it leaves preformatted text; one blank where it enters it), in a line
-// break kept after <pre> for what stays there, and, where the block taken away ended the first
-// line inside another block, in a <br> that ends that line. None where no block stands between
-// the lines, or where the line's markup cannot move whole (an end tag of an element opened
-// before the line, a table's part).
+// hard blanks where it leaves preformatted text; one blank where it enters it, and none after
+// its last word, which showed nothing at the line's end), in a line break kept after <pre> for
+// what stays there, and, where the block taken away ended the first line inside another block,
+// in a <br> that ends that line. None where no block stands between
+// the lines, or where a table's tag does (the edge of a cell or row, which word processors
+// keep). Lines of one cell join; a table's tags where no table is open, which HTML takes for
+// nothing, move with the line.
 // `characters` run through the line after the caret, or to the content's end (`contentEnd`), and
-// from the content's start where `fromContentStart`; `tokens` stands at or before the first of
-// them, so that raw text (an <xmp>'s) is known, into or out of which the line is written as it
-// shows.
+// from the content's start where `fromContentStart`; `start` is the reading at or before the
+// first of them, so that raw text (an <xmp>'s) is known, into or out of which the line is
+// written as it shows, and, far into a long body, which blocks and table parts are open: the
+// join then reads what lies around the caret, not the body before it.
 std::vector<Changes> LineJoins(std::string_view html,
                                const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd, const html::Tokenizer& tokens,
+                               std::size_t contentEnd, const html::VisibleTextReader& start,
                                bool fromContentStart);
 
 // Whether a table is open at offset: a start tag of one comes before that no end tag ends.

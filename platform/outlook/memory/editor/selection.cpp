@@ -35,10 +35,11 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
   std::size_t kept = SIZE_MAX;
   // Where the line after the run was just joined on; SIZE_MAX where it was not.
   std::size_t joinedAt = SIZE_MAX;
-  // How many steps took characters away; where the first step's run stood after it, if the first
-  // was a run at the selection's start.
+  // How many steps took characters away; where the first run at the selection's start stood
+  // after it (after the joins of the lines it spans, which go first), and which step took it.
   std::size_t steps = 0;
   std::optional<std::size_t> firstRunAt;
+  std::size_t firstRunStep = 0;
   // After a step read from `place` that took `count` of the selection's characters away, the
   // first of them after `lead` (a byte offset before everything the step changed): the spot at
   // the caret after it. A row's last cells emptied take their tabs away, which may stand before
@@ -67,13 +68,13 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
       // The tab before the selection went: the caret stands in the cell the selection started
       // in, which the first step emptied (a later step may have emptied another cell too).
       low = caret;
-      erased.emptiedCell = steps == 1 ? emptiedCell : firstRunAt;
+      erased.emptiedCell = steps == 1 || steps == firstRunStep ? emptiedCell : firstRunAt;
     } else if (erased.emptiedCell && lead <= *erased.emptiedCell) {
       // A later step changed the body before where that cell's content stood (text a writer
       // put among a table's cells): what is typed goes by the checked ways.
       erased.emptiedCell.reset();
     }
-    if (steps > 1 && firstRunAt && lead <= *firstRunAt) firstRunAt.reset();
+    if (steps > firstRunStep && firstRunAt && lead <= *firstRunAt) firstRunAt.reset();
     start = caret;
   };
   // Where the step that takes away the character at `index` of `place` starts to read: the end
@@ -134,7 +135,10 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
       std::size_t runAt = 0;
       const std::size_t after = EraseRunInHtml(body, place, caret, emptiedCell, &runAt);
       if (after != start + run) {
-        if (steps == 0) firstRunAt = runAt;
+        if (!firstRunAt && firstRunStep == 0 && start == low) {
+          firstRunAt = runAt;
+          firstRunStep = steps + 1;
+        }
         took(place, after, run, leadBefore(place, caret), length, emptiedCell);
         continue;
       }

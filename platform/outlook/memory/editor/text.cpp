@@ -1,5 +1,7 @@
 #include "platform/outlook/memory/editor/text.h"
 
+#include <optional>
+
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
 #include "platform/html/tokenizer.h"
@@ -51,15 +53,24 @@ bool TypesRightAfterLineBreak(std::string_view text, const VisibleCharacter& bef
     return each.text == kLineBreak && !each.madeByMarkup;
   };
   if (!isOwnBreak(before) || next == nullptr || !isOwnBreak(*next)) return false;
-  // Only inline elements' tags between the two: a block's would put the line in that block.
+  // Only inline elements' tags between the two: a block's would put the line in that block. And
+  // no link's end: the line after it is no part of the link (Enter at a link's end).
   html::Tokenizer tokens(before.offset + before.length, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(text, next->offset); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(text, next->offset)) {
     if (token.kind != html::TokenKind::kTag) continue;
+    if (token.name == "/a") return false;
     const std::string_view name = token.name.starts_with('/') ? token.name.substr(1) : token.name;
     if (html::IsBlockElement(name) || html::IsTablePart(name)) return false;
   }
   return true;
+}
+
+std::optional<VisibleCharacter> BreakTagAt(std::string_view text, std::size_t offset) {
+  html::Tokenizer tokens(offset);
+  const html::Token tag = tokens.Next(text, text.size());
+  if (tag.kind != html::TokenKind::kTag || tag.name != "br") return std::nullopt;
+  return VisibleCharacter{offset, tag.end - offset, kLineBreak};
 }
 
 std::size_t InsertionOffset(std::string_view text, bool html,
@@ -83,8 +94,15 @@ std::size_t InsertionOffset(std::string_view text, bool html,
   const html::HtmlSpan content = html::BodyContent(text);
   const std::size_t from = before ? before->offset + before->length : content.begin;
   const std::size_t next = html::OffsetBeforeNextShown(text, from);
-  if (caret < characters.size() || next < content.end) return next;
-  return before ? before->offset + before->length : content.begin;
+  if (caret < characters.size()) return next;
+  // The <br> that ends the text, which the end takes back, holds the last line as a second
+  // break would ("A<br></font><br>"): typed text goes right after the first, in its font.
+  if (next >= content.end) return from;
+  if (const std::optional<VisibleCharacter> last = BreakTagAt(text, next);
+      before && last && TypesRightAfterLineBreak(text, *before, &*last)) {
+    return from;
+  }
+  return next;
 }
 
 }  // namespace outlook::memory

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -35,14 +36,20 @@ bool IsHardBlank(std::string_view text, const VisibleCharacter& character);
 // Whether the caret after `before` stands on an empty line between two line breaks of the text's
 // own (<br>, or those preformatted text keeps; `next`, the character after the caret, is the
 // second): text typed there goes right after the first, in the inline elements it stands in, as
-// after Enter a browser keeps the font and the link of the line it broke.
+// after Enter a browser keeps the font of the line it broke; not where a link ends between the
+// two, as the new line after a link's end is no part of the link.
 bool TypesRightAfterLineBreak(std::string_view text, const VisibleCharacter& before,
                              const VisibleCharacter* next);
+
+// The line break of a <br> that stands at offset, written there though the text's end may take
+// it back; none where no <br> stands there.
+std::optional<VisibleCharacter> BreakTagAt(std::string_view text, std::size_t offset);
 
 // Where text typed at a caret position goes: after the character before the caret; after a
 // blank, at a line's or a cell's start, just before the character after the caret, so that it
 // goes into the paragraph or cell that the caret shows it in and no white space between shows
-// (on an empty line between two line breaks of its own, right after the first);
+// (on an empty line between two line breaks of its own, right after the first, also where the
+// second is a <br> the text's end takes back);
 // before the first character at the start (at the start of the content when there is none).
 std::size_t InsertionOffset(std::string_view text, bool html,
                             const std::vector<VisibleCharacter>& characters, std::size_t caret);
