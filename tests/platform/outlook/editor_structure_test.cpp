@@ -703,6 +703,8 @@ TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
        "<p>A</p>\n<!-- r -->  <!-- s -->\n<p>B</p>"},
       {"<p>A</p><hr><hr><p>B</p>", 2, "<p>A</p><hr><p>B</p>"},
       {"A<br><hr>B", 2, "A<br>B"},
+      // A rule that ends a paragraph left open: the paragraph's end tag takes its place.
+      {"<p>A<br><hr>B", 2, "<p>A<br></p>B"},
       {"<hr><p>B</p>", 0, "<p>B</p>"},
       {"<table><tr><td>x</td><td><hr>y</td></tr></table>", 2,
        "<table><tr><td>x</td><td>y</td></tr></table>"},

@@ -639,8 +639,14 @@ bool TakeRuleBefore(std::string& html, KeyPlace& place) {
   const std::size_t caret = place.caret;
   if (caret == 0 && place.first > 0) return false;
   const std::size_t from = caret > 0 ? EndOf(place.characters[caret - 1]) : place.contentStart;
-  const std::optional<Change> rule = RuleBefore(html, from, place.preferred);
+  std::optional<Change> rule = RuleBefore(html, from, place.preferred);
   if (!rule) return false;
+  // A rule ends a paragraph left open before it, so that what follows stands in none: the
+  // paragraph's end tag takes its place, as a browser writes the paragraph once the rule is gone.
+  html::VisibleTextReader atRule = place.start;
+  std::vector<VisibleCharacter> read;
+  atRule.Read(html, rule->begin, read, place.first);
+  if (atRule.IsOpen("p")) rule->text = "</p>";
   // White space around the rule that showed nothing at a line's start might show once it is
   // gone: it goes too, where it would.
   Changes withSpace = WhiteSpaceBetween(html, from, place.preferred);
