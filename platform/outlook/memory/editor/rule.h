@@ -1,7 +1,8 @@
 // A horizontal rule (<hr>) shows no character of its own: the line before it ends, and the line
 // after it starts, as at any block's edge. A browser's caret at the start of the line after a
 // rule stands just after the rule, and Backspace there takes the rule away alone: the lines stay
-// apart, and only the next Backspace joins them (html_edit.h).
+// apart, and only the next Backspace joins them (html_edit.h). A rule that ended a paragraph
+// left open gives its place to that paragraph's end tag, so that what follows stays out of it.
 #pragma once
 
 #include <cstddef>
