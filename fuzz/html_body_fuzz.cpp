@@ -1,12 +1,15 @@
 // Feeds arbitrary bytes to the HTML reader as a mail's body, and types keys into it at a caret
-// the input picks, in the item window's editor: letters, blanks, Enter, Backspace and a paste of
-// text with a tab, a blank at a line's end and a line break. No crash, no hang; the body's
+// the input picks, in the item window's editor: letters, blanks, Enter, Backspace, "<" and "&",
+// which markup writes otherwise, and pastes of text, one with a tab, a blank at a line's end and
+// a line break, one with "<" and "&" among blanks and ";". No crash, no hang; the body's
 // bounds lie within the text; the editor's characters stand in order, each in its own span of
 // the body, and are the preview's text. Each key shows as its one edit at the caret (typed text
-// just where the caret stood, Backspace the character before it gone; only where the editor
-// declares that Backspace keeps the body does nothing change; where it declares that Backspace
-// takes a rule away alone, the rule goes and nothing shown changes) and leaves the caret after
-// that edit; where a tree builder of HTML reads the body's characters as the editor does up to what
+// just where the caret stood, Backspace the character before it gone; only where Backspace
+// keeps the body does nothing change, the places told from the tree as
+// tests/backspace_kept_places.h tells them, the editor's declaration standing only where that
+// leaves it to the editor; where the editor declares that Backspace takes a rule away alone, the
+// rule goes and nothing shown changes) and leaves the caret after that edit; where a tree builder
+// of HTML reads the body's characters as the editor does up to what
 // the key touches, every character the key did not touch stays in the block and inline
 // elements it stood in (tests/html_tree_judge.h), text typed after Enter included; and keys
 // typed one after another leave the body and the caret as typing each after placing the caret
@@ -27,6 +30,7 @@
 #include <string_view>
 #include <vector>
 
+#include "backspace_kept_places.h"
 #include "html_tree_judge.h"
 #include "pasted_html.h"
 #include "platform/html/body.h"
@@ -70,14 +74,22 @@ struct Key {
   std::vector<std::string> shows;
 };
 
+constexpr unsigned kKeyCount = 8;
+
 const Key& KeyNumbered(unsigned number) {
-  static const Key keys[] = {{"x", "the letter x", {"x"}},
-                             {" ", "a blank", {" "}},
-                             {"\r\n", "Enter", {"\r\n"}},
-                             {"\b", "Backspace", {}},
-                             {"a\tb \r\nc", "the paste of \"a\\tb \\r\\nc\"",
-                              {"a", "\t", "b", " ", "\r\n", "c"}}};
-  return keys[number % 5];
+  static const Key keys[] = {
+      {"x", "the letter x", {"x"}},
+      {" ", "a blank", {" "}},
+      {"\r\n", "Enter", {"\r\n"}},
+      {"\b", "Backspace", {}},
+      {"a\tb \r\nc", "the paste of \"a\\tb \\r\\nc\"", {"a", "\t", "b", " ", "\r\n", "c"}},
+      {"<", "a \"<\"", {"<"}},
+      {"&", "an \"&\"", {"&"}},
+      {"<b> &amp;x ;",
+       "the paste of \"<b> &amp;x ;\"",
+       {"<", "b", ">", " ", "&", "a", "m", "p", ";", "x", " ", ";"}}};
+  static_assert(std::size(keys) == kKeyCount);
+  return keys[number % kKeyCount];
 }
 
 void Press(outlook::memory::Editor& editor, const Key& key) {
@@ -193,6 +205,19 @@ void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_
   std::abort();
 }
 
+// Whether Backspace keeps the body at the caret: as the tree tells the kept places, the editor's
+// own declaration standing only where the tree leaves it to the editor. `declaredWrongly` is set
+// where the declaration says otherwise than the tree.
+bool KeptAt(std::string_view body, const std::vector<html::VisibleCharacter>& characters,
+            std::size_t caret, bool& declaredWrongly) {
+  using backspace_kept_places::Keeping;
+  const bool declared = outlook::memory::BackspaceKeepsAt(body, caret);
+  const Keeping told = backspace_kept_places::KeptPlaces(body, characters).At(caret);
+  if (told == Keeping::kEditorsWord) return declared;
+  declaredWrongly = (told == Keeping::kKeeps) != declared;
+  return told == Keeping::kKeeps;
+}
+
 // Typing is checked on bodies up to this size, so that each run stays quick: each key reads
 // the whole body several times, the tree builder's reading included.
 constexpr std::size_t kTypedInAtMost = 4096;
@@ -293,9 +318,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (size < 2 || size > kTypedInAtMost) return 0;
   // The first two bytes pick the caret and the keys; what the keys are typed into is the rest.
   std::string before = body.substr(2);
-  const std::vector<html::VisibleCharacter> initial = html::VisibleCharacters(before);
-  std::vector<std::string> shown = TextsOf(initial);
-  std::vector<std::string> judged = JudgedTextsOf(initial);
+  std::vector<html::VisibleCharacter> beforeCharacters = html::VisibleCharacters(before);
+  std::vector<std::string> shown = TextsOf(beforeCharacters);
+  std::vector<std::string> judged = JudgedTextsOf(beforeCharacters);
   const std::size_t caret = (data[0] * 31u + size) % (shown.size() + 1);
   setting.mail->SetHTMLBody(before);
   outlook::memory::Editor& typed = setting.window->Editor();
@@ -319,16 +344,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   Counts& counts = Counts::Current();
   bool anyJudged = false;
   if (counting) ++counts.inputs;
-  for (unsigned keys = data[1], round = 0; round < 3; ++round, keys /= 5) {
+  for (unsigned keys = data[1], round = 0; round < 3; ++round, keys /= kKeyCount) {
     const Key& key = KeyNumbered(keys);
     const auto at = static_cast<std::size_t>(typed.Caret());
     const bool backspace = key.name == "\b";
     const bool enter = key.name == "\r\n";
-    const bool kept =
-        backspace && (inEmptiedCell || outlook::memory::BackspaceKeepsAt(before, at));
+    bool declaredWrongly = false;
     // Right after a rule Backspace takes the rule alone: what shows stays, the body changes.
     const bool ruleTaken =
         backspace && !inEmptiedCell && outlook::memory::BackspaceTakesRuleAt(before, at);
+    const bool kept = backspace && !ruleTaken &&
+                      (inEmptiedCell || KeptAt(before, beforeCharacters, at, declaredWrongly));
 
     Press(typed, key);
     // Placing the caret afresh would forget the emptied cell.
@@ -345,6 +371,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     if (typed.Caret() != placed.Caret()) {
       fail("the caret differs from the one placed afresh");
+    }
+    if (declaredWrongly) {
+      fail("the editor declares where Backspace keeps the body otherwise than the tree tells");
     }
     if (kept) {
       if (after != before) fail("Backspace changed the body where the editor keeps it");
@@ -365,7 +394,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), shows.begin(),
                       shows.end());
     }
-    const std::vector<html::VisibleCharacter> nowCharacters = html::VisibleCharacters(after);
+    std::vector<html::VisibleCharacter> nowCharacters = html::VisibleCharacters(after);
     std::vector<std::string> now = TextsOf(nowCharacters);
     // Compared as text: bytes outside well-formed UTF-8 may join into one character once an
     // edit brings them side by side.
@@ -414,6 +443,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     before = std::move(after);
     shown = std::move(now);
     judged = JudgedTextsOf(nowCharacters);
+    beforeCharacters = std::move(nowCharacters);
   }
   if (counting && anyJudged) ++counts.inputsJudged;
   if (!inEmptiedCell) CheckPaste(typed, placed, before, shown, data[0] + data[1]);

@@ -185,6 +185,9 @@ struct Chain {
   // The style attributes of its blocks, outermost first, each as the inline element that would
   // carry it ("span style=\"color:red\""): a line moved out of those blocks may take them.
   std::vector<std::string> blockStyles;
+  std::size_t table = 0;  // as ShownCharacter's
+  std::size_t row = 0;
+  std::size_t tablesAndRowsBegun = 0;
 };
 
 bool IsHeading(std::string_view name) {
@@ -230,12 +233,17 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     bool inlineElement = false;
     bool hidden = false;
     bool styled = false;  // a block with a style attribute
+    bool table = false;
+    bool row = false;
   };
   std::vector<Frame> path{{&root}};
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
   std::vector<const GumboNode*> blockNodes;
   std::vector<std::string> blockStyles;
+  std::vector<std::size_t> tables{0};  // the numbers of the tables and rows open, 0 below them
+  std::vector<std::size_t> rows{0};
+  std::size_t tablesAndRowsBegun = 0;
   std::size_t hiddenDepth = 0;
   // Where each text that shows stood in the source, and its first character: a table, or a
   // text, that stood before texts the tree shows ahead of it had those moved out of it.
@@ -265,6 +273,9 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
       if (frame.styled) blockStyles.pop_back();
       if (frame.inlineElement) inlines.pop_back();
       if (frame.hidden) --hiddenDepth;
+      if (frame.table) tables.pop_back();
+      // A table's rows are none of what stands after it, in a cell of a table around it.
+      if (frame.table || frame.row) rows.pop_back();
       path.pop_back();
       continue;
     }
@@ -283,7 +294,8 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
               const bool headingEnded =
                   !blocks.empty() && IsHeading(blocks.back()) &&
                   blockNodes.back()->v.element.original_end_tag.length > 0;
-              shown.chains.push_back({blocks, inlines, blockNodes, headingEnded, blockStyles});
+              shown.chains.push_back({blocks, inlines, blockNodes, headingEnded, blockStyles,
+                                      tables.back(), rows.back(), tablesAndRowsBegun});
             }
             chained = true;
             shown.starts.push_back(shown.text.size());
@@ -316,6 +328,12 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         }
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
+        next.table = child.v.element.tag == GUMBO_TAG_TABLE;
+        next.row = child.v.element.tag == GUMBO_TAG_TR;
+        if (next.table || next.row) ++tablesAndRowsBegun;
+        if (next.table) tables.push_back(tablesAndRowsBegun);
+        if (next.table) rows.push_back(0);
+        if (next.row) rows.push_back(tablesAndRowsBegun);
         if (child.v.element.tag == GUMBO_TAG_TABLE && child.v.element.original_tag.length > 0) {
           notMovedBefore(child.v.element.start_pos.offset);
         }
@@ -370,6 +388,10 @@ std::string Around(const TreeText& shown, std::size_t index) {
 }
 
 TreeText ReadTree(std::string_view html) {
+  // HTML's decoder drops a byte-order mark that begins the body; the tree builder would keep it
+  // as text.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  if (html.starts_with(kByteOrderMark)) html.remove_prefix(kByteOrderMark.size());
   GumboOptions options = kGumboDefaultOptions;
   options.max_errors = 0;  // the parse errors are of no use here
   GumboOutput* output = gumbo_parse_with_options(&options, html.data(), html.size());
@@ -749,7 +771,9 @@ std::vector<ShownCharacter> ShownByTree(std::string_view html) {
   std::vector<ShownCharacter> shown;
   shown.reserve(tree.size());
   for (std::size_t i = 0; i < tree.size(); ++i) {
-    shown.push_back({tree.TextAt(i), tree.ChainAt(i).blocks, tree.ChainAt(i).inlines});
+    const Chain& chain = tree.ChainAt(i);
+    shown.push_back({tree.TextAt(i), chain.blocks, chain.inlines, chain.table, chain.row,
+                     chain.tablesAndRowsBegun});
   }
   return shown;
 }

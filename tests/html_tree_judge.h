@@ -26,6 +26,12 @@ struct ShownCharacter {
   // Its other ancestors below the body, from the body down: the tag name and the attributes
   // that make one link or font another, as `a href="http://x"`.
   std::vector<std::string> inlines;
+  // The innermost table and row it stands in, each numbered in the order their start tags come
+  // (0: none), and how many tables and rows have begun before it: what tells a table's lines
+  // apart, which a block's names do not.
+  std::size_t table = 0;
+  std::size_t row = 0;
+  std::size_t tablesAndRowsBegun = 0;
 };
 
 // The characters a body shows as the tree builder builds it: the text of its text nodes less

@@ -310,6 +310,16 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
       {"<p>Hello</p><p></p><h2>Title</h2>", "6", "X", "Hello\r\nXTitle"},
       {"<p>A</p><p>\n</p><p>B</p>", "end", "Z", "A\r\nBZ"},
       {"<p>A</p><div><p></p></div><p><br></p><p>B</p>", "3", "Z", "A\r\n\r\nZB"},
+      // Tags in upper case, as older mail clients write them: the line after a table and a
+      // cell's start stay as in lower case; Enter in a cell makes a line in it.
+      {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE><P>B</P>", "6", "{BS}",
+       "A\r\nx\ty\r\nB"},
+      {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE><P>B</P>", "4", "{BS}",
+       "A\r\nx\ty\r\nB"},
+      {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE>", "3", "{ENTER}Z",
+       "A\r\nx\r\nZ\ty"},
+      // Typed markup shows as typed.
+      {"<p>A</p>", "1", "<b> &amp; ;", "A<b> &amp; ;"},
   };
   for (const auto& each : cases) ExpectKeysSaved(each.html, each.caret, each.keys, each.text);
 }

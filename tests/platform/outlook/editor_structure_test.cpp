@@ -2,17 +2,21 @@
 // and inline elements it stood in, as a mail reader that builds the document by HTML's rules
 // sees them: a Backspace that joins two lines moves the second into the first line's blocks
 // with its own inline elements, a typed letter goes into the chain of its neighbour, Enter
-// moves nothing. Backspace changes the body everywhere but where the editor declares it keeps
-// it. The judge is a tree builder apart from the program's own reader (html_tree_judge.h).
+// moves nothing. Backspace changes the body everywhere but where it keeps it, the places told from
+// the tree too (backspace_kept_places.h), not from the editor's declaration. The judge is a tree
+// builder apart from the program's own reader (html_tree_judge.h).
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "backspace_kept_places.h"
 #include "editor_key_bodies.h"
 #include "html_tree_judge.h"
 #include "platform/html/visible_text.h"
@@ -497,8 +501,22 @@ TEST(HtmlTreeJudge, JudgesNothingPastAnEndTagTheTreeBuilderTookForAnotherElement
   EXPECT_EQ(JudgeEdit("<p>a</p><x>b<span></y>c", "<p>a</p><x>b<span></y><i>c</i>", {}), "");
 }
 
+// HTML's decoder drops a byte-order mark that begins the body, which the tree builder keeps as
+// text: the judge reads the body as HTML does.
+TEST(HtmlTreeJudge, ShowsNoByteOrderMarkThatBeginsTheBody) {
+  const std::string body = "\xEF\xBB\xBF<p>A</p><p>B</p>";
+  EXPECT_EQ(WithBlocks(ShownByTree(body)), "A:p B:p");
+  const std::vector<std::string> characters = EditorCharacters(body);
+  EXPECT_EQ(ShownAlike(body, characters), 3u);
+  EXPECT_EQ(JudgeEdit(body, "\xEF\xBB\xBF<p>AB</p>", EditOfKey(characters, 2, kBackspace)), "");
+  EXPECT_NE(JudgeEdit(body, "\xEF\xBB\xBF<p>A</p><div>B</div>", {}), "");
+}
+
+// The editor's declaration of where Backspace keeps the body: its own, or a planted wrong one.
+using Declaration = bool (*)(std::string_view html, std::size_t caret);
+
 std::string Judged(const std::string& before, std::size_t caret, const std::string& key,
-                   const std::string& after);
+                   const std::string& after, Declaration declared = memory::BackspaceKeepsAt);
 
 class EditorStructure : public ::testing::Test {
  protected:
@@ -582,31 +600,103 @@ std::string Reported(const std::string& before, std::size_t caret, const std::st
          Shown(before, changedAt) + "\nmade\n  " + Shown(after, changedAt) + "\n" + fault;
 }
 
-// Where the editor declares that Backspace keeps the body, the body must stay; anywhere else a
-// Backspace that changes nothing has failed to erase what the person meant.
-std::string BackspaceFault(const std::string& before, std::size_t caret,
-                           const std::string& after) {
-  if (memory::BackspaceKeepsAt(before, caret)) {
-    return after == before ? "" : "Backspace changed the body where the editor keeps it";
+// Whether Backspace should keep the body at the caret: where the tree tells the kept places
+// (backspace_kept_places.h), that, and a declaration otherwise is a fault; in the families it
+// leaves to the editor, the declaration.
+struct Keeping {
+  bool kept = false;
+  std::string wrongDeclaration;
+};
+
+Keeping KeepingAt(const backspace_kept_places::KeptPlaces& places, const std::string& body,
+                  std::size_t caret, Declaration declared = memory::BackspaceKeepsAt) {
+  const bool declares = declared(body, caret);
+  // Right after a rule, where the editor declares it, Backspace takes the rule away: even at the
+  // text's or a cell's start it does not keep the body.
+  if (memory::BackspaceTakesRuleAt(body, caret)) {
+    return {false, declares ? "the editor declares Backspace keeps the body where it takes a rule "
+                              "away"
+                            : ""};
   }
-  return after == before ? "Backspace changed nothing where the editor does not keep the body"
-                         : "";
+  switch (places.At(caret)) {
+    case backspace_kept_places::Keeping::kKeeps:
+      return {true, declares ? ""
+                             : "the editor does not declare Backspace keeps the body where "
+                               "word processors keep it"};
+    case backspace_kept_places::Keeping::kChanges:
+      return {false, declares ? "the editor declares Backspace keeps the body where nothing "
+                                "keeps it"
+                              : ""};
+    case backspace_kept_places::Keeping::kEditorsWord:
+      break;
+  }
+  return {declares, ""};
+}
+
+Keeping KeepingAt(const std::string& body, std::size_t caret,
+                  Declaration declared = memory::BackspaceKeepsAt) {
+  return KeepingAt(backspace_kept_places::KeptPlaces(body, html::VisibleCharacters(body)), body,
+                   caret, declared);
+}
+
+// Where Backspace keeps the body, the body must stay; anywhere else a Backspace that changes
+// nothing has failed to erase what the person meant.
+std::string BackspaceFault(const Keeping& keeping, const std::string& before,
+                           const std::string& after) {
+  if (!keeping.wrongDeclaration.empty()) return keeping.wrongDeclaration;
+  if (keeping.kept) {
+    return after == before ? "" : "Backspace changed the body where it keeps it";
+  }
+  return after == before ? "Backspace changed nothing where the body does not stay" : "";
 }
 
 // Empty when the key kept the structure; else the case and the judge's description.
 std::string Judged(const std::string& before, std::size_t caret, const std::string& key,
-                   const std::string& after) {
+                   const std::string& after, Declaration declared) {
   if (key == kBackspace) {
-    const std::string fault = BackspaceFault(before, caret, after);
-    if (!fault.empty() || memory::BackspaceKeepsAt(before, caret)) {
-      return Reported(before, caret, key, after, fault);
-    }
+    const Keeping keeping = KeepingAt(before, caret, declared);
+    const std::string fault = BackspaceFault(keeping, before, after);
+    if (!fault.empty() || keeping.kept) return Reported(before, caret, key, after, fault);
   }
   // Right after a rule, where the editor declares it, Backspace takes the rule away alone.
   const auto edit = key == kBackspace && memory::BackspaceTakesRuleAt(before, caret)
                         ? html_tree_judge::EditOfRuleTaken(EditorCharacters(before), caret)
                         : EditOfKey(EditorCharacters(before), caret, key);
   return Reported(before, caret, key, after, JudgeEdit(before, after, edit));
+}
+
+// The places where Backspace keeps the body, as the tree tells them: the text's start, a cell's
+// start, the line after a row or a table, a table's first cell; not the line after a heading
+// or a <br> in a cell; the editor's word where the tree does not show which line break is the
+// table's, or the line holds a cell no table holds.
+TEST(BackspaceKeptPlaces, TellsTheKeptPlacesFromTheTree) {
+  using backspace_kept_places::Keeping;
+  const struct {
+    const char* html;
+    std::size_t caret;
+    Keeping keeping;
+  } cases[] = {
+      {"<p>AB</p>", 0, Keeping::kKeeps},
+      {"<p>AB</p>", 2, Keeping::kChanges},
+      {"<table><tr><td>x</td><td>y</td></tr></table>", 2, Keeping::kKeeps},
+      {"<table><tr><td>x</td></tr><tr><td>y</td></tr></table>", 2, Keeping::kKeeps},
+      {"<table><tr><td>x</td></tr></table><p>B</p>", 2, Keeping::kKeeps},
+      {"<TABLE><TR><TD>x</TD></TR></TABLE><P>B</P>", 2, Keeping::kKeeps},
+      {"<p>A</p><table><tr><td>x</td></tr></table>", 2, Keeping::kKeeps},
+      {"<table><tr><td>x<table><tr><td>y</td></tr></table></td></tr></table>", 2, Keeping::kKeeps},
+      {"<h1>A</h1><p>B</p>", 2, Keeping::kChanges},
+      {"<table><tr><td>x<br>y</td></tr></table>", 2, Keeping::kChanges},
+      {"<table><tr><td>x</td></tr></table><p><br></p><p>B</p>", 3, Keeping::kEditorsWord},
+      {"<p>A</p>B</td><td>C", 2, Keeping::kEditorsWord},
+      {"<p>A</p><p>B<td>C</p>", 2, Keeping::kChanges},  // that start tag shows no tab
+      {"<p>A</p></tr><p>B</p>", 2, Keeping::kEditorsWord},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(backspace_kept_places::KeptPlaces(each.html, html::VisibleCharacters(each.html))
+                  .At(each.caret),
+              each.keeping)
+        << each.html << " at " << each.caret;
+  }
 }
 
 // The planted faults of Judged's own: a Backspace that changes nothing is a fault but where the
@@ -1043,7 +1133,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartFarIntoALongBodyKeepsInlineElements
   for (const auto& each : cases) {
     const std::size_t caret = html::VisibleCharacters(each.html).size() - 1;  // before B
     const std::string after = SavedAndJudged(each.html, caret, kBackspace);
-    EXPECT_TRUE(after == each.saved) << after.substr(80000);
+    EXPECT_TRUE(after == each.saved) << Shown(after, words.size());
   }
 }
 
@@ -1338,9 +1428,34 @@ constexpr const char* kInlineBodies[] = {
     "<div><font face=\"Arial\" color=\"red\">Red</font><br><span style=\"color:blue\">Blue</span></div>",
 };
 
-TEST_F(EditorStructure, EveryKeyAtEveryCaretKeepsTheOtherCharactersInTheirBlocks) {
+// The body with its tags' names in upper case, as older mail clients write them: <P>, <TABLE>,
+// <FONT>, <BR>.
+std::string WithUpperCaseTags(std::string body) {
+  for (std::size_t at = body.find('<'); at != std::string::npos; at = body.find('<', at)) {
+    ++at;
+    if (at < body.size() && body[at] == '/') ++at;
+    for (; at < body.size() && std::isalnum(static_cast<unsigned char>(body[at])); ++at) {
+      body[at] = static_cast<char>(std::toupper(static_cast<unsigned char>(body[at])));
+    }
+  }
+  return body;
+}
+
+// The key bodies as written, and again with their tags in upper case.
+std::vector<std::string> KeyBodiesInBothCases() {
   std::vector<std::string> bodies(std::begin(editor_key_bodies::kBodies),
                                   std::end(editor_key_bodies::kBodies));
+  for (const char* body : editor_key_bodies::kBodies) bodies.push_back(WithUpperCaseTags(body));
+  return bodies;
+}
+
+TEST(EditorKeyBodies, UpperCasesTheTagNamesAlone) {
+  EXPECT_EQ(WithUpperCaseTags("<p>if a < b</p><table><tr><td class=x>&amp;</td></tr></table>"),
+            "<P>if a < b</P><TABLE><TR><TD class=x>&amp;</TD></TR></TABLE>");
+}
+
+TEST_F(EditorStructure, EveryKeyAtEveryCaretKeepsTheOtherCharactersInTheirBlocks) {
+  std::vector<std::string> bodies = KeyBodiesInBothCases();
   bodies.insert(bodies.end(), std::begin(kInlineBodies), std::end(kInlineBodies));
   for (const std::string& body : bodies) {
     const std::size_t count = html::VisibleCharacters(body).size();
@@ -1404,20 +1519,28 @@ TEST_F(EditorStructure, BackspaceAtLineStartsOfRealWritersDocumentsKeepsTheirBlo
   EXPECT_GT(placed, 10 * unplaced) << placed << " line starts judged, " << unplaced << " not";
 }
 
-// Backspace at a line's start changes the body everywhere but where the editor declares it keeps
-// it as it is (a cell's start, the line after a table or a row, a table's first cell): a key that
-// finds no way to show as meant elsewhere is a join left undone.
+// Backspace at a line's start changes the body everywhere but where it keeps it as it is (the
+// line after a table or a row, a table's first cell), as the tree tells those places apart from
+// the editor's declaration, which must agree: a key that finds no way to show as meant elsewhere
+// is a join left undone. The places the tree leaves to the editor's word are few.
 TEST_F(EditorStructure, BackspaceAtEveryLineStartChangesTheBodyWhereItIsNotKept) {
   std::vector<std::pair<std::string, std::string>> bodies;  // the name to report, the body
-  for (const std::string body : editor_key_bodies::kBodies) bodies.emplace_back(body, body);
+  for (const std::string& body : KeyBodiesInBothCases()) bodies.emplace_back(body, body);
   for (const fs::path& path : WrittenHtmlDocuments()) {
     bodies.emplace_back(fs::relative(path, written_by_real_writers::CorpusFolder()).string(),
                         written_by_real_writers::FileText(path));
   }
   std::size_t joined = 0;
+  std::size_t leftToTheEditor = 0;  // where the tree does not tell whether the body stays
   for (const auto& [name, body] : bodies) {
+    const backspace_kept_places::KeptPlaces places(body, html::VisibleCharacters(body));
     for (const std::size_t caret : LineStarts(EditorCharacters(body))) {
-      if (memory::BackspaceKeepsAt(body, caret)) continue;
+      leftToTheEditor += places.At(caret) == backspace_kept_places::Keeping::kEditorsWord;
+      const Keeping keeping = KeepingAt(places, body, caret);
+      if (!keeping.wrongDeclaration.empty()) {
+        ADD_FAILURE() << name << " at caret " << caret << ": " << keeping.wrongDeclaration;
+      }
+      if (keeping.kept) continue;
       if (AfterKey(body, caret, kBackspace) != body) {
         ++joined;
         continue;
@@ -1428,6 +1551,34 @@ TEST_F(EditorStructure, BackspaceAtEveryLineStartChangesTheBodyWhereItIsNotKept)
     }
   }
   EXPECT_GT(joined, 100u);
+  EXPECT_GT(joined, 10 * leftToTheEditor) << leftToTheEditor << " line starts left to the editor";
+}
+
+// A planted wrong declaration: the line after a heading's end kept too.
+bool KeepsTheLineAfterAHeadingToo(std::string_view html, std::size_t caret) {
+  const std::vector<html::VisibleCharacter> characters = html::VisibleCharacters(html);
+  const bool afterHeading = caret > 0 && caret <= characters.size() &&
+                            html.substr(characters[caret - 1].offset).starts_with("</h1>");
+  return afterHeading || memory::BackspaceKeepsAt(html, caret);
+}
+
+// An editor that declared that place and kept the body there, as it declares, fails the judged
+// Backspace at each line start of the key bodies: the kept places are told apart from the
+// editor's declaration.
+TEST_F(EditorStructure, AKeptPlaceDeclaredWronglyFailsTheJudgedBackspace) {
+  std::size_t planted = 0;
+  std::size_t faults = 0;
+  for (const std::string body : editor_key_bodies::kBodies) {
+    for (const std::size_t caret : LineStarts(EditorCharacters(body))) {
+      const bool wrong =
+          !memory::BackspaceKeepsAt(body, caret) && KeepsTheLineAfterAHeadingToo(body, caret);
+      planted += wrong;
+      const std::string after = wrong ? body : AfterKey(body, caret, kBackspace);
+      faults += !Judged(body, caret, kBackspace, after, KeepsTheLineAfterAHeadingToo).empty();
+    }
+  }
+  EXPECT_GT(planted, 0u);
+  EXPECT_EQ(faults, planted);
 }
 
 // A key over a selection takes the selection away as browsers delete one, then goes in at the
@@ -1463,11 +1614,6 @@ class EditorSelection : public EditorStructure {
   }
 };
 
-// Whether Backspace keeps the character before caret: a table's tab or its own line break.
-bool TableKeeps(const std::string& body, std::size_t caret) {
-  return memory::BackspaceKeepsAt(body, caret);
-}
-
 // The text shown, less the tabs of a row's last cells that no text follows on their line: a key
 // that empties such a cell takes its tab away (as Backspace does).
 std::string WithoutLineEndTabs(const std::string& text) {
@@ -1498,6 +1644,8 @@ struct SelectionKey {
 SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std::size_t high,
                                    const std::string& key) {
   const std::vector<std::string> before = EditorCharacters(body);
+  // Whether Backspace keeps the character before a caret: a table's tab or its own line break.
+  const backspace_kept_places::KeptPlaces places(body, html::VisibleCharacters(body));
   const auto shownCount = [](const std::string& text) {
     return html_tree_judge::ShownByEditor({text}).size();
   };
@@ -1507,7 +1655,7 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
   bool allJoin = true;  // every selected line break goes: the last line joins the first
   std::optional<std::size_t> keptTab;  // the last cell's tab the selection keeps
   for (std::size_t i = low; i < high; ++i) {
-    const bool kept = TableKeeps(body, i + 1);
+    const bool kept = KeepingAt(places, body, i + 1).kept;
     if (kept) left.push_back(before[i]);
     if (before[i] == kLineBreak) {
       joins = !kept;
@@ -1602,7 +1750,7 @@ std::string ShownText(const std::string& body) {
 }
 
 TEST_F(EditorSelection, EveryKeyOverEverySelectionTakesItAwayAndKeepsTheRestInItsBlocks) {
-  for (const std::string body : editor_key_bodies::kBodies) {
+  for (const std::string& body : KeyBodiesInBothCases()) {
     const std::size_t count = html::VisibleCharacters(body).size();
     for (std::size_t low = 0; low < count; ++low) {
       for (std::size_t high = low + 1; high <= count; ++high) {
