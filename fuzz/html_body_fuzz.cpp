@@ -7,8 +7,9 @@
 // just where the caret stood, Backspace the character before it gone; only where Backspace
 // keeps the body does nothing change, the places told from the tree as
 // tests/backspace_kept_places.h tells them, the editor's declaration standing only where that
-// leaves it to the editor) and leaves the caret after that edit; where a tree builder of HTML
-// reads the body's characters as the editor does up to what
+// leaves it to the editor; where the editor declares that Backspace takes a rule away alone, the
+// rule goes and nothing shown changes) and leaves the caret after that edit; where a tree builder
+// of HTML reads the body's characters as the editor does up to what
 // the key touches, every character the key did not touch stays in the block and inline
 // elements it stood in (tests/html_tree_judge.h), text typed after Enter included; and keys
 // typed one after another leave the body and the caret as typing each after placing the caret
@@ -349,8 +350,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const bool backspace = key.name == "\b";
     const bool enter = key.name == "\r\n";
     bool declaredWrongly = false;
-    const bool kept =
-        backspace && (inEmptiedCell || KeptAt(before, beforeCharacters, at, declaredWrongly));
+    // Right after a rule Backspace takes the rule alone: what shows stays, the body changes.
+    const bool ruleTaken =
+        backspace && !inEmptiedCell && outlook::memory::BackspaceTakesRuleAt(before, at);
+    const bool kept = backspace && !ruleTaken &&
+                      (inEmptiedCell || KeptAt(before, beforeCharacters, at, declaredWrongly));
 
     Press(typed, key);
     // Placing the caret afresh would forget the emptied cell.
@@ -377,11 +381,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       beforeEnter.reset();
       continue;
     }
+    if (ruleTaken && after == before) fail("Backspace took no rule away where one stood");
     std::vector<std::string> expected = shown;
-    const std::size_t editAt = backspace ? at - 1 : at;
+    const std::size_t editAt = backspace && !ruleTaken ? at - 1 : at;
     std::vector<std::string> shows = key.shows;
     if (inEmptiedCell) shows.insert(shows.begin(), emptiedTabs, "\t");  // the cells show again
-    if (backspace) {
+    if (ruleTaken) {
+      shows.clear();
+    } else if (backspace) {
       expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(editAt));
     } else {
       expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(at), shows.begin(),
@@ -401,6 +408,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // before it.
     const html_tree_judge::Edit edit =
         inEmptiedCell ? html_tree_judge::EditOfKeyInEmptiedCell(judged, at, key.name)
+        : ruleTaken   ? html_tree_judge::EditOfRuleTaken(judged, at)
                       : html_tree_judge::EditOfKey(judged, at, key.name);
     const std::optional<std::string> wrong =
         html_tree_judge::JudgeEditWherePlaced(before, judged, after, edit);

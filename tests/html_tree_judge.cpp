@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <utility>
 
 namespace html_tree_judge {
 namespace {
@@ -206,6 +207,11 @@ struct TreeText {
   // The first character after an end tag the tree builder took for another element's: from
   // there on its tree is not HTML's.
   std::size_t firstMisbuilt = static_cast<std::size_t>(-1);
+  // The rules (<hr>), each by how many characters stand before it.
+  std::vector<std::size_t> rules;
+  // What parts each character from the one before (the first from the start), and the end from
+  // the last: twice the <br>s between them, plus one where a block's edge or a rule stands there.
+  std::vector<std::size_t> partings;
   // The first character whose place is not the source's or whose chain is not HTML's.
   std::size_t FirstUnlike() const { return std::min(firstMoved, firstMisbuilt); }
 
@@ -247,6 +253,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
   };
   std::vector<Source> sources;
   std::size_t misbuiltFrom = static_cast<std::size_t>(-1);  // in the source
+  std::size_t parting = 0;  // since the last character, as TreeText::partings counts it
   const auto notMovedBefore = [&](std::size_t offset) {
     std::size_t first = shown.firstMoved;
     for (std::size_t i = sources.size(); i-- > 0 && sources[i].offset > offset;) {
@@ -261,6 +268,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
       if (frame.block) {
         blocks.pop_back();
         blockNodes.pop_back();
+        parting |= 1;
       }
       if (frame.styled) blockStyles.pop_back();
       if (frame.inlineElement) inlines.pop_back();
@@ -293,6 +301,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
             shown.starts.push_back(shown.text.size());
             shown.text += codePoint;
             shown.chainOf.push_back(shown.chains.size() - 1);
+            shown.partings.push_back(std::exchange(parting, 0));
           });
         }
         break;
@@ -306,6 +315,11 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         if (next.block) {
           blocks.push_back(name);
           blockNodes.push_back(&child);
+          parting |= 1;
+        }
+        if (hiddenDepth == 0 && !next.hidden && (name == "hr" || name == "br")) {
+          if (name == "hr") shown.rules.push_back(shown.size());
+          parting = name == "hr" ? parting | 1 : parting + 2;
         }
         if (const GumboAttribute* style = gumbo_get_attribute(&child.v.element.attributes, "style");
             next.block && style != nullptr) {
@@ -333,6 +347,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         break;
     }
   }
+  shown.partings.push_back(parting);
   for (const Source& each : sources) {
     if (each.offset > misbuiltFrom) {
       shown.firstMisbuilt = std::min(shown.firstMisbuilt, each.firstCharacter);
@@ -593,6 +608,37 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
   return expected;
 }
 
+// Where Backspace took a rule away alone: one rule fewer just before the character `at`, and
+// every line as it was.
+std::string JudgeRuleTaken(const TreeText& before, const TreeText& after, const Edit& edit) {
+  const std::size_t at = edit.at;
+  std::vector<std::size_t> expected = before.rules;
+  const auto taken = std::find(expected.begin(), expected.end(), at);
+  if (taken == expected.end()) {
+    return "no rule stood before " + Ordinal(at) + ": " + Around(before, at);
+  }
+  expected.erase(taken);
+  if (after.rules != expected) {
+    return "the rule before " + Ordinal(at) + " was not taken away alone (" +
+           std::to_string(after.rules.size()) + " rules after the key, " +
+           std::to_string(before.rules.size()) + " before): " + Around(after, at);
+  }
+  // Apart where they were apart (by a block's edge, a <br> or the rule itself where nothing else
+  // parted them), and by as many <br>s; before the first character and after the last no line
+  // is parted from another.
+  const auto parted = [](std::size_t parting) { return parting != 0; };
+  const auto breaks = [](std::size_t parting) { return parting / 2; };
+  for (std::size_t i = 1; i + 1 < before.partings.size() && i + 1 < after.partings.size(); ++i) {
+    if (i == at && !edit.linesApartAtRule) continue;
+    if (parted(before.partings[i]) != parted(after.partings[i]) ||
+        breaks(before.partings[i]) != breaks(after.partings[i])) {
+      return "the lines before " + Ordinal(i) + " are not as they were (a block's edge or a "
+             "<br> went or came with the rule): " + Around(after, i);
+    }
+  }
+  return "";
+}
+
 std::string JudgeShown(const TreeText& shownBefore, std::string_view after, const Edit& edit) {
   const TreeText shownAfter = ReadTree(after);
   const std::size_t count = shownBefore.size();
@@ -632,7 +678,7 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
              Why(expected[i], shownBefore);
     }
   }
-  return "";
+  return edit.ruleTaken ? JudgeRuleTaken(shownBefore, shownAfter, edit) : "";
 }
 
 // How many of the tree's leading characters the editor's show alike, counted up to `enough`, and
@@ -775,9 +821,16 @@ Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size
   // Where lines were joined, the character after has moved: its chain is not the one it had.
   const Neighbour after =
       joinsLines ? Neighbour{} : NeighbourAfter(editorCharacters, high, shownBeforeHigh);
-  // Text typed over a selection goes in at the caret the deletion leaves, as any typed text:
-  // it takes the chain of its neighbour before on the line, else of the one after.
-  const Neighbour& firstLine = before.index ? before : after;
+  // Text typed at a caret takes the chain of its neighbour before on the line, else of the one
+  // after; typed over a selection that starts with a letter, that letter's, and after a blank
+  // first, the blank's blocks, which are its neighbour's before on the line.
+  const bool startsWithText = low < high && !BoundsCell(editorCharacters[low]);
+  Neighbour firstLine = before.index ? before : after;
+  if (startsWithText && ShownCount(editorCharacters[low]) > 0) {
+    firstLine = Neighbour{edit.at, false};
+  } else if (startsWithText) {
+    firstLine.pastWhiteSpace = true;
+  }
   edit.insertedTakeBlocksOf = firstLine.index;
   edit.insertedInlinesUnknown = firstLine.pastWhiteSpace;
   if (key.find_first_of("\r\n") != std::string_view::npos) {
@@ -796,6 +849,18 @@ Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t car
     return EditOfSelection(editorCharacters, caret > 0 ? caret - 1 : 0, caret, key);
   }
   return EditOfSelection(editorCharacters, caret, caret, key);
+}
+
+Edit EditOfRuleTaken(const std::vector<std::string>& editorCharacters, std::size_t caret) {
+  Edit edit;
+  edit.at = ShownBefore(editorCharacters, std::min(caret, editorCharacters.size()));
+  edit.ruleTaken = true;
+  edit.linesApartAtRule = false;
+  for (std::size_t i = std::min(caret, editorCharacters.size()); i-- > 0;) {
+    if (editorCharacters[i] == kLineBreak) edit.linesApartAtRule = true;
+    if (editorCharacters[i] == kLineBreak || ShownCount(editorCharacters[i]) > 0) break;
+  }
+  return edit;
 }
 
 Edit EditOfKeyInEmptiedCell(const std::vector<std::string>& editorCharacters, std::size_t caret,

@@ -58,6 +58,14 @@ struct Edit {
   // own and takes the chain of this one instead (unjudged where unknown).
   std::optional<std::size_t> lastInsertedLineTakesChainOf;
   bool lastInsertedLineInlinesUnknown = false;
+  // Backspace took away a rule (<hr>) that stood right before the caret, just before the
+  // character `at`, and nothing else: one rule fewer there, every character in its chain, and
+  // every line as it was (each block's edge and <br> between two characters still there).
+  bool ruleTaken = false;
+  // The editor showed the line before the caret apart from the caret's (a line break between);
+  // else (a cell's tab of no table, which the tree builder does not see) the rule alone may
+  // have parted them in the tree, and whether they stay apart there is not judged.
+  bool linesApartAtRule = true;
 };
 
 // The key "\b" is Backspace, a line break alone ("\r\n", "\n" or "\r") is Enter, anything else
@@ -84,6 +92,10 @@ struct Edit {
 Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
                std::string_view key);
 
+// Backspace right after a rule, where the editor declares that it takes the rule away alone
+// (outlook::memory::BackspaceTakesRuleAt): the rule goes, and what shows stays as it was.
+Edit EditOfRuleTaken(const std::vector<std::string>& editorCharacters, std::size_t caret);
+
 // A key typed into the row's last cell that Backspace emptied, its tab gone with its text: what
 // is typed stands in that cell, its tab showing again before it, as typed at an empty cell's start.
 Edit EditOfKeyInEmptiedCell(const std::vector<std::string>& editorCharacters, std::size_t caret,
@@ -92,8 +104,12 @@ Edit EditOfKeyInEmptiedCell(const std::vector<std::string>& editorCharacters, st
 // A key pressed over a selection, the editor's characters [low, high): Backspace takes them
 // out, Enter or typed text replaces them. As a browser does, the selection goes first (the rest
 // of its last line moves up into its first line, as a Backspace at a line's start moves one)
-// and the key then acts at `low` as EditOfKey says: typed text takes the chain of its neighbour
-// before on the line, else of the one after.
+// and the key then acts at `low` as EditOfKey says, but for typed text where the selection
+// starts with a letter: it takes that letter's chain, as browsers and word processors write it
+// (selecting "bold plain" from a bold letter and typing gives bold text; from a plain letter into
+// bold, plain text); where it starts with a blank, the blank's blocks (its inline elements are
+// not seen). Else typed text takes the chain of its neighbour before on the line, else of the one
+// after.
 // Text typed where the selection took the line's start and a line break is not judged.
 Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size_t low,
                      std::size_t high, std::string_view key);

@@ -530,6 +530,15 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<p>A</p><p>\n</p><p>B</p>", "2", "{BS}", "AB", "<p>AB</p><p>\n</p>"},
       // A stray end tag after an empty line ends none of the elements the line leaves open.
       {"<p>A</p><p><b><br></i>C</p>", "2", "{BS}", "A\r\nC", "<p>A<b></b></p><p><b></i>C</p>"},
+      // Right after a rule Backspace takes the rule away alone, the lines staying apart (a
+      // forwarded header keeps its lines, a paragraph stays no heading); the next joins them.
+      {"<p>A</p><hr><p>B</p>", "2", "{BS}", "A\r\nB", "<p>A</p><p>B</p>"},
+      {"<p>A</p><hr><p>B</p>", "2", "{BS}{BS}", "AB", "<p>AB</p>"},
+      {"<p>Hannes</p><hr>Date: Sun<br>From: carla", "7", "{BS}",
+       "Hannes\r\nDate: Sun\r\nFrom: carla", "<p>Hannes</p>Date: Sun<br>From: carla"},
+      {"<h1>A</h1><hr><p>B</p>", "2", "{BS}", "A\r\nB", "<h1>A</h1><p>B</p>"},
+      {"<p>A</p>\n<HR size=2 width=\"100%\" align=center>\n<div><hr/>B</div>", "2", "{BS}{BS}",
+       "A\r\nB", "<p>A</p>\n\n<div>B</div>"},
       // A comment or an empty element before the line's block goes with the division it empties.
       {"<p>A</p><div><!-- c --><p>B</p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
       {"<p>A</p><div><span></span><p>B</p></div>", "2", "{BS}", "AB", "<p>AB</p>"},
@@ -624,7 +633,8 @@ TEST(HtmlBodiesThroughTheHost, AByteOrderMarkIsNeitherTextNorTheBodysStart) {
 // A key over a selection takes it away as browsers delete one, then goes in at the caret: the
 // lines it spans join, the rest of its last block into its first block, so lists, quotes,
 // preformatted text and tables keep what the selection left of them; across a table's cells
-// their text goes and the table stays.
+// their text goes and the table stays. Typed text takes the elements of the selection's first
+// letter, as browsers and word processors write it.
 TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStructure) {
   const struct {
     const char* html;
@@ -647,12 +657,56 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
       {"<blockquote><p>Q1</p></blockquote><p>R2</p><p>T</p>", "1\\nR", "{BS}", "Q2\r\nT",
        "<blockquote><p>Q2</p></blockquote><p>T</p>"},
       {"<p>a <b>bold</b> c</p>", "ld c", "x", "a box", "<p>a <b>box</b></p>"},
+      // Typed text takes the elements of the selection's first letter: from a plain letter into
+      // bold it is plain, from a bold one on it is bold.
+      {"<div>Notes from the call:</div><div><b>Decision:</b> we keep</div>",
+       "the call:\\nDecision", "x", "Notes from x: we keep",
+       "<div>Notes from x<b>:</b> we keep</div>"},
+      {"<p><b>bold</b> plain</p>", "bold plain", "xy", "xy", "<p><b>xy</b></p>"},
+      {"<p>a <b>bold</b> c</p>", "a bo", "x", "xld c", "<p>x<b>ld</b> c</p>"},
+      // A rule the selection spans goes with it.
+      {"<p>A</p><hr><p>BC</p>", "\\nB", "{BS}", "AC", "<p>AC</p>"},
       // The lines of a row's last cell, all selected: what is typed goes into that cell.
       {"<table><tr><td>T</td><td><h5>C<br>D</h5></td></tr></table>", "C\\nD", "x", "T\tx",
        "<table><tr><td>T</td><td><h5>x</h5></td></tr></table>"},
   };
   for (const auto& each : cases) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
+  }
+}
+
+// A template copied and pasted over a selection in the mail, as its text or with its format,
+// takes the elements of the selection's first letter, as typed text does: bold from a bold
+// letter on, plain from a plain letter into bold.
+TEST(HtmlBodiesThroughTheHost, PasteOverASelectionTakesTheElementsOfItsFirstLetter) {
+  const struct {
+    const char* button;  // the copy button: text, or with format
+    const char* selected;
+    const char* body;  // the saved HTML body
+  } cases[] = {
+      {"cmdCopyToClipBoard", "the call:\\nDecision",
+       "<div>Notes from Agreed<b>:</b> we keep</div>"},
+      {"cmdCopyHTMLToClipB", "the call:\\nDecision",
+       "<div>Notes from <i>Agreed</i><b>:</b> we keep</div>"},
+      {"cmdCopyToClipBoard", "Decision",
+       "<div>Notes from the call:</div><div><b>Agreed:</b> we keep</div>"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.button) + " over " + each.selected);
+    auto mailbox =
+        MailboxWithHtmlMail("<div>Notes from the call:</div><div><b>Decision:</b> we keep</div>");
+    AddTemplate(mailbox, "Agreed", "<i>Agreed</i>");
+    const auto sandbox = SandboxWithMailbox(mailbox);
+    const Result result =
+        RunScriptIn(sandbox, CopyTemplate("Agreed", each.button) +
+                                 "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                 "open \"" + std::string(kMailSubject) + "\"\n"
+                                 "select-body \"" + each.selected + "\"\n"
+                                 "keys \"^v\"\n"
+                                 "save\n");
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), each.body);
+    std::filesystem::remove_all(sandbox);
   }
 }
 

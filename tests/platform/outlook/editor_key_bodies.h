@@ -3,10 +3,11 @@
 // list, references written without ";", preformatted text, a "<" shown as it stands, blocks
 // nested deep that end together, lines of one cell, a last paragraph that a <br> ends, a blank
 // after an inline start tag, lists and quotes whose end tags were left out, inline elements
-// around a line's end, links and headings that end lines, mails that end in a font and a <br>
-// (upper-case tags too), blocks that hold nothing that shows (no line of their own) beside
-// those holding a <br> or a hard blank. Shared by the tests that press every key at every caret
-// of each.
+// around a line's end, rules (<hr>) between paragraphs, after a heading, in a forwarded
+// header's lines and written in other forms, among white space and comments, links and headings
+// that end lines, mails that end in a font and a <br> (upper-case tags too), blocks that hold
+// nothing that shows (no line of their own) beside those holding a <br> or a hard blank. Shared
+// by the tests that press every key at every caret of each.
 #pragma once
 
 namespace editor_key_bodies {
@@ -32,6 +33,10 @@ inline constexpr const char* kBodies[] = {
     "<p>E<br>\n</p><div><font color=\"red\"><div>F</div></font></div>",
     "<p>A<blockquote>B</blockquote>C<ul><li>D</ul><p><i>E<br></i></p><blockquote><p>F</blockquote>"
     "<div>G<blockquote>H</blockquote>I</div>",
+    "<p>A</p><hr><p>B</p>",
+    "<h1>A</h1><hr><p>B</p>",
+    "<p>Hannes</p><hr>Date: Sun<br>From: carla",
+    "<p>A</p>\n<!-- r --> <HR size=2 width=\"100%\" align=center>\n<p>B<hr/>C</p><div><hr></div>D",
     // Links, headings and mails that end in a font, where Enter starts a line outside the link,
     // out of the heading, in the font.
     "<p><a href=\"http://x/\">Link</a></p><P><FONT face=\"Arial\"><A HREF=\"http://y/\">Y</A></FONT>"

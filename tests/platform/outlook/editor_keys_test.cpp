@@ -13,6 +13,7 @@
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/editor/editor.h"
+#include "platform/outlook/memory/editor/html_edit.h"
 #include "platform/outlook/memory/item_window.h"
 
 namespace {
@@ -111,9 +112,14 @@ TEST_F(EditorKeys, EveryKeyAtEveryCaretShowsItsOneEdit) {
           std::vector<std::string> expected;
           for (const auto& each : shownBefore) expected.push_back(each.text);
           if (key == kBackspace) {
+            // Right after a rule, where the editor declares it, only the rule goes.
+            const bool ruleTaken =
+                !inEmptiedCell && memory::BackspaceTakesRuleAt(before, expectedCaret);
             editor.Backspace();
-            if (!inEmptiedCell && expectedCaret > 0 &&
-                !KeptByBackspace(before, shownBefore, expectedCaret - 1)) {
+            if (ruleTaken) {
+              EXPECT_NE(editor.Text(EditorField::Body), before) << body << " caret " << caret;
+            } else if (!inEmptiedCell && expectedCaret > 0 &&
+                       !KeptByBackspace(before, shownBefore, expectedCaret - 1)) {
               expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(--expectedCaret));
               inEmptiedCell = html::VisibleCharacters(editor.Text(EditorField::Body)).size() + 2 ==
                               shownBefore.size();

@@ -335,7 +335,7 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
 }
 
 // A key over a selection: what it replaces goes, the rest of its last line moves up with its
-// own inline elements, typed text goes in at the caret the deletion leaves.
+// own inline elements, typed text takes the chain of the selection's first letter.
 TEST(HtmlTreeJudge, JudgesAKeyOverASelection) {
   const char* const before = "<p>A<b>BC</b></p><div>D<i>E</i>F</div>";
   const std::vector<std::string> characters = {"A", "B", "C", kLineBreak, "D", "E", "F"};
@@ -353,12 +353,17 @@ TEST(HtmlTreeJudge, JudgesAKeyOverASelection) {
       {2, 5, kBackspace, "<p>A<b>B</b><i>E</i></p>", "'F' is missing"},
       {2, 5, "x", "<p>A<b>Bx</b><i>E</i>F</p>", ""},
       {2, 5, "x", "<p>A<b>B</b>x<i>E</i>F</p>",
-       "it was typed into the chain of 'B' (shown character 2 before the key): p with b"},
+       "it was typed into the chain of 'C' (shown character 3 before the key): p with b"},
       {2, 5, kLineBreak, "<p>A<b>B</b></p><p><i>E</i>F</p>", ""},
       {2, 5, kLineBreak, "<p>A<b>B</b></p><div><i>E</i>F</div>", "'E' (AB[E]F) stands in div"},
-      // "B" alone: what is typed over it goes in at the caret the deletion leaves, beside "A".
-      {1, 2, "x", "<p>Ax<b>C</b></p><div>D<i>E</i>F</div>", ""},
-      {1, 2, "x", "<p>A<b>xC</b></p><div>D<i>E</i>F</div>", "'x' (A[x]CDEF) stands in p with b;"},
+      // "B" alone: what is typed over it takes its chain, not that of "A" beside it.
+      {1, 2, "x", "<p>A<b>xC</b></p><div>D<i>E</i>F</div>", ""},
+      {1, 2, "x", "<p>Ax<b>C</b></p><div>D<i>E</i>F</div>", "'x' (A[x]CDEF) stands in p;"},
+      // "EF": from an italic letter on, italic text; "DE": from a plain letter on, plain text.
+      {5, 7, "x", "<p>A<b>BC</b></p><div>D<i>x</i></div>", ""},
+      {5, 7, "x", "<p>A<b>BC</b></p><div>Dx</div>", "'x' (ABCD[x]) stands in div;"},
+      {4, 6, "x", "<p>A<b>BC</b></p><div>xF</div>", ""},
+      {4, 6, "x", "<p>A<b>BC</b></p><div><i>x</i>F</div>", "'x' (ABC[x]F) stands in div with i;"},
       {1, 2, kBackspace, "<p>A<b>C</b></p><div>D<i>E</i>F</div>", ""},
       {1, 2, kBackspace, "<p>A<b>B</b></p><div>D<i>E</i>F</div>", "is 'B' where 'C' should be"},
       // From the first line's start through "D": what moves up has no blocks to take.
@@ -393,6 +398,57 @@ TEST(HtmlTreeJudge, JudgesAKeyOverASelection) {
 // shows U+FFFD for the first two and drops NUL. Both are read alike, so such bodies are judged,
 // but not where an edit takes out an undecodable byte or brings one beside another: the bytes
 // may then decode otherwise.
+// Backspace right after a rule takes the rule away alone: one rule fewer just there, every
+// character in its chain and every line as it was. A join, a key that changes nothing, another
+// rule taken, or a line break left in its place are faults.
+TEST(HtmlTreeJudge, JudgesABackspaceThatTakesARuleAwayAlone) {
+  const char* const rules = "<p>A</p><hr><p>B</p><hr><p>C</p>";
+  const char* const header = "<p>Hannes</p><hr>Date: Sun<br>From: carla";
+  const std::vector<std::string> headerCharacters = EditorCharacters(header);
+  const struct {
+    const char* before;
+    std::vector<std::string> characters;
+    std::size_t caret;
+    const char* after;
+    const char* fault;  // a part of the description, empty when the key is right
+  } cases[] = {
+      {rules, {"A", kLineBreak, "B", kLineBreak, "C"}, 2, "<p>A</p><p>B</p><hr><p>C</p>", ""},
+      {rules, {"A", kLineBreak, "B", kLineBreak, "C"}, 2, "<p>AB</p><hr><p>C</p>",
+       "the lines before shown character 2"},
+      {rules, {"A", kLineBreak, "B", kLineBreak, "C"}, 2, rules, "was not taken away alone"},
+      {rules, {"A", kLineBreak, "B", kLineBreak, "C"}, 2, "<p>A</p><hr><p>B</p><p>C</p>",
+       "was not taken away alone"},
+      {rules, {"A", kLineBreak, "B", kLineBreak, "C"}, 2, "<p>A</p><br><p>B</p><hr><p>C</p>",
+       "the lines before shown character 2"},
+      {rules, {"A", kLineBreak, "B", kLineBreak, "C"}, 4, "<p>A</p><hr><p>B</p><p>C</p>", ""},
+      {rules, {"A", kLineBreak, "B", kLineBreak, "C"}, 4, "<p>A</p><p>B</p><hr><p>C</p>",
+       "was not taken away alone"},
+      {"<p>A</p><p>B</p>", {"A", kLineBreak, "B"}, 2, "<p>A</p><p>B</p>",
+       "no rule stood before shown character 2"},
+      // Before the first line no line is parted from another; nor is a cell of no table, whose
+      // tab the tree builder does not see, from the one before.
+      {"<hr><i>B</i>", {"B"}, 0, "<i>B</i>", ""},
+      {"<td>x</td><td><hr>y</td>", {"x", "\t", "y"}, 2, "<td>x</td><td>y</td>", ""},
+      {header, headerCharacters, 7, "<p>Hannes</p>Date: Sun<br>From: carla", ""},
+      {header, headerCharacters, 7, "<p>HannesDate: Sun</p><hr>From: carla",
+       "stands in p; it stood in (no block)"},
+      {header, headerCharacters, 7, "<p>Hannes</p>Date: Sun From: carla",
+       "the lines before shown character 15"},
+  };
+  for (const auto& each : cases) {
+    const std::string fault =
+        JudgeEdit(each.before, each.after,
+                  html_tree_judge::EditOfRuleTaken(each.characters, each.caret));
+    const std::string where =
+        std::string(each.before) + " caret " + std::to_string(each.caret) + " to " + each.after;
+    if (std::string(each.fault).empty()) {
+      EXPECT_EQ(fault, "") << where;
+    } else {
+      EXPECT_NE(fault.find(each.fault), std::string::npos) << where << ": " << fault;
+    }
+  }
+}
+
 TEST(HtmlTreeJudge, ReadsTheEditorsCharactersAsTheTreeBuilderDecodesThem) {
   const std::vector<std::string> stray = {"a", "\xC3", "b", "\x01", "c", std::string(1, '\0'),
                                           "d", "\xE2\x82", "e"};
@@ -555,6 +611,13 @@ struct Keeping {
 Keeping KeepingAt(const backspace_kept_places::KeptPlaces& places, const std::string& body,
                   std::size_t caret, Declaration declared = memory::BackspaceKeepsAt) {
   const bool declares = declared(body, caret);
+  // Right after a rule, where the editor declares it, Backspace takes the rule away: even at the
+  // text's or a cell's start it does not keep the body.
+  if (memory::BackspaceTakesRuleAt(body, caret)) {
+    return {false, declares ? "the editor declares Backspace keeps the body where it takes a rule "
+                              "away"
+                            : ""};
+  }
   switch (places.At(caret)) {
     case backspace_kept_places::Keeping::kKeeps:
       return {true, declares ? ""
@@ -595,7 +658,10 @@ std::string Judged(const std::string& before, std::size_t caret, const std::stri
     const std::string fault = BackspaceFault(keeping, before, after);
     if (!fault.empty() || keeping.kept) return Reported(before, caret, key, after, fault);
   }
-  const auto edit = EditOfKey(EditorCharacters(before), caret, key);
+  // Right after a rule, where the editor declares it, Backspace takes the rule away alone.
+  const auto edit = key == kBackspace && memory::BackspaceTakesRuleAt(before, caret)
+                        ? html_tree_judge::EditOfRuleTaken(EditorCharacters(before), caret)
+                        : EditOfKey(EditorCharacters(before), caret, key);
   return Reported(before, caret, key, after, JudgeEdit(before, after, edit));
 }
 
@@ -706,6 +772,54 @@ TEST_F(EditorStructure, BackspaceAtALineStartMovesTheLineIntoTheBlockBefore) {
 
 // Blocks whose ends nest three deep: the join writes what a browser's editor writes, and the
 // nested end tags read as the one line break a browser shows, so the join reads as meant.
+// Backspace at the start of the line after a rule takes the rule away alone, in whatever form
+// it is written and wherever it stands before the caret; the lines stay apart, and the next
+// Backspace joins them. A rule after the caret stays; one whose own line break the caret
+// follows ("A<hr>B", where it is the only thing between the lines) goes with that line break.
+TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
+  const struct {
+    const char* body;
+    std::size_t caret;
+    const char* after;
+  } cases[] = {
+      {"<p>A</p><hr><p>B</p>", 2, "<p>A</p><p>B</p>"},
+      {"<h1>A</h1><hr><p>B</p>", 2, "<h1>A</h1><p>B</p>"},
+      {"<p>Hannes</p><hr>Date: Sun<br>From: carla", 7, "<p>Hannes</p>Date: Sun<br>From: carla"},
+      {"<p>A</p><HR><p>B</p>", 2, "<p>A</p><p>B</p>"},
+      {"<p>A</p><hr/><p>B</p>", 2, "<p>A</p><p>B</p>"},
+      {"<p>A</p><hr size=2 width=\"100%\" align=center><p>B</p>", 2, "<p>A</p><p>B</p>"},
+      {"<p>A</p><div><hr>B</div>", 2, "<p>A</p><div>B</div>"},
+      {"<p>A</p>\n<!-- r --> <hr> <!-- s -->\n<p>B</p>", 2,
+       "<p>A</p>\n<!-- r -->  <!-- s -->\n<p>B</p>"},
+      {"<p>A</p><hr><hr><p>B</p>", 2, "<p>A</p><hr><p>B</p>"},
+      {"A<br><hr>B", 2, "A<br>B"},
+      // A rule that ends a paragraph left open: the paragraph's end tag takes its place.
+      {"<p>A<br><hr>B", 2, "<p>A<br></p>B"},
+      {"<hr><p>B</p>", 0, "<p>B</p>"},
+      {"<table><tr><td>x</td><td><hr>y</td></tr></table>", 2,
+       "<table><tr><td>x</td><td>y</td></tr></table>"},
+      {"<tr><td>x</td><td><hr>y</td></tr>", 2, "<tr><td>x</td><td>y</td></tr>"},
+  };
+  for (const auto& each : cases) {
+    ExpectBackspace(each.body, each.caret, false, each.after);
+    EXPECT_TRUE(memory::BackspaceTakesRuleAt(each.body, each.caret)) << each.body;
+  }
+  // The next Backspace joins the lines as any join.
+  ExpectBackspace("<p>A</p><p>B</p>", 2, false, "<p>AB</p>");
+  ExpectBackspace("<p>Hannes</p>Date: Sun<br>From: carla", 7,
+                  false, "<p>HannesDate: Sun</p>From: carla");
+  // No rule right before the caret: the letter before it, or the line break the rule makes.
+  for (const auto& [body, caret] : {std::pair("<p>AB</p><hr>", 2), std::pair("A<hr>B", 2),
+                                    std::pair("<p>A</p><hr><img src=x><p>B</p>", 2)}) {
+    EXPECT_FALSE(memory::BackspaceTakesRuleAt(body, caret)) << body;
+  }
+  ExpectBackspace("<p>AB</p><hr>", 2, false, "<p>A</p><hr>");
+  ExpectBackspace("A<hr>B", 2, false, "AB");
+  ExpectBackspace("<div>C<hr></div>", 2, false, "<div>C</div>");
+  ExpectBackspace("<p>C <hr></div>", 2, false, "<p>C </div>");
+  ExpectBackspace("<p>B<hr/>C</p-> <H><hr></div>", 4, false, "<p>B<hr/>C</p-> <H></div>");
+}
+
 TEST_F(EditorStructure, BackspaceJoinsLinesWhoseBlocksEndThreeDeep) {
   const struct {
     const char* html;
@@ -1468,9 +1582,10 @@ TEST_F(EditorStructure, AKeptPlaceDeclaredWronglyFailsTheJudgedBackspace) {
 }
 
 // A key over a selection takes the selection away as browsers delete one, then goes in at the
-// caret: the text before and after the selection shows as it did, its lines join into the first
-// (the rest of the last block moves into the first block), and across a table's cells their
-// text goes while the table's tabs and line breaks stay.
+// caret (typed text in the elements of the selection's first letter, a rule the selection spans
+// gone with it): the text before and after the selection shows as it did, its lines join into
+// the first (the rest of the last block moves into the first block), and across a table's cells
+// their text goes while the table's tabs and line breaks stay.
 class EditorSelection : public EditorStructure {
  protected:
   // The body a window shows after the key over length characters from start.
@@ -1524,7 +1639,8 @@ struct SelectionKey {
 
 // What a key over the selection [low, high) should do: the selected characters go but a
 // table's, the rest of the last line joins the first line where a line break of the text's own
-// was the last selected, and the key goes in at `low` as at any caret.
+// was the last selected, and the key goes in at `low`: typed text in the elements of the
+// selection's first letter, else as at any caret.
 SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std::size_t high,
                                    const std::string& key) {
   const std::vector<std::string> before = EditorCharacters(body);
@@ -1611,8 +1727,9 @@ SelectionKey ExpectedOverSelection(const std::string& body, std::size_t low, std
     for (std::size_t i = low; i < left.size() && !bounds(left[i]); ++i) {
       shownAfterOnLine += shownCount(left[i]);
     }
-    if (keptCount == 0) {
-      // Typed text takes the chain the judge gives it, as typed at the caret the deletion leaves.
+    if (keptCount == 0 || !bounds(before[low])) {
+      // Typed text takes the chain the judge gives it: that of the selection's first letter,
+      // else as typed at the caret the deletion leaves.
       const html_tree_judge::Edit judged = EditOfSelection(before, low, high, key);
       edit.insertedTakeBlocksOf = judged.insertedTakeBlocksOf;
       edit.insertedInlinesUnknown = judged.insertedInlinesUnknown;
@@ -1670,9 +1787,9 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
        "<p>A</p><table><tr><td>x</td><td></td></tr></table><p><br></p>"},
       {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", 1, 4, "z",
        "<p>Az</p><table><tr><td></td><td></td></tr></table><p>e</p>"},
-      // A row's last cell emptied of a bold run: what is typed next goes into that cell.
+      // A row's last cell's bold run: what is typed over it goes into that cell, bold.
       {"<table><tr><td>a</td><td><b>bc</b></td></tr></table>", 2, 2, "x",
-       "<table><tr><td>a</td><td>x</td></tr></table>"},
+       "<table><tr><td>a</td><td><b>x</b></td></tr></table>"},
       // From a middle cell to past the row's end: what is typed goes into the first cell.
       {"<table><tr><td>a</td><td>b</td><td>c</td></tr></table><p>e</p>", 2, 5, "x",
        "<table><tr><td>a</td><td>x</td><td></td></tr></table><p><br></p>"},
@@ -1694,9 +1811,19 @@ TEST_F(EditorSelection, NamedSelectionsShowAsBrowsersDeleteThem) {
       {"<p>a <b>bold</b> c</p>", 4, 4, "x", "<p>a <b>box</b></p>"},
       // A bold run selected whole goes whole; the two blanks around it both keep showing.
       {"<p>a <b>bold</b> c</p>", 2, 4, kBackspace, "<p>a &nbsp;c</p>"},
-      {"<p>a <b>bold</b> c</p>", 2, 4, "x", "<p>a x&nbsp;c</p>"},
       {"<p>a <b>bold</b> c</p>", 1, 6, kBackspace, "<p>ac</p>"},
-      {"<p>a<b>bold</b>c</p><p>d</p>", 1, 6, "x", "<p>axd</p>"},
+      // Typed text takes the elements of the selection's first letter: from a bold letter on it
+      // is bold, from a plain letter into bold it is plain; from a blank, the blank's.
+      {"<p>a <b>bold</b> c</p>", 2, 4, "x", "<p>a <b>x</b> c</p>"},
+      {"<p>a<b>bold</b>c</p><p>d</p>", 1, 6, "x", "<p>a<b>x</b>d</p>"},
+      {"<div>Notes from the call:</div><div><b>Decision:</b> we keep</div>", 11, 18, "x",
+       "<div>Notes from x<b>:</b> we keep</div>"},
+      {"<p><b>bold</b> plain</p>", 0, 10, "x", "<p><b>x</b></p>"},
+      {"<p><b>bold</b> plain</p>", 4, 3, "x", "<p><b>bold</b>xain</p>"},
+      {"<p>a <b>bold</b> c</p>", 1, 3, "x", "<p>ax<b>ld</b> c</p>"},
+      // Across a rule: the rule goes with the selection.
+      {"<p>A</p><hr><p>B</p>", 1, 2, kBackspace, "<p>A</p>"},
+      {"<p>A</p><hr><p>BC</p>", 0, 3, "x", "<p>xC</p>"},
   };
   for (const auto& each : cases) {
     const std::string after =

@@ -112,13 +112,21 @@ TEST_F(OutlookEditor, SelectionIsReplacedByTypingAndPasting) {
   mail->SetHTMLBody("<p>one two</p>");
   editor.Select(4, 3);
   EXPECT_EQ(editor.SelectedText(), "two");
-  // An HTML body takes the fragment; the blank the selection's erase left last was made hard
-  // to show, as Backspace makes it.
+  // An HTML body takes the fragment where the selection's first letter stood, before the
+  // selection goes: the blank before it shows as it stands.
   editor.PasteHtml("<i>2</i>");
-  EXPECT_EQ(editor.Text(EditorField::Body), "<p>one&nbsp;<i>2</i></p>");
-  // A letter typed over the selection makes that blank plain again, as after Backspace.
+  EXPECT_EQ(editor.Text(EditorField::Body), "<p>one <i>2</i></p>");
+  // So does a letter typed over the selection.
   mail->SetHTMLBody("<p>one two</p>");
   editor.Select(4, 3);
+  editor.Type("3");
+  EXPECT_EQ(editor.Text(EditorField::Body), "<p>one 3</p>");
+  // Taken away first, the selection leaves the blank before it hard, to show, as Backspace
+  // leaves it; a letter typed then makes it plain again.
+  mail->SetHTMLBody("<p>one two</p>");
+  editor.Select(4, 3);
+  editor.Backspace();
+  EXPECT_EQ(editor.Text(EditorField::Body), "<p>one&nbsp;</p>");
   editor.Type("3");
   EXPECT_EQ(editor.Text(EditorField::Body), "<p>one 3</p>");
 }

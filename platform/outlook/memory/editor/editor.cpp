@@ -49,6 +49,19 @@ bool KeepsCharactersBefore(const std::vector<VisibleCharacter>& before,
   return true;
 }
 
+// Whether the characters from `from` on show after an insertion as they did before it, at the
+// end of what shows after it.
+bool KeepsCharactersAfter(const std::vector<VisibleCharacter>& before,
+                          const std::vector<VisibleCharacter>& after, std::size_t from) {
+  const std::size_t count = before.size() - from;
+  if (after.size() < count) return false;
+  return std::equal(before.begin() + static_cast<std::ptrdiff_t>(from), before.end(),
+                    after.end() - static_cast<std::ptrdiff_t>(count),
+                    [](const VisibleCharacter& a, const VisibleCharacter& b) {
+                      return a.text == b.text;
+                    });
+}
+
 // Backspace in a plain field: the character before the caret goes; the caret after it.
 std::size_t ErasePlainBefore(std::string& text, std::size_t caret) {
   const auto characters = VisibleCharacters(text, false);
@@ -214,6 +227,61 @@ void Editor::EraseHtmlSelection() {
   if (erased.blankMadeHard) typedHardBlank_ = spot_.HardBlankBefore(body);
 }
 
+bool Editor::TypeBeforeSelection(std::string_view text) {
+  if (caret_ == anchor_ || text.empty() || text.find_first_of("\r\n") != std::string_view::npos) {
+    return false;
+  }
+  CaretSpot& spot = Spot();
+  if (spot.WritingAtCaret() != CaretSpot::Writing::kHtml) return false;
+  std::string& body = TypedText();
+  KeyPlace place = spot.Neighbourhood(body, false);
+  if (place.caret >= place.characters.size()) return false;
+  const VisibleCharacter& first = place.characters[place.caret];
+  if (first.madeByMarkup || first.text == html::kLineBreak) return false;
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  const auto low = static_cast<std::size_t>(std::min(caret_, anchor_));
+  const auto high = static_cast<std::size_t>(std::max(caret_, anchor_));
+  place.preferred = first.offset;
+  const std::size_t length = body.size();
+  const std::size_t caret = TypeIntoHtml(body, place, text, false);
+  if (caret == low) return false;
+  PlaceAfterKey(place, body, caret, length);
+  // The selection, after the text now, goes as a selection goes, the caret after the text.
+  anchor_ = caret_ + static_cast<long>(high - low);
+  EraseHtmlSelection();
+  if (text.ends_with(' ') && !typedHardBlank_) typedHardBlank_ = spot_.HardBlankBefore(body);
+  return true;
+}
+
+bool Editor::PasteBeforeSelection(const std::string& source) {
+  if (caret_ == anchor_) return false;
+  std::string& body = TypedText();
+  const auto characters = VisibleCharacters(body, true);
+  const auto low = static_cast<std::size_t>(Clamp(std::min(caret_, anchor_), characters.size()));
+  const auto high = static_cast<std::size_t>(Clamp(std::max(caret_, anchor_), characters.size()));
+  if (low >= high) return false;
+  const VisibleCharacter& first = characters[low];
+  if (first.madeByMarkup || first.text == html::kLineBreak) return false;
+  // A fragment may hold anything: the body is read whole, as a paste the caret's reading cannot
+  // settle is, and the paste stands only where what shows before and from the selection on
+  // shows as it did.
+  std::string pasted = body;
+  pasted.insert(first.offset, source);
+  const auto after = VisibleCharacters(pasted, true);
+  if (!KeepsCharactersBefore(characters, after, low) ||
+      !KeepsCharactersAfter(characters, after, low) || after.size() == characters.size()) {
+    return false;
+  }
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  body = std::move(pasted);
+  ForgetSpot();
+  const auto shown = static_cast<long>(after.size() - characters.size());
+  caret_ = static_cast<long>(low) + shown;
+  anchor_ = static_cast<long>(high) + shown;
+  EraseHtmlSelection();
+  return true;
+}
+
 void Editor::ReplaceSelection(std::string& text, const std::string& source) {
   const bool html = IsHtml(focus_);
   const auto characters = VisibleCharacters(text, html);
@@ -241,6 +309,7 @@ void Editor::ReplaceSelection(std::string& text, const std::string& source) {
 
 void Editor::Type(std::string_view text) {
   if (!IsHtml(focus_)) return Insert(PlainFromTyped(text, focus_ == EditorField::Body));
+  if (TypeBeforeSelection(text)) return;
   // A selection goes first, as browsers delete one; the key then goes in at the caret.
   EraseHtmlSelection();
   CaretSpot& spot = Spot();
@@ -351,7 +420,8 @@ void Editor::Backspace(long count) {
     // At the start of the cell a Backspace emptied, as at any cell's start, nothing changes.
     if (emptiedCell_) return;
     CaretSpot& spot = Spot();
-    if (spot.Position() == 0) return;
+    // At the start only a rule before the first line can go (html_edit.h).
+    if (spot.Position() == 0 && !IsHtml(focus_)) return;
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
       if (IsHtml(focus_)) {
@@ -374,10 +444,11 @@ void Editor::PasteText(std::string_view text) {
 
 void Editor::PasteHtml(std::string_view html) {
   if (!IsHtml(focus_)) return Type(html::TextFromHtml(html));
-  EraseHtmlSelection();
-  lastKeyYield_ = forms::TheDesktop().Yields();
   const html::HtmlSpan content = html::BodyContent(html);
   const std::string source(html.substr(content.begin, content.end - content.begin));
+  if (PasteBeforeSelection(source)) return;
+  EraseHtmlSelection();
+  lastKeyYield_ = forms::TheDesktop().Yields();
   if (caret_ == anchor_) {
     CaretSpot& spot = Spot();
     if (spot.Paste(TypedText(), source)) {

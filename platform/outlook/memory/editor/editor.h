@@ -109,6 +109,15 @@ class Editor {
   // Takes the selection out of an HTML body as browsers delete one (selection.h); the
   // caret then stands where the selection started.
   void EraseHtmlSelection();
+  // Typed text over a selection of an HTML body that starts with a letter or a blank: it goes
+  // in just before that character, in its elements, and the selection then goes after it, as
+  // browsers and word processors write it. False, with nothing changed, where the selection
+  // starts otherwise (a line break, a cell's tab), the text holds a line break or raw text takes
+  // it, or no way shows the text there as meant: it then goes where the deletion leaves the
+  // caret.
+  bool TypeBeforeSelection(std::string_view text);
+  // The same for the content of an HTML fragment pasted over a selection.
+  bool PasteBeforeSelection(const std::string& source);
   // Insert by a scan of the whole field, where the spot cannot be kept.
   void ReplaceSelection(std::string& text, const std::string& source);
 

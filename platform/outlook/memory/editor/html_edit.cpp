@@ -13,6 +13,7 @@
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/line_join.h"
 #include "platform/outlook/memory/editor/new_line_place.h"
+#include "platform/outlook/memory/editor/rule.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/outlook/memory/editor/text.h"
 #include "platform/vb/utf8.h"
@@ -632,6 +633,31 @@ bool BeforeTabOfNoTable(std::string_view html, const std::vector<VisibleCharacte
   return !TableOpenAt(html, tab.offset);
 }
 
+// Backspace right after a rule (rule.h): the rule goes alone, checked as any key's way, and
+// what shows stays as it was. False where no rule stands there, or no way shows as meant.
+bool TakeRuleBefore(std::string& html, KeyPlace& place) {
+  const std::size_t caret = place.caret;
+  if (caret == 0 && place.first > 0) return false;
+  const std::size_t from = caret > 0 ? EndOf(place.characters[caret - 1]) : place.contentStart;
+  std::optional<Change> rule = RuleBefore(html, from, place.preferred);
+  if (!rule) return false;
+  // A rule ends a paragraph left open before it, so that what follows stands in none: the
+  // paragraph's end tag takes its place, as a browser writes the paragraph once the rule is gone.
+  html::VisibleTextReader atRule = place.start;
+  std::vector<VisibleCharacter> read;
+  atRule.Read(html, rule->begin, read, place.first);
+  if (atRule.IsOpen("p")) rule->text = "</p>";
+  // White space around the rule that showed nothing at a line's start might show once it is
+  // gone: it goes too, where it would.
+  Changes withSpace = WhiteSpaceBetween(html, from, place.preferred);
+  withSpace.push_back(*rule);
+  Attempts attempts(html, place, caret, caret, {});
+  for (const Changes& way : {Changes{*rule}, withSpace}) {
+    if (attempts.Try(way, rule->begin)) break;
+  }
+  return attempts.Succeeded();
+}
+
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
                  std::size_t caret, std::size_t contentEnd, const html::Tokenizer& tokens) {
@@ -675,7 +701,14 @@ KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret) {
   return place;
 }
 
+bool BackspaceTakesRuleAt(std::string_view html, std::size_t caret) {
+  std::string body(html);
+  KeyPlace place = WholeBodyPlace(body, caret);
+  return TakeRuleBefore(body, place);
+}
+
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret) {
+  if (BackspaceTakesRuleAt(html, caret)) return false;
   const KeyPlace place = WholeBodyPlace(html, caret);
   return KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start.Tokens());
 }
@@ -883,6 +916,7 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
 std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
                               std::optional<std::size_t>& emptiedCell) {
   emptiedCell.reset();
+  if (TakeRuleBefore(html, place)) return place.first + place.caret;
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   if (place.first + caret == 0) return 0;
@@ -898,6 +932,10 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
     ways = LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0);
+    // The line break a rule makes after text is the rule's: it goes with the rule (rule.h).
+    if (const std::optional<Change> rule = RuleBefore(html, gone.offset, EndOf(gone))) {
+      ways.push_back({*rule});
+    }
     if (caret < characters.size() && !characters[caret].madeByMarkup) {
       if (auto join = ParagraphEndBeforeText(html, gone.offset, next)) {
         ways.push_back(*join);

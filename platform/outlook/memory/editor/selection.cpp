@@ -83,6 +83,14 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
     return index > 0 ? place.characters[index - 1].offset + place.characters[index - 1].length
                      : place.characters[index].offset;
   };
+  // Backspace right after a rule took the rule alone (html_edit.h), no character: the step is
+  // made again, now joining the lines, as a selection takes the rules it spans with it.
+  const auto ruleWent = [&](const KeyPlace& place, std::size_t after, std::size_t caret,
+                            std::size_t length) {
+    if (after != caret || body.size() == length) return false;
+    spot.PlaceAfterKey(place, body, caret, length);
+    return true;
+  };
   while (left > 0) {
     if (spot.Position() != start) spot.PlaceNear(body, start, 0, start, 0);
     KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kThroughNextLine);
@@ -109,6 +117,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
       KeyPlace join = spot.Neighbourhood(body, CaretSpot::Reach::kThroughNextLine);
       const std::size_t lead = leadBefore(place, caret + run);
       const std::size_t after = EraseBeforeInHtml(body, join, emptiedCell);
+      if (ruleWent(join, after, lineBreak + 1, length)) continue;
       if (after != lineBreak + 1) {
         took(join, start - (lineBreak - after), 1, lead, length, emptiedCell);
         // The run goes next, up to the joined text: each line is read a few times, not the
@@ -142,6 +151,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
       const std::size_t lead =
           place.caret > 0 ? leadBefore(place, place.caret - 1) : place.contentStart;
       const std::size_t after = EraseBeforeInHtml(body, place, emptiedCell);
+      if (ruleWent(place, after, start + 1, length)) continue;
       if (after != start + 1) {
         took(place, after, 1, lead, length, emptiedCell);
         continue;
