@@ -234,7 +234,7 @@ bool Editor::TypeBeforeSelection(std::string_view text) {
   CaretSpot& spot = Spot();
   if (spot.WritingAtCaret() != CaretSpot::Writing::kHtml) return false;
   std::string& body = TypedText();
-  KeyPlace place = spot.Neighbourhood(body, false);
+  KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
   if (place.caret >= place.characters.size()) return false;
   const VisibleCharacter& first = place.characters[place.caret];
   if (first.madeByMarkup || first.text == html::kLineBreak) return false;
