@@ -689,7 +689,9 @@ struct Neighbour {
 };
 
 // The last character that shows before the editor's character `end` in its line and cell;
-// `shownBeforeEnd` shown characters stand before `end`.
+// `shownBeforeEnd` shown characters stand before `end`. Where none does, whether white space
+// stands between the line's start and `end` still counts: text typed there may go into the
+// white space's inline elements rather than those of the character after.
 Neighbour NeighbourBefore(const std::vector<std::string>& editorCharacters, std::size_t end,
                           std::size_t shownBeforeEnd) {
   Neighbour neighbour;
@@ -700,7 +702,7 @@ Neighbour NeighbourBefore(const std::vector<std::string>& editorCharacters, std:
     }
     neighbour.pastWhiteSpace = true;
   }
-  return {};
+  return neighbour;
 }
 
 // The first character that shows from the editor's character `begin` on in its line and cell.
@@ -779,7 +781,7 @@ Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size
   // it takes the chain of its neighbour before on the line, else of the one after.
   const Neighbour& firstLine = before.index ? before : after;
   edit.insertedTakeBlocksOf = firstLine.index;
-  edit.insertedInlinesUnknown = firstLine.pastWhiteSpace;
+  edit.insertedInlinesUnknown = firstLine.pastWhiteSpace || before.pastWhiteSpace;
   if (key.find_first_of("\r\n") != std::string_view::npos) {
     const Neighbour& lastLine = after.index ? after : joinsLines ? Neighbour{} : before;
     edit.lastInsertedLineTakesChainOf = lastLine.index;
