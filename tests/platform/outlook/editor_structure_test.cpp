@@ -1311,23 +1311,12 @@ TEST_F(EditorStructure, ABlankTypedInTextAmongTheRowsOfAPreformattedTableShows) 
             "<pre><table><tr><td>A</td></tr>x ;</table></pre>");
 }
 
-// A row's tag that no table holds is no row: HTML ignores it, and text typed after it shows
-// there as typed, in no cell of its own.
+// A row's tag that no table holds is no row: HTML ignores it, and text typed after it, at the
+// first caret, shows there as typed, in no cell of its own.
 TEST_F(EditorStructure, TextTypedAfterARowsTagNoTableHoldsShowsAsTyped) {
-  const struct {
-    const char* body;
-    std::size_t caret;
-    const char* key;
-    const char* saved;
-  } cases[] = {
-      {"<pre><tr>\t", 0, " ", "<pre><tr>&nbsp;\t"},
-      {"<pre><tr>\t", 0, "x", "<pre><tr>x\t"},
-      {"<pre><tbody>\t", 0, "x", "<pre><tbody>x\t"},
-  };
-  for (const auto& each : cases) {
-    const std::string after = SavedAndJudged(each.body, each.caret, each.key);
-    EXPECT_EQ(after, each.saved) << each.body << " " << each.key;
-  }
+  EXPECT_EQ(SavedAndJudged("<pre><tr>\t", 0, " "), "<pre><tr>&nbsp;\t");
+  EXPECT_EQ(SavedAndJudged("<pre><tr>\t", 0, "x"), "<pre><tr>x\t");
+  EXPECT_EQ(SavedAndJudged("<pre><tbody>\t", 0, "x"), "<pre><tbody>x\t");
 }
 
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
