@@ -735,7 +735,9 @@ struct Neighbour {
 };
 
 // The last character that shows before the editor's character `end` in its line and cell;
-// `shownBeforeEnd` shown characters stand before `end`.
+// `shownBeforeEnd` shown characters stand before `end`. Where none does, whether white space
+// stands between the line's start and `end` still counts: text typed there may go into the
+// white space's inline elements rather than those of the character after.
 Neighbour NeighbourBefore(const std::vector<std::string>& editorCharacters, std::size_t end,
                           std::size_t shownBeforeEnd) {
   Neighbour neighbour;
@@ -746,7 +748,7 @@ Neighbour NeighbourBefore(const std::vector<std::string>& editorCharacters, std:
     }
     neighbour.pastWhiteSpace = true;
   }
-  return {};
+  return neighbour;
 }
 
 // The first character that shows from the editor's character `begin` on in its line and cell.
@@ -832,7 +834,7 @@ Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size
     firstLine.pastWhiteSpace = true;
   }
   edit.insertedTakeBlocksOf = firstLine.index;
-  edit.insertedInlinesUnknown = firstLine.pastWhiteSpace;
+  edit.insertedInlinesUnknown = firstLine.pastWhiteSpace || before.pastWhiteSpace;
   if (key.find_first_of("\r\n") != std::string_view::npos) {
     const Neighbour& lastLine = after.index ? after : joinsLines ? Neighbour{} : before;
     edit.lastInsertedLineTakesChainOf = lastLine.index;

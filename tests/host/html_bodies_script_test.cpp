@@ -328,7 +328,8 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
 // browser's Enter keeps them, the last block of the mail and of its holder too (but at a link's
 // end the new line leaves the link, and at a heading's end it is body text after it); a line among a
 // table's rows takes what is typed on it after the table, where it shows; a key in the cell that
-// Backspace emptied shows as typed, and one in a table inside preformatted text goes into a cell.
+// Backspace emptied shows as typed, and one in a table inside preformatted text goes into a cell;
+// after a row's tag that no table holds, which HTML ignores, it goes as typed, in no cell.
 TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
   const struct {
     const char* html;
@@ -361,6 +362,7 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
        "A\t\t\tZ\r\nB", "<table><tr><td>A</td><td></td><td></td><td>Z</td></tr></table><p>B</p>"},
       {"<pre><table>\n<tr><td>A</td>\n\t\t<td>B</td></tr>\n</table></pre>", "2", "x", "A\txB",
        "<pre><table>\n<tr><td>A</td>\n\t\t<td>xB</td></tr>\n</table></pre>"},
+      {"<pre><tr>\tA</pre>", "0", " x", " x\tA", "<pre><tr>&nbsp;x\tA</pre>"},
       // Enter at a link's end: the new line is no part of the link.
       {"<p><a href=\"http://x/\">A</a></p><p>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
        "<p><a href=\"http://x/\">A</a><br>Z<br></p><p>B</p>"},

@@ -269,6 +269,12 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
       {"<p><b>A</b> </p>", {"A", " "}, 2, "x", "<p><b>A</b> x</p>", ""},
       {"<p><b>A</b> </p>", {"A", " "}, 2, "x", "<p><b>A</b> </p><div>x</div>",
        "'x' (A[x]) stands in div; it was typed into the blocks of 'A'"},
+      // So too past preformatted blanks that begin a line, before an inline element: the letter
+      // may stand in the blanks' chain, not the element's; its blocks are still judged.
+      {"<pre>A\n  <b>B</b></pre>", {"A", kLineBreak, " ", " ", "B"}, 4, "x",
+       "<pre>A\n  x<b>B</b></pre>", ""},
+      {"<pre>A\n  <b>B</b></pre>", {"A", kLineBreak, " ", " ", "B"}, 4, "x",
+       "<pre>A\n  </pre><p>x<b>B</b></p>", "'x' (A[x]B) stands in p; it was typed into the blocks of 'B'"},
       // Enter at a line's end, then a letter: the new line stays in the paragraph and the font.
       {"<p><span style=\"font-family:Arial\">Hello</span></p>", hello, 5, kEnterThenX,
        "<p><span style=\"font-family:Arial\">Hello</span></p>"
@@ -1417,6 +1423,14 @@ TEST_F(EditorStructure, ABlankTypedInTextAmongTheRowsOfAPreformattedTableShows) 
   EXPECT_EQ(SavedAndJudged("<pre><table>#4744;", 1, " "), "<pre><table># 4744;");
   EXPECT_EQ(SavedAndJudged("<pre><table><tr><td>A</td></tr>x;</table></pre>", 3, " "),
             "<pre><table><tr><td>A</td></tr>x ;</table></pre>");
+}
+
+// A row's tag that no table holds is no row: HTML ignores it, and text typed after it, at the
+// first caret, shows there as typed, in no cell of its own.
+TEST_F(EditorStructure, TextTypedAfterARowsTagNoTableHoldsShowsAsTyped) {
+  EXPECT_EQ(SavedAndJudged("<pre><tr>\t", 0, " "), "<pre><tr>&nbsp;\t");
+  EXPECT_EQ(SavedAndJudged("<pre><tr>\t", 0, "x"), "<pre><tr>x\t");
+  EXPECT_EQ(SavedAndJudged("<pre><tbody>\t", 0, "x"), "<pre><tbody>x\t");
 }
 
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed

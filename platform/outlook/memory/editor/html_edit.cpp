@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <utility>
 
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
@@ -825,26 +826,31 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
     // into a cell of its own, its end tag written or the end tag of a cell that follows taken.
     // (A line break typed there makes no cell, nor does text typed before text that stands
     // there, which HTML moves with it; and a cell's end tag is taken only where it follows at
-    // once, so that the cells after read as they did.)
+    // once, so that the cells after read as they did. A row's tag that no table holds, which
+    // HTML ignores, leaves no cells: there the text goes as typed.)
     const bool amongCells = !stray && !typedLineBreak &&
                             LeavesTheCellsBetween(html, std::min(from, offset), offset) &&
                             !Follows(html, offset, place.contentEnd, IsText);
-    std::vector<std::string_view> cellEnds{amongCells ? "</td>" : ""};
-    if (amongCells && Follows(html, offset, place.contentEnd, IsCellEnd)) cellEnds.push_back("");
+    std::vector<std::pair<std::string_view, std::string_view>> cells{{"", ""}};
+    if (amongCells) {
+      cells = {{"<td>", "</td>"}};
+      if (Follows(html, offset, place.contentEnd, IsCellEnd)) cells.emplace_back("<td>", "");
+      cells.emplace_back("", "");
+    }
     const bool inNewBlock = newLine && offset == newLine->at && !newLine->open.empty();
     const EditSides sides{
         offset, IndexIf(caret > 0 && EndOf(characters[caret - 1]) <= offset, caret - 1),
         IndexIf(caret < characters.size() && characters[caret].offset >= offset, caret)};
     const auto tryWith = [&](int mending, const Mends& mends) {
       for (const std::string& source : inNewBlock ? blockSources : sources) {
-        for (const std::string_view cellEnd : cellEnds) {
+        for (const auto& [cellStart, cellEnd] : cells) {
           Changes changes = mends.first;
           std::string text = source;
           if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
             text.replace(text.size() - 1, 1, kHardBlank);
           }
           if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
-          if (amongCells) text = "<td>" + text + std::string(cellEnd);
+          text = std::string(cellStart) + text + std::string(cellEnd);
           if (inNewBlock) text = newLine->open + text + newLine->close;
           const std::size_t typedText = changes.size();
           std::size_t at = offset;
