@@ -172,6 +172,14 @@ std::string InlineDescription(const GumboElement& element, const std::string& na
   return description;
 }
 
+// A block's style attribute as the inline element that would carry it ("span style=\"color:red\""),
+// with how many inline elements stood above the block: a span carrying it stands among those, so
+// within what held the block and around what the block held.
+struct CarriedStyle {
+  std::string span;
+  std::size_t inlinesAbove = 0;
+};
+
 // The chain of a text node's characters.
 struct Chain {
   std::vector<std::string> blocks;
@@ -183,8 +191,8 @@ struct Chain {
   // after it or the body's end).
   bool inHeadingEndedByItsTag = false;
   // The style attributes of its blocks, outermost first, each as the inline element that would
-  // carry it ("span style=\"color:red\""): a line moved out of those blocks may take them.
-  std::vector<std::string> blockStyles;
+  // carry it: a line moved out of those blocks may take them.
+  std::vector<CarriedStyle> blockStyles;
   std::size_t table = 0;  // as ShownCharacter's
   std::size_t row = 0;
   std::size_t tablesAndRowsBegun = 0;
@@ -240,7 +248,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
   std::vector<const GumboNode*> blockNodes;
-  std::vector<std::string> blockStyles;
+  std::vector<CarriedStyle> blockStyles;
   std::vector<std::size_t> tables{0};  // the numbers of the tables and rows open, 0 below them
   std::vector<std::size_t> rows{0};
   std::size_t tablesAndRowsBegun = 0;
@@ -324,7 +332,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         if (const GumboAttribute* style = gumbo_get_attribute(&child.v.element.attributes, "style");
             next.block && style != nullptr) {
           next.styled = true;
-          blockStyles.push_back(std::string("span style=\"") + style->value + "\"");
+          blockStyles.push_back({std::string("span style=\"") + style->value + "\"", inlines.size()});
         }
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
@@ -423,7 +431,7 @@ struct Expected {
   bool leavesHeading = false;
   // Moved: the style attributes of the blocks it left, which it may take in spans around its own
   // inline elements, as browsers carry them onto a line they move out of its block.
-  const std::vector<std::string>* mayCarry = nullptr;
+  const std::vector<CarriedStyle>* mayCarry = nullptr;
 };
 
 // The place of the outermost link among the inline elements.
@@ -434,21 +442,30 @@ std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
   return std::nullopt;
 }
 
-// Whether `inlines` are the expected ones after spans of some of the styles a moved line may
-// carry, in their order.
+// Whether `inlines` are the expected ones with spans of some of the styles a moved line may
+// carry, in their order, each among them where its block stood: within the inline elements that
+// held the block, around those the block held.
 bool CarriesStylesAround(const std::vector<std::string>& inlines, const Expected& expected) {
+  if (expected.mayCarry == nullptr) return false;
   const std::vector<std::string>& own = *expected.inlines;
-  if (expected.mayCarry == nullptr || inlines.size() <= own.size() ||
-      !std::equal(own.begin(), own.end(), inlines.end() - static_cast<std::ptrdiff_t>(own.size()))) {
-    return false;
+  const std::vector<CarriedStyle>& carry = *expected.mayCarry;
+  std::size_t ownAt = 0;
+  std::size_t carryAt = 0;
+  bool carried = false;
+  for (const std::string& each : inlines) {
+    const auto style = std::find_if(
+        carry.begin() + static_cast<std::ptrdiff_t>(carryAt), carry.end(),
+        [&](const CarriedStyle& c) { return c.span == each && c.inlinesAbove == ownAt; });
+    if (style != carry.end()) {
+      carryAt = static_cast<std::size_t>(style - carry.begin()) + 1;
+      carried = true;
+    } else if (ownAt < own.size() && each == own[ownAt]) {
+      ++ownAt;
+    } else {
+      return false;
+    }
   }
-  auto carried = expected.mayCarry->begin();
-  for (std::size_t i = 0; i + own.size() < inlines.size(); ++i) {
-    carried = std::find(carried, expected.mayCarry->end(), inlines[i]);
-    if (carried == expected.mayCarry->end()) return false;
-    ++carried;
-  }
-  return true;
+  return carried && ownAt == own.size();
 }
 
 bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& expected) {

@@ -244,6 +244,12 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
        "'B' (A[B]) stands in p with span style=\"color:blue\" > i;"},
       {"<p>A</p><p style=\"color:red\"><i>B</i></p>", twoLines, 2, kBackspace,
        "<p>A<i><span style=\"color:red\">B</span></i></p>", "'B' (A[B]) stands in p with i >"},
+      // An inline element that held the block it leaves holds the span that carries its style.
+      {"<x-y>A<p style=\"color:red\"><i>B</i></p></x-y>", twoLines, 2, kBackspace,
+       "<x-y>A<span style=\"color:red\"><i>B</i></span></x-y>", ""},
+      {"<x-y>A<p style=\"color:red\"><i>B</i></p></x-y>", twoLines, 2, kBackspace,
+       "<x-y>A</x-y><span style=\"color:red\"><x-y><i>B</i></x-y></span>",
+       "'B' (A[B]) stands in (no block) with span style=\"color:red\" > x-y > i"},
       {"<p style=\"color:red\">A</p><p><i>B</i></p>", twoLines, 2, kBackspace,
        "<p style=\"color:red\">A<span style=\"color:red\"><i>B</i></span></p>",
        "'B' (A[B]) stands in p with span"},
