@@ -173,7 +173,7 @@ Changes WhiteSpaceBetween(std::string_view html, std::size_t from, std::size_t t
 }
 
 // A <br> that is all its block holds ("<div><br></div>", an empty line), taken away with the
-// block's tags: an empty block would still show as an empty line.
+// block's tags, which would be left holding nothing the mail needs.
 std::optional<Changes> EmptyLineAround(std::string_view html, std::size_t from, std::size_t to,
                                        std::size_t breakTag) {
   std::vector<html::Token> tokens;
