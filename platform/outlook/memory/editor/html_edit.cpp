@@ -740,22 +740,41 @@ std::vector<std::string> ShownCharacters(std::string_view typed) {
 
 namespace {
 
-// Where the line the caret stands on starts: the tag that made the line break before it (a
-// block's tag, the end of the line before), or the content's start. Read from the place's
-// characters where they reach it, else from the whole body's.
-std::size_t LineStartBefore(std::string_view html, const KeyPlace& place) {
-  const auto lineStartAmong = [](const std::vector<VisibleCharacter>& characters,
-                                 std::size_t caret) -> std::optional<std::size_t> {
-    for (std::size_t i = caret; i-- > 0;) {
-      if (characters[i].madeByMarkup) return characters[i].offset;
-    }
-    return std::nullopt;
-  };
-  if (const auto start = lineStartAmong(place.characters, place.caret)) return *start;
+// The start of the last block's or table part's tag between `from` and `to`, read by the
+// tokenizer from `from` (where a token starts), if any.
+std::optional<std::size_t> LastBlockTagBetween(std::string_view html, std::size_t from,
+                                               std::size_t to) {
+  std::optional<std::size_t> last;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    const std::string_view name = token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    if (html::IsBlockElement(name) || html::IsTablePart(name)) last = token.begin;
+  }
+  return last;
+}
+
+// Where the line the caret stands on starts, read from there on by OpenInBlockAt: the tag that
+// made the line break before it (a block's tag, the end of the line before), a block's tag after
+// the place's start, or the content's start. None where the line starts before the place's
+// characters and neither a list item nor a heading stands open where they start, which is all
+// Enter reads a line's start for; else found by the tokenizer from the content's start.
+std::optional<std::size_t> LineStartBefore(std::string_view html, const KeyPlace& place) {
+  for (std::size_t i = place.caret; i-- > 0;) {
+    if (place.characters[i].madeByMarkup) return place.characters[i].offset;
+  }
   if (place.first == 0) return place.contentStart;
-  const std::vector<VisibleCharacter> whole = html::VisibleCharacters(html);
-  return lineStartAmong(whole, std::min(place.first + place.caret, whole.size()))
-      .value_or(place.contentStart);
+  const std::size_t from = place.start.Offset();
+  if (const auto block = LastBlockTagBetween(html, from, place.preferred)) return block;
+  constexpr std::string_view kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+  const bool readsLineStart =
+      place.start.IsOpen("li") || std::any_of(std::begin(kHeadings), std::end(kHeadings),
+                                               [&](std::string_view name) {
+                                                 return place.start.IsOpen(name);
+                                               });
+  if (!readsLineStart) return std::nullopt;
+  return LastBlockTagBetween(html, place.contentStart, from).value_or(place.contentStart);
 }
 
 // Where text typed at the caret that starts with a line break goes, where a browser's Enter
@@ -766,9 +785,11 @@ std::optional<NewLinePlace> EnterStartsNewLineAt(std::string_view html, const Ke
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   if (!(typed.starts_with('\r') || typed.starts_with('\n'))) return std::nullopt;
-  const std::size_t lineStart = LineStartBefore(html, place);
-  if (auto inItem = NewLinePlaceInListItem(html, lineStart, place.preferred, place.contentEnd)) {
-    return inItem;
+  const std::optional<std::size_t> lineStart = LineStartBefore(html, place);
+  if (lineStart) {
+    if (auto inItem = NewLinePlaceInListItem(html, *lineStart, place.preferred, place.contentEnd)) {
+      return inItem;
+    }
   }
   if (caret == 0) return std::nullopt;
   const VisibleCharacter& before = characters[caret - 1];

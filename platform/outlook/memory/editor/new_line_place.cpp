@@ -120,7 +120,8 @@ OpenInBlock OpenInBlockAt(std::string_view html, std::size_t lineStart, std::siz
   return open;
 }
 
-std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t lineStart,
+std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html,
+                                                  std::optional<std::size_t> lineStart,
                                                   std::size_t from, std::size_t to) {
   std::vector<std::string> inlineEnds;  // the inline elements that end here, innermost first
   std::optional<std::size_t> linkEnd;
@@ -158,11 +159,11 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
     inlineEnds.emplace_back(name);
     if (name == "a" && !linkEnd) linkEnd = token.end;
   }
-  if (headingEnd && emptyOnes.empty()) {
+  if (headingEnd && emptyOnes.empty() && lineStart) {
     // The heading's inline elements that end with its text, found open at the text's end (an
     // element left open that the heading's end closes without its end tag HTML opens again
     // after the heading by itself).
-    const std::vector<OpenInline> open = OpenInBlockAt(html, lineStart, from).inlines;
+    const std::vector<OpenInline> open = OpenInBlockAt(html, *lineStart, from).inlines;
     bool found = inlineEnds.size() <= open.size();
     for (std::size_t i = 0; found && i < inlineEnds.size(); ++i) {
       found = open[open.size() - 1 - i].name == inlineEnds[i];

@@ -48,8 +48,10 @@ OpenInBlock OpenInBlockAt(std::string_view html, std::size_t lineStart, std::siz
 // `from`: where the last character of the line's text ends; `to`: where the line ends (the end
 // of the tag that ends the block, where one does, or where the next character is written, or
 // the content's end). None where neither a link nor a heading ends between, past white space,
-// comments, empty elements and the end tags of inline elements only.
-std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t lineStart,
+// comments, empty elements and the end tags of inline elements only. `lineStart` as for
+// OpenInBlockAt; none where no heading can hold the line (then only a link is left).
+std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html,
+                                                  std::optional<std::size_t> lineStart,
                                                   std::size_t from, std::size_t to);
 
 // Where Enter with the caret at `offset` in a list item (its block being an <li>, read from
