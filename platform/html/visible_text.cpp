@@ -45,6 +45,11 @@ bool EndTagEndsEvenAnEmptyLine(std::string_view name) {
   return name == "p" || name == "div" || name == "tr" || IsHeading(name);
 }
 
+// A list, whose end tag ends the item it holds.
+bool IsList(std::string_view name) {
+  return name == "ul" || name == "ol" || name == "menu" || name == "dir";
+}
+
 // Elements that show something without text: an image, what a page embeds, a form's control.
 bool ShowsWithoutText(std::string_view name) {
   return name == "img" || name == "image" || name == "svg" || name == "video" ||
@@ -238,6 +243,7 @@ class Reading {
     line_.tentativeSpace = false;
     line_.justEnded = false;
     line_.blockShowsNothing = false;
+    line_.emptyItem = false;
     cellTabs_.clear();  // a letter keeps the tabs before it
   }
 
@@ -402,6 +408,15 @@ class Reading {
     sink_.Append(offset, length, kLineBreak, Shown::kBreak, madeByMarkup);
     line_.justEnded = false;
     line_.blockShowsNothing = false;
+    line_.emptyItem = false;
+  }
+
+  // The end of a list item in which nothing showed: its bullet shows, on a line of its own, as
+  // a browser lays it out (every other empty block is no line).
+  void EndEmptyItem(const Token& token) {
+    if (!std::exchange(line_.emptyItem, false)) return;
+    LineBreak(token.begin, Length(token), true);
+    line_.justEnded = true;
   }
 
   static std::size_t Length(const Token& token) { return token.end - token.begin; }
@@ -456,6 +471,7 @@ class Reading {
       TakeBack(kLineBreak);
     }
     sink_.Append(token.begin, Length(token), "\t", Shown::kTab, true);
+    line_.emptyItem = false;
     cellTabs_.push_back(sink_.Size());
     line_.cellStart = SIZE_MAX;  // a second end tag of the cell takes back nothing
     // A row of empty cells still shows as a line: its cells do.
@@ -490,7 +506,16 @@ class Reading {
     }
     const ElementName element(name);
     if (!end) {
+      // An item's start ends the empty item before it, which holds no block of its own; in a
+      // list nested in an item it starts the inner list's first item.
+      const bool item = name == "li";
+      if (item && reader_.open_.InnermostBlockOrTablePart() == "li") EndEmptyItem(token);
       if (IsBlock(element)) StartLine(token);
+      if (item) {
+        line_.emptyItem = true;
+      } else if (IsBlock(element)) {
+        line_.emptyItem = false;  // what an item holds in blocks shows their own lines
+      }
       // A paragraph begun is no line until something in it shows.
       if (EndTagEndsEvenAnEmptyLine(name)) line_.blockShowsNothing = true;
       // An image alone in a paragraph makes it a line, which the paragraph's end ends.
@@ -502,6 +527,9 @@ class Reading {
       return;
     }
     if (IsCell(name)) EndCell(token);
+    // (An end tag ends an item only where it closes an element: one whose element is not
+    // open does nothing.)
+    if ((name == "li" || IsList(name)) && reader_.open_.IsOpen(element)) EndEmptyItem(token);
     Close(element);
     if (name == "tr") TakeBackTabs();
     if (EndTagEndsEvenAnEmptyLine(name)) {
@@ -571,7 +599,7 @@ bool VisibleTextReader::IsOpen(std::string_view name) const {
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {
   tokens_.MoveBackTo(offset);
   line_.tentativeSpace = line_.justEnded = line_.afterReturn = line_.dropLineBreak = false;
-  line_.blockShowsNothing = false;
+  line_.blockShowsNothing = line_.emptyItem = false;
   line_.textSinceMarkup = true;  // the letter just read
   pending_.cellTabs.clear();
 }

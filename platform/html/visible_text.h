@@ -6,7 +6,7 @@
 // references show what they stand for, runs of white space one blank (none at the start of a
 // line); a line break for each <br> and at the end of each paragraph, division, table row and
 // heading that shows something (text, a <br>, an image, a cell: an empty one is no line, as a
-// browser lays it out); the start and end tags of every other block (quotes, lists and their
+// browser lays it out) and of each list item, an empty one too (its bullet shows); the start and end tags of every other block (quotes, lists and their
 // entries, rules, tables, sections and the like) start a new line unless one has just begun
 // (list entries carry no bullet or number); a tab between the cells of a table row (none after
 // its last).
@@ -126,6 +126,7 @@ class VisibleTextReader {
     std::size_t cellStart = SIZE_MAX;  // characters before the current cell's
     std::size_t preformatted = 0;      // open elements that keep their white space
     bool textSinceMarkup = false;      // text other than white space since the last tag
+    bool emptyItem = false;  // a list item began and nothing in it has shown
   };
   // The writer's state that is not of a fixed size.
   struct Pending {

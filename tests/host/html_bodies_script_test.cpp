@@ -387,6 +387,82 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
   }
 }
 
+// Enter in a list item splits it into two items, as a browser's Enter does: the new item stays
+// in the list the item stands in (an inner one too) and holds the inline elements at the caret,
+// less a link, whose text after the caret stays linked; an empty item shows its line, so Enter
+// alone writes nothing in it. Enter in an empty last item leaves the list: the line stands after
+// it, in body text. Backspace at an item's start still joins it to the item before, and Backspace
+// after an empty item takes that item alone. At a heading's end, whatever shows nothing after its
+// text (an empty element, a comment, a script, white space), the new line leaves the heading, in
+// its inline elements in their order, however long the heading; after white space at a link's
+// end it leaves the link.
+TEST(HtmlBodiesThroughTheHost, EnterInAListItemMakesANewItemAndLeavesHeadings) {
+  const std::string longHeading = "<h1><b>" + std::string(70000, 'x') + "</b></h1>";
+  const std::string longHeadingAfter = longHeading + "<div><b>Z<br></b></div>";
+  const std::string longText = std::string(70000, 'x') + "\r\nZ";
+  const struct {
+    const char* html;
+    const char* caret;
+    const char* keys;
+    const char* text;  // what the saved mail shows
+    const char* body;  // the saved HTML body
+  } cases[] = {
+      {"<ul><li>One</li><li>Two</li></ul>", "3", "{ENTER}Z", "One\r\nZ\r\nTwo",
+       "<ul><li>One</li><li>Z</li><li>Two</li></ul>"},
+      {"<ul><li>One</li><li>Two</li></ul>", "1", "{ENTER}Z", "O\r\nZne\r\nTwo",
+       "<ul><li>O</li><li>Zne</li><li>Two</li></ul>"},
+      {"<ul><li>One</li><li>Two</li></ul>", "0", "{ENTER}Z", "\r\nZOne\r\nTwo",
+       "<ul><li></li><li>ZOne</li><li>Two</li></ul>"},
+      {"<OL><LI class=x>One</LI></OL>", "3", "{ENTER}Z", "One\r\nZ",
+       "<OL><LI class=x>One</li><LI class=x>Z</LI></OL>"},
+      {"<ul><li><b>One</b></li></ul>", "1", "{ENTER}Z", "O\r\nZne",
+       "<ul><li><b>O</b></li><li><b>Zne</b></li></ul>"},
+      {"<ul><li><font face=\"Arial\"><b>One</b></font></li></ul>", "3", "{ENTER}Z", "One\r\nZ",
+       "<ul><li><font face=\"Arial\"><b>One</b></font></li><li><font face=\"Arial\"><b>Z<br>"
+       "</b></font></li></ul>"},
+      {"<ul><li><a href=\"http://x/\">One</a></li><li>Two</li></ul>", "3", "{ENTER}Z",
+       "One\r\nZ\r\nTwo", "<ul><li><a href=\"http://x/\">One</a></li><li>Z</li><li>Two</li></ul>"},
+      {"<ul><li><a href=\"http://x/\">One</a></li></ul>", "1", "{ENTER}", "O\r\nne",
+       "<ul><li><a href=\"http://x/\">O</a></li><li><a href=\"http://x/\">ne</a></li></ul>"},
+      {"<ul><li>One<ul><li>Inner</li></ul></li><li>Two</li></ul>", "9", "{ENTER}Z",
+       "One\r\nInner\r\nZ\r\nTwo",
+       "<ul><li>One<ul><li>Inner</li><li>Z</li></ul></li><li>Two</li></ul>"},
+      {"<ul><li>One</li><li>Two</li></ul><p>End</p>", "7", "{ENTER}{ENTER}Z",
+       "One\r\nTwo\r\nZ\r\nEnd", "<ul><li>One</li><li>Two</li></ul><div>Z<br></div><p>End</p>"},
+      {"<ol><li>One</li><li><br></li></ol>", "4", "{ENTER}Z", "One\r\nZ",
+       "<ol><li>One</li></ol><div>Z<br></div>"},
+      {"<ul><li>One</li><li>Two</li></ul>", "4", "{BS}", "OneTwo", "<ul><li>OneTwo</li></ul>"},
+      {"<ul><li>A</li><li></li><li>B</li></ul>", "3", "{BS}", "A\r\nB",
+       "<ul><li>A</li><li>B</li></ul>"},
+      {"<OL><LI>A<LI><LI>B</OL>", "3", "{BS}", "A\r\nB", "<OL><LI>A<LI>B</li></OL>"},
+      // Headings.
+      {"<h2><span lang=EN-US style='font-family:\"Calibri Light\"'>Project update<o:p></o:p>"
+       "</span></h2><p class=MsoNormal>Body<o:p></o:p></p>",
+       "14", "{ENTER}X", "Project update\r\nX\r\nBody",
+       "<h2><span lang=EN-US style='font-family:\"Calibri Light\"'>Project update<o:p></o:p>"
+       "</span></h2><div><span lang=EN-US style='font-family:\"Calibri Light\"'>X<br></span>"
+       "</div><p class=MsoNormal>Body<o:p></o:p></p>"},
+      {"<h1>Title<span></span></h1>", "5", "{ENTER}Z", "Title\r\nZ",
+       "<h1>Title<span></span></h1><div>Z<br></div>"},
+      {"<h1>Title<script>x()</script> <!-- c -->\n</h1>", "5", "{ENTER}Z", "Title\r\nZ",
+       "<h1>Title<script>x()</script> <!-- c -->\n</h1><div>Z<br></div>"},
+      {"<h1><b><!-- <p> -->Title</b></h1>", "5", "{ENTER}Z", "Title\r\nZ",
+       "<h1><b><!-- <p> -->Title</b></h1><div><b>Z<br></b></div>"},
+      {"<h1><b title=\"a<p>b\">Title</b></h1>", "5", "{ENTER}Z", "Title\r\nZ",
+       "<h1><b title=\"a<p>b\">Title</b></h1><div><b title=\"a<p>b\">Z<br></b></div>"},
+      {"<h1><font face=\"Arial\"><b>A</b></font></h1>", "1", "{ENTER}Z", "A\r\nZ",
+       "<h1><font face=\"Arial\"><b>A</b></font></h1><div><font face=\"Arial\"><b>Z<br></b>"
+       "</font></div>"},
+      {longHeading.c_str(), "70000", "{ENTER}Z", longText.c_str(), longHeadingAfter.c_str()},
+      // White space before a link's end: the new line still leaves the link.
+      {"<p><a href=\"http://x/\">A </a></p>", "1", "{ENTER}Z", "A\r\nZ",
+       "<p><a href=\"http://x/\">A </a><br>Z<br></p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // Backspace at a line's start joins the line onto the one before as editors of HTML do: the
 // line moves into the block the first line ends in and the blocks it leaves empty go, so quotes,
 // lists and headings hold what they held; where no join is wanted (a cell's start, the line

@@ -390,6 +390,32 @@ TEST(HtmlText, ABlockThatShowsNothingIsNoLine) {
   }
 }
 
+// An empty list item shows its line, as a browser shows its bullet there; every other empty
+// block still shows none. Its end tag, the next item's start tag or the list's end tag ends it.
+TEST(HtmlText, AnEmptyListItemShowsItsLine) {
+  const Case cases[] = {
+      {"between two items", "<ul><li>A</li><li></li><li>B</li></ul>", "A\r\n\r\nB"},
+      {"numbered", "<ol><li>A</li><li></li><li>B</li></ol>", "A\r\n\r\nB"},
+      {"upper case", "<UL><LI>A</LI><LI></LI><LI>B</LI></UL>", "A\r\n\r\nB"},
+      {"end tags left out", "<ul><li>A<li><li>B</ul>", "A\r\n\r\nB"},
+      {"holding white space, a comment and an empty span",
+       "<ul><li>A</li><li> <!-- x --><span></span> </li><li>B</li></ul>", "A\r\n\r\nB"},
+      {"the first", "<ul><li></li><li>B</li></ul>", "\r\nB"},
+      {"the last, the list's end ending it", "<ul><li>A</li><li></ul><p>B</p>", "A\r\n\r\nB"},
+      {"holding a line break: one line", "<ul><li>A</li><li><br></li><li>B</li></ul>",
+       "A\r\n\r\nB"},
+      {"in a nested list", "<ul><li>A<ul><li></li></ul></li><li>B</li></ul>", "A\r\n\r\nB"},
+      {"an item holding a nested list is the nested list's line",
+       "<ul><li><ul><li>A</li></ul></li><li>B</li></ul>", "A\r\nB"},
+      {"an empty list is still no line", "<p>A</p><ul></ul><p>B</p>", "A\r\nB"},
+      {"nor an empty paragraph after an item", "<ul><li>A</li></ul><p></p><p>B</p>", "A\r\nB"},
+  };
+  for (const Case& each : cases) {
+    EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
+    EXPECT_EQ(html::PlainTextOf(html::VisibleCharacters(each.html)), each.text) << each.name;
+  }
+}
+
 // Empty blocks nested very deep cost what their tags do: nothing about one waits for the body's
 // end.
 TEST(HtmlText, DeepEmptyBlocksReadInLinearTime) {

@@ -6,7 +6,8 @@
 // around a line's end, rules (<hr>) between paragraphs, after a heading, in a forwarded
 // header's lines and written in other forms, among white space and comments, links and headings
 // that end lines, mails that end in a font and a <br> (upper-case tags too), blocks that hold
-// nothing that shows (no line of their own) beside those holding a <br> or a hard blank. Shared
+// nothing that shows (no line of their own) beside those holding a <br> or a hard blank, list
+// items (empty ones too) and headings whose text empty elements follow. Shared
 // by the tests that press every key at every caret of each.
 #pragma once
 
@@ -52,6 +53,12 @@ inline constexpr const char* kBodies[] = {
     // Blocks that hold nothing that shows, beside those that hold a <br> or a hard blank.
     "<p>Hello</p><p></p><h2>Title</h2>",
     "<div><p>A</p><div><p> </p><!-- c --></div><P></P>B</div><p><br></p><div></div><p>&nbsp;</p>C",
+    // List items where Enter makes a new item or leaves the list, Backspace at an item's start
+    // joins it to the one before, and an empty item shows its line; headings whose text an
+    // empty element, a comment or white space follows.
+    "<ul><li>One</li><li><b>Tw</b>o</li><li></li><li><a href=\"http://x/\">Li</a>nk</li></ul>"
+    "<p>End</p><OL><LI>A<UL><LI>B<LI></UL><LI><font face=\"Arial\"><i>C</i></font></OL>D",
+    "<h2><span lang=EN-US>Head<o:p></o:p></span></h2><h1><b><!-- <p> -->T</b> </h1>E",
 };
 
 }  // namespace editor_key_bodies

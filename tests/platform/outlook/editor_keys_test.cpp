@@ -126,8 +126,12 @@ TEST_F(EditorKeys, EveryKeyAtEveryCaretShowsItsOneEdit) {
             }
             trace += "{BS}";
           } else {
+            // Enter in an empty last list item moves its line out of the list: what shows stays.
+            const bool leavesList = key == kLineBreak && !inEmptiedCell &&
+                                    memory::EnterLeavesListAt(before, expectedCaret);
             editor.Type(key);
             std::vector<std::string> typed = Typed(key);
+            if (leavesList) typed.clear();
             if (std::exchange(inEmptiedCell, false)) typed.insert(typed.begin(), "\t");
             expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(expectedCaret),
                             typed.begin(), typed.end());

@@ -911,7 +911,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // opens again only the formatting ones around the line.
       {"<p>A</p><div><p><span><p>B</p></span></p></div>", 2, "<p>AB</p>"},
       {"<p>A</p><div><p><b><p>B</p></b></p></div>", 2, "<p>A<b>B</b></p>"},
-      {"<p>A</p><ul><li><span><li>B</ul>", 2, "<p>AB</p>"},
+      {"<p>A</p><ul><li><span><li>B</ul>", 3, "<p>A</p><ul><li>B<span></li></ul>"},
       // Left empty before its block's end tag, such a one goes with the block the line leaves.
       {"<p>A</p><div><p><span><p>B</p></div>", 2, "<p>AB</p>"},
       {"<p>A</p><div><p><span><p>B</span></p></div>", 2, "<p>AB</span></p>"},
@@ -993,8 +993,8 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // A table part's tag where no table is open ends no paragraph; an entry's end tag where
       // none is open, read from the body's start, ends nothing.
       {"<p>A</td>B<p></p>C", 4, "<p>A</td>BC<p></p>"},
-      {"<li><li>A</li><span></li>B", 2, "<li><li>A<span>B</span></li><span></li>"},
-      {"<li><li>A</li><span>B</li>C", 2, "<li><li>A<span>B</span></li><span></li>C"},
+      {"<li><li>A</li><span></li>B", 3, "<li><li>A<span>B</span></li><span></li>"},
+      {"<li><li>A</li><span>B</li>C", 3, "<li><li>A<span>B</span></li><span></li>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
       {"<p>A<br>\n<div>B</div>C", 2, "<p>AB</p>C"},
       {"<p>A</p><p>B<br>\n</p>", 2, "<p>AB</p>"},
@@ -1814,7 +1814,14 @@ TEST_F(EditorSelection, EveryKeyOverEverySelectionTakesItAwayAndKeepsTheRestInIt
       for (std::size_t high = low + 1; high <= count; ++high) {
         for (const std::string key : {kBackspace, kLineBreak, "x"}) {
           const std::string after = AfterKeyOverSelection(body, low, high - low, key);
-          const SelectionKey expected = ExpectedOverSelection(body, low, high, key);
+          // Enter in the empty last list item the selection's removal leaves moves that line out
+          // of the list: what shows is what the removal alone shows.
+          const bool leavesList =
+              key == kLineBreak &&
+              memory::EnterLeavesListAt(AfterKeyOverSelection(body, low, high - low, kBackspace),
+                                        low);
+          const SelectionKey expected =
+              ExpectedOverSelection(body, low, high, leavesList ? kBackspace : key);
           const std::string name = KeyName(key) + " over " + std::to_string(low) + ".." +
                                    std::to_string(high) + " of\n  " + body + "\nmade\n  " + after;
           EXPECT_EQ(ShownText(after), expected.text) << name;

@@ -538,6 +538,34 @@ TEST_F(OutlookEditor, EnterAndWhatFollowsStayInTheBlockAndInlineElementsAtTheCar
   }
 }
 
+// On the empty last line of a mail that ends in a font and a <br> (after Enter there), typed
+// text goes right after the line's first <br>, in the font: the <br> at the end, which the end
+// takes back, holds the line as a second one would. Not where a link ends between the two, as
+// the line after a link's end is no part of it; nor where nothing holds the line after the font.
+TEST(EditorInsertionOffset, AtTheEmptyLastLineOfAMailEndingInAFontAndABreak) {
+  const struct {
+    const char* body;
+    const char* before;  // typed text goes right before the first of this, after `after`
+    const char* after;
+  } cases[] = {
+      {"<font face=\"Arial\" size=\"2\">A<br></font><br>", "</font>", "<br>"},
+      {"<FONT face=Arial><SPAN style=\"font-size:10pt\">A<BR></SPAN></FONT><BR>", "</SPAN>",
+       "<BR>"},
+      {"<font face=\"Arial\"><a href=\"http://x/\">A<br></a></font><br>", "<br>", "</font>"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.body);
+    const std::string body = each.body;
+    const std::vector<html::VisibleCharacter> characters = memory::VisibleCharacters(body, true);
+    const std::size_t caret = characters.size();
+    ASSERT_EQ(caret, 2u);  // "A", the line break, the caret on the empty line after it
+    const std::size_t offset = memory::InsertionOffset(body, true, characters, caret);
+    const std::size_t first = body.find(each.after);
+    EXPECT_EQ(body.substr(offset, std::string_view(each.before).size()), each.before);
+    EXPECT_EQ(offset, body.find(each.before, first));
+  }
+}
+
 // What is typed into a row's last cell that Backspace emptied is checked as any key is: it
 // shows in that cell, the cell's tab back before it, and Enter makes one line there.
 TEST_F(OutlookEditor, AKeyInTheCellBackspaceEmptiedShowsAsTyped) {

@@ -189,8 +189,9 @@ void CaretSpot::PlaceReadingWhole(std::string_view text, bool html, std::size_t 
   }
 }
 
-const CaretSpot::Anchor* CaretSpot::NearestAnchor() const {
+const CaretSpot::Anchor* CaretSpot::NearestAnchor(std::size_t atMost) const {
   for (auto anchor = anchors_.rbegin(); anchor != anchors_.rend(); ++anchor) {
+    if (anchor->index > atMost) continue;
     // At the content's start nothing stands before the anchor to be taken back.
     if (anchor->index + kAnchorDistance <= Position() || anchor->index == 0) return &*anchor;
   }
@@ -343,8 +344,18 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   return true;
 }
 
-KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach) const {
-  const Anchor* nearest = NearestAnchor();
+KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromLineStart) const {
+  // The line starts at the last line break or tab a tag made before the caret.
+  std::size_t atMost = SIZE_MAX;
+  if (fromLineStart) {
+    for (std::size_t i = before_.size(); i-- > 0;) {
+      if (before_[i].madeByMarkup) {
+        atMost = base_ + i;
+        break;
+      }
+    }
+  }
+  const Anchor* nearest = NearestAnchor(atMost);
   if (!placed_ || !html_ || !resumable_ || nearest == nullptr) {
     KeyPlace whole = WholeBodyPlace(text, Position());
     whole.preferred = offset_;

@@ -49,7 +49,9 @@ class CaretSpot {
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
   // a little before the caret, or from the content's start where there is none, as far as
   // `reach` says.
-  KeyPlace Neighbourhood(std::string_view text, Reach reach) const;
+  // `fromLineStart`: read from an anchor before the line's start where one stands there (Enter
+  // reads the elements open in the caret's line).
+  KeyPlace Neighbourhood(std::string_view text, Reach reach, bool fromLineStart = false) const;
   void Forget() { placed_ = false; }
   bool Placed() const { return placed_; }
   bool Html() const { return html_; }
@@ -145,8 +147,9 @@ class CaretSpot {
   std::vector<Anchor> anchors_;
   // The characters before this one were looked at for the next anchor and none would do.
   std::size_t anchorSearchedTo_ = 0;
-  // The last anchor a few characters before the caret, if any.
-  const Anchor* NearestAnchor() const;
+  // The last anchor a few characters before the caret, if any, and none past `atMost`
+  // characters.
+  const Anchor* NearestAnchor(std::size_t atMost = SIZE_MAX) const;
   // Anchors on up to a few characters before the caret, each read from the one before.
   void AddAnchors(std::string_view text);
   // Drops the anchors that stand after `count` characters.

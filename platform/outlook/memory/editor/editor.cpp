@@ -407,7 +407,8 @@ void Editor::Type(std::string_view text) {
   const bool settled = !enter && !amongRows && !text.empty() && !isLineBreak(text.front()) &&
                        !isLineBreak(text.back()) && InsertTyped(spot, body, text, softenHardBlank);
   if (!settled) {
-    KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
+    KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast,
+                                        !text.empty() && isLineBreak(text.front()));
     const std::size_t length = body.size();
     const std::size_t caret = TypeIntoHtml(body, place, text, softenHardBlank);
     PlaceAfterKey(place, body, caret, length);

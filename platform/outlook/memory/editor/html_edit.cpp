@@ -743,13 +743,58 @@ std::vector<std::string> ShownCharacters(std::string_view typed) {
 
 namespace {
 
-// Where text typed at the caret that starts with a line break goes, where the caret stands at
-// the end of a line's text that a link or a heading ends with (NewLinePlaceAtLineEnd).
-std::optional<NewLinePlace> EnterLeavesLinkOrHeading(std::string_view html, const KeyPlace& place,
-                                                     std::string_view typed) {
+// The start of the last block's or table part's tag between `from` and `to`, read by the
+// tokenizer from `from` (where a token starts), if any.
+std::optional<std::size_t> LastBlockTagBetween(std::string_view html, std::size_t from,
+                                               std::size_t to) {
+  std::optional<std::size_t> last;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    const std::string_view name = token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    if (html::IsBlockElement(name) || html::IsTablePart(name)) last = token.begin;
+  }
+  return last;
+}
+
+// Where the line the caret stands on starts, read from there on by OpenInBlockAt: the tag that
+// made the line break before it (a block's tag, the end of the line before), a block's tag after
+// the place's start, or the content's start. None where the line starts before the place's
+// characters and neither a list item nor a heading stands open where they start, which is all
+// Enter reads a line's start for; else found by the tokenizer from the content's start.
+std::optional<std::size_t> LineStartBefore(std::string_view html, const KeyPlace& place) {
+  for (std::size_t i = place.caret; i-- > 0;) {
+    if (place.characters[i].madeByMarkup) return place.characters[i].offset;
+  }
+  if (place.first == 0) return place.contentStart;
+  const std::size_t from = place.start.Offset();
+  if (const auto block = LastBlockTagBetween(html, from, place.preferred)) return block;
+  constexpr std::string_view kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+  const bool readsLineStart =
+      place.start.IsOpen("li") || std::any_of(std::begin(kHeadings), std::end(kHeadings),
+                                               [&](std::string_view name) {
+                                                 return place.start.IsOpen(name);
+                                               });
+  if (!readsLineStart) return std::nullopt;
+  return LastBlockTagBetween(html, place.contentStart, from).value_or(place.contentStart);
+}
+
+// Where text typed at the caret that starts with a line break goes, where a browser's Enter
+// starts a new block (NewLinePlaceInListItem), or where the caret stands at the end of a line's
+// text that a link or a heading ends with (NewLinePlaceAtLineEnd).
+std::optional<NewLinePlace> EnterStartsNewLineAt(std::string_view html, const KeyPlace& place,
+                                                 std::string_view typed) {
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
-  if (caret == 0 || !(typed.starts_with('\r') || typed.starts_with('\n'))) return std::nullopt;
+  if (!(typed.starts_with('\r') || typed.starts_with('\n'))) return std::nullopt;
+  const std::optional<std::size_t> lineStart = LineStartBefore(html, place);
+  if (lineStart) {
+    if (auto inItem = NewLinePlaceInListItem(html, *lineStart, place.preferred, place.contentEnd)) {
+      return inItem;
+    }
+  }
+  if (caret == 0) return std::nullopt;
   const VisibleCharacter& before = characters[caret - 1];
   if (before.text == kLineBreak || before.text == "\t") return std::nullopt;
   // The line ends at the tag that makes its line break, or where the next character starts;
@@ -760,7 +805,24 @@ std::optional<NewLinePlace> EnterLeavesLinkOrHeading(std::string_view html, cons
   if (next < characters.size()) {
     lineEnd = characters[next].madeByMarkup ? EndOf(characters[next]) : characters[next].offset;
   }
-  return NewLinePlaceAtLineEnd(html, EndOf(before), lineEnd);
+  return NewLinePlaceAtLineEnd(html, lineStart, EndOf(before), lineEnd);
+}
+
+// Enter in an empty last list item: the item goes and the line it showed stands after the list,
+// in a block of body text that holds what is typed after the line break; the lines show as they
+// did, with that text.
+std::size_t EnterLeavingList(std::string& html, KeyPlace& place, const NewLinePlace& newLine,
+                             const std::vector<std::string>& sources, std::string_view rest) {
+  std::vector<std::string> shown = ShownCharacters(rest);
+  const std::size_t after = place.first + place.caret + shown.size();
+  Attempts attempts(html, place, place.caret, place.caret, std::move(shown));
+  for (const std::string& source : sources) {
+    const Changes changes{{newLine.takenAway->first, newLine.takenAway->second, {}},
+                          {newLine.at, newLine.at, newLine.open + source + newLine.close}};
+    if (attempts.Try(changes, newLine.at, 1)) break;
+  }
+  return attempts.Succeeded() ? attempts.CaretAfter().value_or(after)
+                              : place.first + place.caret;
 }
 
 }  // namespace
@@ -795,15 +857,21 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
   const std::size_t to = caret < characters.size() ? characters[caret].offset : html.size();
   // Enter at the end of a line's text goes past a link or a heading that ends there; in a block
-  // of its own after a heading, whose start makes the typed line break.
+  // of its own after a heading, whose start makes the typed line break; in a list item, in a new
+  // item.
   const std::optional<NewLinePlace> newLine =
-      intoEmptiedCell ? std::nullopt : EnterLeavesLinkOrHeading(html, place, typed);
+      intoEmptiedCell ? std::nullopt : EnterStartsNewLineAt(html, place, typed);
   std::vector<std::string> blockSources;
   if (newLine && !newLine->open.empty()) {
     const std::string_view rest = typed.substr(typed.starts_with("\r\n") ? 2 : 1);
     const std::string first = rest.empty() ? "<br>" : html::HtmlFromTyped(rest, true);
-    blockSources = {first};
+    // An empty list item shows its line: Enter alone writes nothing in it.
+    if (rest.empty() && newLine->emptyLineShows) blockSources.emplace_back();
+    blockSources.push_back(first);
     if (first.ends_with("<br>")) blockSources.push_back(first + "<br>");
+    if (newLine->takenAway) {
+      return EnterLeavingList(html, place, *newLine, blockSources, rest);
+    }
   }
   const std::size_t preferred = newLine ? newLine->at : place.preferred;
   Attempts attempts(html, place, caret, caret, std::move(shown));
@@ -875,6 +943,12 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
     }
   }
   return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
+}
+
+bool EnterLeavesListAt(std::string_view html, std::size_t caret) {
+  const KeyPlace place = WholeBodyPlace(html, caret);
+  const std::optional<NewLinePlace> newLine = EnterStartsNewLineAt(html, place, kLineBreak);
+  return newLine && newLine->takenAway;
 }
 
 std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view source,

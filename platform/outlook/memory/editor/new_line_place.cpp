@@ -1,7 +1,7 @@
 #include "platform/outlook/memory/editor/new_line_place.h"
 
-#include <map>
-#include <vector>
+#include <algorithm>
+#include <utility>
 
 #include "platform/html/element_kinds.h"
 #include "platform/html/tokenizer.h"
@@ -11,93 +11,265 @@ namespace outlook::memory {
 
 namespace {
 
-// How far back from the caret the start tags of the inline elements it stands in are looked
-// for: a key costs what lies around the caret.
-constexpr std::size_t kMostBytesBack = 1 << 16;
-
 bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
 }
 
-// The start tags, as written, of the inline elements named `names` (innermost first) that stand
-// open at `offset`, found by walking back over the tags before it; none where one is not found
-// before the block they stand in starts, or within reach.
-std::optional<std::vector<std::string>> StartTagsOpenAt(std::string_view html, std::size_t offset,
-                                                        const std::vector<std::string>& names) {
-  std::vector<std::string> found;
-  std::map<std::string, std::size_t, std::less<>> closedAfter;  // end tags met walking back
-  for (std::size_t at = offset; found.size() < names.size();) {
-    const std::size_t open = at > 0 ? html.rfind('<', at - 1) : std::string_view::npos;
-    if (open == std::string_view::npos || offset - open > kMostBytesBack) return std::nullopt;
-    html::Tokenizer tokens(open);
-    const html::Token tag = tokens.Next(html, at);
-    at = open;
-    if (tag.kind != html::TokenKind::kTag) continue;
-    const bool endTag = tag.name.starts_with('/');
-    const std::string_view name = endTag ? tag.name.substr(1) : tag.name;
-    if (html::IsBlockElement(name) || html::IsTablePart(name)) return std::nullopt;
-    if (endTag) {
-      ++closedAfter[std::string(name)];
-      continue;
-    }
-    const auto closed = closedAfter.find(name);
-    if (closed != closedAfter.end() && closed->second > 0) {
-      --closed->second;
-      continue;
-    }
-    // (An element left open that the heading's end closes without its end tag: HTML opens it
-    // again after the heading by itself.)
-    if (name != names[found.size()]) continue;
-    found.emplace_back(html.substr(open, tag.end - open));
+bool IsList(std::string_view name) {
+  return name == "ul" || name == "ol" || name == "menu" || name == "dir";
+}
+
+// A tag's name without the "/" of an end tag.
+std::string_view NameOf(const html::Token& tag) {
+  return tag.name.starts_with('/') ? tag.name.substr(1) : tag.name;
+}
+
+bool IsBlockOrTablePart(std::string_view name) {
+  return html::IsBlockElement(name) || html::IsTablePart(name);
+}
+
+// Whether a token shows something of its own: text, a reference to other than white space, a
+// <br>, an image or another element that shows without text.
+bool Shows(const html::Token& token) {
+  switch (token.kind) {
+    case html::TokenKind::kText:
+      return true;
+    case html::TokenKind::kReference:
+      return !(token.text.size() == 1 && html::IsSpace(token.text[0]));
+    case html::TokenKind::kTag:
+      return !token.name.starts_with('/') && html::IsVoid(token.name) && token.name != "wbr";
+    default:
+      return false;
   }
-  return found;
+}
+
+std::string EndTags(const std::vector<OpenInline>& elements, std::size_t from, std::size_t to) {
+  std::string tags;
+  for (std::size_t i = to; i-- > from;) tags += "</" + elements[i].name + ">";
+  return tags;
+}
+
+std::string StartTags(const std::vector<OpenInline>& elements, std::size_t from, std::size_t to) {
+  std::string tags;
+  for (std::size_t i = from; i < to; ++i) tags += elements[i].startTag;
+  return tags;
+}
+
+NewLinePlace PlaceAt(std::size_t at, std::string open, std::string close) {
+  NewLinePlace place;
+  place.at = at;
+  place.open = std::move(open);
+  place.close = std::move(close);
+  return place;
+}
+
+// Where the outermost link among the elements stands, or their count where none is one.
+std::size_t LinkAmong(const std::vector<OpenInline>& elements) {
+  const auto link = std::find_if(elements.begin(), elements.end(),
+                                 [](const OpenInline& each) { return each.name == "a"; });
+  return static_cast<std::size_t>(link - elements.begin());
+}
+
+// Where a list's start tag stands that only white space and comments part from `itemStart`,
+// read from `lineStart`: the item is that list's first.
+std::optional<std::size_t> ListStartedRightBefore(std::string_view html, std::size_t lineStart,
+                                                  std::size_t itemStart) {
+  std::optional<std::size_t> listStart;
+  html::Tokenizer tokens(lineStart);
+  for (html::Token token = tokens.Next(html, itemStart); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, itemStart)) {
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    const bool listTag = token.kind == html::TokenKind::kTag && IsList(token.name);
+    listStart = listTag ? std::optional<std::size_t>(token.begin) : std::nullopt;
+  }
+  return listStart;
 }
 
 }  // namespace
 
-std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t from,
-                                                  std::size_t to) {
+OpenInBlock OpenInBlockAt(std::string_view html, std::size_t lineStart, std::size_t offset) {
+  OpenInBlock open;
+  html::Tokenizer tokens(lineStart);
+  for (html::Token token = tokens.Next(html, offset); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, offset)) {
+    open.showsSinceBlock = open.showsSinceBlock || Shows(token);
+    if (token.kind != html::TokenKind::kTag) continue;
+    const bool endTag = token.name.starts_with('/');
+    const std::string_view name = NameOf(token);
+    if (IsBlockOrTablePart(name)) {
+      open.block = endTag ? std::string_view() : name;
+      open.blockStart = token.begin;
+      open.inlines.clear();
+      open.showsSinceBlock = false;
+      continue;
+    }
+    if (html::IsVoid(name)) continue;
+    if (!endTag) {
+      open.inlines.push_back({std::string(name), std::string(html.substr(token.begin, token.end - token.begin))});
+      continue;
+    }
+    // An end tag closes the last element of its name and what was opened inside it; one whose
+    // element is not open does nothing.
+    for (std::size_t i = open.inlines.size(); i-- > 0;) {
+      if (open.inlines[i].name == name) {
+        open.inlines.resize(i);
+        break;
+      }
+    }
+  }
+  return open;
+}
+
+std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html,
+                                                  std::optional<std::size_t> lineStart,
+                                                  std::size_t from, std::size_t to) {
   std::vector<std::string> inlineEnds;  // the inline elements that end here, innermost first
   std::optional<std::size_t> linkEnd;
-  std::size_t endsInLink = 0;  // how many of them the link holds, itself included
   std::optional<std::size_t> headingEnd;
+  // Elements that start after the line's text and show nothing (Word's "<o:p></o:p>", an empty
+  // span, a script) are passed with what they hold.
+  std::vector<std::string> emptyOnes;
   html::Tokenizer tokens(from);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment ||
+        token.kind == html::TokenKind::kHiddenText) {
+      continue;
+    }
     if (token.kind != html::TokenKind::kTag) break;
     const bool endTag = token.name.starts_with('/');
-    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    const std::string_view name = NameOf(token);
     if (!endTag) {
-      // An image or the like stays on the line the caret leaves.
-      if (html::IsVoid(name) && !html::IsBlockElement(name)) continue;
-      break;
+      if (IsBlockOrTablePart(name)) break;
+      // An image or the like stays on the line the caret leaves; another element passes with
+      // what it holds, where that shows nothing.
+      if (!html::IsVoid(name)) emptyOnes.emplace_back(name);
+      continue;
+    }
+    if (!emptyOnes.empty()) {
+      if (emptyOnes.back() != name) break;
+      emptyOnes.pop_back();
+      continue;
     }
     if (IsHeading(name)) {
       headingEnd = token.end;
       break;
     }
-    if (html::IsBlockElement(name) || html::IsTablePart(name)) break;
+    if (IsBlockOrTablePart(name)) break;
     inlineEnds.emplace_back(name);
-    if (name == "a" && !linkEnd) {
-      linkEnd = token.end;
-      endsInLink = inlineEnds.size();
-    }
+    if (name == "a" && !linkEnd) linkEnd = token.end;
   }
-  if (headingEnd) {
-    if (const auto starts = StartTagsOpenAt(html, from, inlineEnds)) {
+  if (headingEnd && emptyOnes.empty() && lineStart) {
+    // The heading's inline elements that end with its text, found open at the text's end (an
+    // element left open that the heading's end closes without its end tag HTML opens again
+    // after the heading by itself).
+    const std::vector<OpenInline> open = OpenInBlockAt(html, *lineStart, from).inlines;
+    bool found = inlineEnds.size() <= open.size();
+    for (std::size_t i = 0; found && i < inlineEnds.size(); ++i) {
+      found = open[open.size() - 1 - i].name == inlineEnds[i];
+    }
+    if (found) {
+      const std::vector<OpenInline> ending(open.end() - static_cast<std::ptrdiff_t>(inlineEnds.size()),
+                                           open.end());
       // The inline elements outside the link go on in the new block; the link does not.
-      NewLinePlace place{*headingEnd, "<div>", ""};
-      for (std::size_t i = inlineEnds.size(); i-- > endsInLink;) place.open += (*starts)[i];
-      for (std::size_t i = endsInLink; i < inlineEnds.size(); ++i) {
-        place.close += "</" + inlineEnds[i] + ">";
-      }
-      place.close += "</div>";
-      return place;
+      const std::size_t kept = LinkAmong(ending);
+      return PlaceAt(*headingEnd, "<div>" + StartTags(ending, 0, kept),
+                     EndTags(ending, 0, kept) + "</div>");
     }
   }
-  if (linkEnd) return NewLinePlace{*linkEnd, "", ""};
+  if (linkEnd) return PlaceAt(*linkEnd, "", "");
   return std::nullopt;
+}
+
+std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t lineStart,
+                                                   std::size_t offset, std::size_t contentEnd) {
+  OpenInBlock open = OpenInBlockAt(html, lineStart, offset);
+  if (open.block != "li") return std::nullopt;
+  const std::vector<OpenInline>& inlines = open.inlines;
+  const bool shownBefore = open.showsSinceBlock;
+  const std::size_t itemTagEnd = [&] {
+    html::Tokenizer tag(open.blockStart);
+    return tag.Next(html, contentEnd).end;
+  }();
+  const std::string itemStart(html.substr(open.blockStart, itemTagEnd - open.blockStart));
+
+  // The end tags of the caret's inline elements that follow it at once: the item splits past
+  // them, and the elements they close are opened again in the new item.
+  std::size_t at = offset;
+  std::size_t closedAfter = 0;
+  // Whether the item shows nothing after the caret either (a <br> that holds its empty line
+  // aside), and the list ends after it: where its end stands and where the list's end tag ends.
+  std::optional<std::size_t> itemEnd;
+  std::optional<std::size_t> listEnd;
+  bool passingEndTags = true;
+  bool showsAfter = false;  // something in the item after the caret shows
+  html::Tokenizer after(offset);
+  for (html::Token token = after.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
+       token = after.Next(html, contentEnd)) {
+    const bool tag = token.kind == html::TokenKind::kTag;
+    const bool endTag = tag && token.name.starts_with('/');
+    const std::string_view name = tag ? NameOf(token) : std::string_view();
+    if (passingEndTags && endTag && closedAfter < inlines.size() &&
+        inlines[inlines.size() - 1 - closedAfter].name == name) {
+      ++closedAfter;
+      at = token.end;
+      continue;
+    }
+    if (passingEndTags && token.kind == html::TokenKind::kComment) {
+      at = token.end;
+      continue;
+    }
+    passingEndTags = false;
+    // A <br> that holds an empty item's line.
+    if (tag && name == "br" && !shownBefore && !itemEnd) continue;
+    if (Shows(token)) {
+      showsAfter = !itemEnd;
+      break;
+    }
+    if (!tag) continue;
+    if (endTag && name == "li" && !itemEnd) {
+      itemEnd = token.end;
+      continue;
+    }
+    if (endTag && IsList(name)) {
+      if (!itemEnd) itemEnd = token.begin;
+      listEnd = token.end;
+    }
+    if (IsBlockOrTablePart(name)) break;
+  }
+
+  if (listEnd && !shownBefore) {
+    // An empty last item: the new line leaves the list, in a block of body text after it. Where
+    // it is the list's only item, the list goes with it, as it would hold nothing.
+    if (const auto listStart = ListStartedRightBefore(html, lineStart, open.blockStart)) {
+      itemEnd = *listEnd;
+      open.blockStart = *listStart;
+    }
+    const std::size_t kept = LinkAmong(inlines);
+    NewLinePlace place =
+        PlaceAt(*listEnd, "<div>" + StartTags(inlines, 0, kept), EndTags(inlines, 0, kept) + "</div>");
+    place.takenAway = std::pair(open.blockStart, *itemEnd);
+    return place;
+  }
+  // The item splits: the elements still open where it splits close before the item's end and
+  // open again in the new item, the text after the caret keeping them; those that ended at the
+  // caret open again for what is typed there. A link goes on only for the text it held after
+  // the caret, what is typed standing before it.
+  const std::size_t stillOpen = inlines.size() - closedAfter;
+  const std::size_t link = LinkAmong(inlines);
+  NewLinePlace place;
+  place.at = at;
+  place.open = EndTags(inlines, 0, stillOpen) + "</li>" + itemStart +
+               StartTags(inlines, 0, std::min(link, inlines.size()));
+  if (link < stillOpen) {
+    place.close = StartTags(inlines, link, stillOpen);
+  } else {
+    place.close = EndTags(inlines, stillOpen, std::min(link, inlines.size()));
+  }
+  // The new item shows its line by the text it takes after the caret, or as an empty item where
+  // no element opens in it before what is typed; else a <br> in those elements holds it.
+  place.emptyLineShows = showsAfter || link == 0;
+  return place;
 }
 
 }  // namespace outlook::memory
