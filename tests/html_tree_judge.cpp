@@ -628,10 +628,16 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
             Typed(before, codePoint, edit.insertedTakeBlocksOf, edit.insertedInlinesUnknown,
                   Across(edit, edit.insertedTakeBlocksOf), false, pastSelection));
       });
+      // The line typed after a line break starts a line of its own: the character before the
+      // caret stands on the line above, so the one after it stands at a link's edge where a link
+      // starts there.
+      const std::optional<std::size_t> acrossLastLine =
+          edit.lastInsertedLineTakesChainOf && *edit.lastInsertedLineTakesChainOf >= edit.at
+              ? std::nullopt
+              : Across(edit, edit.lastInsertedLineTakesChainOf);
       ForEachShown(lastLine, [&](std::string_view codePoint) {
         expected.push_back(Typed(before, codePoint, edit.lastInsertedLineTakesChainOf,
-                                 edit.lastInsertedLineInlinesUnknown,
-                                 Across(edit, edit.lastInsertedLineTakesChainOf), afterEnter));
+                                 edit.lastInsertedLineInlinesUnknown, acrossLastLine, afterEnter));
       });
     }
     if (i == before.size()) break;
