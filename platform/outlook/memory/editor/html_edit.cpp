@@ -69,10 +69,7 @@ Changes BlankWhiteSpace(std::string_view html, const std::vector<VisibleCharacte
   html::Tokenizer tokens(blank.offset);
   for (html::Token token = tokens.Next(html, limit); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, limit)) {
-    const bool space = token.kind == html::TokenKind::kSpace ||
-                       (token.kind == html::TokenKind::kReference && token.text.size() == 1 &&
-                        html::IsSpace(token.text[0]));
-    if (!space && token.begin != blank.offset) {
+    if (!html::IsWhiteSpace(token) && token.begin != blank.offset) {
       // NUL bytes, which HTML drops, show nothing: the white space goes on past them.
       const std::string_view written = html.substr(token.begin, token.end - token.begin);
       const bool onlyNul = written.find_first_not_of('\0') == std::string_view::npos;
