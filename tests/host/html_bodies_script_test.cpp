@@ -614,6 +614,8 @@ TEST(HtmlBodiesThroughTheHost, AJoinedLineKeepsItsLettersLookAndNothingOfTheBloc
       {"<p>A</p><p>&#13;B</p>", "2", "AB", "<p>AB</p>"},
       {"<div>Hello&#13;\n</div><div>&#13;\nWorld</div>", "6", "HelloWorld", "<div>HelloWorld</div>"},
       {"<p>A&#x0D;</p><p>&#X0d;&#0013B</p>", "2", "AB", "<p>AB</p>"},
+      {"<p>A<br>&#13;B</p>", "2", "AB", "<p>AB</p>"},
+      {"<p>A&#13;<br>\nB</p>", "2", "AB", "<p>AB</p>"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, "{BS}", each.text, each.body);

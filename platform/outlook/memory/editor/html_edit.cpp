@@ -158,13 +158,14 @@ std::size_t CellEndsBetween(std::string_view html, std::size_t from, std::size_t
   return ends;
 }
 
-// The runs of white space between two offsets, taken away.
+// The runs of white space between two offsets, and references to its characters ("&#13;"),
+// taken away.
 Changes WhiteSpaceBetween(std::string_view html, std::size_t from, std::size_t to) {
   Changes changes;
   html::Tokenizer tokens(from);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kSpace) changes.push_back({token.begin, token.end, {}});
+    if (html::IsWhiteSpace(token)) changes.push_back({token.begin, token.end, {}});
   }
   return changes;
 }
