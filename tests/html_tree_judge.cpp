@@ -424,6 +424,9 @@ struct Expected {
   // Typed at a link's edge: it may stand outside that link, whose `a` is this one of `inlines`,
   // as browsers end a link where it ends; else none.
   std::optional<std::size_t> mayLeaveLinkAt;
+  // Typed over a selection that starts in a link and ends past it: it may stand outside that link,
+  // whose `a` is this one of `inlines`, in the others of `inlines`, as browsers write it.
+  std::optional<std::size_t> mayStandOutsideLinkAt;
   // Typed after Enter at the end of a line's text: a link ending there is left (it must stand
   // outside it), and so is a heading, whose new line is a block of body text after it.
   bool afterEnter = false;
@@ -537,6 +540,11 @@ bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& 
   if (CarriesStylesAround(inlines, expected)) return true;
   const std::optional<std::size_t> link = expected.mayLeaveLinkAt;
   if (inlines == *expected.inlines && !(link && expected.afterEnter)) return true;
+  if (const std::optional<std::size_t> outside = expected.mayStandOutsideLinkAt) {
+    std::vector<std::string> others = *expected.inlines;
+    others.erase(others.begin() + static_cast<std::ptrdiff_t>(*outside));
+    if (inlines == others) return true;
+  }
   return link && inlines.size() == *link &&
          std::equal(inlines.begin(), inlines.end(), expected.inlines->begin());
 }
@@ -587,6 +595,9 @@ std::string Why(const Expected& expected, const TreeText& before) {
            " (past white space, its inline elements unjudged)";
   }
   std::string link;
+  if (expected.mayStandOutsideLinkAt) {
+    link = " (or outside its link, in the others: the selection ended past the link)";
+  }
   if (expected.mayLeaveLinkAt) {
     link = expected.afterEnter ? " (after Enter at its link's end: outside that link)"
                                : " (or outside its link, at the link's edge)";
@@ -597,9 +608,12 @@ std::string Why(const Expected& expected, const TreeText& before) {
 
 // Text typed with the chain of the character `of` before the key, or of none where unknown;
 // `across` is the character on the caret's other side, if any. `afterEnter`: it follows Enter
-// typed at the end of the line's text, `of` the line's last character.
+// typed at the end of the line's text, `of` the line's last character. `pastSelection`: typed over
+// a selection whose first letter is `of`, the place of the character after it (the end where
+// none follows).
 Expected Typed(const TreeText& before, std::string_view codePoint, std::optional<std::size_t> of,
-               bool inlinesUnknown, std::optional<std::size_t> across, bool afterEnter = false) {
+               bool inlinesUnknown, std::optional<std::size_t> across, bool afterEnter = false,
+               std::optional<std::size_t> pastSelection = std::nullopt) {
   Expected typed;
   typed.text = codePoint;
   typed.source = Expected::Source::kTyped;
@@ -629,6 +643,15 @@ Expected Typed(const TreeText& before, std::string_view codePoint, std::optional
         std::equal(neighbour.inlines.begin(), neighbour.inlines.begin() + *link + 1,
                    acrossInlines->begin());
     if (!inTheSameLink) typed.mayLeaveLinkAt = link;
+    // A selection from the link on past its end: what replaces it may stand outside the link.
+    const std::vector<std::string>* pastInlines =
+        pastSelection && *pastSelection < before.size() ? &before.ChainAt(*pastSelection).inlines
+                                                        : nullptr;
+    const bool endsInTheLink =
+        pastInlines != nullptr && pastInlines->size() > *link &&
+        std::equal(neighbour.inlines.begin(), neighbour.inlines.begin() + *link + 1,
+                   pastInlines->begin());
+    if (pastSelection && !endsInTheLink) typed.mayStandOutsideLinkAt = link;
   }
   return typed;
 }
@@ -659,10 +682,15 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
   expected.reserve(before.size() + edit.inserted.size());
   for (std::size_t i = 0; i <= before.size(); ++i) {
     if (i == edit.at) {
+      // Typed over a selection that starts with a letter, which lends it its chain.
+      const std::optional<std::size_t> pastSelection =
+          edit.removed > 0 && edit.insertedTakeBlocksOf == edit.at
+              ? std::optional<std::size_t>(edit.at + edit.removed)
+              : std::nullopt;
       ForEachShown(firstLines, [&](std::string_view codePoint) {
         expected.push_back(
             Typed(before, codePoint, edit.insertedTakeBlocksOf, edit.insertedInlinesUnknown,
-                  Across(edit, edit.insertedTakeBlocksOf)));
+                  Across(edit, edit.insertedTakeBlocksOf), false, pastSelection));
       });
       ForEachShown(lastLine, [&](std::string_view codePoint) {
         expected.push_back(Typed(before, codePoint, edit.lastInsertedLineTakesChainOf,

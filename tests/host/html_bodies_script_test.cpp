@@ -818,6 +818,74 @@ TEST(HtmlBodiesThroughTheHost, PasteOverASelectionTakesTheElementsOfItsFirstLett
   }
 }
 
+// Backspace after a rule takes the rule alone wherever it ends a paragraph left open, its own
+// line break too (HTML ends the paragraph at the rule, and at the start of a list before it): the
+// lines stay apart, in the blocks they stood in. In a cell, a division or the body itself a
+// rule's own line break is the rule: both go, and the lines join. Text typed at a link's end
+// stands after the link, in what holds it (a font or bold around it stays, what the link holds
+// goes), at its start before it, in its middle in it; over a selection that starts in a link and
+// ends past it, outside the link, in the other elements of the selection's first letter.
+TEST(HtmlBodiesThroughTheHost, RulesGoAloneAndTextTypedAtALinksEdgeStandsOutsideIt) {
+  const struct {
+    const char* html;
+    const char* caret;
+    const char* keys;
+    const char* text;  // what the saved mail shows
+    const char* body;  // the saved HTML body
+  } cases[] = {
+      {"<p>A<hr>B</p>", "2", "{BS}", "A\r\nB", "<p>A</p>B</p>"},
+      {"<p>A<hr>B", "2", "{BS}", "A\r\nB", "<p>A</p>B"},
+      {"<p>A\n<hr>\nB", "2", "{BS}", "A\r\nB", "<p>A\n</p>\nB"},
+      {"<p>A<hr>B", "2", "{BS}{BS}", "AB", "<p>AB</p>"},
+      {"<table border=1><tr><td>A<hr>B</td></tr></table>", "2", "{BS}", "AB",
+       "<table border=1><tr><td>AB</td></tr></table>"},
+      {"<P>x<DL><DT>A<DD></DL><HR>This document<BR>Time: 17:57", "4", "{BS}",
+       "x\r\nA\r\nThis document\r\nTime: 17:57",
+       "<P>x<DL><DT>A<DD></DL>This document<BR>Time: 17:57"},
+      {"<P>x<UL><LI>A</UL><HR>Z", "4", "{BS}", "x\r\nA\r\nZ", "<P>x<UL><LI>A</UL>Z"},
+      {"<p>A</div><hr>B", "2", "{BS}", "A\r\nB", "<p>A</div></p>B"},
+      // At a link's end, inside bold or around it; at its start; in its middle.
+      {"<p><a href=\"http://x/\">Link</a></p><p>Next</p>", "4", "Q", "LinkQ\r\nNext",
+       "<p><a href=\"http://x/\">Link</a>Q</p><p>Next</p>"},
+      {"<p><b><a href=\"http://x/\">Link</a></b></p>", "4", "Q", "LinkQ",
+       "<p><b><a href=\"http://x/\">Link</a>Q</b></p>"},
+      {"<p><a href=\"http://x/\"><b>Link</b></a></p>", "4", "Q", "LinkQ",
+       "<p><a href=\"http://x/\"><b>Link</b></a>Q</p>"},
+      {"<p>A <a href=\"http://x/\">Link</a> B</p>", "2", "Q", "A QLink B",
+       "<p>A Q<a href=\"http://x/\">Link</a> B</p>"},
+      {"<p><b><a href=\"http://x/\">Link</a></b> B</p>", "0", "Q", "QLink B",
+       "<p><b>Q<a href=\"http://x/\">Link</a></b> B</p>"},
+      {"<p>A <a href=\"http://x/\">Link</a> B</p>", "4", "Q", "A LiQnk B",
+       "<p>A <a href=\"http://x/\">LiQnk</a> B</p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+  const struct {
+    const char* html;
+    const char* selected;
+    const char* text;
+    const char* body;
+  } selections[] = {
+      {"<div><a href=\"http://x.example/\">Link</a> text</div>", "nk te", "LiQxt",
+       "<div><a href=\"http://x.example/\">Li</a>Qxt</div>"},
+      {"<div><a href=\"http://x/\"><b>Link</b></a> text</div>", "nk te", "LiQxt",
+       "<div><a href=\"http://x/\"><b>Li</b></a><b>Q</b>xt</div>"},
+      {"<div><b><a href=\"http://x/\">Link</a></b> text</div>", "nk te", "LiQxt",
+       "<div><b><a href=\"http://x/\">Li</a>Q</b>xt</div>"},
+      {"<div>A <a href=\"http://x/\"><b>Link</b></a> text</div>", "Link te", "A Qxt",
+       "<div>A <b>Q</b>xt</div>"},
+      {"<p><a href=\"http://x/\">Link</a></p><p>Next</p>", "nk\\nNe", "LiQxt",
+       "<p><a href=\"http://x/\">Li</a>Qxt</p>"},
+      // A selection that ends in the link keeps the text in it.
+      {"<div><a href=\"http://x/\">Link</a> text</div>", "nk", "LiQ text",
+       "<div><a href=\"http://x/\">LiQ</a> text</div>"},
+  };
+  for (const auto& each : selections) {
+    ExpectKeysOverSelectionSaved(each.html, each.selected, "Q", each.text, each.body);
+  }
+}
+
 // Preformatted text whose end tag never comes ends with the element that holds it, as HTML
 // closes elements: what follows reads as ordinary text again, its line breaks and runs of
 // blanks one blank, both in the mail's window and in a template's text copied to the clipboard.

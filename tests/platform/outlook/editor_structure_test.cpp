@@ -405,6 +405,31 @@ TEST(HtmlTreeJudge, JudgesAKeyOverASelection) {
       EXPECT_NE(fault.find(each.fault), std::string::npos) << where << ": " << fault;
     }
   }
+  // Over a selection that starts in a link and ends past it, typed text may stand outside the
+  // link, in the other elements of the first letter; over one that ends in the link, in it.
+  const char* const link = "<p><a href=\"http://x/\"><b>Link</b></a> text</p>";
+  const std::vector<std::string> linkCharacters = EditorCharacters(link);
+  const struct {
+    std::size_t low;
+    std::size_t high;
+    const char* after;
+    const char* fault;
+  } links[] = {
+      {2, 7, "<p><a href=\"http://x/\"><b>Li</b></a><b>Q</b>xt</p>", ""},
+      {2, 7, "<p><a href=\"http://x/\"><b>LiQ</b></a>xt</p>", ""},
+      {2, 7, "<p><a href=\"http://x/\"><b>Li</b></a>Qxt</p>", "(or outside its link, in the"},
+      {2, 4, "<p><a href=\"http://x/\"><b>LiQ</b></a> text</p>", ""},
+      {1, 3, "<p><a href=\"http://x/\"><b>L</b></a><b>Q</b>k text</p>", "'Q' (L[Q]k"},
+  };
+  for (const auto& each : links) {
+    const std::string fault =
+        JudgeEdit(link, each.after, EditOfSelection(linkCharacters, each.low, each.high, "Q"));
+    if (std::string(each.fault).empty()) {
+      EXPECT_EQ(fault, "") << each.after;
+    } else {
+      EXPECT_NE(fault.find(each.fault), std::string::npos) << each.after << ": " << fault;
+    }
+  }
   // Without a selection it is the key at the caret.
   for (const char* key : {kBackspace, kLineBreak, "x", kEnterThenX}) {
     for (std::size_t caret = 0; caret <= characters.size(); ++caret) {
@@ -823,6 +848,15 @@ TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
       {"<table><tr><td>x</td><td><hr>y</td></tr></table>", 2,
        "<table><tr><td>x</td><td>y</td></tr></table>"},
       {"<tr><td>x</td><td><hr>y</td></tr>", 2, "<tr><td>x</td><td>y</td></tr>"},
+      // A rule whose own line break the caret follows, where it ends a paragraph left open (HTML
+      // ends one at a rule, and at a list's start, but not at an end tag of nothing open).
+      {"<p>A<hr>B</p>", 2, "<p>A</p>B</p>"},
+      {"<p>A\n<hr>\nB", 2, "<p>A\n</p>\nB"},
+      {"<p>A<hr><hr>B", 2, "<p>A<hr>B"},
+      {"<p>A</div><hr>B", 2, "<p>A</div></p>B"},
+      {"<P>x<DL><DT>A<DD></DL><HR>This document<BR>Time: 17:57", 4,
+       "<P>x<DL><DT>A<DD></DL>This document<BR>Time: 17:57"},
+      {"<P>x<UL><LI>A</UL><HR>Z", 4, "<P>x<UL><LI>A</UL>Z"},
   };
   for (const auto& each : cases) {
     ExpectBackspace(each.body, each.caret, false, each.after);
@@ -839,6 +873,10 @@ TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
   }
   ExpectBackspace("<p>AB</p><hr>", 2, false, "<p>A</p><hr>");
   ExpectBackspace("A<hr>B", 2, false, "AB");
+  // In a cell the rule goes with its line break before any other join would move the line.
+  ExpectBackspace("<table><tr><td>A<hr>B</td></tr></table>", 2, false,
+                  "<table><tr><td>AB</td></tr></table>");
+  EXPECT_FALSE(memory::BackspaceTakesRuleAt("<table><tr><td>A<hr>B</td></tr></table>", 2));
   ExpectBackspace("<div>C<hr></div>", 2, false, "<div>C</div>");
   ExpectBackspace("<p>C <hr></div>", 2, false, "<p>C </div>");
   ExpectBackspace("<p>B<hr/>C</p-> <H><hr></div>", 4, false, "<p>B<hr/>C</p-> <H></div>");

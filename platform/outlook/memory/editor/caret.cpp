@@ -6,6 +6,7 @@
 #include "platform/html/body.h"
 #include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
+#include "platform/outlook/memory/editor/link_edge.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/vb/utf8.h"
 
@@ -299,6 +300,9 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
     offset = last.offset + last.length;
     at.Read(text, offset, read, anchorIndex);
   }
+  // The reading where the character before the caret ends, from which a link's edge is told.
+  const std::size_t from = offset;
+  const html::VisibleTextReader atFrom = at;
   if (count == 0 || (SwallowsBlanksAfter(window[count - 1]) &&
                      !TypesRightAfterLineBreak(text, window[count - 1],
                                               window.size() > count ? &window[count] : nullptr))) {
@@ -317,6 +321,13 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
       offset = ahead.first->offset;
       at = std::move(*ahead.readerBeforeNext);
     }
+  }
+  // At a link's edge typed text stands outside the link (link_edge.h).
+  if (const std::size_t edge = OutsideLinkEdge(text, atFrom.Tokens(), from, offset);
+      edge != offset) {
+    if (edge < offset) at = atFrom;
+    at.Read(text, edge, read, anchorIndex);
+    offset = edge;
   }
   if (read.size() != count || !at.Resumable() || at.Offset() != offset ||
       anchorIndex < base_ || anchorIndex > Position()) {

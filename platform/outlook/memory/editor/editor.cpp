@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/link_edge.h"
 #include "platform/outlook/memory/editor/selection.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/outlook/memory/editor/text.h"
@@ -238,6 +239,7 @@ bool Editor::TypeBeforeSelection(std::string_view text) {
   if (place.caret >= place.characters.size()) return false;
   const VisibleCharacter& first = place.characters[place.caret];
   if (first.madeByMarkup || first.text == html::kLineBreak) return false;
+  if (TypePastLinkOverSelection(text, first.offset)) return true;
   lastKeyYield_ = forms::TheDesktop().Yields();
   const auto low = static_cast<std::size_t>(std::min(caret_, anchor_));
   const auto high = static_cast<std::size_t>(std::max(caret_, anchor_));
@@ -250,6 +252,58 @@ bool Editor::TypeBeforeSelection(std::string_view text) {
   anchor_ = caret_ + static_cast<long>(high - low);
   EraseHtmlSelection();
   if (text.ends_with(' ') && !typedHardBlank_) typedHardBlank_ = spot_.HardBlankBefore(body);
+  return true;
+}
+
+bool Editor::TypePastLinkOverSelection(std::string_view text, std::size_t first) {
+  std::string& body = TypedText();
+  const std::optional<std::size_t> linkEnd = LinkEndTagAfter(body, first);
+  if (!linkEnd) return false;
+  // Rare enough to be read whole, as a paste over a selection is: from the content's start, the
+  // link's start tag and those of the elements it holds are known however long the link.
+  const html::HtmlSpan content = html::BodyContent(body);
+  const std::optional<PastLinkEnd> past =
+      LinkAround(body, html::Tokenizer(content.begin), first, *linkEnd);
+  if (!past) return false;
+  const auto characters = VisibleCharacters(body, true);
+  const auto low = static_cast<std::size_t>(Clamp(std::min(caret_, anchor_), characters.size()));
+  const auto high = static_cast<std::size_t>(Clamp(std::max(caret_, anchor_), characters.size()));
+  // The selected characters in the link, and at least one past it.
+  std::size_t inLink = 0;
+  while (low + inLink < high && characters[low + inLink].offset < *linkEnd) ++inLink;
+  if (inLink == 0 || low + inLink == high) return false;
+  // The text plain, or with a blank typed last as a hard blank, which the white space after the
+  // link would swallow otherwise.
+  std::string source = html::HtmlFromTyped(text, false);
+  std::string typed;
+  std::vector<VisibleCharacter> after;
+  const auto showsAsTyped = [&] {
+    typed = body;
+    typed.insert(past->at, past->open + source + past->close);
+    after = VisibleCharacters(typed, true);
+    return KeepsCharactersBefore(characters, after, low + inLink) &&
+           KeepsCharactersAfter(characters, after, low + inLink) &&
+           after.size() == characters.size() + ShownCharacters(text).size();
+  };
+  if (!showsAsTyped()) {
+    if (!source.ends_with(' ')) return false;
+    source.replace(source.size() - 1, 1, "&nbsp;");
+    if (!showsAsTyped()) return false;
+  }
+  lastKeyYield_ = forms::TheDesktop().Yields();
+  body = std::move(typed);
+  ForgetSpot();
+  const auto shown = static_cast<long>(after.size() - characters.size());
+  // The selected characters after the text go, then those before it, in the link.
+  anchor_ = static_cast<long>(low + inLink) + shown;
+  caret_ = static_cast<long>(high) + shown;
+  EraseHtmlSelection();
+  anchor_ = static_cast<long>(low);
+  caret_ = static_cast<long>(low + inLink);
+  EraseHtmlSelection();
+  ForgetSpot();
+  caret_ = anchor_ = PlaceSpot(low + static_cast<std::size_t>(shown));
+  typedHardBlank_ = source.ends_with("&nbsp;") ? spot_.HardBlankBefore(body) : std::nullopt;
   return true;
 }
 

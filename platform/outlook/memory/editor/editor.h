@@ -116,6 +116,11 @@ class Editor {
   // it, or no way shows the text there as meant: it then goes where the deletion leaves the
   // caret.
   bool TypeBeforeSelection(std::string_view text);
+  // The same where the selection starts in a link and ends past it (its first letter at offset
+  // `first`): the text goes after the link's end, in the elements of that letter less the link
+  // (link_edge.h), and the selected characters on either side of it go. False, with nothing
+  // changed, where the selection leaves no link, or no way shows the text there as meant.
+  bool TypePastLinkOverSelection(std::string_view text, std::size_t first);
   // The same for the content of an HTML fragment pasted over a selection.
   bool PasteBeforeSelection(const std::string& source);
   // Insert by a scan of the whole field, where the spot cannot be kept.

@@ -637,21 +637,24 @@ bool BeforeTabOfNoTable(std::string_view html, const std::vector<VisibleCharacte
 bool TakeRuleBefore(std::string& html, KeyPlace& place) {
   const std::size_t caret = place.caret;
   if (caret == 0 && place.first > 0) return false;
-  const std::size_t from = caret > 0 ? EndOf(place.characters[caret - 1]) : place.contentStart;
-  std::optional<Change> rule = RuleBefore(html, from, place.preferred);
+  const VisibleCharacter* before = caret > 0 ? &place.characters[caret - 1] : nullptr;
+  std::optional<Change> rule =
+      RuleBefore(html, before != nullptr ? EndOf(*before) : place.contentStart, place.preferred);
+  // The line break before the caret may be the rule's own ("<p>A<hr>B").
+  const bool ownLineBreak = !rule && before != nullptr && before->madeByMarkup &&
+                            before->text == kLineBreak &&
+                            (rule = RuleBefore(html, before->offset, EndOf(*before)));
   if (!rule) return false;
   // A rule ends a paragraph left open before it, so that what follows stands in none: the
   // paragraph's end tag takes its place, as a browser writes the paragraph once the rule is gone.
-  html::VisibleTextReader atRule = place.start;
-  std::vector<VisibleCharacter> read;
-  atRule.Read(html, rule->begin, read, place.first);
-  if (atRule.IsOpen("p")) rule->text = "</p>";
-  // White space around the rule that showed nothing at a line's start might show once it is
-  // gone: it goes too, where it would.
-  Changes withSpace = WhiteSpaceBetween(html, from, place.preferred);
-  withSpace.push_back(*rule);
+  // Where none is open, a rule's own line break goes with it: the lines join (EraseBeforeInHtml).
+  std::vector<Changes> ways{{*rule}};
+  if (ParagraphOpenAt(html, place.start, rule->begin, place.first)) {
+    ways.insert(ways.begin(), {Change{rule->begin, rule->end, "</p>"}});
+  }
+  if (ownLineBreak) ways.resize(ways.size() - 1);
   Attempts attempts(html, place, caret, caret, {});
-  for (const Changes& way : {Changes{*rule}, withSpace}) {
+  for (const Changes& way : ways) {
     if (attempts.Try(way, rule->begin)) break;
   }
   return attempts.Succeeded();
@@ -935,10 +938,14 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       caret >= 2 ? EndOf(characters[caret - 2]) : place.contentStart;
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
-    ways = LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0);
-    // The line break a rule makes after text is the rule's: it goes with the rule (rule.h).
+    // The line break a rule makes after text is the rule's: it goes with the rule (rule.h),
+    // before the lines are joined otherwise (which would move the line up past the rule).
     if (const std::optional<Change> rule = RuleBefore(html, gone.offset, EndOf(gone))) {
       ways.push_back({*rule});
+    }
+    for (Changes& join :
+         LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0)) {
+      ways.push_back(std::move(join));
     }
     if (caret < characters.size() && !characters[caret].madeByMarkup) {
       if (auto join = ParagraphEndBeforeText(html, gone.offset, next)) {

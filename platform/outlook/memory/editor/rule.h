@@ -2,13 +2,17 @@
 // after it starts, as at any block's edge. A browser's caret at the start of the line after a
 // rule stands just after the rule, and Backspace there takes the rule away alone: the lines stay
 // apart, and only the next Backspace joins them (html_edit.h). A rule that ended a paragraph
-// left open gives its place to that paragraph's end tag, so that what follows stays out of it.
+// left open gives its place to that paragraph's end tag, so that what follows stays out of it;
+// so does one whose own line break the caret follows, where it ends such a paragraph. Elsewhere
+// (in a division, a cell, the body itself) a rule's own line break is the rule: Backspace takes
+// the two away together, and the lines join.
 #pragma once
 
 #include <cstddef>
 #include <optional>
 #include <string_view>
 
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
 
 namespace outlook::memory {
@@ -18,5 +22,13 @@ namespace outlook::memory {
 // `from` where the character before the caret ends, `to` where text typed at the caret goes, so
 // that the rule stands right before the caret. None where no rule stands there.
 std::optional<Change> RuleBefore(std::string_view html, std::size_t from, std::size_t to);
+
+// Whether a paragraph stands open at `at` (a rule there ends it), as HTML reads the tags from
+// where `reading` stands: the last tag of a block or a table's part before `at` tells, as HTML
+// ends a paragraph at the start of any other block (a list, a quote, a division, a rule) and at
+// the end of a block that holds it; only a paragraph's own start tag leaves one open. Where no
+// such tag stands between, the reading's own word stands.
+bool ParagraphOpenAt(std::string_view html, const html::VisibleTextReader& reading,
+                     std::size_t at, std::size_t first);
 
 }  // namespace outlook::memory

@@ -1,11 +1,13 @@
 #include "platform/outlook/memory/editor/text.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor/link_edge.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {
@@ -73,8 +75,12 @@ std::optional<VisibleCharacter> BreakTagAt(std::string_view text, std::size_t of
   return VisibleCharacter{offset, tag.end - offset, kLineBreak};
 }
 
-std::size_t InsertionOffset(std::string_view text, bool html,
-                            const std::vector<VisibleCharacter>& characters, std::size_t caret) {
+namespace {
+
+// Where typed text goes (InsertionOffset), as if links had no edges of their own.
+std::size_t InsertionOffsetAsIfNoLink(std::string_view text, bool html,
+                                       const std::vector<VisibleCharacter>& characters,
+                                       std::size_t caret) {
   if (caret > characters.size()) caret = characters.size();
   const VisibleCharacter* before = caret > 0 ? &characters[caret - 1] : nullptr;
   if (!html) {
@@ -103,6 +109,25 @@ std::size_t InsertionOffset(std::string_view text, bool html,
     return from;
   }
   return next;
+}
+
+}  // namespace
+
+std::size_t InsertionOffset(std::string_view text, bool html,
+                            const std::vector<VisibleCharacter>& characters, std::size_t caret) {
+  const std::size_t offset = InsertionOffsetAsIfNoLink(text, html, characters, caret);
+  if (!html) return offset;
+  caret = std::min(caret, characters.size());
+  const html::HtmlSpan content = html::BodyContent(text);
+  const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : content.begin;
+  if (from > offset || OutsideLinkEdge(text, html::Tokenizer(from), from, offset) == offset) {
+    return offset;
+  }
+  // At a link's edge: read from the content's start, which tells raw text, whose "</a>" is none.
+  html::VisibleTextReader reading(content.begin);
+  std::vector<VisibleCharacter> read;
+  reading.Read(text, from, read);
+  return OutsideLinkEdge(text, reading.Tokens(), from, offset);
 }
 
 }  // namespace outlook::memory

@@ -51,6 +51,7 @@ std::optional<VisibleCharacter> BreakTagAt(std::string_view text, std::size_t of
 // (on an empty line between two line breaks of its own, right after the first, also where the
 // second is a <br> the text's end takes back);
 // before the first character at the start (at the start of the content when there is none).
+// At a link's edge it stands outside the link, as browsers type it (link_edge.h).
 std::size_t InsertionOffset(std::string_view text, bool html,
                             const std::vector<VisibleCharacter>& characters, std::size_t caret);
 
