@@ -172,11 +172,11 @@ std::string InlineDescription(const GumboElement& element, const std::string& na
   return description;
 }
 
-// A block's style attribute as the inline element that would carry it ("span style=\"color:red\""),
-// with how many inline elements stood above the block: a span carrying it stands among those, so
-// within what held the block and around what the block held.
+// A block's style attribute, which a span may carry in part, with how many inline elements stood
+// above the block: a span carrying it stands among those, so within what held the block and
+// around what the block held.
 struct CarriedStyle {
-  std::string span;
+  std::string style;
   std::size_t inlinesAbove = 0;
 };
 
@@ -332,7 +332,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         if (const GumboAttribute* style = gumbo_get_attribute(&child.v.element.attributes, "style");
             next.block && style != nullptr) {
           next.styled = true;
-          blockStyles.push_back({std::string("span style=\"") + style->value + "\"", inlines.size()});
+          blockStyles.push_back({style->value, inlines.size()});
         }
         if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
         if (next.hidden) ++hiddenDepth;
@@ -445,6 +445,68 @@ std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
   return std::nullopt;
 }
 
+// A style attribute's declarations, each property in lower case with its value as written; a
+// ";" in quotes or parentheses ends none. The judge's own reading, apart from the editor's.
+std::vector<std::pair<std::string, std::string>> Declarations(std::string_view style) {
+  const auto trimmed = [](std::string_view text) {
+    const std::size_t first = text.find_first_not_of(" \t\r\n\f");
+    if (first == std::string_view::npos) return std::string();
+    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n\f") - first + 1));
+  };
+  std::vector<std::pair<std::string, std::string>> declarations;
+  std::size_t from = 0;
+  char quote = '\0';
+  int nested = 0;
+  for (std::size_t at = 0; at <= style.size(); ++at) {
+    if (at < style.size()) {
+      const char c = style[at];
+      if (quote != '\0') {
+        if (c == quote) quote = '\0';
+        continue;
+      }
+      if (c == '"' || c == '\'') quote = c;
+      if (c == '(') ++nested;
+      if (c == ')' && nested > 0) --nested;
+      if (c != ';' || nested > 0) continue;
+    }
+    const std::string_view declaration = style.substr(from, at - from);
+    from = at + 1;
+    const std::size_t colon = declaration.find(':');
+    if (colon == std::string_view::npos) continue;
+    std::string property = trimmed(declaration.substr(0, colon));
+    for (char& letter : property) letter = static_cast<char>(std::tolower(letter));
+    declarations.emplace_back(property, trimmed(declaration.substr(colon + 1)));
+  }
+  return declarations;
+}
+
+// Whether the inline element is a span that carries a block's style as browsers' editors carry
+// it onto a line moved out of the block: only properties that style letters, each with a value
+// the block gave it (a background of one colour as that colour), and at least one.
+bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& block) {
+  static constexpr std::string_view kStart = "span style=\"";
+  if (!inlineElement.starts_with(kStart) || !inlineElement.ends_with('"')) return false;
+  const std::string_view carried = std::string_view(inlineElement)
+                                       .substr(kStart.size(), inlineElement.size() - kStart.size() - 1);
+  static const std::vector<std::string> kLetters = {
+      "color",           "font",           "font-family",         "font-size",
+      "font-style",      "font-weight",    "font-variant",        "font-variant-caps",
+      "font-variant-ligatures", "letter-spacing", "word-spacing", "text-transform",
+      "background-color", "text-decoration", "text-decoration-line", "text-decoration-color",
+      "text-decoration-style", "white-space"};
+  const auto given = Declarations(block.style);
+  const auto spans = Declarations(carried);
+  return !spans.empty() && std::all_of(spans.begin(), spans.end(), [&](const auto& declaration) {
+    const auto& [property, value] = declaration;
+    if (std::find(kLetters.begin(), kLetters.end(), property) == kLetters.end()) return false;
+    return std::any_of(given.begin(), given.end(), [&](const auto& each) {
+      return (each.first == property && each.second == value) ||
+             (property == "background-color" && each.first == "background" &&
+              each.second == value);
+    });
+  });
+}
+
 // Whether `inlines` are the expected ones with spans of some of the styles a moved line may
 // carry, in their order, each among them where its block stood: within the inline elements that
 // held the block, around those the block held.
@@ -458,7 +520,9 @@ bool CarriesStylesAround(const std::vector<std::string>& inlines, const Expected
   for (const std::string& each : inlines) {
     const auto style = std::find_if(
         carry.begin() + static_cast<std::ptrdiff_t>(carryAt), carry.end(),
-        [&](const CarriedStyle& c) { return c.span == each && c.inlinesAbove == ownAt; });
+        [&](const CarriedStyle& c) {
+          return c.inlinesAbove == ownAt && CarriesLettersStyle(each, c);
+        });
     if (style != carry.end()) {
       carryAt = static_cast<std::size_t>(style - carry.begin()) + 1;
       carried = true;

@@ -106,6 +106,11 @@ bool OpenElements::IsOpen(const ElementName& name) const {
   return number != kNoNumber && OpenCount(number) > 0;
 }
 
+std::size_t OpenElements::HowManyOpen(const ElementName& name) const {
+  const std::uint32_t number = NumberOf(name);
+  return number == kNoNumber ? 0 : OpenCount(number);
+}
+
 std::size_t OpenElements::Close(const ElementName& name) {
   const std::uint32_t number = NumberOf(name);
   if (number == kNoNumber || OpenCount(number) == 0) return 0;

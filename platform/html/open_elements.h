@@ -55,6 +55,8 @@ class OpenElements {
   std::string_view InnermostBlockOrTablePart() const;
   // Whether an element of the name is open.
   bool IsOpen(const ElementName& name) const;
+  // How many elements of the name are open, one in another.
+  std::size_t HowManyOpen(const ElementName& name) const;
 
  private:
   static constexpr std::uint32_t kNoNumber = UINT32_MAX;

@@ -56,6 +56,13 @@ struct Token {
   std::string_view style;
 };
 
+// Whether a token is white space: a run of it, or a reference to one of its characters
+// ("&#13;", "&#x20;"), which shows as the character would.
+constexpr bool IsWhiteSpace(const Token& token) {
+  return token.kind == TokenKind::kSpace ||
+         (token.kind == TokenKind::kReference && token.text.size() == 1 && IsSpace(token.text[0]));
+}
+
 // Reads tokens from an offset on. It holds no view of the text, which is handed to each call,
 // so that it may be kept while the text after its offset changes (the editor's caret does).
 class Tokenizer {

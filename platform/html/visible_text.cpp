@@ -287,7 +287,7 @@ class Reading {
 
   void Reference(const Token& token) {
     const std::size_t length = token.end - token.begin;
-    if (token.text.size() == 1 && IsSpace(token.text[0])) {
+    if (IsWhiteSpace(token)) {
       Space(token.text[0], token.begin, length);
       return;
     }
@@ -324,9 +324,7 @@ class Reading {
   // Whether a token is text other than white space: NUL bytes, which HTML drops, are none,
   // nor is a reference to a blank.
   bool IsText(const Token& token) const {
-    if (token.kind == TokenKind::kReference) {
-      return !(token.text.size() == 1 && IsSpace(token.text[0]));
-    }
+    if (token.kind == TokenKind::kReference) return !IsWhiteSpace(token);
     return html_.substr(token.begin, token.end - token.begin).find_first_not_of('\0') !=
            std::string_view::npos;
   }
@@ -594,6 +592,10 @@ VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
 
 bool VisibleTextReader::IsOpen(std::string_view name) const {
   return open_.IsOpen(ElementName(name));
+}
+
+std::size_t VisibleTextReader::HowManyOpen(std::string_view name) const {
+  return open_.HowManyOpen(ElementName(name));
 }
 
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {

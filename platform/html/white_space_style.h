@@ -7,8 +7,8 @@
 
 namespace html {
 
-// `style` is the value of a style attribute: declarations "property: value" apart by ";", in any
-// letter case, white space around their parts. The last white-space declaration counts: pre,
+// `style` is the value of a style attribute (style_declarations.h), its properties in any letter
+// case. The last white-space declaration counts: pre,
 // pre-wrap and break-spaces keep white space; pre-line, normal, nowrap and the rest do not.
 bool StyleKeepsWhiteSpace(std::string_view style);
 

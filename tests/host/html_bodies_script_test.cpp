@@ -636,6 +636,112 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
   }
 }
 
+// A line Backspace moves out of a styled block keeps only what styles its letters (colour,
+// font, size, weight, slant, background colour, decoration, white space), each value as HTML
+// reads it: nothing of the block's box (margins, padding, borders, display, float, position,
+// line height, indent, a word processor's list), which a reader would draw in the middle of the
+// joined line. A block with nothing of that gives no span. A carriage return written as a
+// reference ("&#13;", as mail servers leave it at lines' ends) is white space, which shows
+// nothing at a line's edge: the lines join as where it is not written.
+TEST(HtmlBodiesThroughTheHost, AJoinedLineKeepsItsLettersLookAndNothingOfTheBlocksBox) {
+  const struct {
+    const char* html;
+    const char* caret;
+    const char* text;  // what the saved mail shows after Backspace
+    const char* body;  // the saved HTML body
+  } cases[] = {
+      // A reply header's border, a web mail quote's bar and gap: nothing of them is carried.
+      {"<p class=MsoNormal>Thanks<o:p></o:p></p><div style=\"border:none;border-top:solid #E1E1E1 "
+       "1.0pt;padding:3.0pt 0cm 0cm 0cm\"><p class=MsoNormal><b>From:</b> Jo</p></div>",
+       "7", "ThanksFrom: Jo", "<p class=MsoNormal>Thanks<o:p></o:p><b>From:</b> Jo</p>"},
+      {"<div>Hi</div><blockquote class=\"gmail_quote\" style=\"margin:0 0 0 .8ex;border-left:1px "
+       "#ccc solid;padding-left:1ex\">Quoted</blockquote>",
+       "3", "HiQuoted", "<div>HiQuoted</div>"},
+      {"<p>A</p><p style=\"color:#c00;margin-left:36pt\">B</p>", "2", "AB",
+       "<p>A<span style=\"color:#c00\">B</span></p>"},
+      {"<p>A</p><p style=\"display:block;color:red\">B</p>", "2", "AB",
+       "<p>A<span style=\"color:red\">B</span></p>"},
+      {"<h1>Title</h1><p>A</p><p style=\"position:absolute;top:126px\">B</p>", "8", "Title\r\nAB",
+       "<h1>Title</h1><p>AB</p>"},
+      // Each letter property, as written, in the block's order; a background of one colour as
+      // the letters' background.
+      {"<p>A</p><p style=\"float:left;font-family:Georgia;font-size:14pt;font-weight:bold;"
+       "font-style:italic;text-decoration:underline;white-space:normal;line-height:150%;"
+       "text-indent:-18pt;mso-list:l0 level1 lfo1\">B</p>",
+       "2", "AB",
+       "<p>A<span style=\"font-family:Georgia;font-size:14pt;font-weight:bold;font-style:italic;"
+       "text-decoration:underline;white-space:normal\">B</span></p>"},
+      {"<p>A</p><p style=\"background:#FFFF00;padding:4pt\">B</p>", "2", "AB",
+       "<p>A<span style=\"background-color:#FFFF00\">B</span></p>"},
+      {"<p>A</p><p style=\"background:url(x.png) no-repeat;border:1px solid\">B</p>", "2", "AB",
+       "<p>AB</p>"},
+      // Blocks in blocks, outermost first, each with what it gives; upper case and references
+      // as HTML reads them.
+      {"<p>A</p><div style=\"font-family:Arial;margin:0 0 0 40px\"><p style=\"text-indent:-18pt;"
+       "color:blue\">B</p></div>",
+       "2", "AB",
+       "<p>A<span style=\"font-family:Arial\"><span style=\"color:blue\">B</span></span></p>"},
+      {"<P>A</P><P STYLE=\"MARGIN-LEFT:36PT;COLOR:RED;FONT-FAMILY:&quot;Calibri Light&quot;;"
+       "MSO-LIST:L0 LEVEL1 LFO1\">B</P>",
+       "2", "AB",
+       "<P>A<span style=\"COLOR:RED;FONT-FAMILY:&quot;Calibri Light&quot;\">B</span></P>"},
+      // Carriage returns written as references at lines' edges, in each way of writing one.
+      {"<p>A&#13;</p><p>B</p>", "2", "AB", "<p>AB</p>"},
+      {"<p>A</p><p>&#13;B</p>", "2", "AB", "<p>AB</p>"},
+      {"<div>Hello&#13;\n</div><div>&#13;\nWorld</div>", "6", "HelloWorld", "<div>HelloWorld</div>"},
+      {"<p>A&#x0D;</p><p>&#X0d;&#0013B</p>", "2", "AB", "<p>AB</p>"},
+      {"<p>A<br>&#13;B</p>", "2", "AB", "<p>AB</p>"},
+      {"<p>A&#13;<br>\nB</p>", "2", "AB", "<p>AB</p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, "{BS}", each.text, each.body);
+  }
+  // A selection across a line break moves the rest of the line as Backspace does.
+  ExpectKeysOverSelectionSaved("<p>A1</p><p style=\"color:red;margin-left:36pt\">B2</p>", "1\\nB",
+                               "{BS}", "A2", "<p>A<span style=\"color:red\">2</span></p>");
+}
+
+// Backspace far into a long body, where a key reads only what lies around its caret, writes
+// what it writes near the body's start: an element left open there may stand in another of its
+// name ("<div><div>"), so that an end tag after the line ends the outer one. Each body is joined
+// at its start and again after 400 paragraphs.
+TEST(HtmlBodiesThroughTheHost, AJoinFarIntoABodyWritesWhatItWritesNearItsStart) {
+  // Long enough that the key's reading begins inside the inner block.
+  const std::string text(300, 't');
+  const struct {
+    std::string html;
+    std::size_t caret;
+    std::string shown;  // what the saved mail shows after Backspace
+    std::string body;   // the saved HTML body
+  } cases[] = {
+      // A list left open in a division in a division of its own name: the list goes.
+      {"<div><div>" + text + "</div><p>A</p><ul><li>Bq</div><p>C</p>", 303,
+       text + "\r\nABq\r\nC", "<div><div>" + text + "</div><p>ABq</p></div><p>C</p>"},
+      // A quote left open there, and one in a quote.
+      {"<div><div>" + text + "</div><p>A</p><blockquote>Bq</div><p>C</p>", 303,
+       text + "\r\nABq\r\nC", "<div><div>" + text + "</div><p>ABq</p></div><p>C</p>"},
+      {"<blockquote><blockquote>" + text + "</blockquote><p>A</p><ol><li>Bq</blockquote><p>C</p>",
+       303, text + "\r\nABq\r\nC",
+       "<blockquote><blockquote>" + text + "</blockquote><p>ABq</p></blockquote><p>C</p>"},
+  };
+  std::string paragraphs;
+  std::string paragraphsShown;
+  for (int i = 0; i < 400; ++i) {
+    const std::string line = "Paragraph " + std::to_string(i) + " of the thread";
+    paragraphs += "<p>" + line + "</p>";
+    paragraphsShown += line + "\r\n";
+  }
+  for (const auto& each : cases) {
+    const std::size_t far = html::VisibleCharacters(paragraphs + each.html).size() -
+                            html::VisibleCharacters(each.html).size();
+    ExpectKeysSaved(each.html.c_str(), std::to_string(each.caret).c_str(), "{BS}",
+                    each.shown.c_str(), each.body.c_str());
+    ExpectKeysSaved((paragraphs + each.html).c_str(), std::to_string(far + each.caret).c_str(),
+                    "{BS}", (paragraphsShown + each.shown).c_str(),
+                    (paragraphs + each.body).c_str());
+  }
+}
+
 // Keys where the body's content starts and in a line longer than a key's neighbourhood reads
 // past the caret, as a person writes a reply to a long thread at its top and breaks a long line:
 // each shows as its one edit at the caret.

@@ -149,6 +149,10 @@ TEST(HtmlText, AStyleThatKeepsWhiteSpaceKeepsItUntilItsElementEnds) {
       {"among other declarations, quoted as Outlook quotes",
        "<span style='color:red;white-space:pre;font-size:10pt'>x  y</span>", "x  y"},
       {"unquoted", "<span style=white-space:pre>x  y</span>", "x  y"},
+      {"a \";\" in quotes ends no declaration",
+       "<span style='font-family:\"A;white-space:pre;\"'>x  y</span><span style='font-family:"
+       "\"A;B\";white-space:pre'>  z</span>",
+       "x y  z"},
       {"the last declaration counts", "<span style=\"white-space:pre;white-space:normal\">x  y"
        "</span><span style=\"white-space:normal;white-space:pre\">  z</span>", "x y  z"},
       {"pre-line keeps none", "<span style=\"white-space:pre-line\">x  \n y</span>", "x y"},

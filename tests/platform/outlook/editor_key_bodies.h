@@ -7,7 +7,8 @@
 // header's lines and written in other forms, among white space and comments, links and headings
 // that end lines, mails that end in a font and a <br> (upper-case tags too), blocks that hold
 // nothing that shows (no line of their own) beside those holding a <br> or a hard blank, list
-// items (empty ones too) and headings whose text empty elements follow. Shared
+// items (empty ones too) and headings whose text empty elements follow, carriage returns written
+// as references at lines' edges, blocks styled by their boxes. Shared
 // by the tests that press every key at every caret of each.
 #pragma once
 
@@ -59,6 +60,17 @@ inline constexpr const char* kBodies[] = {
     "<ul><li>One</li><li><b>Tw</b>o</li><li></li><li><a href=\"http://x/\">Li</a>nk</li></ul>"
     "<p>End</p><OL><LI>A<UL><LI>B<LI></UL><LI><font face=\"Arial\"><i>C</i></font></OL>D",
     "<h2><span lang=EN-US>Head<o:p></o:p></span></h2><h1><b><!-- <p> -->T</b> </h1>E",
+    // Carriage returns written as references at lines' ends and starts, as mail servers leave
+    // them, in each way of writing one.
+    "<p>A&#13;</p><p>&#13;B</p><div>Hello&#13;\n</div><div>&#x0D;\nWorld&#X0d;</div>C&#0013",
+    // Blocks styled by their boxes (a reply header's border, a quote's bar, a word processor's
+    // list, a converter's placed lines) and their letters, property names in upper case too.
+    "<p class=MsoNormal>Thanks<o:p></o:p></p><div style=\"border:none;border-top:solid #E1E1E1 "
+    "1.0pt;padding:3.0pt 0cm 0cm 0cm\"><p class=MsoNormal><b>From:</b> Jo</p></div>"
+    "<blockquote style=\"margin:0 0 0 .8ex;border-left:1px #ccc solid;color:#c00\">Q<p "
+    "style=\"display:block;position:absolute;top:126px;FONT-WEIGHT:BOLD;MARGIN-LEFT:36PT\">R</p>"
+    "</blockquote><p style='text-indent:-18pt;mso-list:l0 level1 lfo1;font-family:\"A;B\";"
+    "background:yellow'>S</p>",
 };
 
 }  // namespace editor_key_bodies

@@ -244,6 +244,18 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
        "'B' (A[B]) stands in p with span style=\"color:blue\" > i;"},
       {"<p>A</p><p style=\"color:red\"><i>B</i></p>", twoLines, 2, kBackspace,
        "<p>A<i><span style=\"color:red\">B</span></i></p>", "'B' (A[B]) stands in p with i >"},
+      // Only what styles letters, each with the value the block gave it: nothing of its box.
+      {"<p>A</p><p style=\"margin-left:36pt;COLOR: red\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"COLOR:red\"><i>B</i></span></p>", ""},
+      {"<p>A</p><p style=\"color:red;margin-left:36pt\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"color:red;margin-left:36pt\"><i>B</i></span></p>",
+       "'B' (A[B]) stands in p with span style=\"color:red;margin-left:36pt\" > i;"},
+      {"<p>A</p><p style=\"display:block\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"display:block\"><i>B</i></span></p>", "stands in p with span"},
+      {"<p>A</p><p style=\"color:red;font-size:9pt\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"font-size:10pt\"><i>B</i></span></p>", "stands in p with span"},
+      {"<p>A</p><p style=\"background:yellow;padding:2pt\"><i>B</i></p>", twoLines, 2, kBackspace,
+       "<p>A<span style=\"background-color:yellow\"><i>B</i></span></p>", ""},
       // An inline element that held the block it leaves holds the span that carries its style.
       {"<x-y>A<p style=\"color:red\"><i>B</i></p></x-y>", twoLines, 2, kBackspace,
        "<x-y>A<span style=\"color:red\"><i>B</i></span></x-y>", ""},
@@ -1079,6 +1091,13 @@ TEST_F(EditorStructure, BackspaceCarriesTheStyleOfTheBlockThatGoesOntoTheMovedLi
       {"<xmp>A</xmp><p style=color:red>B</p>", 2, "<xmp>AB</xmp>"},
       // Classes carry nothing a mail's recipient is sure to see; nor does an empty style.
       {"<p>A</p><p class=red style=\"\">B</p>", 2, "<p>AB</p>"},
+      // Nothing of the block's box: a style of only that gives no span.
+      {"<p>A</p><div style=\"border-top:solid #E1E1E1 1.0pt;padding:3.0pt 0cm 0cm 0cm\"><p>B</p>"
+       "</div>",
+       2, "<p>AB</p>"},
+      {"<p>A</p><p style=\"margin:0;font-family:&quot;A;B&quot;;mso-list:l0 level1 lfo1;"
+       "font:bold 9pt/12pt X;background:url(a;b.png)\">B</p>",
+       2, "<p>A<span style=\"font-family:&quot;A;B&quot;\">B</span></p>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);

@@ -69,10 +69,7 @@ Changes BlankWhiteSpace(std::string_view html, const std::vector<VisibleCharacte
   html::Tokenizer tokens(blank.offset);
   for (html::Token token = tokens.Next(html, limit); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, limit)) {
-    const bool space = token.kind == html::TokenKind::kSpace ||
-                       (token.kind == html::TokenKind::kReference && token.text.size() == 1 &&
-                        html::IsSpace(token.text[0]));
-    if (!space && token.begin != blank.offset) {
+    if (!html::IsWhiteSpace(token) && token.begin != blank.offset) {
       // NUL bytes, which HTML drops, show nothing: the white space goes on past them.
       const std::string_view written = html.substr(token.begin, token.end - token.begin);
       const bool onlyNul = written.find_first_not_of('\0') == std::string_view::npos;
@@ -161,13 +158,14 @@ std::size_t CellEndsBetween(std::string_view html, std::size_t from, std::size_t
   return ends;
 }
 
-// The runs of white space between two offsets, taken away.
+// The runs of white space between two offsets, and references to its characters ("&#13;"),
+// taken away.
 Changes WhiteSpaceBetween(std::string_view html, std::size_t from, std::size_t to) {
   Changes changes;
   html::Tokenizer tokens(from);
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kSpace) changes.push_back({token.begin, token.end, {}});
+    if (html::IsWhiteSpace(token)) changes.push_back({token.begin, token.end, {}});
   }
   return changes;
 }

@@ -16,6 +16,7 @@
 #include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor/letter_style.h"
 
 namespace outlook::memory {
 
@@ -35,6 +36,7 @@ struct CopiedToken {
   std::size_t end;
   std::string name;   // a tag's, "/" in front for an end tag
   std::string style;  // a start tag's style attribute's value, as written
+  bool whiteSpace = false;  // a run of white space, or a reference to its character
 
   bool IsTag() const { return kind == html::TokenKind::kTag; }
   bool IsEndTag() const { return IsTag() && name.starts_with('/'); }
@@ -42,9 +44,7 @@ struct CopiedToken {
     return IsEndTag() ? std::string_view(name).substr(1) : std::string_view(name);
   }
   // White space and comments: nothing a block holds.
-  bool Passable() const {
-    return kind == html::TokenKind::kSpace || kind == html::TokenKind::kComment;
-  }
+  bool Passable() const { return whiteSpace || kind == html::TokenKind::kComment; }
 };
 
 // The tokens read on by `tokens` to `to`, at most `most` of them.
@@ -53,8 +53,8 @@ std::vector<CopiedToken> PiecesReadBy(html::Tokenizer tokens, std::string_view h
   std::vector<CopiedToken> pieces;
   for (html::Token token = tokens.Next(html, to);
        token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
-    pieces.push_back(
-        {token.kind, token.begin, token.end, std::string(token.name), std::string(token.style)});
+    pieces.push_back({token.kind, token.begin, token.end, std::string(token.name),
+                      std::string(token.style), html::IsWhiteSpace(token)});
   }
   return pieces;
 }
@@ -390,8 +390,8 @@ struct MovedLine {
   bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
 };
 
-// White space before the line's first character (`shownFrom`) showed nothing at its start, and
-// would show at the end of the line it joins: it stays behind.
+// White space before the line's first character (`shownFrom`), however written ("&#13;" too),
+// showed nothing at its start, and would show at the end of the line it joins: it stays behind.
 std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to,
                                     std::size_t shownFrom, bool outsideTables) {
   struct Open {
@@ -401,7 +401,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   std::vector<Open> open;
   MovedLine line;
   for (const CopiedToken& piece : Pieces(html, from, to)) {
-    if (piece.kind != html::TokenKind::kSpace || piece.end > shownFrom) {
+    if (!piece.whiteSpace || piece.end > shownFrom) {
       const std::string_view written = html.substr(piece.begin, piece.end - piece.begin);
       line.text += written;
       if (piece.kind != html::TokenKind::kText) {
@@ -478,26 +478,30 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
   html::Tokenizer tokens;
   for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(text, text.size())) {
-    if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) {
+    if ((token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) &&
+        !html::IsWhiteSpace(token)) {
       textEnd = token.end;
     }
   }
   std::string out;
+  bool inRun = false;  // white space written as references is of the run beside it
   tokens = html::Tokenizer();
   for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(text, text.size())) {
     const std::string_view written = text.substr(token.begin, token.end - token.begin);
-    if (token.kind != html::TokenKind::kSpace) {
+    const bool space = html::IsWhiteSpace(token);
+    if (!space) {
       out += written;
     } else if (!kept) {
-      if (token.begin < textEnd) out += ' ';
+      if (token.begin < textEnd && !inRun) out += ' ';
     } else {
-      for (const char c : written) {
+      for (const char c : token.kind == html::TokenKind::kSpace ? written : token.text) {
         out += c == ' '    ? std::string("&nbsp;")
                : c == '\t' ? html::HtmlFromTyped("\t", false)
                            : std::string(1, c);
       }
     }
+    inRun = space;
   }
   return out;
 }
@@ -599,13 +603,16 @@ class LineJoin {
  private:
   // Whether an element of the name (a block or a table's part) may be open at `at`: more of its
   // start tags than of its end tags come before. Near the body's start they are counted from
-  // there; further on, from the reading the key's characters begin at, which knows whether one
-  // is open there: the join then costs what lies around the caret.
+  // there; further on, from the reading the key's characters begin at, which knows how many are
+  // open there, one in another (an end tag after it may end one of two): the join then costs
+  // what lies around the caret, and writes what it writes near the start.
   bool OpenAt(std::string_view name, std::size_t at) const {
     if (fromBodyStart_ || at < tokens_.Offset()) {
       return MoreStartTagsTo(html::Tokenizer(), html_, name, at) > 0;
     }
-    return (start_.IsOpen(name) ? 1 : 0) + MoreStartTagsTo(tokens_, html_, name, at) > 0;
+    return static_cast<std::ptrdiff_t>(start_.HowManyOpen(name)) +
+               MoreStartTagsTo(tokens_, html_, name, at) >
+           0;
   }
 
   // Whether a table is open at the offset (TableOpenAt). Further from the body's start than the
@@ -771,8 +778,7 @@ class LineJoin {
     Changes spaceSeen;
     for (const CopiedToken& piece : Pieces(html_, scanFrom_, next_)) {
       if (piece.Passable()) {
-        if (piece.kind == html::TokenKind::kSpace)
-          spaceSeen.push_back({piece.begin, piece.end, {}});
+        if (piece.whiteSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
         continue;
       }
       if (!piece.IsEndTag() || BreaksLine(piece)) break;
@@ -1054,10 +1060,11 @@ class LineJoin {
     return true;
   }
 
-  // The style attributes of the blocks the line leaves (begun between the lines, not ended
-  // there), outermost first, go with the moved text in spans, as browsers' editors carry them:
-  // it keeps its colour and font. Not into raw text, which holds no markup; nor a class, whose
-  // meaning the mail's style sheet gives the block.
+  // The letters' part of the style attributes of the blocks the line leaves (begun between the
+  // lines, not ended there), outermost first, goes with the moved text in spans, as browsers'
+  // editors carry it: it keeps its colour and font, and takes nothing of the blocks' boxes
+  // (letter_style.h); a block whose style holds none of it gives no span. Not into raw text,
+  // which holds no markup; nor a class, whose meaning the mail's style sheet gives the block.
   void CarryBlockStyles() {
     if (into_ != TextKind::kMarkup || lineEndCharacter_ == caret_) return;
     std::vector<const CopiedToken*> left;
@@ -1076,10 +1083,8 @@ class LineJoin {
     std::string spans;
     std::string ends;
     for (const CopiedToken* block : left) {
-      const std::string style = AttributeValue(block->style);
-      if (std::all_of(style.begin(), style.end(), [](char c) { return html::IsSpace(c); })) {
-        continue;
-      }
+      const std::string style = LetterStyle(AttributeValue(block->style));
+      if (style.empty()) continue;
       spans += "<span style=\"" + html::EscapeHtml(style, html::EscapedQuotes::kDouble) + "\">";
       ends += "</span>";
     }
@@ -1096,13 +1101,13 @@ class LineJoin {
     });
   }
 
-  // White space after the first line's last character showed nothing at its end; before the
-  // moved text it would show.
+  // White space after the first line's last character, however written (a mail server's
+  // "&#13;"), showed nothing at its end; before the moved text it would show.
   Changes LineEndSpace() const {
     Changes changes;
     if (caret_ >= 2 && EndOf(characters_[caret_ - 2]) <= gone_.offset) {
       for (const CopiedToken& piece : Pieces(html_, EndOf(characters_[caret_ - 2]), gone_.offset)) {
-        if (piece.kind == html::TokenKind::kSpace) changes.push_back({piece.begin, piece.end, {}});
+        if (piece.whiteSpace) changes.push_back({piece.begin, piece.end, {}});
       }
     }
     return changes;

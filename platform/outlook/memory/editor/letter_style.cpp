@@ -1,0 +1,59 @@
+#include "platform/outlook/memory/editor/letter_style.h"
+
+#include <algorithm>
+#include <iterator>
+
+#include "platform/html/ascii.h"
+#include "platform/html/style_declarations.h"
+
+namespace outlook::memory {
+
+namespace {
+
+// The properties that style letters, which a span carries as a block does.
+bool StylesLetters(std::string_view property) {
+  static constexpr std::string_view kLetterProperties[] = {
+      "color",           "font-family",          "font-size",
+      "font-style",      "font-weight",          "font-variant",
+      "font-variant-caps", "font-variant-ligatures", "letter-spacing",
+      "word-spacing",    "text-transform",       "background-color",
+      "text-decoration", "text-decoration-line", "text-decoration-color",
+      "text-decoration-style", "white-space"};
+  return std::any_of(std::begin(kLetterProperties), std::end(kLetterProperties),
+                     [&](std::string_view each) { return html::EqualsIgnoringCase(property, each); });
+}
+
+// A value of one word, no function's ("url(...)"), no list of parts.
+bool IsOneWord(std::string_view value) {
+  return !value.empty() && value.find_first_of(" \t\r\n\f(,/") == std::string_view::npos;
+}
+
+}  // namespace
+
+std::string LetterStyle(std::string_view style) {
+  std::string letters;
+  const auto add = [&](std::string_view property, std::string_view value) {
+    if (!letters.empty()) letters += ';';
+    letters.append(property).append(":").append(value);
+  };
+  html::StyleDeclarations declarations(style);
+  for (auto declaration = declarations.Next(); declaration; declaration = declarations.Next()) {
+    const std::string_view property = declaration->property;
+    const std::string_view value = declaration->value;
+    if (value.empty()) continue;
+    if (StylesLetters(property)) {
+      add(property, value);
+    } else if (html::EqualsIgnoringCase(property, "font") && value.find('/') == value.npos) {
+      // The font in one declaration, where it sets no line height.
+      add(property, value);
+    } else if (html::EqualsIgnoringCase(property, "background") && IsOneWord(value) &&
+               !html::EqualsIgnoringCase(value, "none")) {
+      // A block's background of one colour is its letters' background in a span: no image,
+      // nothing of its place or size.
+      add("background-color", value);
+    }
+  }
+  return letters;
+}
+
+}  // namespace outlook::memory
