@@ -24,7 +24,8 @@ bool InRun(const VisibleCharacter& character) {
 // The body the steps work on: the body itself, or a stretch of it, a copy of the body up to
 // the selection's start and as much after it as the steps read, followed by the document's
 // closing tags. Each step's edit then moves only what follows it in the stretch, not the
-// body's tail; the rest of the body is put back after the stretch once, at the end.
+// body's tail; at the end, the stretch's content takes the place of the part of the body it was
+// made from, which moves the body's tail once.
 //
 // The steps read the stretch as they would read the body so long as no reading reaches its
 // end: a key's neighbourhood reaching it, or holding fewer tokens after it than a join reads
@@ -86,16 +87,17 @@ class StepBody {
     return broken_;
   }
 
-  // The body as the steps left it, the rest put back after the stretch; false (the body
-  // untouched) where the stretch no longer ends in the document's closing tags.
+  // The body as the steps left it: the stretch's content in place of the part of the body it
+  // was made from; false (the body untouched) where the stretch no longer ends in the
+  // document's closing tags.
   bool PutBack(std::string& body, CaretSpot& spot) {
     const std::size_t end = spot.ContentEnd();
     if (end > own_.size() || own_.compare(end, std::string::npos, *body_, contentEnd_) != 0) {
       return false;
     }
-    own_.insert(end, *body_, rest_, contentEnd_ - rest_);
+    // In the body's own bytes: the stretch's content in place of what it was made from.
+    body.replace(0, rest_, own_, 0, end);
     spot.MoveContentEnd(static_cast<std::ptrdiff_t>(contentEnd_ - rest_));
-    body = std::move(own_);
     return true;
   }
 

@@ -16,7 +16,8 @@
 // The steps are made on a stretch of the body that holds what they read: a copy of the body up
 // to the selection's start, and as much after it as the next step reads, more being put after
 // it as the steps go on. Each edit then moves only what follows it in the stretch, and the rest
-// of the body moves once, when it is put back after the stretch at the end, not once a line.
+// of the body moves once, when the stretch takes the place of what it was made from at the end,
+// not once a line.
 // Where a step might read otherwise in the stretch than in the body (a reading reaching the
 // stretch's end, a key checked by reading the whole body), the steps are made on the body
 // itself, as they were before stretches.
