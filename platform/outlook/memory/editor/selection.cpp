@@ -335,6 +335,17 @@ std::optional<StepsDone> RunSteps(StepBody& working, CaretSpot& spot, std::size_
 }
 
 
+// Whether the steps are made on a stretch: it copies the body before the selection once, and
+// moves what follows the selection once; the steps on the body itself move that at each of
+// their edits, two or more a line. A short selection far into a long body is made on the body
+// itself (a line of the selection counted as 64 characters at most).
+bool WorthAStretch(std::string_view body, const CaretSpot& spot, std::size_t low,
+                   std::size_t high) {
+  const std::size_t before = std::min(spot.Offset(), body.size());
+  const std::size_t after = body.size() - before;
+  return before <= 2 * after * (1 + (high - low) / 64);
+}
+
 // The caret placed at the selection's start after the steps, and the blank before it.
 SelectionErased Finish(std::string& body, CaretSpot& spot, const StepsDone& done) {
   SelectionErased erased = done.erased;
@@ -370,6 +381,14 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
   spot = atStart;
   StepBody whole(body);
   return Finish(body, spot, *RunSteps(whole, spot, low, high));
+}
+
+SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
+                                     std::size_t high) {
+  PlaceAtStart(body, spot, low);
+  return WorthAStretch(body, spot, low, high)
+             ? EraseSelectionInHtml(body, spot, low, high, StretchSize{})
+             : EraseSelectionInHtmlLineByLine(body, spot, low, high);
 }
 
 SelectionErased EraseSelectionInHtmlLineByLine(std::string& body, CaretSpot& spot,

@@ -51,9 +51,14 @@ struct StretchSize {
 };
 
 // Takes the characters [low, high) out of an HTML body; `spot` is left placed at the caret
-// after it (where it stands at `high` already, it is not placed again).
+// after it (where it stands at `high` already, it is not placed again). On a stretch where that
+// moves fewer bytes than the steps on the body itself would: not for a short selection far
+// into a long body.
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
-                                     std::size_t high, const StretchSize& size = {});
+                                     std::size_t high);
+// The same, on a stretch of the size given wherever one may be made.
+SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
+                                     std::size_t high, const StretchSize& size);
 
 // The same steps each made on the body itself, each edit moving the body's tail: what the
 // steps on a stretch must write, byte for byte.
