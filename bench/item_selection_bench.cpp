@@ -3,12 +3,11 @@
 // body, not readings of the whole body or of the lines joined so far line by line: taking away
 // 1,000 lines at most 12 times taking away 100 (as many lines read, a tenth as many readings of
 // the body), and taking away 10 lines at most 4 times placing the caret there (one reading of
-// the body up to it); and a body of 1.3 MB selected whole and taken away at most 3 times
-// selecting it (Select, which reads the body once), as the deletion should cost what it takes
-// away, not a move of the body's tail at each line; and likewise, at most twice selecting it, the
-// whole body selected and taken away with Backspace or with a letter typed over it, and its
-// second half selected and taken away, each in time and in the most bytes held beyond those
-// held before.
+// the body up to it); and a body of 1.3 MB selected whole and taken away with Backspace, or
+// with a letter typed over it, and its second half selected and taken away, each at most 2
+// times selecting the whole body (Select, which reads the body once), in time and in the most
+// bytes held beyond those held before, as the deletion should cost what it takes away, not a
+// move of the body's tail at each line.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
