@@ -5,6 +5,8 @@
 // Goals: that whole scenario, every key, at most 3 times the same without the keys (the file
 // loaded, the mail opened and saved, the file saved), in time and in the most bytes held beyond
 // those held before. Printed beside: each key's own time and most bytes, over opening and saving.
+// Likewise, with a short paragraph before the 1 MB line, Backspace at the line's start (a real
+// join, moving the whole line) at most 3 times opening and saving that mail, time and bytes.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -13,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/bench_conventions.h"
@@ -36,6 +39,8 @@ constexpr std::size_t kBodyBytes = 1 << 20;
 constexpr char kSubject[] = "One long line";
 constexpr char kOpenAndSave[] = "OpenAndSave";
 constexpr char kScenario[] = "Scenario";
+constexpr char kJoinOpenAndSave[] = "JoinOpenAndSave";
+constexpr char kJoin[] = "Join";
 
 // The keys as the host's script plays them (SendKeys), one at a time.
 const std::vector<std::string>& Keys() {
@@ -52,9 +57,10 @@ std::string LongLine() {
   return html + "</p></body></html>";
 }
 
-// A folder of its own with the mailbox file in it, removed at the end.
+// A folder of its own with a mailbox file in it holding a mail of the body, removed at the end;
+// `caret`, where the keys are played.
 struct MailboxFile {
-  MailboxFile() {
+  MailboxFile(const std::string& body, long caretAt) : caret(caretAt) {
     path = folder.path / "mailbox.json";
     saved = folder.path / "saved.json";
     outlook::memory::Builder outlook;
@@ -62,20 +68,31 @@ struct MailboxFile {
     const auto inbox = outlook.Mailbox()->DefaultStore()->DefaultFolder(outlook::olFolderInbox);
     const auto mail = outlook.AddMail(inbox, kSubject, "");
     mail->SetBodyFormat(outlook::olFormatHTML);
-    mail->SetHTMLBody(LongLine());
+    mail->SetHTMLBody(body);
     mail->Save();
     host::SaveMailboxFile(*outlook.App(), path);
-    middle = static_cast<long>(html::TextFromHtml(LongLine()).size() / 2);
   }
   bench::TemporaryFolder folder;
   std::filesystem::path path;
   // Where each round saves the mailbox, so that the next one opens the mail as it was.
   std::filesystem::path saved;
-  long middle = 0;
+  long caret = 0;
 };
 
+// The 1 MB line, the caret in its middle.
 const MailboxFile& TheFile() {
-  static const MailboxFile file;
+  static const MailboxFile file(LongLine(),
+                                static_cast<long>(html::TextFromHtml(LongLine()).size() / 2));
+  return file;
+}
+
+// A short paragraph, then the 1 MB line, the caret at the line's start: Backspace there joins
+// the line onto the paragraph, moving all of it.
+const MailboxFile& TheJoinFile() {
+  static constexpr char kFirst[] = "<p>Regards from the office.</p>";
+  static const MailboxFile file(
+      LongLine().insert(std::string_view("<html><body>").size(), kFirst),
+      static_cast<long>(html::VisibleCharacters(std::string(kFirst) + "<p>x</p>").size() - 1));
   return file;
 }
 
@@ -85,8 +102,8 @@ std::map<std::string, double> mostHeld;
 
 // Loads the file, opens the mail, plays `play` in its window, saves the mail and the file.
 template <typename Play>
-void OpenPlayAndSave(benchmark::State& state, const std::string& name, Play play) {
-  const MailboxFile& file = TheFile();
+void OpenPlayAndSave(benchmark::State& state, const MailboxFile& file, const std::string& name,
+                     Play play) {
   std::size_t most = 0;
   const bench::PageFaultCounter faults(state);
   for (auto _ : state) {
@@ -110,18 +127,33 @@ void OpenPlayAndSave(benchmark::State& state, const std::string& name, Play play
 }
 
 void OpenAndSave(benchmark::State& state) {
-  OpenPlayAndSave(state, kOpenAndSave, [](outlook::memory::Editor&) {});
+  OpenPlayAndSave(state, TheFile(), kOpenAndSave, [](outlook::memory::Editor&) {});
 }
 BENCHMARK(OpenAndSave)->Name(kOpenAndSave)->Unit(benchmark::kMillisecond);
 
 void Scenario(benchmark::State& state) {
-  OpenPlayAndSave(state, kScenario, [](outlook::memory::Editor& editor) {
+  OpenPlayAndSave(state, TheFile(), kScenario, [](outlook::memory::Editor& editor) {
     editor.Focus(outlook::memory::EditorField::Body);
-    editor.SetCaret(TheFile().middle);
+    editor.SetCaret(TheFile().caret);
     for (const std::string& key : Keys()) forms::SendKeys(key, true);
   });
 }
 BENCHMARK(Scenario)->Name(kScenario)->Unit(benchmark::kMillisecond);
+
+void JoinOpenAndSave(benchmark::State& state) {
+  OpenPlayAndSave(state, TheJoinFile(), kJoinOpenAndSave, [](outlook::memory::Editor&) {});
+}
+BENCHMARK(JoinOpenAndSave)->Name(kJoinOpenAndSave)->Unit(benchmark::kMillisecond);
+
+// Backspace at the start of the 1 MB line that follows a paragraph.
+void Join(benchmark::State& state) {
+  OpenPlayAndSave(state, TheJoinFile(), kJoin, [](outlook::memory::Editor& editor) {
+    editor.Focus(outlook::memory::EditorField::Body);
+    editor.SetCaret(TheJoinFile().caret);
+    forms::SendKeys("{BS}", true);
+  });
+}
+BENCHMARK(Join)->Name(kJoin)->Unit(benchmark::kMillisecond);
 
 // Each key alone, at the caret the keys before it left: those before are played untimed, and
 // the most bytes held are counted from just before the key.
@@ -141,7 +173,7 @@ void Key(benchmark::State& state) {
     editor.DiscardAll();
     mail->SetHTMLBody(body);
     editor.Focus(outlook::memory::EditorField::Body);
-    editor.SetCaret(file.middle);
+    editor.SetCaret(file.caret);
     for (std::size_t before = 0; before < index; ++before) forms::SendKeys(Keys()[before], true);
     bench::ResetMostHeldBytes();
     const std::size_t held = bench::HeldBytes();
@@ -162,7 +194,10 @@ int main(int argc, char** argv) {
   bench::SteadyMachine();
   bench::RatioReporter reporter;
   // The file is made before any benchmark runs, so that none of them pays for it.
-  if (TheFile().middle == 0 || !bench::RunBenchmarks(argc, argv, reporter)) return 1;
+  if (TheFile().caret == 0 || TheJoinFile().caret == 0 ||
+      !bench::RunBenchmarks(argc, argv, reporter)) {
+    return 1;
+  }
   const double openAndSave = reporter.Median(kOpenAndSave);
   reporter.PrintGoal(
       "Enter, Enter, Z, Backspace, Backspace in a 1 MB line through the host / opening and "
@@ -178,5 +213,11 @@ int main(int argc, char** argv) {
     reporter.PrintFigure("its most bytes held / opening and saving's",
                          bench::Ratio(mostHeld[name], mostHeld[kOpenAndSave]));
   }
+  reporter.PrintGoal(
+      "Backspace at the start of a 1 MB line after a paragraph through the host / opening and "
+      "saving it",
+      bench::Ratio(reporter.Median(kJoin), reporter.Median(kJoinOpenAndSave)), 3);
+  reporter.PrintGoal("the most bytes held in that join / in opening and saving it",
+                     bench::Ratio(mostHeld[kJoin], mostHeld[kJoinOpenAndSave]), 3);
   return bench::Summary(reporter);
 }

@@ -962,6 +962,58 @@ TEST(HtmlBodiesThroughTheHost, RulesGoAloneAndTextTypedAtALinksEdgeStandsOutside
   }
 }
 
+// A long mail selected whole, or from a line in its middle to its end, then Backspace or a
+// letter over it: the lines join and go as they do in a short mail (the selection spans far
+// more of the body than the editor reads at a time), and the host saves just that.
+TEST(HtmlBodiesThroughTheHost, ALongMailSelectedAndTakenAwaySavesWhatIsLeft) {
+  std::string html = "<html><body>";
+  std::string firstHalf;      // its HTML
+  std::string firstHalfText;  // what it shows
+  std::string selectedFirst;  // as select-body takes it
+  std::string selectedSecond;
+  for (int line = 0; line < 150; ++line) {
+    const std::string words = "Line " + std::to_string(line) + " of the quote & more";
+    const std::string paragraph = "<p class=MsoNormal>" + std::string(words, 0, words.size() - 6) +
+                                  " &amp; <b>more</b></p>\r\n";
+    html += paragraph;
+    if (line < 75) {
+      firstHalf += paragraph;
+      firstHalfText += words + "\r\n";
+    }
+    (line < 75 ? selectedFirst : selectedSecond) += (line > 0 ? "\\n" : "") + words;
+  }
+  html += "</body></html>";
+  const struct {
+    std::string selected;
+    const char* keys;
+    std::string text;  // what the saved mail shows
+    std::string body;  // the saved HTML body
+  } cases[] = {
+      {selectedFirst + selectedSecond, "{BS}", "",
+       "<html><body><p class=MsoNormal></p>\r\n</body></html>"},
+      {selectedFirst + selectedSecond, "Z", "Z",
+       "<html><body><p class=MsoNormal>Z</p>\r\n</body></html>"},
+      // From the start of the 76th line to the end.
+      {selectedSecond.substr(2), "Z", firstHalfText + "Z",
+       "<html><body>" + firstHalf + "<p class=MsoNormal>Z</p>\r\n</body></html>"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.keys);
+    const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(html));
+    const Result result =
+        RunScriptIn(sandbox, "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                             "open \"" + std::string(kMailSubject) + "\"\n"
+                             "select-body \"" + each.selected + "\"\n"
+                             "keys \"" + each.keys + "\"\n"
+                             "save\n");
+    EXPECT_EQ(result.status, 0) << result.output;
+    const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
+    EXPECT_EQ(SavedText(saved), each.text) << saved.dump();
+    EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), each.body);
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
 // Preformatted text whose end tag never comes ends with the element that holds it, as HTML
 // closes elements: what follows reads as ordinary text again, its line breaks and runs of
 // blanks one blank, both in the mail's window and in a template's text copied to the clipboard.

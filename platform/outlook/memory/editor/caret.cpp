@@ -129,6 +129,7 @@ bool CaretSpot::PlaceByOneReading(std::string_view text, std::size_t position) {
         return false;
       });
   if (stop == html::VisibleTextReader::Stop::kListTooShort) return false;
+  if (stop == html::VisibleTextReader::Stop::kEnd) contentEndReached_ = true;
   position = std::min(position, first + tail.size());
   // The anchors a few characters before the caret whose characters the tail still holds.
   while (anchors.size() > 1 && anchors.back().index + kAnchorDistance > position) {
@@ -150,6 +151,7 @@ bool CaretSpot::PlaceByOneReading(std::string_view text, std::size_t position) {
 }
 
 void CaretSpot::PlaceReadingWhole(std::string_view text, bool html, std::size_t position) {
+  contentEndReached_ = true;
   std::vector<VisibleCharacter> characters = VisibleCharacters(text, html);
   position = std::min(position, characters.size());
   offset_ = InsertionOffset(text, html, characters, position);
@@ -284,12 +286,13 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   // The characters up to the caret and those after it up to a letter, which nothing takes back.
   std::vector<VisibleCharacter> window;
   html::VisibleTextReader reading = anchor;
-  reading.ReadUntil(
+  const bool letterPast = reading.ReadUntil(
       text, contentEnd_, window,
       [&](const std::vector<VisibleCharacter>& read) {
         return read.size() > count && IsLetter(read.back());
       },
       anchorIndex);
+  if (!letterPast) contentEndReached_ = true;
   if (window.size() < count) return false;
   // Where typed text goes, as InsertionOffset puts it: after a letter, else just before what is
   // written next (at the start, before the first character).
@@ -309,6 +312,7 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
                                               window.size() > count ? &window[count] : nullptr))) {
     html::VisibleTextReader::Ahead ahead =
         at.LookAhead(text, contentEnd_, contentEnd_, read, true, 0, anchorIndex);
+    if (ahead.reachedEnd || !ahead.settled) contentEndReached_ = true;
     // (At the end, a <br> the end takes back after a line break of the text's own holds the
     // last line: typed text goes right after the first, as InsertionOffset puts it.)
     const std::optional<VisibleCharacter> lastBreak =

@@ -56,6 +56,23 @@ class CaretSpot {
   bool Placed() const { return placed_; }
   bool Html() const { return html_; }
 
+  // HTML: the reading stopped where typed text goes, none inside raw text (which cannot be
+  // resumed there).
+  const html::VisibleTextReader* Reading() const {
+    return placed_ && html_ && resumable_ ? &reader_ : nullptr;
+  }
+  // HTML: where the body's content ends, as the spot knows it.
+  std::size_t ContentEnd() const { return contentEnd_; }
+  // The body's content now ends `delta` bytes further on, as more of it was put after its end
+  // (or taken away there): nothing before its old end moved.
+  void MoveContentEnd(std::ptrdiff_t delta) {
+    contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
+  }
+  // Whether a placing since the last ForgetContentEndReached read on to the content's end (or
+  // read the whole body): what it found there depended on where the content ends.
+  bool ContentEndReached() const { return contentEndReached_; }
+  void ForgetContentEndReached() { contentEndReached_ = false; }
+
   // The visible characters before the caret.
   std::size_t Position() const { return base_ + before_.size(); }
   // HTML: the byte offset where typed text goes.
@@ -122,6 +139,7 @@ class CaretSpot {
 
   bool placed_ = false;
   bool html_ = false;
+  bool contentEndReached_ = false;
   // The visible characters before the caret from number base_ on (in HTML, from the oldest
   // anchor or a little before it: a long body holds a list of bounded length).
   std::vector<VisibleCharacter> before_;

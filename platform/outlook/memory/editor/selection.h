@@ -12,6 +12,15 @@
 // Nothing before the selection changes, so each step reads only its line from the caret's
 // anchors there: the selection costs what its lines cost, plus the reading that places the
 // caret at its start.
+//
+// The steps are made on a stretch of the body that holds what they read: a copy of the body up
+// to the selection's start, and as much after it as the next step reads, more being put after
+// it as the steps go on. Each edit then moves only what follows it in the stretch, and the rest
+// of the body moves once, when the stretch takes the place of what it was made from at the end,
+// not once a line.
+// Where a step might read otherwise in the stretch than in the body (a reading reaching the
+// stretch's end, a key checked by reading the whole body), the steps are made on the body
+// itself, as they were before stretches.
 #pragma once
 
 #include <cstddef>
@@ -29,11 +38,31 @@ struct SelectionErased {
   // The blank left before the caret was made a hard blank so that it shows, as Backspace makes
   // it: the editor's own, which a letter typed next makes plain again.
   bool blankMadeHard = false;
+  // The steps were made on a stretch of the body, not on the body itself.
+  bool madeOnStretch = false;
+};
+
+// How much of the body a stretch takes in at a time, at least: bytes (doubled while a
+// neighbourhood reaches its end), and tokens after the last key's neighbourhood, more than
+// a join reads past the line it moves.
+struct StretchSize {
+  std::size_t bytes = 4096;
+  std::size_t tokens = 320;
 };
 
 // Takes the characters [low, high) out of an HTML body; `spot` is left placed at the caret
-// after it (where it stands at `high` already, it is not placed again).
+// after it (where it stands at `high` already, it is not placed again). On a stretch where that
+// moves fewer bytes than the steps on the body itself would: not for a short selection far
+// into a long body.
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
                                      std::size_t high);
+// The same, on a stretch of the size given wherever one may be made.
+SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
+                                     std::size_t high, const StretchSize& size);
+
+// The same steps each made on the body itself, each edit moving the body's tail: what the
+// steps on a stretch must write, byte for byte.
+SelectionErased EraseSelectionInHtmlLineByLine(std::string& body, CaretSpot& spot,
+                                               std::size_t low, std::size_t high);
 
 }  // namespace outlook::memory

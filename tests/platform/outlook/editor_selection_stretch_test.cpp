@@ -1,0 +1,154 @@
+// A selection's steps made on a stretch of the body (selection.h) write what the same steps
+// write made on the body itself, byte for byte, and leave the caret where they leave it: on the
+// editor's key bodies, on the documents real writers wrote and on generated bodies, with
+// stretches as short as they may be (taken in a byte at a time past what the steps read), so
+// that most steps stand near a stretch's end.
+#include <gtest/gtest.h>
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "editor_key_bodies.h"
+#include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor/caret.h"
+#include "platform/outlook/memory/editor/selection.h"
+#include "written_by_real_writers.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using outlook::memory::CaretSpot;
+using outlook::memory::SelectionErased;
+using outlook::memory::StretchSize;
+
+struct Outcome {
+  std::string body;
+  std::size_t position = 0;
+  std::size_t offset = 0;
+  std::optional<std::size_t> emptiedCell;
+  bool blankMadeHard = false;
+  bool onStretch = false;
+};
+
+// The selection [low, high) taken away, as the editor does after Select left its spot at the
+// selection's end.
+Outcome Erased(const std::string& html, std::size_t low, std::size_t high,
+               const std::optional<StretchSize>& stretch) {
+  Outcome outcome;
+  outcome.body = html;
+  CaretSpot spot;
+  spot.Place(outcome.body, true, high);
+  const SelectionErased erased =
+      stretch ? outlook::memory::EraseSelectionInHtml(outcome.body, spot, low, high, *stretch)
+              : outlook::memory::EraseSelectionInHtmlLineByLine(outcome.body, spot, low, high);
+  outcome.position = spot.Position();
+  outcome.offset = spot.Offset();
+  outcome.emptiedCell = erased.emptiedCell;
+  outcome.blankMadeHard = erased.blankMadeHard;
+  outcome.onStretch = erased.madeOnStretch;
+  return outcome;
+}
+
+// Compares both ways over the selection; counts where the stretch served.
+class StretchAgainstLineSteps : public testing::Test {
+ protected:
+  void Compare(const std::string& name, const std::string& html, std::size_t low,
+               std::size_t high) {
+    const Outcome reference = Erased(html, low, high, std::nullopt);
+    for (const StretchSize size : {StretchSize{1, 320}, StretchSize{}}) {
+      const Outcome stretched = Erased(html, low, high, size);
+      ++compared_;
+      if (stretched.onStretch) ++onStretch_;
+      if (stretched.body != reference.body || stretched.position != reference.position ||
+          stretched.offset != reference.offset ||
+          stretched.emptiedCell != reference.emptiedCell ||
+          stretched.blankMadeHard != reference.blankMadeHard) {
+        ADD_FAILURE() << name << ": selection " << low << ".." << high << " (stretch of "
+                      << size.bytes << " bytes)\nline steps: " << reference.body.substr(0, 600)
+                      << "\nstretch:    " << stretched.body.substr(0, 600)
+                      << "\ncaret " << reference.position << "/" << reference.offset
+                      << " against " << stretched.position << "/" << stretched.offset;
+      }
+    }
+  }
+
+  // Whole, halves, a middle, and spans of pseudo-random starts and lengths.
+  void CompareSelectionsOf(const std::string& name, const std::string& html,
+                           std::size_t spans) {
+    const std::size_t count = html::VisibleCharacters(html).size();
+    if (count < 2) return;
+    Compare(name, html, 0, count);
+    Compare(name, html, 0, count / 2);
+    Compare(name, html, count / 2, count);
+    Compare(name, html, count / 4, 3 * count / 4);
+    for (std::size_t k = 0; k < spans; ++k) {
+      const std::size_t low = (k * 7919 + 13) % (count - 1);
+      const std::size_t high = std::min(count, low + 1 + (k * 104729 + 31) % (count / 2 + 1));
+      Compare(name, html, low, high);
+    }
+  }
+
+  std::size_t compared_ = 0;
+  std::size_t onStretch_ = 0;
+};
+
+// The key bodies, each repeated in one body (with its own tag, as the stretch wants), so that
+// a selection spans many of each and far more tokens than a stretch takes in at a time.
+TEST_F(StretchAgainstLineSteps, KeyBodiesRepeated) {
+  std::size_t index = 0;
+  for (const char* each : editor_key_bodies::kBodies) {
+    std::string html = "<html><body>";
+    for (int copy = 0; copy < 40; ++copy) html += std::string(each) + "\r\n";
+    html += "</body></html>";
+    CompareSelectionsOf("key body " + std::to_string(index++), html, 6);
+  }
+  EXPECT_GT(onStretch_, compared_ * 3 / 4) << onStretch_ << " of " << compared_;
+}
+
+// Bodies made of the key bodies' pieces in a pseudo-random order: lines of every shape meet.
+TEST_F(StretchAgainstLineSteps, GeneratedBodies) {
+  const std::size_t pieces = std::size(editor_key_bodies::kBodies);
+  for (std::size_t seed = 1; seed <= 12; ++seed) {
+    std::string html = "<html><head><title>t</title></head><body class=x>";
+    std::size_t state = seed;
+    for (int piece = 0; piece < 80; ++piece) {
+      state = state * 6364136223846793005u + 1442695040888963407u;
+      html += editor_key_bodies::kBodies[(state >> 33) % pieces];
+      if ((state >> 20) % 3 == 0) html += "\n";
+    }
+    html += "</body></html>";
+    CompareSelectionsOf("generated body " + std::to_string(seed), html, 8);
+  }
+  EXPECT_GT(onStretch_, compared_ / 2) << onStretch_ << " of " << compared_;
+}
+
+// Plain paragraphs, as a long mail is: the shape the stretch is for.
+TEST_F(StretchAgainstLineSteps, LongMail) {
+  std::string html = "<html><body>";
+  for (int paragraph = 0; paragraph < 600; ++paragraph) {
+    html += "<p class=MsoNormal>Thanks for the quote of the 40 chairs &amp; the <b>tables</b>.</p>\r\n";
+  }
+  html += "</body></html>";
+  CompareSelectionsOf("long mail", html, 4);
+  EXPECT_EQ(onStretch_, compared_);
+}
+
+// The documents real writers wrote (those with a body tag take the stretch).
+TEST_F(StretchAgainstLineSteps, RealWritersDocuments) {
+  std::vector<fs::path> documents;
+  std::error_code error;
+  for (const auto& entry :
+       fs::recursive_directory_iterator(written_by_real_writers::CorpusFolder(), error)) {
+    if (entry.path().extension() == ".html") documents.push_back(entry.path());
+  }
+  ASSERT_FALSE(documents.empty());
+  for (const fs::path& path : documents) {
+    CompareSelectionsOf(path.filename().string(), written_by_real_writers::FileText(path), 3);
+  }
+  EXPECT_GT(onStretch_, 0u);
+}
+
+}  // namespace
