@@ -6,6 +6,7 @@
 #include "platform/html/body.h"
 #include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
+#include "platform/outlook/memory/editor/attempts.h"
 #include "platform/outlook/memory/editor/link_edge.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/vb/utf8.h"

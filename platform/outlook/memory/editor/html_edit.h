@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor/key_place.h"
 #include "platform/outlook/memory/editor/text.h"
 
 namespace outlook::memory {
@@ -35,37 +36,6 @@ std::size_t EndStrayMarkupBefore(std::string& html,
 
 // What typed text shows as, character by character: a line break (CR LF, CR or LF) as CR LF.
 std::vector<std::string> ShownCharacters(std::string_view typed);
-
-// What the ways of a key need of the body around the caret: its characters from a place where
-// the reading is settled (just after a letter, or the content's start) to a letter past the caret
-// (for Backspace, through the line after the caret and a letter beyond), or to the content's end;
-// and the reading at that place, from which each way is checked up to the first letter past what
-// it changes. A key then costs what lies around the caret, not the body's length.
-struct KeyPlace {
-  html::VisibleTextReader start;
-  std::size_t first = 0;  // how many characters come before the first of `characters`
-  std::vector<VisibleCharacter> characters;
-  std::size_t caret = 0;      // the caret's place among `characters`
-  std::size_t preferred = 0;  // where text typed at the caret goes
-  std::size_t contentStart = 0;
-  std::size_t contentEnd = 0;
-  bool toTheEnd = false;  // `characters` reach the content's end
-  // Set by the key: its way was checked by a reading of the whole body, as it changed what lies
-  // before the content's start.
-  bool changedBeforeStart = false;
-  // Set by the key: where the first change of its way begins (nothing before it changed).
-  std::size_t changedFrom = SIZE_MAX;
-};
-
-// Whether two readings ahead, of the body before an edit of `delta` bytes and after it, both
-// settled without taking back what was read before them and reaching the content's end alike,
-// or else stopping at the same place of the text (shifted by the edit): what they showed may
-// then be compared, and the rest of the body reads on alike.
-bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
-                    const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta);
-
-// The place read from the content's start, with every character of the body.
-KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret);
 
 // Puts typed text, a line break being Enter, at the caret of an HTML body; returns the caret
 // after it. Where no way shows as meant, nothing changes.

@@ -1,0 +1,173 @@
+#include "platform/outlook/memory/editor/attempts.h"
+
+#include <algorithm>
+
+#include "platform/html/body.h"
+
+namespace outlook::memory {
+
+namespace {
+
+// How many ways of one edit are tried at most, each checked by a reading of the whole body.
+constexpr std::size_t kMostTries = 48;
+
+using html::kLineBreak;
+
+// What shows, as texts, less the tabs of a row's last cells that no text follows before a
+// line's end: a key that empties such a cell takes its tab away too, as the row's last cell
+// has none.
+std::vector<std::string_view> WithoutRowEndTabs(const std::vector<VisibleCharacter>& characters,
+                                                std::size_t from, std::size_t to,
+                                                const std::vector<std::string>& inserted) {
+  std::vector<std::string_view> texts;
+  std::vector<bool> cellTab;
+  const auto add = [&](std::string_view text, bool tab) {
+    texts.push_back(text);
+    cellTab.push_back(tab);
+  };
+  for (std::size_t i = 0; i < from; ++i) {
+    add(characters[i].text, characters[i].madeByMarkup && characters[i].text == "\t");
+  }
+  for (const std::string& each : inserted) add(each, false);
+  for (std::size_t i = to; i < characters.size(); ++i) {
+    add(characters[i].text, characters[i].madeByMarkup && characters[i].text == "\t");
+  }
+  std::vector<std::string_view> kept;
+  for (std::size_t i = texts.size(); i-- > 0;) {
+    const bool atLineEnd = kept.empty() || kept.back() == kLineBreak;
+    if (!(cellTab[i] && atLineEnd)) kept.push_back(texts[i]);
+  }
+  std::reverse(kept.begin(), kept.end());
+  return kept;
+}
+
+}  // namespace
+
+bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
+                    const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta) {
+  if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
+      before.reachedEnd != after.reachedEnd) {
+    return false;
+  }
+  return before.reachedEnd || static_cast<std::ptrdiff_t>(after.stoppedAt) ==
+                                  static_cast<std::ptrdiff_t>(before.stoppedAt) + delta;
+}
+
+bool Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
+  if (done_) return true;
+  // Ways that come to the same changes are read once.
+  Changes made = changes;
+  std::erase_if(made,
+                [](const Change& each) { return each.begin == each.end && each.text.empty(); });
+  std::stable_sort(made.begin(), made.end(), [](const Change& a, const Change& b) {
+    return a.begin < b.begin || (a.begin == b.begin && a.end < b.end);
+  });
+  const auto same = [&](const Changes& tried) {
+    return std::equal(tried.begin(), tried.end(), made.begin(), made.end(),
+                      [](const Change& a, const Change& b) {
+                        return a.begin == b.begin && a.end == b.end && a.text == b.text;
+                      });
+  };
+  if (made.empty() || std::any_of(tried_.begin(), tried_.end(), same)) return false;
+  tried_.push_back(made);
+  if (tried_.size() > kMostTries) {
+    done_ = true;
+    return true;
+  }
+  // What lies before the place's start reads as it did only where nothing there changes. What
+  // is put where the content starts may move its start (into a head left open): checked by
+  // finding the start again, and where it moved, or a change lies before it, by a reading of
+  // the whole body.
+  std::size_t settleFrom = 0;
+  bool beforeStart = false;
+  bool atStart = false;
+  for (const Change& change : made) {
+    beforeStart =
+        beforeStart || change.begin < place_.start.Offset() || change.begin < place_.contentStart;
+    atStart = atStart || change.begin == place_.contentStart;
+    settleFrom = std::max(settleFrom, change.end);
+  }
+  if (beforeStart) {
+    if (place_.first > 0) return false;
+    return TryWhole(changes, caretOffset, typedText);
+  }
+  const html::VisibleTextReader::Ahead& before = OriginalUpTo(settleFrom);
+  const std::optional<Changes> undo = MakeInPlace(html_, changes);
+  if (!undo) return false;
+  if (atStart && html::BodyContentStart(html_) != place_.contentStart) {
+    Undo(html_, *undo);
+    return TryWhole(changes, caretOffset, typedText);
+  }
+  std::ptrdiff_t delta = 0;
+  for (const Change& change : made) {
+    delta += static_cast<std::ptrdiff_t>(change.text.size()) -
+             static_cast<std::ptrdiff_t>(change.end - change.begin);
+  }
+  const auto shifted = [&](std::size_t offset) {
+    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) + delta);
+  };
+  std::vector<VisibleCharacter> none;
+  const html::VisibleTextReader::Ahead after =
+      place_.start.LookAhead(html_, shifted(place_.contentEnd), shifted(place_.contentEnd), none,
+                             false, shifted(settleFrom), place_.first);
+  if (!ReadsAsMeant(before, after, delta)) {
+    Undo(html_, *undo);
+    return false;
+  }
+  done_ = succeeded_ = true;
+  place_.changedFrom = made.front().begin;
+  // Where a cell's tab went with the edit, the caret stands after what lies before it.
+  if (after.shown.size() + (to_ - from_) != before.shown.size() + inserted_.size()) {
+    const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
+    cellEmptiedAt_ = editAt;
+    caretAfter_ = place_.first + inserted_.size() +
+                  static_cast<std::size_t>(std::count_if(
+                      after.shown.begin(), after.shown.end(),
+                      [&](const VisibleCharacter& each) { return each.offset < editAt; }));
+  }
+  return true;
+}
+
+bool Attempts::TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
+  if (!wholeBefore_) wholeBefore_ = html::VisibleCharacters(html_);
+  const std::size_t from = place_.first + from_;
+  const std::size_t to = place_.first + to_;
+  const std::optional<Changes> undo = MakeInPlace(html_, changes);
+  if (!undo) return false;
+  const std::vector<VisibleCharacter> shown = html::VisibleCharacters(html_);
+  if (to > wholeBefore_->size() || WithoutRowEndTabs(shown, shown.size(), shown.size(), {}) !=
+                                       WithoutRowEndTabs(*wholeBefore_, from, to, inserted_)) {
+    Undo(html_, *undo);
+    return false;
+  }
+  done_ = succeeded_ = place_.changedBeforeStart = true;
+  if (shown.size() + (to - from) != wholeBefore_->size() + inserted_.size()) {
+    const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
+    cellEmptiedAt_ = editAt;
+    caretAfter_ =
+        inserted_.size() + static_cast<std::size_t>(std::count_if(
+                               shown.begin(), shown.end(),
+                               [&](const VisibleCharacter& each) { return each.offset < editAt; }));
+  }
+  return true;
+}
+
+const html::VisibleTextReader::Ahead& Attempts::OriginalUpTo(std::size_t settleFrom) {
+  const auto known = original_.find(settleFrom);
+  if (known != original_.end()) return known->second;
+  std::vector<VisibleCharacter> none;
+  return original_
+      .emplace(settleFrom, place_.start.LookAhead(html_, place_.contentEnd, place_.contentEnd, none,
+                                                  false, settleFrom, place_.first))
+      .first->second;
+}
+
+bool Attempts::ReadsAsMeant(const html::VisibleTextReader::Ahead& before,
+                            const html::VisibleTextReader::Ahead& after,
+                            std::ptrdiff_t delta) const {
+  if (!ReadingsLineUp(before, after, delta) || before.shown.size() < to_) return false;
+  return WithoutRowEndTabs(after.shown, after.shown.size(), after.shown.size(), {}) ==
+         WithoutRowEndTabs(before.shown, from_, to_, inserted_);
+}
+
+}  // namespace outlook::memory

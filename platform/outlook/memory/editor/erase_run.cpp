@@ -1,0 +1,119 @@
+// A run of characters on one line erased as one edit (EraseRunInHtml, html_edit.h).
+#include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/html/element_kinds.h"
+#include "platform/html/tokenizer.h"
+#include "platform/outlook/memory/editor/attempts.h"
+#include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/mendings.h"
+#include "platform/outlook/memory/editor/white_space_changes.h"
+
+namespace outlook::memory {
+
+std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
+                           std::optional<std::size_t>& emptiedCell, std::size_t* runAt) {
+  emptiedCell.reset();
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
+  if (from >= caret) return place.first + caret;
+  const std::size_t begin = characters[from].offset;
+  const std::size_t end = EndOf(characters[caret - 1]);
+  const std::size_t next = caret < characters.size() ? characters[caret].offset : place.contentEnd;
+  // The text between the run's first and last character goes; its tags and comments stay, so
+  // no element the run crosses loses a start or an end. An inline element that holds only the
+  // run's text goes whole, its tags next to the run too, as it would show nothing (and be read
+  // at every key after).
+  // A token of the source around the run, or the part of a text token within it or beside it.
+  struct SourceSpan {
+    std::size_t begin;
+    std::size_t end;
+    bool text;
+    bool gone;
+  };
+  const std::size_t lead = from > 0 ? std::min(EndOf(characters[from - 1]), begin) : begin;
+  std::vector<SourceSpan> pieces;
+  std::vector<std::pair<std::string, std::size_t>> open;  // a start tag's name and piece
+  html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, next); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, next)) {
+    if (token.kind == html::TokenKind::kText) {
+      // Only the run's own text goes; what stands beside it stays.
+      const std::size_t goneBegin = std::max(token.begin, begin);
+      const std::size_t goneEnd = std::min(token.end, end);
+      if (goneBegin < goneEnd) pieces.push_back({goneBegin, goneEnd, true, true});
+      if (token.begin < goneBegin || goneEnd < token.end || goneBegin >= goneEnd) {
+        pieces.push_back({token.begin, token.end, true, false});
+      }
+      continue;
+    }
+    pieces.push_back({token.begin, token.end, false, false});
+    if (token.kind != html::TokenKind::kTag) continue;
+    const bool endTag = token.name.starts_with('/');
+    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    if (html::IsBlockElement(name) || html::IsTablePart(name) || html::IsVoid(name)) continue;
+    if (!endTag) {
+      open.emplace_back(std::string(name), pieces.size() - 1);
+      continue;
+    }
+    if (open.empty() || open.back().first != name) continue;
+    const std::size_t start = open.back().second;
+    open.pop_back();
+    const bool empty =
+        std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(start) + 1, pieces.end() - 1,
+                    [](const SourceSpan& each) { return each.gone; });
+    if (empty) pieces[start].gone = pieces.back().gone = true;
+  }
+  Changes text;
+  Changes whole;
+  for (const SourceSpan& piece : pieces) {
+    if (!piece.gone) continue;
+    if (piece.text) text.push_back({piece.begin, piece.end, {}});
+    if (!whole.empty() && whole.back().end == piece.begin) {
+      whole.back().end = piece.end;
+    } else {
+      whole.push_back({piece.begin, piece.end, {}});
+    }
+  }
+  if (text.empty()) return place.first + caret;
+  std::vector<Changes> ways;
+  for (const Changes& gone : {whole, text}) {
+    ways.push_back(gone);
+    // White space the source puts after the run up to the next character shows once it is gone.
+    Changes withSpace = WhiteSpaceBetween(html, end, next);
+    if (!withSpace.empty()) {
+      withSpace.insert(withSpace.begin(), gone.begin(), gone.end());
+      ways.push_back(std::move(withSpace));
+    }
+    // A line left empty keeps showing where a <br> holds it, or a line break of its own in
+    // preformatted text.
+    for (const char* holder : {"<br>", "\n"}) {
+      Changes held = gone;
+      held.push_back({gone.front().begin, gone.front().begin, holder});
+      ways.push_back(std::move(held));
+    }
+  }
+
+  Attempts attempts(html, place, from, caret, {});
+  const EditSides sides{begin, IndexIf(from >= 1, from - 1),
+                        IndexIf(caret < characters.size(), caret)};
+  for (const Changes& way : ways) {
+    ClimbMendings(html, characters, sides, [&](int, const Mends& mends) {
+      const Changes changes = WithMends(way, mends);
+      // (Where the way takes tags before the run away too, its content stood where they did.)
+      if (!attempts.Try(changes, way.front().begin)) return false;
+      if (attempts.Succeeded() && runAt != nullptr) {
+        *runAt = ShiftedBy(changes, way.front().begin, std::string::npos);
+      }
+      return true;
+    });
+    if (attempts.Done()) break;
+  }
+  emptiedCell = attempts.Succeeded() ? attempts.CellEmptiedAt() : std::nullopt;
+  return attempts.Succeeded() ? attempts.CaretAfter().value_or(place.first + from)
+                              : place.first + caret;
+}
+
+}  // namespace outlook::memory
