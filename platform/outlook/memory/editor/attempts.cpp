@@ -53,8 +53,8 @@ bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
                                   static_cast<std::ptrdiff_t>(before.stoppedAt) + delta;
 }
 
-bool Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
-  if (done_) return true;
+Tried Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
+  if (done_) return succeeded_ ? Tried::kShowsAsMeant : Tried::kGaveUp;
   // Ways that come to the same changes are read once.
   Changes made = changes;
   std::erase_if(made,
@@ -68,11 +68,11 @@ bool Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t 
                         return a.begin == b.begin && a.end == b.end && a.text == b.text;
                       });
   };
-  if (made.empty() || std::any_of(tried_.begin(), tried_.end(), same)) return false;
+  if (made.empty() || std::any_of(tried_.begin(), tried_.end(), same)) return Tried::kNotKept;
   tried_.push_back(made);
   if (tried_.size() > kMostTries) {
     done_ = true;
-    return true;
+    return Tried::kGaveUp;
   }
   // What lies before the place's start reads as it did only where nothing there changes. What
   // is put where the content starts may move its start (into a head left open): checked by
@@ -88,12 +88,12 @@ bool Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t 
     settleFrom = std::max(settleFrom, change.end);
   }
   if (beforeStart) {
-    if (place_.first > 0) return false;
+    if (place_.first > 0) return Tried::kNotKept;
     return TryWhole(changes, caretOffset, typedText);
   }
   const html::VisibleTextReader::Ahead& before = OriginalUpTo(settleFrom);
   const std::optional<Changes> undo = MakeInPlace(html_, changes);
-  if (!undo) return false;
+  if (!undo) return Tried::kNotKept;
   if (atStart && html::BodyContentStart(html_) != place_.contentStart) {
     Undo(html_, *undo);
     return TryWhole(changes, caretOffset, typedText);
@@ -112,7 +112,7 @@ bool Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t 
                              false, shifted(settleFrom), place_.first);
   if (!ReadsAsMeant(before, after, delta)) {
     Undo(html_, *undo);
-    return false;
+    return Tried::kNotKept;
   }
   done_ = succeeded_ = true;
   place_.changedFrom = made.front().begin;
@@ -125,20 +125,20 @@ bool Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t 
                       after.shown.begin(), after.shown.end(),
                       [&](const VisibleCharacter& each) { return each.offset < editAt; }));
   }
-  return true;
+  return Tried::kShowsAsMeant;
 }
 
-bool Attempts::TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
+Tried Attempts::TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
   if (!wholeBefore_) wholeBefore_ = html::VisibleCharacters(html_);
   const std::size_t from = place_.first + from_;
   const std::size_t to = place_.first + to_;
   const std::optional<Changes> undo = MakeInPlace(html_, changes);
-  if (!undo) return false;
+  if (!undo) return Tried::kNotKept;
   const std::vector<VisibleCharacter> shown = html::VisibleCharacters(html_);
   if (to > wholeBefore_->size() || WithoutRowEndTabs(shown, shown.size(), shown.size(), {}) !=
                                        WithoutRowEndTabs(*wholeBefore_, from, to, inserted_)) {
     Undo(html_, *undo);
-    return false;
+    return Tried::kNotKept;
   }
   done_ = succeeded_ = place_.changedBeforeStart = true;
   if (shown.size() + (to - from) != wholeBefore_->size() + inserted_.size()) {
@@ -149,7 +149,7 @@ bool Attempts::TryWhole(const Changes& changes, std::size_t caretOffset, std::si
                                shown.begin(), shown.end(),
                                [&](const VisibleCharacter& each) { return each.offset < editAt; }));
   }
-  return true;
+  return Tried::kShowsAsMeant;
 }
 
 const html::VisibleTextReader::Ahead& Attempts::OriginalUpTo(std::size_t settleFrom) {

@@ -21,6 +21,13 @@ namespace outlook::memory {
 bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
                     const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta);
 
+// What trying one way of an edit came to.
+enum class Tried {
+  kShowsAsMeant,  // the way was kept (or one before it was): the edit is made
+  kGaveUp,        // too many ways were tried: nothing changes, and no more is tried
+  kNotKept,       // the way showed otherwise, or came to changes tried already: try the next
+};
+
 // Tries the ways of an edit in order, each checked, and keeps the first that shows as meant;
 // where none does, nothing changes. A way is checked by reading from the place's start, just
 // after a letter, to the first letter past what it changed, before and after it: the reading
@@ -32,21 +39,26 @@ class Attempts {
            std::vector<std::string> inserted)
       : html_(html), place_(place), from_(from), to_(to), inserted_(std::move(inserted)) {}
 
-  // True once a way showed as meant, or no more may be tried (then Succeeded tells which).
+  // Tries a way: made in place and kept where it shows as meant, else undone.
   // `caretOffset`: where the caret stands in the body before the changes (typed text: where it
   // goes; Backspace: what goes).
-  bool Try(const Changes& changes, std::size_t caretOffset,
-           std::size_t typedText = std::string::npos);
-  // Where the caret stands after the edit that showed as meant, when a cell's tab went with it.
-  std::optional<std::size_t> CaretAfter() const { return caretAfter_; }
-  // Where the edit stands in the body, when a cell's tab went with it.
+  Tried Try(const Changes& changes, std::size_t caretOffset,
+            std::size_t typedText = std::string::npos);
+  // Where the caret stands after the attempts: where a way was kept, after the edit (`meant`, or
+  // where the check counted it when a cell's tab went with the edit); else where it stood.
+  std::size_t CaretAfterEdit(std::size_t meant, std::size_t unchanged) const {
+    return succeeded_ ? caretAfter_.value_or(meant) : unchanged;
+  }
+  // Where the kept edit stands in the body, when a cell's tab went with it.
   std::optional<std::size_t> CellEmptiedAt() const { return cellEmptiedAt_; }
+  // Whether a way was kept.
   bool Succeeded() const { return succeeded_; }
+  // Whether no more ways are tried: one was kept, or the attempts gave up.
   bool Done() const { return done_; }
 
  private:
   // The check by a reading of the whole body, before and after the changes.
-  bool TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText);
+  Tried TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText);
   // The body as it stands read from the place's start to the first letter from `settleFrom` on.
   const html::VisibleTextReader::Ahead& OriginalUpTo(std::size_t settleFrom);
   // Whether the changed body reads as the body did with the edit, up to where both read on alike.

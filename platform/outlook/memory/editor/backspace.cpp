@@ -170,9 +170,8 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   }
   // Where no way shows as meant (markup broken past mending), nothing changes, as at a table's
   // edge: an edit that showed otherwise would change what the person did not touch.
-  emptiedCell = attempts.Succeeded() ? attempts.CellEmptiedAt() : std::nullopt;
-  return attempts.Succeeded() ? attempts.CaretAfter().value_or(place.first + caret - 1)
-                              : place.first + caret;
+  emptiedCell = attempts.CellEmptiedAt();
+  return attempts.CaretAfterEdit(place.first + caret - 1, place.first + caret);
 }
 
 }  // namespace outlook::memory

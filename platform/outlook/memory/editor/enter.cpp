@@ -85,9 +85,9 @@ std::size_t EnterLeavingList(std::string& html, KeyPlace& place, const NewLinePl
   for (const std::string& source : sources) {
     const Changes changes{{newLine.takenAway->first, newLine.takenAway->second, {}},
                           {newLine.at, newLine.at, newLine.open + source + newLine.close}};
-    if (attempts.Try(changes, newLine.at, 1)) break;
+    if (attempts.Try(changes, newLine.at, 1) != Tried::kNotKept) break;
   }
-  return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : place.first + place.caret;
+  return attempts.CaretAfterEdit(after, place.first + place.caret);
 }
 
 bool EnterLeavesListAt(std::string_view html, std::size_t caret) {

@@ -103,17 +103,16 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
     ClimbMendings(html, characters, sides, [&](int, const Mends& mends) {
       const Changes changes = WithMends(way, mends);
       // (Where the way takes tags before the run away too, its content stood where they did.)
-      if (!attempts.Try(changes, way.front().begin)) return false;
-      if (attempts.Succeeded() && runAt != nullptr) {
+      const Tried tried = attempts.Try(changes, way.front().begin);
+      if (tried == Tried::kShowsAsMeant && runAt != nullptr) {
         *runAt = ShiftedBy(changes, way.front().begin, std::string::npos);
       }
-      return true;
+      return tried;
     });
     if (attempts.Done()) break;
   }
-  emptiedCell = attempts.Succeeded() ? attempts.CellEmptiedAt() : std::nullopt;
-  return attempts.Succeeded() ? attempts.CaretAfter().value_or(place.first + from)
-                              : place.first + caret;
+  emptiedCell = attempts.CellEmptiedAt();
+  return attempts.CaretAfterEdit(place.first + from, place.first + caret);
 }
 
 }  // namespace outlook::memory

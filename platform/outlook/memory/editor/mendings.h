@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/outlook/memory/editor/attempts.h"
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/text.h"
 
@@ -54,16 +55,18 @@ Mends MendsAt(std::string_view html, const std::vector<VisibleCharacter>& charac
 // A way of an edit, with what mending writes beside it after its own changes.
 Changes WithMends(Changes way, const Mends& mends);
 
-// The ladder of mending: an edit tried plain, then with each level more, until `tryWith` (given
-// the level and what it writes beside the edit) says no more is tried; whether it said so. (The
+// The ladder of mending: an edit tried plain, then with each level more, until what `tryWith`
+// (given the level and what it writes beside the edit) tried came to a kept way or to giving up;
+// what it came to (kNotKept where every level was tried). (The
 // body is held as the string, not a view: a try changes it in place, which may move its bytes.)
 template <typename TryWith>
-bool ClimbMendings(const std::string& html, const std::vector<VisibleCharacter>& characters,
+Tried ClimbMendings(const std::string& html, const std::vector<VisibleCharacter>& characters,
                    const EditSides& sides, TryWith tryWith) {
   for (int mending = kPlain; mending < kMendings; ++mending) {
-    if (tryWith(mending, MendsAt(html, characters, sides, mending))) return true;
+    const Tried tried = tryWith(mending, MendsAt(html, characters, sides, mending));
+    if (tried != Tried::kNotKept) return tried;
   }
-  return false;
+  return Tried::kNotKept;
 }
 
 // Right after the start tag of <pre>, <listing> or <textarea> a line break is dropped: one more

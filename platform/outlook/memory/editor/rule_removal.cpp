@@ -32,7 +32,7 @@ bool TakeRuleBefore(std::string& html, KeyPlace& place) {
   if (ownLineBreak) ways.resize(ways.size() - 1);
   Attempts attempts(html, place, caret, caret, {});
   for (const Changes& way : ways) {
-    if (attempts.Try(way, rule->begin)) break;
+    if (attempts.Try(way, rule->begin) != Tried::kNotKept) break;
   }
   return attempts.Succeeded();
 }

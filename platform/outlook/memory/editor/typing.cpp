@@ -147,8 +147,8 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
       preferred == EndOf(characters[caret - 1])) {
     const Changes softened{{characters[caret - 1].offset, preferred, " "},
                            {preferred, preferred, html::HtmlFromTyped(typed, true)}};
-    if (attempts.Try(softened, preferred, 1)) {
-      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
+    if (attempts.Try(softened, preferred, 1) != Tried::kNotKept) {
+      return attempts.CaretAfterEdit(after, unchanged);
     }
   }
   for (const std::size_t offset :
@@ -196,16 +196,17 @@ std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view ty
           }
           changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
           changes.insert(changes.end(), mends.last.begin(), mends.last.end());
-          if (attempts.Try(changes, at, typedText)) return true;
+          const Tried tried = attempts.Try(changes, at, typedText);
+          if (tried != Tried::kNotKept) return tried;
         }
       }
-      return false;
+      return Tried::kNotKept;
     };
-    if (ClimbMendings(html, characters, sides, tryWith)) {
-      return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
+    if (ClimbMendings(html, characters, sides, tryWith) != Tried::kNotKept) {
+      return attempts.CaretAfterEdit(after, unchanged);
     }
   }
-  return attempts.Succeeded() ? attempts.CaretAfter().value_or(after) : unchanged;
+  return attempts.CaretAfterEdit(after, unchanged);
 }
 
 }  // namespace outlook::memory
