@@ -58,107 +58,169 @@ std::optional<Changes> EmptyLineAround(std::string_view html, std::size_t from, 
   return Changes{{open.begin, end->end, {}}};
 }
 
-}  // namespace
+// The ways of Backspace that takes the character before the caret away, in the order they are
+// tried: what the character is (a line break the markup makes, a blank, a letter or a <br>)
+// says which.
+class BackspaceWays {
+ public:
+  BackspaceWays(std::string_view html, const KeyPlace& place)
+      : html_(html),
+        place_(place),
+        characters_(place.characters),
+        caret_(place.caret),
+        gone_(characters_[caret_ - 1]),
+        next_(caret_ < characters_.size() ? characters_[caret_].offset : place.contentEnd),
+        previousEnd_(caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : place.contentStart),
+        lineBreak_(gone_.text == kLineBreak) {}
 
-std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
-                              std::optional<std::size_t>& emptiedCell) {
-  emptiedCell.reset();
-  if (TakeRuleBefore(html, place)) return place.first + place.caret;
-  const std::vector<VisibleCharacter>& characters = place.characters;
-  const std::size_t caret = place.caret;
-  if (place.first + caret == 0) return 0;
-  if (caret == 0 || KeepsBefore(html, characters, caret, place.contentEnd, place.start.Tokens())) {
-    return place.first + caret;
+  std::vector<Changes> Ways() {
+    if (gone_.madeByMarkup) {
+      RuleWithItsLineBreak();
+      LinesJoined();
+      ParagraphEndTakenBeforeText();
+      ParagraphEndTakenBeforeCell();
+    } else if (gone_.blank) {
+      BlankTaken();
+    } else {
+      CharacterTaken();
+      if (lineBreak_) {
+        EmptyLineTaken();
+        // A <br> or a preformatted line break that a block's tag follows: that tag would make
+        // the same line; the two lines join.
+        LinesJoined();
+      } else {
+        EmptiedLineHeld();
+      }
+      BodyStartKept();
+    }
+    RepeatedCharacterTaken();
+    return std::move(ways_);
   }
-  const VisibleCharacter& gone = characters[caret - 1];
-  const std::size_t next = caret < characters.size() ? characters[caret].offset : place.contentEnd;
-  const bool lineBreak = gone.text == kLineBreak;
 
-  const std::size_t previousEnd = caret >= 2 ? EndOf(characters[caret - 2]) : place.contentStart;
-  std::vector<Changes> ways;
-  if (gone.madeByMarkup) {
-    // The line break a rule makes after text is the rule's: it goes with the rule (rule.h),
-    // before the lines are joined otherwise (which would move the line up past the rule).
-    if (const std::optional<Change> rule = RuleBefore(html, gone.offset, EndOf(gone))) {
-      ways.push_back({*rule});
+ private:
+  // The line break a rule makes after text is the rule's: it goes with the rule (rule.h),
+  // before the lines are joined otherwise (which would move the line up past the rule).
+  void RuleWithItsLineBreak() {
+    if (const std::optional<Change> rule = RuleBefore(html_, gone_.offset, EndOf(gone_))) {
+      ways_.push_back({*rule});
     }
-    for (Changes& join :
-         LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0)) {
-      ways.push_back(std::move(join));
+  }
+
+  void LinesJoined() {
+    for (Changes& join : LineJoins(html_, characters_, caret_, place_.contentEnd, place_.start,
+                                   place_.first == 0)) {
+      ways_.push_back(std::move(join));
     }
-    if (caret < characters.size() && !characters[caret].madeByMarkup) {
-      if (auto join = ParagraphEndBeforeText(html, gone.offset, next)) {
-        ways.push_back(*join);
-        // White space before the end tag showed nothing at the line's end; before the joined
-        // text it would show: it goes too.
-        Changes withSpace = WhiteSpaceBetween(html, previousEnd, gone.offset);
-        if (!withSpace.empty()) {
-          withSpace.insert(withSpace.end(), join->begin(), join->end());
-          ways.push_back(std::move(withSpace));
-        }
-      }
+  }
+
+  void ParagraphEndTakenBeforeText() {
+    if (caret_ >= characters_.size() || characters_[caret_].madeByMarkup) return;
+    const std::optional<Changes> join = ParagraphEndBeforeText(html_, gone_.offset, next_);
+    if (!join) return;
+    ways_.push_back(*join);
+    // White space before the end tag showed nothing at the line's end; before the joined text
+    // it would show: it goes too.
+    Changes withSpace = WhiteSpaceBetween(html_, previousEnd_, gone_.offset);
+    if (!withSpace.empty()) {
+      withSpace.insert(withSpace.end(), join->begin(), join->end());
+      ways_.push_back(std::move(withSpace));
     }
-    if (lineBreak && caret + 1 < characters.size() && characters[caret].madeByMarkup &&
-        characters[caret].text == "\t") {
-      const std::size_t after = characters[caret + 1].offset;
-      if (auto join = ParagraphEndBeforeCell(html, gone.offset, next, after)) {
-        ways.push_back(std::move(*join));
-      }
+  }
+
+  void ParagraphEndTakenBeforeCell() {
+    if (!lineBreak_ || caret_ + 1 >= characters_.size() || !characters_[caret_].madeByMarkup ||
+        characters_[caret_].text != "\t") {
+      return;
     }
-  } else if (gone.blank) {
-    ways.push_back(BlankWhiteSpace(html, characters, caret - 1, ""));
-  } else {
-    ways.push_back({{gone.offset, EndOf(gone), {}}});
+    const std::size_t after = characters_[caret_ + 1].offset;
+    if (auto join = ParagraphEndBeforeCell(html_, gone_.offset, next_, after)) {
+      ways_.push_back(std::move(*join));
+    }
+  }
+
+  void BlankTaken() { ways_.push_back(BlankWhiteSpace(html_, characters_, caret_ - 1, "")); }
+
+  // The character's own bytes, and with them the white space beside it that would show once it
+  // is gone.
+  void CharacterTaken() {
+    const Change character{gone_.offset, EndOf(gone_), {}};
+    ways_.push_back({character});
     // White space the source puts after a <br> ("<br>\n", and more between the tags up to the
     // next character) shows once the break is gone: it goes too.
-    Changes withSpace = WhiteSpaceBetween(html, EndOf(gone), next);
+    Changes withSpace = WhiteSpaceBetween(html_, EndOf(gone_), next_);
     if (!withSpace.empty()) {
-      withSpace.insert(withSpace.begin(), {gone.offset, EndOf(gone), {}});
-      ways.push_back(std::move(withSpace));
+      withSpace.insert(withSpace.begin(), character);
+      ways_.push_back(std::move(withSpace));
     }
     // And white space before it, which its line's end took back and would show once it is gone.
-    Changes allSpace = WhiteSpaceBetween(html, previousEnd, gone.offset);
+    Changes allSpace = WhiteSpaceBetween(html_, previousEnd_, gone_.offset);
     if (!allSpace.empty()) {
-      allSpace.push_back({gone.offset, EndOf(gone), {}});
-      const Changes after = WhiteSpaceBetween(html, EndOf(gone), next);
+      allSpace.push_back(character);
+      const Changes after = WhiteSpaceBetween(html_, EndOf(gone_), next_);
       allSpace.insert(allSpace.end(), after.begin(), after.end());
-      ways.push_back(std::move(allSpace));
+      ways_.push_back(std::move(allSpace));
     }
-    if (lineBreak) {
-      if (auto empty = EmptyLineAround(html, previousEnd, next, gone.offset)) {
-        ways.push_back(std::move(*empty));
-      }
-      // A <br> or a preformatted line break that a block's tag follows: that tag would make
-      // the same line; the two lines join.
-      for (Changes& join :
-           LineJoins(html, characters, caret, place.contentEnd, place.start, place.first == 0)) {
-        ways.push_back(std::move(join));
-      }
-    } else {
-      // A line left empty keeps showing as a line where a <br> holds it, as editors of HTML
-      // write it.
-      ways.push_back({{gone.offset, EndOf(gone), "<br>"}});
-      // In preformatted or raw text (<pre>, <xmp>) a line break of its own holds it.
-      ways.push_back({{gone.offset, EndOf(gone), "\n"}});
+  }
+
+  void EmptyLineTaken() {
+    if (auto empty = EmptyLineAround(html_, previousEnd_, next_, gone_.offset)) {
+      ways_.push_back(std::move(*empty));
     }
-    // The text that began a body with no start tag of its own: once it is gone, the body would
-    // begin further on (past a stray cell's end, or at a body tag later in the text), and what
-    // stands between would no longer show. The body's start tag, written in its place, keeps
-    // the body beginning there.
-    if (place.first + caret == 1 && gone.offset == place.contentStart) {
-      ways.push_back({{gone.offset, EndOf(gone), "<body>"}});
+  }
+
+  // A line left empty keeps showing as a line where a <br> holds it, as editors of HTML write
+  // it; in preformatted or raw text (<pre>, <xmp>), where a line break of its own holds it.
+  void EmptiedLineHeld() {
+    ways_.push_back({{gone_.offset, EndOf(gone_), "<br>"}});
+    ways_.push_back({{gone_.offset, EndOf(gone_), "\n"}});
+  }
+
+  // The text that began a body with no start tag of its own: once it is gone, the body would
+  // begin further on (past a stray cell's end, or at a body tag later in the text), and what
+  // stands between would no longer show. The body's start tag, written in its place, keeps the
+  // body beginning there.
+  void BodyStartKept() {
+    if (place_.first + caret_ == 1 && gone_.offset == place_.contentStart) {
+      ways_.push_back({{gone_.offset, EndOf(gone_), "<body>"}});
     }
   }
 
   // A character the next one repeats as written (a run of line breaks in preformatted text,
   // where tags that read otherwise once it goes follow it): the next goes instead, which shows
   // the same.
-  if (!gone.madeByMarkup && !gone.blank && caret < characters.size() &&
-      !characters[caret].madeByMarkup && characters[caret].text == gone.text &&
-      html.substr(characters[caret].offset, characters[caret].length) ==
-          html.substr(gone.offset, gone.length)) {
-    ways.push_back({{characters[caret].offset, EndOf(characters[caret]), {}}});
+  void RepeatedCharacterTaken() {
+    if (gone_.madeByMarkup || gone_.blank || caret_ >= characters_.size()) return;
+    const VisibleCharacter& next = characters_[caret_];
+    if (!next.madeByMarkup && next.text == gone_.text &&
+        html_.substr(next.offset, next.length) == html_.substr(gone_.offset, gone_.length)) {
+      ways_.push_back({{next.offset, EndOf(next), {}}});
+    }
   }
+
+  std::string_view html_;
+  const KeyPlace& place_;
+  const std::vector<VisibleCharacter>& characters_;
+  const std::size_t caret_;
+  const VisibleCharacter& gone_;   // the character Backspace takes away
+  const std::size_t next_;         // where the character after the caret starts
+  const std::size_t previousEnd_;  // where the character before the one gone ends
+  const bool lineBreak_;
+  std::vector<Changes> ways_;
+};
+
+// Whether Backspace at the place's caret changes nothing (BackspaceKeepsAt).
+bool KeepsAtCaret(std::string_view html, const KeyPlace& place) {
+  return place.caret == 0 ||
+         KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start.Tokens());
+}
+
+// Tries each way in turn, each up the ladder of mending; where none shows as meant (markup
+// broken past mending), nothing changes, as at a table's edge: an edit that showed otherwise
+// would change what the person did not touch.
+std::size_t TryInTurn(std::string& html, KeyPlace& place, const std::vector<Changes>& ways,
+                      std::optional<std::size_t>& emptiedCell) {
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
   Attempts attempts(html, place, caret - 1, caret, {});
   for (const Changes& way : ways) {
     const std::size_t at = way.front().begin;
@@ -168,10 +230,19 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
                   [&](int, const Mends& mends) { return attempts.Try(WithMends(way, mends), at); });
     if (attempts.Done()) break;
   }
-  // Where no way shows as meant (markup broken past mending), nothing changes, as at a table's
-  // edge: an edit that showed otherwise would change what the person did not touch.
   emptiedCell = attempts.CellEmptiedAt();
   return attempts.CaretAfterEdit(place.first + caret - 1, place.first + caret);
+}
+
+}  // namespace
+
+std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
+                              std::optional<std::size_t>& emptiedCell) {
+  emptiedCell.reset();
+  if (TakeRuleBefore(html, place)) return place.first + place.caret;
+  if (place.first + place.caret == 0) return 0;
+  if (KeepsAtCaret(html, place)) return place.first + place.caret;
+  return TryInTurn(html, place, BackspaceWays(html, place).Ways(), emptiedCell);
 }
 
 }  // namespace outlook::memory

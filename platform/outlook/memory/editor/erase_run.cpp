@@ -13,36 +13,49 @@
 
 namespace outlook::memory {
 
-std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
-                           std::optional<std::size_t>& emptiedCell, std::size_t* runAt) {
-  emptiedCell.reset();
+namespace {
+
+// Where the run stands in the body: its first character's start, its last one's end, where the
+// character after it starts, and where the character before it ends (its reading starts there).
+struct Run {
+  std::size_t begin;
+  std::size_t end;
+  std::size_t next;
+  std::size_t lead;
+};
+
+Run RunAt(const KeyPlace& place, std::size_t from) {
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
-  if (from >= caret) return place.first + caret;
   const std::size_t begin = characters[from].offset;
-  const std::size_t end = EndOf(characters[caret - 1]);
-  const std::size_t next = caret < characters.size() ? characters[caret].offset : place.contentEnd;
-  // The text between the run's first and last character goes; its tags and comments stay, so
-  // no element the run crosses loses a start or an end. An inline element that holds only the
-  // run's text goes whole, its tags next to the run too, as it would show nothing (and be read
-  // at every key after).
-  // A token of the source around the run, or the part of a text token within it or beside it.
-  struct SourceSpan {
-    std::size_t begin;
-    std::size_t end;
-    bool text;
-    bool gone;
-  };
-  const std::size_t lead = from > 0 ? std::min(EndOf(characters[from - 1]), begin) : begin;
+  return {begin, EndOf(characters[caret - 1]),
+          caret < characters.size() ? characters[caret].offset : place.contentEnd,
+          from > 0 ? std::min(EndOf(characters[from - 1]), begin) : begin};
+}
+
+// A token of the source around the run, or the part of a text token within it or beside it;
+// whether it is text, and whether it goes.
+struct SourceSpan {
+  std::size_t begin;
+  std::size_t end;
+  bool text;
+  bool gone;
+};
+
+// The source around the run, token by token, what goes marked: the text between the run's first
+// and last character; its tags and comments stay, so no element the run crosses loses a start or
+// an end. An inline element that holds only the run's text goes whole, its tags next to the run
+// too, as it would show nothing (and be read at every key after).
+std::vector<SourceSpan> SpansAround(std::string_view html, const Run& run) {
   std::vector<SourceSpan> pieces;
   std::vector<std::pair<std::string, std::size_t>> open;  // a start tag's name and piece
-  html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
-  for (html::Token token = tokens.Next(html, next); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, next)) {
+  html::Tokenizer tokens(run.lead, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, run.next); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, run.next)) {
     if (token.kind == html::TokenKind::kText) {
       // Only the run's own text goes; what stands beside it stays.
-      const std::size_t goneBegin = std::max(token.begin, begin);
-      const std::size_t goneEnd = std::min(token.end, end);
+      const std::size_t goneBegin = std::max(token.begin, run.begin);
+      const std::size_t goneEnd = std::min(token.end, run.end);
       if (goneBegin < goneEnd) pieces.push_back({goneBegin, goneEnd, true, true});
       if (token.begin < goneBegin || goneEnd < token.end || goneBegin >= goneEnd) {
         pieces.push_back({token.begin, token.end, true, false});
@@ -66,23 +79,38 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
                     [](const SourceSpan& each) { return each.gone; });
     if (empty) pieces[start].gone = pieces.back().gone = true;
   }
+  return pieces;
+}
+
+// What goes, two ways: the run's text alone, and all that goes (the inline elements it empties
+// too), runs side by side taken as one.
+struct WhatGoes {
   Changes text;
   Changes whole;
+};
+
+WhatGoes GoneOf(const std::vector<SourceSpan>& pieces) {
+  WhatGoes gone;
   for (const SourceSpan& piece : pieces) {
     if (!piece.gone) continue;
-    if (piece.text) text.push_back({piece.begin, piece.end, {}});
-    if (!whole.empty() && whole.back().end == piece.begin) {
-      whole.back().end = piece.end;
+    if (piece.text) gone.text.push_back({piece.begin, piece.end, {}});
+    if (!gone.whole.empty() && gone.whole.back().end == piece.begin) {
+      gone.whole.back().end = piece.end;
     } else {
-      whole.push_back({piece.begin, piece.end, {}});
+      gone.whole.push_back({piece.begin, piece.end, {}});
     }
   }
-  if (text.empty()) return place.first + caret;
+  return gone;
+}
+
+// The ways of the edit, in the order they are tried: each of what goes, alone, with the white
+// space after it, and with what holds a line it leaves empty.
+std::vector<Changes> RunWays(std::string_view html, const Run& run, const WhatGoes& taken) {
   std::vector<Changes> ways;
-  for (const Changes& gone : {whole, text}) {
+  for (const Changes& gone : {taken.whole, taken.text}) {
     ways.push_back(gone);
     // White space the source puts after the run up to the next character shows once it is gone.
-    Changes withSpace = WhiteSpaceBetween(html, end, next);
+    Changes withSpace = WhiteSpaceBetween(html, run.end, run.next);
     if (!withSpace.empty()) {
       withSpace.insert(withSpace.begin(), gone.begin(), gone.end());
       ways.push_back(std::move(withSpace));
@@ -95,9 +123,18 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
       ways.push_back(std::move(held));
     }
   }
+  return ways;
+}
 
+// Tries each way in turn, each up the ladder of mending; where none shows as meant, nothing
+// changes and the caret stays.
+std::size_t TryInTurn(std::string& html, KeyPlace& place, std::size_t from, const Run& run,
+                      const std::vector<Changes>& ways, std::optional<std::size_t>& emptiedCell,
+                      std::size_t* runAt) {
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
   Attempts attempts(html, place, from, caret, {});
-  const EditSides sides{begin, IndexIf(from >= 1, from - 1),
+  const EditSides sides{run.begin, IndexIf(from >= 1, from - 1),
                         IndexIf(caret < characters.size(), caret)};
   for (const Changes& way : ways) {
     ClimbMendings(html, characters, sides, [&](int, const Mends& mends) {
@@ -113,6 +150,18 @@ std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
   }
   emptiedCell = attempts.CellEmptiedAt();
   return attempts.CaretAfterEdit(place.first + from, place.first + caret);
+}
+
+}  // namespace
+
+std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
+                           std::optional<std::size_t>& emptiedCell, std::size_t* runAt) {
+  emptiedCell.reset();
+  if (from >= place.caret) return place.first + place.caret;
+  const Run run = RunAt(place, from);
+  const WhatGoes taken = GoneOf(SpansAround(html, run));
+  if (taken.text.empty()) return place.first + place.caret;
+  return TryInTurn(html, place, from, run, RunWays(html, run, taken), emptiedCell, runAt);
 }
 
 }  // namespace outlook::memory

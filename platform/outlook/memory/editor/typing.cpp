@@ -75,6 +75,194 @@ bool IsText(const html::Token& token) {
   return token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference;
 }
 
+// Typed text put in at the caret, in steps: what it shows as and how it is written, where
+// Enter starts a new line, then the ways tried, a hard blank before it made plain again first,
+// then at each place between the characters beside the caret, nearest first, up the ladder of
+// mending.
+class Typing {
+ public:
+  Typing(std::string& html, KeyPlace& place, std::string_view typed, bool intoEmptiedCell)
+      : html_(html),
+        place_(place),
+        characters_(place.characters),
+        caret_(place.caret),
+        typed_(typed),
+        intoEmptiedCell_(intoEmptiedCell) {}
+
+  std::size_t Type(bool softenHardBlank) {
+    ShowEmptiedCellsTabsAgain();
+    WriteTypedText();
+    FindNewLine();
+    const std::size_t unchanged = place_.first + caret_;
+    if (newLine_ && !newLine_->open.empty() && newLine_->takenAway) {
+      return EnterLeavingList(html_, place_, *newLine_, blockSources_, rest_);
+    }
+    const std::size_t after = unchanged + shown_.size();
+    Attempts attempts(html_, place_, caret_, caret_, std::move(shown_));
+    if (!softenHardBlank || TrySoftenedHardBlank(attempts) == Tried::kNotKept) {
+      TryAtPlacesByNearness(attempts);
+    }
+    return attempts.CaretAfterEdit(after, unchanged);
+  }
+
+ private:
+  // What the text shows as. The emptied cell's tab shows again before what is typed into it,
+  // and so do those of the empty cells before it, which went with it; before a line break they
+  // are tabs at a line's end, which the check reads past as it does a row's last cells.
+  void ShowEmptiedCellsTabsAgain() {
+    shown_ = ShownCharacters(typed_);
+    if (!intoEmptiedCell_ || (!shown_.empty() && shown_.front() == kLineBreak)) return;
+    const std::size_t cellsFrom = caret_ > 0 ? EndOf(characters_[caret_ - 1]) : place_.contentStart;
+    shown_.insert(shown_.begin(),
+                  std::max<std::size_t>(1, CellEndsBetween(html_, cellsFrom, place_.preferred)),
+                  "\t");
+  }
+
+  // How the text is written, in the order tried. A <br> that ends a paragraph, a cell or the
+  // text shows nothing: a second one holds the new line, as editors of HTML write it.
+  void WriteTypedText() {
+    const bool afterSpace =
+        intoEmptiedCell_ || caret_ == 0 || SwallowsBlanksAfter(characters_[caret_ - 1]);
+    const std::string plain = html::HtmlFromTyped(typed_, afterSpace);
+    sources_ = {plain};
+    if (plain.ends_with("<br>")) sources_.push_back(plain + "<br>");
+  }
+
+  // Enter at the end of a line's text goes past a link or a heading that ends there; in a block
+  // of its own after a heading, whose start makes the typed line break; in a list item, in a new
+  // item: what is typed after the line break is written in that block.
+  void FindNewLine() {
+    if (intoEmptiedCell_) return;
+    newLine_ = EnterStartsNewLineAt(html_, place_, typed_);
+    if (!newLine_ || newLine_->open.empty()) return;
+    rest_ = typed_.substr(typed_.starts_with("\r\n") ? 2 : 1);
+    const std::string first = rest_.empty() ? "<br>" : html::HtmlFromTyped(rest_, true);
+    // An empty list item shows its line: Enter alone writes nothing in it.
+    if (rest_.empty() && newLine_->emptyLineShows) blockSources_.emplace_back();
+    blockSources_.push_back(first);
+    if (first.ends_with("<br>")) blockSources_.push_back(first + "<br>");
+  }
+
+  // Where the text goes by the caret's reading, or where Enter starts its new line.
+  std::size_t Preferred() const { return newLine_ ? newLine_->at : place_.preferred; }
+
+  // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
+  // blank again once a letter follows it, as it then shows as one.
+  Tried TrySoftenedHardBlank(Attempts& attempts) {
+    const std::size_t preferred = Preferred();
+    if (caret_ < 2 || typed_.empty() || html::IsSpace(typed_.front()) ||
+        !IsHardBlank(html_, characters_[caret_ - 1]) ||
+        SwallowsBlanksAfter(characters_[caret_ - 2]) ||
+        EndOf(characters_[caret_ - 2]) != characters_[caret_ - 1].offset ||
+        preferred != EndOf(characters_[caret_ - 1])) {
+      return Tried::kNotKept;
+    }
+    const Changes softened{{characters_[caret_ - 1].offset, preferred, " "},
+                           {preferred, preferred, html::HtmlFromTyped(typed_, true)}};
+    return attempts.Try(softened, preferred, 1);
+  }
+
+  // Each place between the characters beside the caret, nearest the preferred one first. With
+  // nothing before or after the caret, typed text may go anywhere before or after the content
+  // that shows it (a body whose head was never closed).
+  void TryAtPlacesByNearness(Attempts& attempts) {
+    const std::size_t preferred = Preferred();
+    const std::size_t from = caret_ > 0 ? EndOf(characters_[caret_ - 1]) : 0;
+    const std::size_t to = caret_ < characters_.size() ? characters_[caret_].offset : html_.size();
+    for (const std::size_t offset :
+         PlacesByNearness(html_, std::min(from, preferred), std::max(to, preferred), preferred)) {
+      if (TryAt(attempts, offset, from) != Tried::kNotKept) return;
+    }
+  }
+
+  // The text at one place, written each way up the ladder of mending.
+  Tried TryAt(Attempts& attempts, std::size_t offset, std::size_t from) {
+    // (In the cell Backspace emptied, the text goes back where that cell's text stood.)
+    std::optional<StrayAmongRows> stray;
+    if (!intoEmptiedCell_) stray = StrayAmongRowsAt(html_, offset, place_.contentEnd);
+    const std::vector<std::pair<std::string_view, std::string_view>> cells =
+        CellsAround(offset, from, stray.has_value());
+    const bool inNewBlock = newLine_ && offset == newLine_->at && !newLine_->open.empty();
+    const EditSides sides{
+        offset, IndexIf(caret_ > 0 && EndOf(characters_[caret_ - 1]) <= offset, caret_ - 1),
+        IndexIf(caret_ < characters_.size() && characters_[caret_].offset >= offset, caret_)};
+    const auto tryWith = [&](int mending, const Mends& mends) {
+      for (const std::string& source : inNewBlock ? blockSources_ : sources_) {
+        for (const auto& [cellStart, cellEnd] : cells) {
+          std::string text = WrittenWith(source, mending);
+          text = std::string(cellStart) + text + std::string(cellEnd);
+          if (inNewBlock) text = newLine_->open + text + newLine_->close;
+          const Tried tried = TryText(attempts, offset, std::move(text), stray, mends);
+          if (tried != Tried::kNotKept) return tried;
+        }
+      }
+      return Tried::kNotKept;
+    };
+    return ClimbMendings(html_, characters_, sides, tryWith);
+  }
+
+  // The cell's tags the text is written in at `offset`: none, or where it stands among a row's
+  // cells, which is no cell's (HTML moves it to before the table), a cell of its own, its end
+  // tag written or the end tag of a cell that follows taken. (A line break typed there makes no
+  // cell, nor does text typed before text that stands there, which HTML moves with it; and a
+  // cell's end tag is taken only where it follows at once, so that the cells after read as they
+  // did. A row's tag that no table holds, which HTML ignores, leaves no cells: there the text
+  // goes as typed.)
+  std::vector<std::pair<std::string_view, std::string_view>> CellsAround(std::size_t offset,
+                                                                         std::size_t from,
+                                                                         bool stray) const {
+    const bool typedLineBreak = typed_.find_first_of("\r\n") != std::string_view::npos;
+    const bool amongCells = !stray && !typedLineBreak &&
+                            LeavesTheCellsBetween(html_, std::min(from, offset), offset) &&
+                            !Follows(html_, offset, place_.contentEnd, IsText);
+    if (!amongCells) return {{"", ""}};
+    std::vector<std::pair<std::string_view, std::string_view>> cells{{"<td>", "</td>"}};
+    if (Follows(html_, offset, place_.contentEnd, IsCellEnd)) cells.emplace_back("<td>", "");
+    cells.emplace_back("", "");
+    return cells;
+  }
+
+  // A way of writing the text at a level of mending: a blank typed last, or every blank, hard.
+  static std::string WrittenWith(std::string text, int mending) {
+    if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
+      text.replace(text.size() - 1, 1, kHardBlank);
+    }
+    if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
+    return text;
+  }
+
+  // The text put in at `offset`, with what mending writes beside it. Among a table's rows it
+  // goes after the table, and what stood there with it.
+  Tried TryText(Attempts& attempts, std::size_t offset, std::string text,
+                const std::optional<StrayAmongRows>& stray, const Mends& mends) {
+    Changes changes = mends.first;
+    const std::size_t typedText = changes.size();
+    std::size_t at = offset;
+    if (stray) {
+      changes.push_back({offset, stray->strayEnd, {}});
+      text += html_.substr(offset, stray->strayEnd - offset);
+      at = stray->tableEnd;
+    }
+    changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
+    changes.insert(changes.end(), mends.last.begin(), mends.last.end());
+    return attempts.Try(changes, at, typedText);
+  }
+
+  std::string& html_;
+  KeyPlace& place_;
+  const std::vector<VisibleCharacter>& characters_;
+  const std::size_t caret_;
+  const std::string_view typed_;
+  const bool intoEmptiedCell_;
+  std::vector<std::string> shown_;
+  std::vector<std::string> sources_;
+  // Where Enter starts a new line, and what is typed after its line break, written for the
+  // block it starts.
+  std::optional<NewLinePlace> newLine_;
+  std::string_view rest_;
+  std::vector<std::string> blockSources_;
+};
+
 }  // namespace
 
 std::vector<std::string> ShownCharacters(std::string_view typed) {
@@ -94,119 +282,7 @@ std::vector<std::string> ShownCharacters(std::string_view typed) {
 
 std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
                          bool softenHardBlank, bool intoEmptiedCell) {
-  const std::vector<VisibleCharacter>& characters = place.characters;
-  const std::size_t caret = place.caret;
-  std::vector<std::string> shown = ShownCharacters(typed);
-  // The emptied cell's tab shows again before what is typed into it, and so do those of the
-  // empty cells before it, which went with it; before a line break they are tabs at a line's
-  // end, which the check reads past as it does a row's last cells.
-  if (intoEmptiedCell && (shown.empty() || shown.front() != kLineBreak)) {
-    const std::size_t cellsFrom = caret > 0 ? EndOf(characters[caret - 1]) : place.contentStart;
-    shown.insert(shown.begin(),
-                 std::max<std::size_t>(1, CellEndsBetween(html, cellsFrom, place.preferred)), "\t");
-  }
-  const std::size_t after = place.first + caret + shown.size();
-  const std::size_t unchanged = place.first + caret;
-  const bool afterSpace =
-      intoEmptiedCell || caret == 0 || SwallowsBlanksAfter(characters[caret - 1]);
-  const std::string plain = html::HtmlFromTyped(typed, afterSpace);
-  // A <br> that ends a paragraph, a cell or the text shows nothing: a second one holds the
-  // new line, as editors of HTML write it.
-  std::vector<std::string> sources{plain};
-  if (plain.ends_with("<br>")) sources.push_back(plain + "<br>");
-
-  const bool typedLineBreak = typed.find_first_of("\r\n") != std::string_view::npos;
-  // With nothing before or after the caret, typed text may go anywhere before or after the
-  // content that shows it (a body whose head was never closed).
-  const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : 0;
-  const std::size_t to = caret < characters.size() ? characters[caret].offset : html.size();
-  // Enter at the end of a line's text goes past a link or a heading that ends there; in a block
-  // of its own after a heading, whose start makes the typed line break; in a list item, in a new
-  // item.
-  const std::optional<NewLinePlace> newLine =
-      intoEmptiedCell ? std::nullopt : EnterStartsNewLineAt(html, place, typed);
-  std::vector<std::string> blockSources;
-  if (newLine && !newLine->open.empty()) {
-    const std::string_view rest = typed.substr(typed.starts_with("\r\n") ? 2 : 1);
-    const std::string first = rest.empty() ? "<br>" : html::HtmlFromTyped(rest, true);
-    // An empty list item shows its line: Enter alone writes nothing in it.
-    if (rest.empty() && newLine->emptyLineShows) blockSources.emplace_back();
-    blockSources.push_back(first);
-    if (first.ends_with("<br>")) blockSources.push_back(first + "<br>");
-    if (newLine->takenAway) {
-      return EnterLeavingList(html, place, *newLine, blockSources, rest);
-    }
-  }
-  const std::size_t preferred = newLine ? newLine->at : place.preferred;
-  Attempts attempts(html, place, caret, caret, std::move(shown));
-  // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
-  // blank again once a letter follows it, as it then shows as one.
-  if (softenHardBlank && caret >= 2 && !typed.empty() && !html::IsSpace(typed.front()) &&
-      IsHardBlank(html, characters[caret - 1]) && !SwallowsBlanksAfter(characters[caret - 2]) &&
-      EndOf(characters[caret - 2]) == characters[caret - 1].offset &&
-      preferred == EndOf(characters[caret - 1])) {
-    const Changes softened{{characters[caret - 1].offset, preferred, " "},
-                           {preferred, preferred, html::HtmlFromTyped(typed, true)}};
-    if (attempts.Try(softened, preferred, 1) != Tried::kNotKept) {
-      return attempts.CaretAfterEdit(after, unchanged);
-    }
-  }
-  for (const std::size_t offset :
-       PlacesByNearness(html, std::min(from, preferred), std::max(to, preferred), preferred)) {
-    // (In the cell Backspace emptied, the text goes back where that cell's text stood.)
-    std::optional<StrayAmongRows> stray;
-    if (!intoEmptiedCell) stray = StrayAmongRowsAt(html, offset, place.contentEnd);
-    // Text among a row's cells is no cell's: HTML moves it to before the table. There it goes
-    // into a cell of its own, its end tag written or the end tag of a cell that follows taken.
-    // (A line break typed there makes no cell, nor does text typed before text that stands
-    // there, which HTML moves with it; and a cell's end tag is taken only where it follows at
-    // once, so that the cells after read as they did. A row's tag that no table holds, which
-    // HTML ignores, leaves no cells: there the text goes as typed.)
-    const bool amongCells = !stray && !typedLineBreak &&
-                            LeavesTheCellsBetween(html, std::min(from, offset), offset) &&
-                            !Follows(html, offset, place.contentEnd, IsText);
-    std::vector<std::pair<std::string_view, std::string_view>> cells{{"", ""}};
-    if (amongCells) {
-      cells = {{"<td>", "</td>"}};
-      if (Follows(html, offset, place.contentEnd, IsCellEnd)) cells.emplace_back("<td>", "");
-      cells.emplace_back("", "");
-    }
-    const bool inNewBlock = newLine && offset == newLine->at && !newLine->open.empty();
-    const EditSides sides{
-        offset, IndexIf(caret > 0 && EndOf(characters[caret - 1]) <= offset, caret - 1),
-        IndexIf(caret < characters.size() && characters[caret].offset >= offset, caret)};
-    const auto tryWith = [&](int mending, const Mends& mends) {
-      for (const std::string& source : inNewBlock ? blockSources : sources) {
-        for (const auto& [cellStart, cellEnd] : cells) {
-          Changes changes = mends.first;
-          std::string text = source;
-          if (mending >= kLastBlankHard && (text.ends_with(' ') || text.ends_with('\t'))) {
-            text.replace(text.size() - 1, 1, kHardBlank);
-          }
-          if (mending >= kEveryBlankHard) text = AllBlanksHard(text);
-          text = std::string(cellStart) + text + std::string(cellEnd);
-          if (inNewBlock) text = newLine->open + text + newLine->close;
-          const std::size_t typedText = changes.size();
-          std::size_t at = offset;
-          if (stray) {
-            // Among a table's rows it goes after the table, and what stood there with it.
-            changes.push_back({offset, stray->strayEnd, {}});
-            text += html.substr(offset, stray->strayEnd - offset);
-            at = stray->tableEnd;
-          }
-          changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
-          changes.insert(changes.end(), mends.last.begin(), mends.last.end());
-          const Tried tried = attempts.Try(changes, at, typedText);
-          if (tried != Tried::kNotKept) return tried;
-        }
-      }
-      return Tried::kNotKept;
-    };
-    if (ClimbMendings(html, characters, sides, tryWith) != Tried::kNotKept) {
-      return attempts.CaretAfterEdit(after, unchanged);
-    }
-  }
-  return attempts.CaretAfterEdit(after, unchanged);
+  return Typing(html, place, typed, intoEmptiedCell).Type(softenHardBlank);
 }
 
 }  // namespace outlook::memory
