@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "platform/html/body.h"
@@ -179,161 +180,227 @@ struct StepsDone {
   std::size_t low;
 };
 
-std::optional<StepsDone> RunSteps(StepBody& working, CaretSpot& spot, std::size_t low,
-                                  std::size_t high) {
-  std::string& body = working.Text();
-  SelectionErased erased;
+// What one step came to: characters taken away, or the step to be made again from where the
+// caret now stands (the loop goes on); the reading broken; or nothing taken away.
+enum class Step { kGoOn, kBroken, kNone };
+
+// The steps from the selection's start on, each taking away what lies at the caret: the line
+// after a selected line break joined on first, then the run of selected characters up to it,
+// else the one character after the caret as Backspace takes it; a character none of them takes
+// away stays, and the caret passes it.
+class SelectionSteps {
+ public:
+  SelectionSteps(StepBody& working, CaretSpot& spot, std::size_t low, std::size_t high)
+      : working_(working),
+        body_(working.Text()),
+        spot_(spot),
+        low_(low),
+        start_(low),
+        left_(high - low) {}
+
+  std::optional<StepsDone> Run() {
+    while (left_ > 0) {
+      const Step step = TakeNext();
+      if (step == Step::kBroken) return std::nullopt;
+      if (step == Step::kGoOn) continue;
+      // Nothing to take away there (a cell's edge) or no way shows as meant: the character
+      // stays.
+      ++start_;
+      --left_;
+      kept_ = SIZE_MAX;
+    }
+    if (working_.Broken(spot_)) return std::nullopt;
+    return StepsDone{erased_, hardBlankBefore_, low_};
+  }
+
+ private:
+  Step TakeNext() {
+    if (working_.Broken(spot_)) return Step::kBroken;
+    if (spot_.Position() != start_) spot_.PlaceNear(body_, start_, 0, start_, 0);
+    KeyPlace place = working_.Read(spot_, CaretSpot::Reach::kThroughNextLine);
+    if (working_.Broken(spot_)) return Step::kBroken;
+    NoteHardBlankBefore(place);
+    const std::size_t run = RunLength(place);
+    const bool joined = std::exchange(joinedAt_, SIZE_MAX) != SIZE_MAX;
+    if (!joined && BeforeSelectedLineBreak(place, run)) {
+      const Step step = JoinLineAfter(place, run);
+      if (step != Step::kNone) return step;
+    }
+    if (joined && run == 0) return Step::kGoOn;
+    if (run > 0) {
+      const Step step = EraseRun(place, run);
+      if (step != Step::kNone) return step;
+    }
+    if (kept_ != start_) return BackspaceOne();
+    return Step::kNone;
+  }
+
   // Whether the character before the selection is a hard blank, as it was before the erase.
-  std::optional<bool> hardBlankBefore;
-  std::size_t start = low;  // the selection's characters not taken away yet follow this one
-  std::size_t left = high - low;
-  // Where a line break stands that no join takes away, which stays as the caret passes it;
-  // SIZE_MAX where none is known.
-  std::size_t kept = SIZE_MAX;
-  // Where the line after the run was just joined on; SIZE_MAX where it was not.
-  std::size_t joinedAt = SIZE_MAX;
-  // How many steps took characters away; where the first run at the selection's start stood
-  // after it (after the joins of the lines it spans, which go first), and which step took it.
-  std::size_t steps = 0;
-  std::optional<std::size_t> firstRunAt;
-  std::size_t firstRunStep = 0;
+  void NoteHardBlankBefore(const KeyPlace& place) {
+    if (!hardBlankBefore_ && place.first < low_ && low_ - place.first <= place.characters.size()) {
+      hardBlankBefore_ = IsHardBlank(body_, place.characters[low_ - place.first - 1]);
+    }
+  }
+
+  // How many of the selection's characters from the caret on a run may take away: up to a line
+  // break or a character the markup makes, or up to the text just joined on.
+  std::size_t RunLength(const KeyPlace& place) const {
+    std::size_t run = 0;
+    while (run < left_ && place.caret + run < place.characters.size() &&
+           InRun(place.characters[place.caret + run]) && start_ + run < joinedAt_) {
+      ++run;
+    }
+    return run;
+  }
+
+  // Whether the run ends at a selected line break that no join was found to take away.
+  bool BeforeSelectedLineBreak(const KeyPlace& place, std::size_t run) const {
+    const std::size_t index = place.caret + run;
+    return run < left_ && index < place.characters.size() &&
+           place.characters[index].text == html::kLineBreak && start_ + run != kept_;
+  }
+
+  // A line break the selection goes on past joins the line after it onto this one first, so
+  // that the run's text goes from where the two lines meet, as browsers write it (a blank
+  // left before the joined text stays a plain one).
+  Step JoinLineAfter(const KeyPlace& place, std::size_t run) {
+    const std::size_t lineBreak = start_ + run;
+    spot_.PlaceNear(body_, lineBreak + 1, 0, lineBreak + 1, 0);
+    KeyPlace join = working_.Read(spot_, CaretSpot::Reach::kThroughNextLine);
+    if (working_.Broken(spot_)) return Step::kBroken;
+    // (The reading may have put more of the body after a stretch: the key's own change is
+    // counted from here.)
+    const std::size_t length = body_.size();
+    const std::size_t lead = LeadBefore(place, place.caret + run);
+    std::optional<std::size_t> emptiedCell;
+    const std::size_t after = EraseBeforeInHtml(body_, join, emptiedCell);
+    working_.Stepped(join);
+    if (RuleWent(join, after, lineBreak + 1, length)) return Step::kGoOn;
+    if (after != lineBreak + 1) {
+      Took(join, start_ - (lineBreak - after), 1, lead, length, emptiedCell);
+      // The run goes next, up to the joined text: each line is read a few times, not the
+      // lines joined so far.
+      joinedAt_ = start_ + run;
+      return Step::kGoOn;
+    }
+    kept_ = lineBreak;
+    spot_.PlaceNear(body_, start_, 0, start_, 0);
+    return Step::kNone;
+  }
+
+  // The run of selected characters from the caret on goes as one edit.
+  Step EraseRun(KeyPlace& place, std::size_t run) {
+    const std::size_t caret = place.caret;
+    place.caret = caret + run;
+    const std::size_t length = body_.size();
+    std::size_t runAt = 0;
+    std::optional<std::size_t> emptiedCell;
+    const std::size_t after = EraseRunInHtml(body_, place, caret, emptiedCell, &runAt);
+    working_.Stepped(place);
+    if (after == start_ + run) return Step::kNone;
+    if (!firstRunAt_ && firstRunStep_ == 0 && start_ == low_) {
+      firstRunAt_ = runAt;
+      firstRunStep_ = steps_ + 1;
+    }
+    Took(place, after, run, LeadBefore(place, caret), length, emptiedCell);
+    return Step::kGoOn;
+  }
+
+  // A character the markup makes, or a run no way takes away at once: the one character after
+  // the caret goes as Backspace takes it.
+  Step BackspaceOne() {
+    spot_.PlaceNear(body_, start_ + 1, 0, start_ + 1, 0);
+    KeyPlace place = working_.Read(spot_, CaretSpot::Reach::kBackspace);
+    if (working_.Broken(spot_)) return Step::kBroken;
+    const std::size_t length = body_.size();
+    const std::size_t lead =
+        place.caret > 0 ? LeadBefore(place, place.caret - 1) : place.contentStart;
+    std::optional<std::size_t> emptiedCell;
+    const std::size_t after = EraseBeforeInHtml(body_, place, emptiedCell);
+    working_.Stepped(place);
+    if (RuleWent(place, after, start_ + 1, length)) return Step::kGoOn;
+    if (after == start_ + 1) return Step::kNone;
+    Took(place, after, 1, lead, length, emptiedCell);
+    return Step::kGoOn;
+  }
+
+  // Where the step that takes away the character at `index` of `place` starts to read: the end
+  // of the character before, or that character itself.
+  static std::size_t LeadBefore(const KeyPlace& place, std::size_t index) {
+    return index > 0 ? place.characters[index - 1].offset + place.characters[index - 1].length
+                     : place.characters[index].offset;
+  }
+
+  // Backspace right after a rule took the rule alone (html_edit.h), no character: the step is
+  // made again, now joining the lines, as a selection takes the rules it spans with it.
+  bool RuleWent(const KeyPlace& place, std::size_t after, std::size_t caret, std::size_t length) {
+    if (after != caret || body_.size() == length) return false;
+    spot_.PlaceAfterKey(place, body_, caret, length);
+    return true;
+  }
+
   // After a step read from `place` that took `count` of the selection's characters away, the
   // first of them after `lead` (a byte offset before everything the step changed): the spot at
   // the caret after it. A row's last cells emptied take their tabs away, which may stand before
   // the selection: then the caret stands in that cell, where what is typed next goes.
-  const auto took = [&](const KeyPlace& place, std::size_t caret, std::size_t count,
-                        std::size_t lead, std::size_t length,
-                        const std::optional<std::size_t>& emptiedCell) {
-    ++steps;
-    spot.PlaceAfterKey(place, body, caret, length);
-    if (caret < start) {
+  void Took(const KeyPlace& place, std::size_t caret, std::size_t count, std::size_t lead,
+            std::size_t length, const std::optional<std::size_t>& emptiedCell) {
+    ++steps_;
+    spot_.PlaceAfterKey(place, body_, caret, length);
+    if (caret < start_) {
       // Tabs went: how many, the reading after the step tells (more than one where the cells
       // before the emptied one were empty too).
-      const KeyPlace read = working.Read(spot, CaretSpot::Reach::kThroughNextLine);
-      const auto before = std::partition_point(
-          read.characters.begin(), read.characters.end(),
-          [&](const VisibleCharacter& each) { return each.offset < lead; });
+      const KeyPlace read = working_.Read(spot_, CaretSpot::Reach::kThroughNextLine);
+      const auto before =
+          std::partition_point(read.characters.begin(), read.characters.end(),
+                               [&](const VisibleCharacter& each) { return each.offset < lead; });
       const std::size_t counted =
           read.first + static_cast<std::size_t>(before - read.characters.begin());
       if (counted != caret) {
         caret = counted;
-        spot.PlaceNear(body, caret, 0, caret, 0);
+        spot_.PlaceNear(body_, caret, 0, caret, 0);
       }
     }
-    left -= count;
-    if (caret < low) {
+    left_ -= count;
+    if (caret < low_) {
       // The tab before the selection went: the caret stands in the cell the selection started
       // in, which the first step emptied (a later step may have emptied another cell too).
-      low = caret;
-      erased.emptiedCell = steps == 1 || steps == firstRunStep ? emptiedCell : firstRunAt;
-    } else if (erased.emptiedCell && lead <= *erased.emptiedCell) {
+      low_ = caret;
+      erased_.emptiedCell = steps_ == 1 || steps_ == firstRunStep_ ? emptiedCell : firstRunAt_;
+    } else if (erased_.emptiedCell && lead <= *erased_.emptiedCell) {
       // A later step changed the body before where that cell's content stood (text a writer
       // put among a table's cells): what is typed goes by the checked ways.
-      erased.emptiedCell.reset();
+      erased_.emptiedCell.reset();
     }
-    if (steps > firstRunStep && firstRunAt && lead <= *firstRunAt) firstRunAt.reset();
-    start = caret;
-  };
-  // Where the step that takes away the character at `index` of `place` starts to read: the end
-  // of the character before, or that character itself.
-  const auto leadBefore = [](const KeyPlace& place, std::size_t index) {
-    return index > 0 ? place.characters[index - 1].offset + place.characters[index - 1].length
-                     : place.characters[index].offset;
-  };
-  // Backspace right after a rule took the rule alone (html_edit.h), no character: the step is
-  // made again, now joining the lines, as a selection takes the rules it spans with it.
-  const auto ruleWent = [&](const KeyPlace& place, std::size_t after, std::size_t caret,
-                            std::size_t length) {
-    if (after != caret || body.size() == length) return false;
-    spot.PlaceAfterKey(place, body, caret, length);
-    return true;
-  };
-  while (left > 0) {
-    if (working.Broken(spot)) return std::nullopt;
-    if (spot.Position() != start) spot.PlaceNear(body, start, 0, start, 0);
-    KeyPlace place = working.Read(spot, CaretSpot::Reach::kThroughNextLine);
-    if (working.Broken(spot)) return std::nullopt;
-    if (!hardBlankBefore && place.first < low && low - place.first <= place.characters.size()) {
-      hardBlankBefore = IsHardBlank(body, place.characters[low - place.first - 1]);
-    }
-    const std::size_t caret = place.caret;
-    std::size_t run = 0;
-    while (run < left && caret + run < place.characters.size() &&
-           InRun(place.characters[caret + run]) && start + run < joinedAt) {
-      ++run;
-    }
-    const bool joined = joinedAt != SIZE_MAX;
-    joinedAt = SIZE_MAX;
-    std::size_t length = body.size();
-    std::optional<std::size_t> emptiedCell;
-    // A line break the selection goes on past joins the line after it onto this one first, so
-    // that the run's text goes from where the two lines meet, as browsers write it (a blank
-    // left before the joined text stays a plain one).
-    const std::size_t lineBreak = start + run;
-    if (!joined && run < left && caret + run < place.characters.size() &&
-        place.characters[caret + run].text == html::kLineBreak && lineBreak != kept) {
-      spot.PlaceNear(body, lineBreak + 1, 0, lineBreak + 1, 0);
-      KeyPlace join = working.Read(spot, CaretSpot::Reach::kThroughNextLine);
-      if (working.Broken(spot)) return std::nullopt;
-      // (The reading may have put more of the body after a stretch: the key's own change is
-      // counted from here.)
-      length = body.size();
-      const std::size_t lead = leadBefore(place, caret + run);
-      const std::size_t after = EraseBeforeInHtml(body, join, emptiedCell);
-      working.Stepped(join);
-      if (ruleWent(join, after, lineBreak + 1, length)) continue;
-      if (after != lineBreak + 1) {
-        took(join, start - (lineBreak - after), 1, lead, length, emptiedCell);
-        // The run goes next, up to the joined text: each line is read a few times, not the
-        // lines joined so far.
-        joinedAt = start + run;
-        continue;
-      }
-      kept = lineBreak;
-      spot.PlaceNear(body, start, 0, start, 0);
-      length = body.size();
-    }
-    if (joined && run == 0) continue;
-    if (run > 0) {
-      place.caret = caret + run;
-      std::size_t runAt = 0;
-      const std::size_t after = EraseRunInHtml(body, place, caret, emptiedCell, &runAt);
-      working.Stepped(place);
-      if (after != start + run) {
-        if (!firstRunAt && firstRunStep == 0 && start == low) {
-          firstRunAt = runAt;
-          firstRunStep = steps + 1;
-        }
-        took(place, after, run, leadBefore(place, caret), length, emptiedCell);
-        continue;
-      }
-    }
-    // A character the markup makes, or a run no way takes away at once: the one character
-    // after the caret goes as Backspace takes it.
-    if (kept != start) {
-      spot.PlaceNear(body, start + 1, 0, start + 1, 0);
-      place = working.Read(spot, CaretSpot::Reach::kBackspace);
-      if (working.Broken(spot)) return std::nullopt;
-      length = body.size();
-      const std::size_t lead =
-          place.caret > 0 ? leadBefore(place, place.caret - 1) : place.contentStart;
-      const std::size_t after = EraseBeforeInHtml(body, place, emptiedCell);
-      working.Stepped(place);
-      if (ruleWent(place, after, start + 1, length)) continue;
-      if (after != start + 1) {
-        took(place, after, 1, lead, length, emptiedCell);
-        continue;
-      }
-    }
-    // Nothing to take away there (a cell's edge) or no way shows as meant: the character stays.
-    ++start;
-    --left;
-    kept = SIZE_MAX;
+    if (steps_ > firstRunStep_ && firstRunAt_ && lead <= *firstRunAt_) firstRunAt_.reset();
+    start_ = caret;
   }
-  if (working.Broken(spot)) return std::nullopt;
-  return StepsDone{erased, hardBlankBefore, low};
-}
 
+  StepBody& working_;
+  std::string& body_;
+  CaretSpot& spot_;
+  SelectionErased erased_;
+  // Whether the character before the selection is a hard blank, as it was before the erase.
+  std::optional<bool> hardBlankBefore_;
+  std::size_t low_;    // where the caret stands after the steps so far
+  std::size_t start_;  // the selection's characters not taken away yet follow this one
+  std::size_t left_;
+  // Where a line break stands that no join takes away, which stays as the caret passes it;
+  // SIZE_MAX where none is known.
+  std::size_t kept_ = SIZE_MAX;
+  // Where the line after the run was just joined on; SIZE_MAX where it was not.
+  std::size_t joinedAt_ = SIZE_MAX;
+  // How many steps took characters away; where the first run at the selection's start stood
+  // after it (after the joins of the lines it spans, which go first), and which step took it.
+  std::size_t steps_ = 0;
+  std::optional<std::size_t> firstRunAt_;
+  std::size_t firstRunStep_ = 0;
+};
+
+std::optional<StepsDone> RunSteps(StepBody& working, CaretSpot& spot, std::size_t low,
+                                  std::size_t high) {
+  return SelectionSteps(working, spot, low, high).Run();
+}
 
 // Whether the steps are made on a stretch: it copies the body before the selection once, and
 // moves what follows the selection once; the steps on the body itself move that at each of
