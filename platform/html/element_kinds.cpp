@@ -7,6 +7,7 @@ namespace html {
 
 static_assert(std::is_sorted(std::begin(kBlocks), std::end(kBlocks)));
 static_assert(std::is_sorted(std::begin(kTableParts), std::end(kTableParts)));
+static_assert(std::all_of(std::begin(kHeadings), std::end(kHeadings), IsHeading));
 
 bool IsTablePart(std::string_view name) {
   return std::binary_search(std::begin(kTableParts), std::end(kTableParts), name);
@@ -14,6 +15,10 @@ bool IsTablePart(std::string_view name) {
 
 bool IsCell(std::string_view name) {
   return name == "td" || name == "th";
+}
+
+bool DropsLineBreakAfterStartTag(std::string_view name) {
+  return name == "pre" || name == "listing" || name == "textarea";
 }
 
 bool IsVoid(std::string_view name) {

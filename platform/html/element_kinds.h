@@ -19,10 +19,21 @@ inline constexpr std::string_view kBlocks[] = {
 inline constexpr std::string_view kTableParts[] = {"caption", "table", "tbody", "td",
                                                    "tfoot",   "th",    "thead", "tr"};
 
+// The headings, h1 to h6.
+inline constexpr std::string_view kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+
+// One of kHeadings.
+constexpr bool IsHeading(std::string_view name) {
+  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
+}
+
 // table, caption, thead, tbody, tfoot, tr, td or th.
 bool IsTablePart(std::string_view name);
 // td or th.
 bool IsCell(std::string_view name);
+// pre, listing or textarea: a line break right after the start tag is no text, so one more
+// keeps a line break that comes to stand there.
+bool DropsLineBreakAfterStartTag(std::string_view name);
 // Elements that show nothing of their own and hold nothing: no end tag ends them.
 bool IsVoid(std::string_view name);
 

@@ -17,14 +17,9 @@ bool IsBlock(const ElementName& name) {
   return name.IsBlockOrCell() && !IsCell(name.Text());
 }
 
-bool IsHeading(std::string_view name) {
-  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
-}
-
 // Elements whose text keeps its blanks and line breaks.
 bool IsPreformatted(std::string_view name) {
-  return name == "pre" || name == "listing" || name == "xmp" || name == "textarea" ||
-         name == "plaintext";
+  return DropsLineBreakAfterStartTag(name) || name == "xmp" || name == "plaintext";
 }
 
 // Elements whose text keeps its white space as written, by their name or by their style.
@@ -32,16 +27,12 @@ bool KeepsWhiteSpace(std::string_view name, std::string_view style) {
   return IsPreformatted(name) || (!style.empty() && StyleKeepsWhiteSpace(style) && !IsVoid(name));
 }
 
-// Elements after whose start tag a line break right away is no text.
-bool DropsFirstLineBreak(std::string_view name) {
-  return name == "pre" || name == "listing" || name == "textarea";
-}
-
-// Blocks whose end tag ends a line that holds nothing but what shows without text (an image),
-// so that a paragraph holding only an image is a line of its own; any other block's end tag
-// adds no empty line (a list entry holding a paragraph, preformatted text ending in a line
-// break, a quote in a division).
-bool EndTagEndsEvenAnEmptyLine(std::string_view name) {
+// Blocks whose end tag ends even a line without text, one that holds only what shows without
+// text (an image), so that a paragraph holding only an image is a line of its own; one that
+// holds nothing shows no line. Any other block's end tag ends only a line with text, and adds
+// no empty line (a list entry holding a paragraph, preformatted text ending in a line break, a
+// quote in a division).
+bool EndTagEndsEvenALineWithoutText(std::string_view name) {
   return name == "p" || name == "div" || name == "tr" || IsHeading(name);
 }
 
@@ -485,7 +476,7 @@ class Reading {
   }
 
   void Open(const ElementName& name, bool keepsWhiteSpace) {
-    if (keepsWhiteSpace) BeginPreformatted(DropsFirstLineBreak(name.Text()));
+    if (keepsWhiteSpace) BeginPreformatted(DropsLineBreakAfterStartTag(name.Text()));
     reader_.open_.Open(name, keepsWhiteSpace);
   }
   // An end tag closes its element and every element opened inside it, as HTML does: a
@@ -515,7 +506,7 @@ class Reading {
         line_.emptyItem = false;  // what an item holds in blocks shows their own lines
       }
       // A paragraph begun is no line until something in it shows.
-      if (EndTagEndsEvenAnEmptyLine(name)) line_.blockShowsNothing = true;
+      if (EndTagEndsEvenALineWithoutText(name)) line_.blockShowsNothing = true;
       // An image alone in a paragraph makes it a line, which the paragraph's end ends.
       if (line_.blockShowsNothing && ShowsWithoutText(name)) {
         line_.blockShowsNothing = line_.justEnded = false;
@@ -530,7 +521,7 @@ class Reading {
     if ((name == "li" || IsList(name)) && reader_.open_.IsOpen(element)) EndEmptyItem(token);
     Close(element);
     if (name == "tr") TakeBackTabs();
-    if (EndTagEndsEvenAnEmptyLine(name)) {
+    if (EndTagEndsEvenALineWithoutText(name)) {
       EndBlock(token);
     } else if (IsBlock(element)) {
       EndLine(token);

@@ -363,14 +363,14 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromL
   const Anchor* nearest = NearestAnchor(atMost);
   if (!placed_ || !html_ || !resumable_ || nearest == nullptr) {
     KeyPlace whole = WholeBodyPlace(text, Position());
-    whole.preferred = offset_;
+    whole.insertAt = offset_;
     return whole;
   }
   KeyPlace place;
   place.start = nearest->reading;
   place.first = nearest->index;
   place.caret = Position() - nearest->index;
-  place.preferred = offset_;
+  place.insertAt = offset_;
   place.contentStart = contentStart_;
   place.contentEnd = contentEnd_;
   // The characters up to the caret, as the kept reading knows them, then read on from it past
@@ -417,7 +417,7 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromL
       (place.caret > 0 &&
        place.characters[place.caret - 1].offset != before_.back().offset)) {
     KeyPlace whole = WholeBodyPlace(text, Position());
-    whole.preferred = offset_;
+    whole.insertAt = offset_;
     return whole;
   }
   return place;

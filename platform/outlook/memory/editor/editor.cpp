@@ -243,7 +243,7 @@ bool Editor::TypeBeforeSelection(std::string_view text) {
   lastKeyYield_ = forms::TheDesktop().Yields();
   const auto low = static_cast<std::size_t>(std::min(caret_, anchor_));
   const auto high = static_cast<std::size_t>(std::max(caret_, anchor_));
-  place.preferred = first.offset;
+  place.insertAt = first.offset;
   const std::size_t length = body.size();
   const std::size_t caret = TypeIntoHtml(body, place, text, false);
   if (caret == low) return false;
@@ -429,7 +429,7 @@ void Editor::TypeIntoEmptiedCell(std::string_view text) {
   std::string& body = TypedText();
   // Checked as every key is: what the cell then shows, its tab back before it.
   KeyPlace place = spot_.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
-  place.preferred = at;
+  place.insertAt = at;
   const std::size_t length = body.size();
   const std::size_t caret = TypeIntoHtml(body, place, text, false, true);
   PlaceAfterKey(place, body, caret, length);

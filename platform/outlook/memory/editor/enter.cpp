@@ -40,11 +40,10 @@ std::optional<std::size_t> LineStartBefore(std::string_view html, const KeyPlace
   }
   if (place.first == 0) return place.contentStart;
   const std::size_t from = place.start.Offset();
-  if (const auto block = LastBlockTagBetween(html, from, place.preferred)) return block;
-  constexpr std::string_view kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
+  if (const auto block = LastBlockTagBetween(html, from, place.insertAt)) return block;
   const bool readsLineStart =
       place.start.IsOpen("li") ||
-      std::any_of(std::begin(kHeadings), std::end(kHeadings),
+      std::any_of(std::begin(html::kHeadings), std::end(html::kHeadings),
                   [&](std::string_view name) { return place.start.IsOpen(name); });
   if (!readsLineStart) return std::nullopt;
   return LastBlockTagBetween(html, place.contentStart, from).value_or(place.contentStart);
@@ -59,7 +58,7 @@ std::optional<NewLinePlace> EnterStartsNewLineAt(std::string_view html, const Ke
   if (!(typed.starts_with('\r') || typed.starts_with('\n'))) return std::nullopt;
   const std::optional<std::size_t> lineStart = LineStartBefore(html, place);
   if (lineStart) {
-    if (auto inItem = NewLinePlaceInListItem(html, *lineStart, place.preferred, place.contentEnd)) {
+    if (auto inItem = NewLinePlaceInListItem(html, *lineStart, place.insertAt, place.contentEnd)) {
       return inItem;
     }
   }

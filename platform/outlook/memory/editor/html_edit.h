@@ -42,7 +42,7 @@ std::vector<std::string> ShownCharacters(std::string_view typed);
 // `softenHardBlank`: a hard blank just before the caret is the one the editor wrote for a blank
 // typed last, which a letter typed now makes a plain blank again (an author's stays).
 // `intoEmptiedCell`: the caret stands in a row's last cell that Backspace emptied, whose tab no
-// longer shows; the text goes into it (at `place.preferred`), its tab showing again before it.
+// longer shows; the text goes into it (at `place.insertAt`), its tab showing again before it.
 std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
                          bool softenHardBlank, bool intoEmptiedCell = false);
 

@@ -12,7 +12,7 @@ KeyPlace WholeBodyPlace(std::string_view html, std::size_t caret) {
   place.start = html::VisibleTextReader(content.begin);
   place.characters = html::VisibleCharacters(html);
   place.caret = std::min(caret, place.characters.size());
-  place.preferred = InsertionOffset(html, true, place.characters, place.caret);
+  place.insertAt = InsertionOffset(html, true, place.characters, place.caret);
   place.contentStart = content.begin;
   place.contentEnd = content.end;
   place.toTheEnd = true;

@@ -20,8 +20,8 @@ struct KeyPlace {
   html::VisibleTextReader start;
   std::size_t first = 0;  // how many characters come before the first of `characters`
   std::vector<VisibleCharacter> characters;
-  std::size_t caret = 0;      // the caret's place among `characters`
-  std::size_t preferred = 0;  // where text typed at the caret goes
+  std::size_t caret = 0;     // the caret's place among `characters`
+  std::size_t insertAt = 0;  // where text typed at the caret goes
   std::size_t contentStart = 0;
   std::size_t contentEnd = 0;
   bool toTheEnd = false;  // `characters` reach the content's end

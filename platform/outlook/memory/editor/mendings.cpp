@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/html/element_kinds.h"
 #include "platform/html/escape.h"
 #include "platform/html/tokenizer.h"
 #include "platform/outlook/memory/editor/html_edit.h"
@@ -48,7 +49,7 @@ std::optional<Change> LineBreakAfterPreformattedStart(std::string_view html, std
   html::Tokenizer tokens(open);
   const html::Token tag = tokens.Next(html, html.size());
   if (tag.kind != html::TokenKind::kTag || tag.end != offset ||
-      (tag.name != "pre" && tag.name != "listing" && tag.name != "textarea")) {
+      !html::DropsLineBreakAfterStartTag(tag.name)) {
     return std::nullopt;
   }
   return Change{offset, offset, "\n"};

@@ -20,7 +20,7 @@ struct RawTextWay {
 // order they are tried: as it is, then as HTML's rules for raw text need it.
 std::vector<RawTextWay> RawTextWays(std::string_view html, const KeyPlace& place,
                                     std::string_view source, bool referencesRead) {
-  const std::size_t offset = place.preferred;
+  const std::size_t offset = place.insertAt;
   const std::string text(source);
   std::vector<RawTextWay> ways{{{{offset, offset, text}}, 0}};
   // A line break typed first in the element (Enter before its first character) is dropped as
@@ -59,7 +59,7 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
   const std::vector<RawTextWay> ways = RawTextWays(html, place, source, referencesRead);
   Attempts attempts(html, place, place.caret, place.caret, std::move(shown));
   for (const RawTextWay& way : ways) {
-    if (attempts.Try(way.changes, place.preferred, way.typedText) != Tried::kNotKept) break;
+    if (attempts.Try(way.changes, place.insertAt, way.typedText) != Tried::kNotKept) break;
   }
   return attempts.CaretAfterEdit(after, caret);
 }

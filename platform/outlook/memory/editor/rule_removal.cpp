@@ -16,7 +16,7 @@ bool TakeRuleBefore(std::string& html, KeyPlace& place) {
   if (caret == 0 && place.first > 0) return false;
   const VisibleCharacter* before = caret > 0 ? &place.characters[caret - 1] : nullptr;
   std::optional<Change> rule =
-      RuleBefore(html, before != nullptr ? EndOf(*before) : place.contentStart, place.preferred);
+      RuleBefore(html, before != nullptr ? EndOf(*before) : place.contentStart, place.insertAt);
   // The line break before the caret may be the rule's own ("<p>A<hr>B").
   const bool ownLineBreak = !rule && before != nullptr && before->madeByMarkup &&
                             before->text == kLineBreak &&

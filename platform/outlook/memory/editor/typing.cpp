@@ -36,9 +36,9 @@ std::size_t CellEndsBetween(std::string_view html, std::size_t from, std::size_t
   return ends;
 }
 
-// The places between `from` and `to` where tokens meet, `preferred` first, then the nearest.
+// The places between `from` and `to` where tokens meet, `insertAt` first, then the nearest.
 std::vector<std::size_t> PlacesByNearness(std::string_view html, std::size_t from, std::size_t to,
-                                          std::size_t preferred) {
+                                          std::size_t insertAt) {
   std::vector<std::size_t> places{from};
   html::Tokenizer tokens(from);
   for (html::Token token = tokens.Next(html, to);
@@ -47,11 +47,11 @@ std::vector<std::size_t> PlacesByNearness(std::string_view html, std::size_t fro
     if (token.end > places.back()) places.push_back(token.end);
   }
   if (places.back() != to) places.push_back(to);
-  if (std::find(places.begin(), places.end(), preferred) == places.end()) {
-    places.push_back(preferred);
+  if (std::find(places.begin(), places.end(), insertAt) == places.end()) {
+    places.push_back(insertAt);
   }
   const auto distance = [&](std::size_t at) {
-    return at > preferred ? at - preferred : preferred - at;
+    return at > insertAt ? at - insertAt : insertAt - at;
   };
   std::stable_sort(places.begin(), places.end(),
                    [&](std::size_t a, std::size_t b) { return distance(a) < distance(b); });
@@ -114,7 +114,7 @@ class Typing {
     if (!intoEmptiedCell_ || (!shown_.empty() && shown_.front() == kLineBreak)) return;
     const std::size_t cellsFrom = caret_ > 0 ? EndOf(characters_[caret_ - 1]) : place_.contentStart;
     shown_.insert(shown_.begin(),
-                  std::max<std::size_t>(1, CellEndsBetween(html_, cellsFrom, place_.preferred)),
+                  std::max<std::size_t>(1, CellEndsBetween(html_, cellsFrom, place_.insertAt)),
                   "\t");
   }
 
@@ -144,33 +144,33 @@ class Typing {
   }
 
   // Where the text goes by the caret's reading, or where Enter starts its new line.
-  std::size_t Preferred() const { return newLine_ ? newLine_->at : place_.preferred; }
+  std::size_t InsertAt() const { return newLine_ ? newLine_->at : place_.insertAt; }
 
   // A hard blank the editor wrote after a letter, so that a blank typed last showed, is a plain
   // blank again once a letter follows it, as it then shows as one.
   Tried TrySoftenedHardBlank(Attempts& attempts) {
-    const std::size_t preferred = Preferred();
+    const std::size_t insertAt = InsertAt();
     if (caret_ < 2 || typed_.empty() || html::IsSpace(typed_.front()) ||
         !IsHardBlank(html_, characters_[caret_ - 1]) ||
         SwallowsBlanksAfter(characters_[caret_ - 2]) ||
         EndOf(characters_[caret_ - 2]) != characters_[caret_ - 1].offset ||
-        preferred != EndOf(characters_[caret_ - 1])) {
+        insertAt != EndOf(characters_[caret_ - 1])) {
       return Tried::kNotKept;
     }
-    const Changes softened{{characters_[caret_ - 1].offset, preferred, " "},
-                           {preferred, preferred, html::HtmlFromTyped(typed_, true)}};
-    return attempts.Try(softened, preferred, 1);
+    const Changes softened{{characters_[caret_ - 1].offset, insertAt, " "},
+                           {insertAt, insertAt, html::HtmlFromTyped(typed_, true)}};
+    return attempts.Try(softened, insertAt, 1);
   }
 
-  // Each place between the characters beside the caret, nearest the preferred one first. With
+  // Each place between the characters beside the caret, nearest where it goes first. With
   // nothing before or after the caret, typed text may go anywhere before or after the content
   // that shows it (a body whose head was never closed).
   void TryAtPlacesByNearness(Attempts& attempts) {
-    const std::size_t preferred = Preferred();
+    const std::size_t insertAt = InsertAt();
     const std::size_t from = caret_ > 0 ? EndOf(characters_[caret_ - 1]) : 0;
     const std::size_t to = caret_ < characters_.size() ? characters_[caret_].offset : html_.size();
     for (const std::size_t offset :
-         PlacesByNearness(html_, std::min(from, preferred), std::max(to, preferred), preferred)) {
+         PlacesByNearness(html_, std::min(from, insertAt), std::max(to, insertAt), insertAt)) {
       if (TryAt(attempts, offset, from) != Tried::kNotKept) return;
     }
   }
