@@ -8,9 +8,12 @@
 // So the edit is made in the plainest way first and then in the ways an editor of HTML mends
 // those (a second <br> that holds the new line, a hard blank, "&lt;", a ";" after a
 // reference, a line break after <pre>, the lines joined), each checked by reading the body
-// around it; the first that shows as meant is kept. This is the one place that decides what a
-// key writes; the caret's kept reading (caret.h) settles plain letters and Backspace
-// inside a line in the same plainest way, and tells where the rest are checked from.
+// around it (attempts.h, the checker); the first that shows as meant is kept. The keys declared
+// here are the one place that decides what a key writes, each in a file of its own (README.md:
+// typing.cpp, enter.cpp, raw_text_typing.cpp, backspace.cpp, erase_run.cpp), all climbing the
+// one ladder of mending (mendings.h); the caret's kept reading (caret.h) settles plain letters
+// and Backspace inside a line in the same plainest way, and tells where the rest are checked
+// from.
 #pragma once
 
 #include <cstddef>
