@@ -101,6 +101,16 @@ std::string_view OpenElements::InnermostBlockOrTablePart() const {
   return number < kBlocksAndTableParts.size() ? kBlocksAndTableParts[number] : std::string_view();
 }
 
+std::vector<std::string_view> OpenElements::BlocksAndTablePartsOpen() const {
+  std::vector<std::string_view> names;
+  for (std::uint32_t at = top_; at != kNoElement; at = (*store_)[at].below) {
+    const std::uint32_t number = (*store_)[at].name;
+    if (number < kBlocksAndTableParts.size()) names.push_back(kBlocksAndTableParts[number]);
+  }
+  std::reverse(names.begin(), names.end());
+  return names;
+}
+
 bool OpenElements::IsOpen(const ElementName& name) const {
   const std::uint32_t number = NumberOf(name);
   return number != kNoNumber && OpenCount(number) > 0;

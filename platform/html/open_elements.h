@@ -55,6 +55,8 @@ class OpenElements {
   std::string_view InnermostBlockOrTablePart() const;
   // Whether an element of the name is open.
   bool IsOpen(const ElementName& name) const;
+  // The names of the open blocks and table parts, outermost first.
+  std::vector<std::string_view> BlocksAndTablePartsOpen() const;
 
  private:
   static constexpr std::uint32_t kNoNumber = UINT32_MAX;
