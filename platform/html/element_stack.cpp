@@ -24,9 +24,12 @@ bool IsHeadingName(std::string_view name) {
 }
 
 // The inline elements HTML opens again after what closes them.
-bool IsFormattingName(std::string_view name) {
-  return IsOneOf(name, {"a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small",
-                        "strike", "strong", "tt", "u"});
+constexpr std::array<std::string_view, 14> kFormattingNames = {
+    "a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong", "tt", "u"};
+
+std::uint8_t FormattingIndex(std::string_view name) {
+  const auto found = std::find(kFormattingNames.begin(), kFormattingNames.end(), name);
+  return static_cast<std::uint8_t>(found - kFormattingNames.begin());
 }
 
 // How many formatting elements of one name HTML keeps to open again.
@@ -59,7 +62,12 @@ ElementStack ElementStack::At(std::string_view html, std::size_t offset,
 void ElementStack::ReadOn(Tokenizer& tokens, std::string_view html, std::size_t to) {
   for (Token token = tokens.Next(html, to); token.kind != TokenKind::kEnd;
        token = tokens.Next(html, to)) {
-    if (token.kind == TokenKind::kTag) Read(token.name, token.begin, token.end);
+    if (token.kind == TokenKind::kTag) {
+      Read(token.name, token.begin, token.end);
+    } else if (token.kind == TokenKind::kText || token.kind == TokenKind::kSpace ||
+               token.kind == TokenKind::kReference) {
+      ReadText();
+    }
   }
 }
 
@@ -79,7 +87,9 @@ std::uint32_t ElementStack::NumberOf(std::string_view name) {
                                 "textarea", "title", "script", "style"});
   kind.bounds = IsOneOf(name, {"applet", "caption", "table", "td", "th", "marquee", "object",
                                "template"});
-  kind.formatting = IsFormattingName(name);
+  kind.formattingIndex = FormattingIndex(name);
+  kind.formatting = kind.formattingIndex < kFormattingNames.size();
+  kind.marker = kind.bounds && name != "table";
   kind.heading = IsHeadingName(name);
   kind.list = name == "ol" || name == "ul";
   kind.tableStructure =
@@ -97,7 +107,12 @@ std::size_t ElementStack::TopOf(std::uint32_t name) const {
 
 std::size_t ElementStack::Depth(std::string_view name) const {
   const std::uint32_t number = Find(name);
-  return number == kNone ? 0 : placesOf_[number].size();
+  if (number == kNone) return 0;
+  std::size_t depth = placesOf_[number].size();
+  for (std::size_t i = WaitingFrom(); i < pending_.size(); ++i) {
+    if (pending_[i].name == number) ++depth;
+  }
+  return depth;
 }
 
 std::string_view ElementStack::InnermostBlockOrTablePart() const {
@@ -109,6 +124,10 @@ std::vector<OpenElement> ElementStack::Elements() const {
   std::vector<OpenElement> open;
   for (const Element& element : elements_) {
     if (!element.removed) open.push_back({NameOf(element.name), element.begin, element.end});
+  }
+  // The formatting elements waiting to be opened again stand open for what follows.
+  for (std::size_t i = WaitingFrom(); i < pending_.size(); ++i) {
+    open.push_back({NameOf(pending_[i].name), pending_[i].begin, pending_[i].end});
   }
   return open;
 }
@@ -129,6 +148,8 @@ void ElementStack::Push(std::uint32_t name, std::size_t begin, std::size_t end) 
   if (kind.heading) headings_.push_back(place);
   if (kind.tableStructure) tableStructure_.push_back(place);
   if (kind.blockOrTablePart) blocks_.push_back(place);
+  if (kind.marker) markers_.push_back(place);
+  if (!kind.special && !kind.formatting) plainInline_.push_back(place);
 }
 
 void ElementStack::PopOne() {
@@ -138,8 +159,12 @@ void ElementStack::PopOne() {
   if (!element.removed) {
     for (Places* places : {&placesOf_[element.name], &bounds_, &buttonBounds_, &listBounds_,
                            &tables_, &special_, &stopsEntries_, &headings_, &tableStructure_,
-                           &blocks_}) {
+                           &blocks_, &plainInline_, &markers_}) {
       if (!places->empty() && places->back() == place) places->pop_back();
+    }
+    // A cell's end forgets the formatting elements closed in it.
+    if (KindOf(element.name).marker) {
+      while (!pending_.empty() && pending_.back().markers > markers_.size()) pending_.pop_back();
     }
   }
   // What was taken out from amid the open elements goes once it is on top.
@@ -149,39 +174,61 @@ void ElementStack::PopOne() {
 void ElementStack::RemoveAt(std::size_t place) {
   Element& element = elements_[place];
   element.removed = true;
-  // Only an element no other of its name stands above is taken out so (FormattingEnd).
+  // Only an element no other of its name (or kind) stands above is taken out so (FormattingEnd).
   placesOf_[element.name].pop_back();
+  if (!plainInline_.empty() && plainInline_.back() == place) plainInline_.pop_back();
 }
 
-void ElementStack::CloseFrom(std::size_t place, bool reopen) {
+void ElementStack::CloseFrom(std::size_t place, bool reopenItself) {
   if (place >= elements_.size()) return;
-  // The formatting elements opened inside the closed one, up to a cell or the like, whose end
-  // forgets the formatting begun in it; at most three of a name, the last ones.
+  // The formatting elements closed, up to a cell or the like, whose end forgets the formatting
+  // begun in it.
   std::vector<Element> again;
-  if (reopen && !KindOf(elements_[place].name).bounds) {
-    for (std::size_t i = place + 1; i < elements_.size(); ++i) {
-      const Element& element = elements_[i];
-      if (element.removed) continue;
-      if (KindOf(element.name).bounds) break;
-      if (KindOf(element.name).formatting) again.push_back(element);
-    }
-  }
-  if (again.size() > kMostOpenedAgainOfAName) {
-    std::vector<Element> kept;
-    std::unordered_map<std::uint32_t, std::size_t> count;
-    for (auto each = again.rbegin(); each != again.rend(); ++each) {
-      if (++count[each->name] <= kMostOpenedAgainOfAName) kept.push_back(*each);
-    }
-    again.assign(kept.rbegin(), kept.rend());
+  for (std::size_t i = reopenItself ? place : place + 1; i < elements_.size(); ++i) {
+    const Element& element = elements_[i];
+    if (element.removed) continue;
+    if (KindOf(element.name).marker) break;
+    if (KindOf(element.name).formatting) again.push_back(element);
   }
   while (elements_.size() > place) PopOne();
-  for (const Element& element : again) Push(element.name, element.begin, element.end);
+  for (Element& element : again) element.markers = markers_.size();
+  // They precede what waits to be opened again already (a formatting start tag would have
+  // opened that first), at most three of a name, the last ones.
+  const std::size_t suffix = WaitingFrom();
+  pending_.insert(pending_.begin() + static_cast<std::ptrdiff_t>(suffix), again.begin(),
+                  again.end());
+  std::array<std::size_t, 16> seen{};  // by formatting name, from the last
+  std::vector<Element> kept;
+  for (std::size_t i = pending_.size(); i-- > suffix;) {
+    if (++seen[KindOf(pending_[i].name).formattingIndex] <= kMostOpenedAgainOfAName) {
+      kept.push_back(pending_[i]);
+    }
+  }
+  pending_.resize(suffix);
+  pending_.insert(pending_.end(), kept.rbegin(), kept.rend());
+}
+
+std::size_t ElementStack::WaitingFrom() const {
+  std::size_t from = pending_.size();
+  while (from > 0 && pending_[from - 1].markers == markers_.size()) --from;
+  return from;
+}
+
+void ElementStack::ReadText() { OpenWaiting(); }
+
+void ElementStack::OpenWaiting() {
+  const std::size_t from = WaitingFrom();
+  if (from == pending_.size()) return;
+  const std::vector<Element> waiting(pending_.begin() + static_cast<std::ptrdiff_t>(from),
+                                     pending_.end());
+  pending_.resize(from);
+  for (const Element& element : waiting) Push(element.name, element.begin, element.end);
 }
 
 void ElementStack::CloseParagraph() {
   const std::uint32_t paragraph = Find("p");
   const std::size_t bound = std::max(ReachBound(), TopOf(buttonBounds_));
-  if (InScope(paragraph, bound)) CloseFrom(TopOf(paragraph) - 1, true);
+  if (InScope(paragraph, bound)) CloseFrom(TopOf(paragraph) - 1);
 }
 
 std::size_t ElementStack::TableOfParts() const {
@@ -202,9 +249,9 @@ void ElementStack::EnsureRowGroup(std::size_t table, std::size_t begin) {
     group = std::max(group, TopOf(Find(name)));
   }
   if (group > table) {
-    CloseFrom(group, false);
+    CloseFrom(group, true);
   } else {
-    CloseFrom(table, false);
+    CloseFrom(table, true);
     Push(NumberOf("tbody"), begin, begin);
   }
 }
@@ -214,20 +261,22 @@ bool ElementStack::StartTablePart(std::uint32_t name, std::size_t begin, std::si
   if (table == kNoTable) return false;
   // A part's start ends an open cell or caption of the table first.
   const std::size_t cell = std::max({TopOf(Find("td")), TopOf(Find("th")), TopOf(Find("caption"))});
-  if (cell > table) CloseFrom(cell - 1, false);
+  if (cell > table) CloseFrom(cell - 1);
   const std::string_view text = NameOf(name);
+  // Partway, with no table read, the rows and their groups may have begun before.
+  const bool tableRead = table > 0;
   if (IsCell(text)) {
-    if (const std::size_t row = TopOf(Find("tr")); row > table) {
-      CloseFrom(row, false);
+    if (const std::size_t row = TopOf(Find("tr")); row > table || !tableRead) {
+      if (row > table) CloseFrom(row, true);
     } else {
       EnsureRowGroup(table, begin);
       Push(NumberOf("tr"), begin, begin);
     }
   } else if (text == "tr") {
-    if (const std::size_t row = TopOf(Find("tr")); row > table) CloseFrom(row - 1, false);
-    EnsureRowGroup(table, begin);
+    if (const std::size_t row = TopOf(Find("tr")); row > table) CloseFrom(row - 1);
+    if (tableRead) EnsureRowGroup(table, begin);
   } else {
-    CloseFrom(table, false);
+    CloseFrom(table, true);
     if (text == "col") {
       Push(NumberOf("colgroup"), begin, begin);
       return true;
@@ -243,7 +292,7 @@ void ElementStack::StartTag(std::uint32_t name, std::size_t begin, std::size_t e
   if (IsOneOf(text, {"html", "head", "body", "frameset"})) return;
   if (text == "table") {
     // A table's start where a table's rows are read ends that table first.
-    if (InTableRows()) CloseFrom(TopOf(tables_) > 0 ? TopOf(tables_) - 1 : 0, false);
+    if (InTableRows()) CloseFrom(TopOf(tables_) > 0 ? TopOf(tables_) - 1 : 0);
     Push(name, begin, end);
     return;
   }
@@ -252,7 +301,10 @@ void ElementStack::StartTag(std::uint32_t name, std::size_t begin, std::size_t e
     return;
   }
   if (text == "hr") CloseParagraph();
-  if (IsVoid(text)) return;
+  if (IsVoid(text)) {
+    if (text != "hr") OpenWaiting();
+    return;
+  }
   if (text == "li" || text == "dd" || text == "dt") {
     // The entry open in the same list ends: the innermost element that stops a look for it is
     // one, not a list or other block around it.
@@ -260,36 +312,40 @@ void ElementStack::StartTag(std::uint32_t name, std::size_t begin, std::size_t e
     if (stop > 0) {
       const std::string_view stopName = NameOf(elements_[stop - 1].name);
       const bool sameKind = text == "li" ? stopName == "li" : stopName == "dd" || stopName == "dt";
-      if (sameKind) CloseFrom(stop - 1, true);
+      if (sameKind) CloseFrom(stop - 1);
     }
   }
   if (kind.blockOrTablePart) CloseParagraph();
   if (kind.heading && !elements_.empty() && KindOf(elements_.back().name).heading) PopOne();
   if (text == "a" || text == "nobr") {
-    if (TopOf(name) > 0) FormattingEnd(name);
+    if (Depth(text) > 0) FormattingEnd(name);
   }
+  // Before anything but a block, the formatting elements closed by a block's end open again.
+  if (!kind.blockOrTablePart) OpenWaiting();
   Push(name, begin, end);
 }
 
 void ElementStack::FormattingEnd(std::uint32_t name) {
-  const std::size_t top = TopOf(name);
-  if (!InScope(name, ReachBound())) return;
-  const std::size_t place = top - 1;
-  // The first block opened inside it: the formatting element's end leaves that block open and
-  // the formatting element ends where the block began; what was opened in between but other
-  // formatting elements ends there too.
-  const auto block = std::upper_bound(special_.begin(), special_.end(), place);
-  if (block == special_.end()) {
-    CloseFrom(place, true);
-    return;
-  }
-  const std::size_t blockPlace = *block;
-  CloseFrom(blockPlace + 1, true);
-  for (std::size_t i = blockPlace; i-- > place;) {
-    if (!elements_[i].removed && (i == place || !KindOf(elements_[i].name).formatting)) {
-      RemoveAt(i);
+  // One waiting to be opened again is the last of its name: it is forgotten.
+  for (std::size_t i = pending_.size(); i-- > WaitingFrom();) {
+    if (pending_[i].name == name) {
+      pending_.erase(pending_.begin() + static_cast<std::ptrdiff_t>(i));
+      return;
     }
   }
+  if (!InScope(name, ReachBound())) return;
+  const std::size_t place = TopOf(name) - 1;
+  const std::size_t lastSpecial = TopOf(special_);
+  if (lastSpecial <= place) {
+    CloseFrom(place);
+    return;
+  }
+  // Blocks opened inside it stay open, and it ends where each of them began (its content there
+  // moves into an element of its own in each block); what was opened in between ends there too
+  // but for other formatting elements; what was opened inside the last block closes.
+  CloseFrom(lastSpecial, true);
+  while (!plainInline_.empty() && plainInline_.back() > place) RemoveAt(plainInline_.back());
+  RemoveAt(place);
 }
 
 void ElementStack::EndTag(std::uint32_t name) {
@@ -304,7 +360,7 @@ void ElementStack::EndTag(std::uint32_t name) {
   if (kind.tableStructure) {
     const std::size_t bound = TopOf(tables_);
     if (InScope(name, bound)) {
-      CloseFrom(TopOf(name) - 1, false);
+      CloseFrom(TopOf(name) - 1);
     } else if (TopOf(tables_) == 0) {
       endsBlockBegunBefore(0);
     }
@@ -317,7 +373,7 @@ void ElementStack::EndTag(std::uint32_t name) {
   if (kind.heading) {
     const std::size_t bound = ReachBound();
     if (TopOf(headings_) > bound) {
-      CloseFrom(TopOf(headings_) - 1, true);
+      CloseFrom(TopOf(headings_) - 1);
     } else {
       endsBlockBegunBefore(bound);
     }
@@ -328,14 +384,14 @@ void ElementStack::EndTag(std::uint32_t name) {
     if (text == "p") bound = std::max(bound, TopOf(buttonBounds_));
     if (text == "li") bound = std::max(bound, TopOf(listBounds_));
     if (InScope(name, bound)) {
-      CloseFrom(TopOf(name) - 1, true);
+      CloseFrom(TopOf(name) - 1);
     } else if (kind.blockOrTablePart) {
       endsBlockBegunBefore(bound);
     }
     return;
   }
   // Any other element ends where no block or the like was opened inside it.
-  if (TopOf(name) > TopOf(special_)) CloseFrom(TopOf(name) - 1, true);
+  if (TopOf(name) > TopOf(special_)) CloseFrom(TopOf(name) - 1);
 }
 
 void ElementStack::Read(std::string_view tagName, std::size_t begin, std::size_t end) {
@@ -346,8 +402,9 @@ void ElementStack::Read(std::string_view tagName, std::size_t begin, std::size_t
     const std::uint32_t number = Find(name);
     if (number != kNone) {
       EndTag(number);
-    } else if (before_ == Before::kUnknown && (IsBlock(name) || IsTablePart(name) ||
-                                               IsHeadingName(name))) {
+    } else if (IsHeadingName(name) ||
+               (before_ == Before::kUnknown && (IsBlock(name) || IsTablePart(name)))) {
+      // Any heading's end ends a heading; partway, a block's end may end one begun before.
       EndTag(NumberOf(name));
     }
     return;

@@ -75,7 +75,9 @@ class ElementStack {
   // A tag read, its name as the tokenizer gives it ("/" in front of an end tag), [begin, end)
   // where it stands.
   void Read(std::string_view tagName, std::size_t begin, std::size_t end);
-  // Reads the tags `tokens` reads on to `to`; `tokens` then stands there.
+  // Text read (white space too): the formatting elements a block's end closed open again.
+  void ReadText();
+  // Reads the tags and text `tokens` reads on to `to`; `tokens` then stands there.
   void ReadOn(Tokenizer& tokens, std::string_view html, std::size_t to);
 
   // How many elements of the name are open.
@@ -95,6 +97,8 @@ class ElementStack {
     bool special = false;        // its end tag's reach and a formatting end's stop at it
     bool bounds = false;         // an end tag's reach stops at it (a table, a cell, a caption)
     bool formatting = false;     // opened again after what closes it
+    std::uint8_t formattingIndex = 0;  // its place among the formatting names
+    bool marker = false;         // a cell, a caption or the like: its end forgets formatting
     bool blockOrTablePart = false;
     bool heading = false;
     bool list = false;           // ol, ul
@@ -105,6 +109,7 @@ class ElementStack {
     std::size_t begin;
     std::size_t end;
     bool removed = false;  // taken out from amid the open ones (a formatting end holding a block)
+    std::size_t markers = 0;  // waiting to be opened again: how many cells and the like held it
   };
   // The places in elements_, in order, of the open elements of one kind.
   using Places = std::vector<std::uint32_t>;
@@ -142,11 +147,17 @@ class ElementStack {
   void Push(std::uint32_t name, std::size_t begin, std::size_t end);
   void PopOne();
   void RemoveAt(std::size_t place);
-  // Closes the element at `place` and every element opened inside it; where `reopen`, the
-  // formatting elements among those opened inside are opened again (not those opened inside a
-  // cell, a caption or the like, which closing that forgets).
-  void CloseFrom(std::size_t place, bool reopen);
+  // Closes the element at `place` and every element opened inside it; the formatting elements
+  // among those opened inside (and it, where `reopenItself`: what is closed is not it by its own
+  // end) wait to be opened again, but for those opened inside a cell, a caption or the like,
+  // which closing that forgets.
+  void CloseFrom(std::size_t place, bool reopenItself = false);
   void CloseParagraph();
+  // Where in pending_ the formatting elements that wait to be opened again in the innermost cell
+  // (or outside any) begin; those before wait for a cell's end.
+  std::size_t WaitingFrom() const;
+  // Opens them again, before anything but a block starts.
+  void OpenWaiting();
   void StartTag(std::uint32_t name, std::size_t begin, std::size_t end);
   void EndTag(std::uint32_t name);
   void FormattingEnd(std::uint32_t name);
@@ -161,6 +172,11 @@ class ElementStack {
   std::vector<Places> placesOf_;  // by name
   Places bounds_, buttonBounds_, listBounds_, tables_, special_, headings_, tableStructure_,
       blocks_;
+  Places markers_;
+  // Formatting elements a block's end closed, opened again (in this order) where anything but a
+  // block starts, as HTML opens them again for what follows.
+  std::vector<Element> pending_;
+  Places plainInline_;   // neither special nor formatting: a formatting end holding a block ends them
   Places stopsEntries_;  // the special elements but address, div and p: a look for an entry stops there
   std::deque<std::string> names_;  // a deque: the views of names given out stay valid
   std::vector<Kind> kinds_;

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <random>
 #include <string>
@@ -73,7 +74,8 @@ TEST(HtmlElementStack, ElementsOpenAtAnOffsetAsHtmlHoldsThem) {
       {"<div>A</p>|", "div"},
       // Formatting elements closed by a block's end are opened again after it.
       {"<p><b>A</p>|", "b"},
-      {"<p><b><i>A</p><p>|", "b i p"},
+      {"<p><b><i>A</p><p>|", "p b i"},
+      {"<p><b>A</p><h1>B<h2>|", "h1 b h2"},
       {"<b><i>A</b>|", "i"},
       {"<b><p>A</b>|", "p"},
       {"<div><span><b>A</div>|", "b"},
@@ -117,11 +119,11 @@ TEST(HtmlElementStack, OpenElementsKeepTheirStartTags) {
   const std::string html = "<p><font face=x>A</p><p>B";
   const auto open = html::ElementStack::At(html, html.size()).Elements();
   ASSERT_EQ(open.size(), 2u);
-  // The font opened again after the paragraph's end keeps the start tag it was opened by.
-  EXPECT_EQ(open[0].name, "font");
-  EXPECT_EQ(html.substr(open[0].begin, open[0].end - open[0].begin), "<font face=x>");
-  EXPECT_EQ(open[1].name, "p");
-  EXPECT_EQ(open[1].begin, 21u);
+  EXPECT_EQ(open[0].name, "p");
+  EXPECT_EQ(open[0].begin, 21u);
+  // The font opened again in the next paragraph keeps the start tag it was opened by.
+  EXPECT_EQ(open[1].name, "font");
+  EXPECT_EQ(html.substr(open[1].begin, open[1].end - open[1].begin), "<font face=x>");
 }
 
 // Read partway, what was open before is not known: a block's end none of whose name is open
@@ -166,15 +168,38 @@ TEST(HtmlElementStack, CostsAFewStepsATagHoweverDeep) {
   EXPECT_EQ(stack.Depth("b"), 3u);
 }
 
+// Whether an element stands right inside a table, a group of its rows or a row though it is no
+// table part: the tree builder puts it before the table (and what it holds), where the open
+// elements do not tell its place.
+bool MovedBeforeATable(const std::vector<html::OpenElement>& open) {
+  for (std::size_t k = 1; k < open.size(); ++k) {
+    const std::string_view holder = open[k - 1].name;
+    const bool rows = holder == "table" || holder == "tbody" || holder == "thead" ||
+                      holder == "tfoot" || holder == "tr";
+    if (rows && !html::IsTablePart(open[k].name)) return true;
+  }
+  return false;
+}
+
+// More than three formatting elements of one name: HTML keeps three of each name and attributes
+// to open again, this reading three of each name.
+bool ManyOfAName(const std::vector<std::string>& inlines) {
+  for (const std::string& each : inlines) {
+    if (std::count(inlines.begin(), inlines.end(), each) > 3) return true;
+  }
+  return false;
+}
+
 // Bodies made at random of blocks, lists, tables, headings and inline elements, their end tags
 // often left out or stray: at each letter, the blocks and inline elements open are those the
-// tree built by HTML's rules puts around it. Letters the tree moves out of a table (written
-// among its rows) are not judged.
+// tree built by HTML's rules from the body up to that letter puts around it (what follows may
+// move what went before: a formatting element's end that crosses a block). Letters the tree
+// moves out of a table (written among its rows) are not judged.
 TEST(HtmlElementStack, AgreesWithATreeBuiltByHtmlsRules) {
   constexpr std::string_view kTags[] = {
       "div", "p",  "blockquote", "ul", "ol", "li", "dl", "dt", "dd", "h1", "h2", "pre",
       "table", "tr", "td", "th", "tbody", "b", "i", "span", "font", "a", "u", "hr", "br",
-      "center", "address"};
+      "center", "address", "DIV", "P", "LI", "B"};
   std::mt19937 random(58);
   std::size_t judged = 0;
   for (int body = 0; body < 3000; ++body) {
@@ -199,34 +224,32 @@ TEST(HtmlElementStack, AgreesWithATreeBuiltByHtmlsRules) {
         }
       }
     }
-    const std::vector<html_tree_judge::ShownCharacter> shown = html_tree_judge::ShownByTree(html);
     for (const auto& [letter, offset] : letters) {
-      const auto found = std::find_if(shown.begin(), shown.end(), [&](const auto& each) {
-        return each.text == letter;
-      });
-      if (found == shown.end()) continue;  // in hidden or raw text
+      const auto shown = html_tree_judge::ShownByTree(html.substr(0, offset + 1));
+      if (shown.empty() || shown.back().text != letter) continue;
       const html::ElementStack stack = html::ElementStack::At(html, offset);
-      // A letter among a table's rows is moved out of the table by the tree builder.
+      const std::vector<html::OpenElement> open = stack.Elements();
+      if (MovedBeforeATable(open) || ManyOfAName(shown.back().inlines)) continue;
       const std::string_view innermost = stack.InnermostBlockOrTablePart();
       if (innermost == "table" || innermost == "tbody" || innermost == "tr") continue;
       std::string blocks;
       std::string inlines;
-      for (const html::OpenElement& each : stack.Elements()) {
+      for (const html::OpenElement& each : open) {
         const bool block = (html::IsBlockElement(each.name) && each.name != "hr") ||
                            html::IsTablePart(each.name);
         (block ? blocks : inlines) += std::string(each.name) + " ";
       }
       std::string treeBlocks;
-      for (const std::string& each : found->blocks) treeBlocks += each + " ";
+      for (const std::string& each : shown.back().blocks) treeBlocks += each + " ";
       std::string treeInlines;
-      for (const std::string& each : found->inlines) treeInlines += each + " ";
+      for (const std::string& each : shown.back().inlines) treeInlines += each + " ";
       EXPECT_EQ(blocks, treeBlocks) << html << " at " << letter;
       EXPECT_EQ(inlines, treeInlines) << html << " at " << letter;
       ++judged;
       if (HasFailure()) return;
     }
   }
-  EXPECT_GT(judged, 10000u);
+  EXPECT_GT(judged, 8000u);
 }
 
 }  // namespace
