@@ -560,6 +560,27 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
   }
 }
 
+// What is open at an offset is read as HTML holds elements open, the same near the body's start
+// and far into it: blocks of one name nested each count.
+TEST(HtmlBodiesThroughTheHost, WhatIsOpenIsReadAsHtmlHoldsItNearAndFar) {
+  std::string paragraphs;
+  std::string shown;
+  for (int i = 0; i < 1000; ++i) {
+    paragraphs += "<p>Para</p>";
+    shown += "Para\r\n";
+  }
+  // A list left open in a block that holds nested blocks of its name: Backspace at the item
+  // takes the list with the line, far into the body as near its start (where the key's reading
+  // begins inside the inner block).
+  const std::string text(300, 'x');
+  const std::string nested = "<div><div>" + text + "</div><p>A</p><ul><li>Bq</div><p>C</p>";
+  const std::string joined = "<div><div>" + text + "</div><p>ABq</p></div><p>C</p>";
+  const std::string joinedText = text + "\r\nABq\r\nC";
+  ExpectKeysSaved(nested.c_str(), "303", "{BS}", joinedText.c_str(), joined.c_str());
+  ExpectKeysSaved((paragraphs + nested).c_str(), "5303", "{BS}", (shown + joinedText).c_str(),
+                  (paragraphs + joined).c_str());
+}
+
 // Keys where the body's content starts and in a line longer than a key's neighbourhood reads
 // past the caret, as a person writes a reply to a long thread at its top and breaks a long line:
 // each shows as its one edit at the caret.
