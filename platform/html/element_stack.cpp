@@ -41,7 +41,8 @@ ElementStack::ElementStack(Before before) : before_(before) {}
 
 ElementStack ElementStack::OfReading(const OpenElements& open) {
   ElementStack stack;
-  for (const std::string_view name : open.BlocksAndTablePartsOpen()) stack.Read(name, 0, 0);
+  // Their start tags' ends are not kept: a start tag is taken to end where it begins.
+  for (const auto& [name, begin] : open.BlocksAndTablePartsOpen()) stack.Read(name, begin, begin);
   return stack;
 }
 

@@ -579,6 +579,16 @@ TEST(HtmlBodiesThroughTheHost, WhatIsOpenIsReadAsHtmlHoldsItNearAndFar) {
   ExpectKeysSaved(nested.c_str(), "303", "{BS}", joinedText.c_str(), joined.c_str());
   ExpectKeysSaved((paragraphs + nested).c_str(), "5303", "{BS}", (shown + joinedText).c_str(),
                   (paragraphs + joined).c_str());
+  // Enter at a heading's end: the inline elements open in the heading are read by their tags,
+  // a "<p>" in a comment or an attribute being none, however long the heading.
+  ExpectKeysSaved("<h1><b><!-- <p> -->Title</b></h1>", "5", "{ENTER}Z", "Title\r\nZ",
+                  "<h1><b><!-- <p> -->Title</b></h1><div><b>Z<br></b></div>");
+  ExpectKeysSaved("<h1><b title=\"a<p>b\">Title</b></h1>", "5", "{ENTER}Z", "Title\r\nZ",
+                  "<h1><b title=\"a<p>b\">Title</b></h1><div><b title=\"a<p>b\">Z<br></b></div>");
+  const std::string letters(70'000, 'x');
+  ExpectKeysSaved(("<h1><b>" + letters + "</b></h1>").c_str(), "70000", "{ENTER}Z",
+                  (letters + "\r\nZ").c_str(),
+                  ("<h1><b>" + letters + "</b></h1><div><b>Z<br></b></div>").c_str());
 }
 
 // Keys where the body's content starts and in a line longer than a key's neighbourhood reads

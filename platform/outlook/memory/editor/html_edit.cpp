@@ -757,7 +757,7 @@ std::optional<NewLinePlace> EnterLeavesLinkOrHeading(std::string_view html, cons
   if (next < characters.size()) {
     lineEnd = characters[next].madeByMarkup ? EndOf(characters[next]) : characters[next].offset;
   }
-  return NewLinePlaceAtLineEnd(html, EndOf(before), lineEnd);
+  return NewLinePlaceAtLineEnd(html, EndOf(before), lineEnd, place.start);
 }
 
 }  // namespace

@@ -1,9 +1,9 @@
 #include "platform/outlook/memory/editor/new_line_place.h"
 
-#include <map>
 #include <vector>
 
 #include "platform/html/element_kinds.h"
+#include "platform/html/element_stack.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 
@@ -11,52 +11,49 @@ namespace outlook::memory {
 
 namespace {
 
-// How far back from the caret the start tags of the inline elements it stands in are looked
-// for: a key costs what lies around the caret.
-constexpr std::size_t kMostBytesBack = 1 << 16;
-
 bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
 }
 
 // The start tags, as written, of the inline elements named `names` (innermost first) that stand
-// open at `offset`, found by walking back over the tags before it; none where one is not found
-// before the block they stand in starts, or within reach.
-std::optional<std::vector<std::string>> StartTagsOpenAt(std::string_view html, std::size_t offset,
-                                                        const std::vector<std::string>& names) {
+// open at `offset` in the innermost block there, as HTML holds them open (a tag in a comment or
+// an attribute is no tag); none where one of them was begun before that block. The block is
+// found from the caret's reading `near`, which knows where the blocks open there begin, and the
+// tags are read from its start: what lies before it is not read.
+std::optional<std::vector<std::string>> InlineStartTagsOpenAt(
+    std::string_view html, std::size_t offset, const std::vector<std::string>& names,
+    const html::VisibleTextReader& near) {
+  const html::ElementStack open =
+      near.Offset() <= offset
+          ? html::ElementStack::At(html, offset, near.OpenBlocks(), near.Tokens())
+          : html::ElementStack::At(html, offset);
+  std::size_t blockBegin = 0;
+  for (const html::OpenElement& each : open.Elements()) {
+    if (html::IsBlockElement(each.name) || html::IsTablePart(each.name)) blockBegin = each.begin;
+  }
+  html::ElementStack inBlock(blockBegin == 0 ? html::ElementStack::Before::kNothing
+                                             : html::ElementStack::Before::kUnknown);
+  html::Tokenizer tokens(blockBegin, html::Tokenizer::Detail::kMarkup);
+  inBlock.ReadOn(tokens, html, offset);
+  const std::vector<html::OpenElement> elements = inBlock.Elements();
   std::vector<std::string> found;
-  std::map<std::string, std::size_t, std::less<>> closedAfter;  // end tags met walking back
-  for (std::size_t at = offset; found.size() < names.size();) {
-    const std::size_t open = at > 0 ? html.rfind('<', at - 1) : std::string_view::npos;
-    if (open == std::string_view::npos || offset - open > kMostBytesBack) return std::nullopt;
-    html::Tokenizer tokens(open);
-    const html::Token tag = tokens.Next(html, at);
-    at = open;
-    if (tag.kind != html::TokenKind::kTag) continue;
-    const bool endTag = tag.name.starts_with('/');
-    const std::string_view name = endTag ? tag.name.substr(1) : tag.name;
-    if (html::IsBlockElement(name) || html::IsTablePart(name)) return std::nullopt;
-    if (endTag) {
-      ++closedAfter[std::string(name)];
-      continue;
-    }
-    const auto closed = closedAfter.find(name);
-    if (closed != closedAfter.end() && closed->second > 0) {
-      --closed->second;
-      continue;
-    }
+  for (auto each = elements.rbegin(); each != elements.rend() && found.size() < names.size();
+       ++each) {
+    if (html::IsBlockElement(each->name) || html::IsTablePart(each->name)) break;
     // (An element left open that the heading's end closes without its end tag: HTML opens it
     // again after the heading by itself.)
-    if (name != names[found.size()]) continue;
-    found.emplace_back(html.substr(open, tag.end - open));
+    if (each->name != names[found.size()]) continue;
+    found.emplace_back(html.substr(each->begin, each->end - each->begin));
   }
+  if (found.size() < names.size()) return std::nullopt;
   return found;
 }
 
 }  // namespace
 
 std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t from,
-                                                  std::size_t to) {
+                                                  std::size_t to,
+                                                  const html::VisibleTextReader& near) {
   std::vector<std::string> inlineEnds;  // the inline elements that end here, innermost first
   std::optional<std::size_t> linkEnd;
   std::size_t endsInLink = 0;  // how many of them the link holds, itself included
@@ -85,7 +82,7 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
     }
   }
   if (headingEnd) {
-    if (const auto starts = StartTagsOpenAt(html, from, inlineEnds)) {
+    if (const auto starts = InlineStartTagsOpenAt(html, from, inlineEnds, near)) {
       // The inline elements outside the link go on in the new block; the link does not.
       NewLinePlace place{*headingEnd, "<div>", ""};
       for (std::size_t i = inlineEnds.size(); i-- > endsInLink;) place.open += (*starts)[i];

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/html/visible_text.h"
+
 namespace outlook::memory {
 
 struct NewLinePlace {
@@ -21,8 +23,11 @@ struct NewLinePlace {
 // `from`: where the last character of the line's text ends; `to`: where the line ends (the end
 // of the tag that ends the block, where one does, or where the next character is written, or
 // the content's end). None where neither a link nor a heading ends between, past white space,
-// comments, empty elements and the end tags of inline elements only.
+// comments, empty elements and the end tags of inline elements only. `near`: the reading at or
+// before `from` that the key's characters begin at, from which the elements open at `from` are
+// read.
 std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t from,
-                                                  std::size_t to);
+                                                  std::size_t to,
+                                                  const html::VisibleTextReader& near);
 
 }  // namespace outlook::memory
