@@ -40,8 +40,9 @@ namespace html {
 class OpenElements;
 
 // An open element by its start tag as written ([begin, end) in the body); an element HTML opened
-// by itself (a row's group a row's start tag opens) has begin == end, at that tag's start; one
-// opened again keeps the start tag it was first opened by.
+// by itself (a row's group a row's start tag opens) has begin == end, at that tag's start, and
+// so has one the visible text's reading told of (it keeps only where the tag begins); one opened
+// again keeps the start tag it was first opened by. The name is valid as long as the stack.
 struct OpenElement {
   std::string_view name;
   std::size_t begin = 0;
@@ -86,7 +87,8 @@ class ElementStack {
   // The name of the innermost open block or table part (element_kinds.h, visible_text.h), or
   // empty where none is open.
   std::string_view InnermostBlockOrTablePart() const;
-  // The open elements, outermost first.
+  // The open elements, outermost first; the formatting elements a block's end closed stand last,
+  // as they open again for what follows.
   std::vector<OpenElement> Elements() const;
 
  private:
