@@ -64,6 +64,14 @@ struct Setting {
     item->Display();
     return std::dynamic_pointer_cast<outlook::memory::Inspector>(item->GetInspector());
   }
+
+  // Leaves the mail and the transcript as every input finds them: what an input does depends
+  // on it alone, and it frees what it made (an input that ends holding more heap blocks than it
+  // found is run again by libFuzzer to look for a leak).
+  void Forget() {
+    mail->SetHTMLBody("");
+    transcript::Current().Clear();
+  }
 };
 
 // A key, as the tree's judge names it ("\b" for Backspace), as a report names it, and what it
@@ -296,12 +304,8 @@ void CheckPaste(outlook::memory::Editor& typed, outlook::memory::Editor& placed,
   }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  static Setting setting;
-  transcript::Current().Clear();  // the windows record what they show; keep memory flat
-  const std::string body(reinterpret_cast<const char*>(data), size);
+// The reading of any bytes as a mail's body: its bounds and its characters.
+void CheckReading(const std::string& body) {
 
   const std::string text = html::TextFromHtml(body);
   const html::HtmlSpan content = html::BodyContent(body);
@@ -314,10 +318,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     spanEnd = character.offset + character.length;
   }
   Check(html::PlainTextOf(characters) == text);
+}
 
-  if (size < 2 || size > kTypedInAtMost) return 0;
-  // The first two bytes pick the caret and the keys; what the keys are typed into is the rest.
-  std::string before = body.substr(2);
+// The keys and the paste typed into the body the input's bytes after its first two make, in
+// the setting's window; those two bytes pick the caret and the keys.
+void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
+  std::string before(reinterpret_cast<const char*>(data) + 2, size - 2);
   std::vector<html::VisibleCharacter> beforeCharacters = html::VisibleCharacters(before);
   std::vector<std::string> shown = TextsOf(beforeCharacters);
   std::vector<std::string> judged = JudgedTextsOf(beforeCharacters);
@@ -447,5 +453,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   if (counting && anyJudged) ++counts.inputsJudged;
   if (!inEmptiedCell) CheckPaste(typed, placed, before, shown, data[0] + data[1]);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  static Setting setting;
+  CheckReading(std::string(reinterpret_cast<const char*>(data), size));
+  if (size >= 2 && size <= kTypedInAtMost) {
+    CheckKeys(setting, data, size);
+    setting.Forget();
+  }
   return 0;
 }

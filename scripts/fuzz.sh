@@ -19,9 +19,13 @@ for target in "${targets[@]}"; do
   mkdir -p "$corpus"
   seeds=()
   [[ -d "fuzz/seeds/$target" ]] && seeds=("fuzz/seeds/$target")
-  # The mail bodies' readers start from the documents real writers wrote, kept for the tests.
+  # The RTF reader starts from the documents real writers wrote, kept for the tests. The HTML
+  # body's program types keys into each input and judges every one, which makes its inputs slow:
+  # all of those documents would take a short run's whole time before any mutation, so its seeds
+  # hold a copy of the few that reach code no other seed reaches (libFuzzer's -set_cover_merge=1
+  # -use_counters=0 into its seeds from that folder).
   case "$target" in
-    html_body_fuzz | rtf_text_fuzz) seeds+=("tests/platform/outlook/written_by_a_word_processor") ;;
+    rtf_text_fuzz) seeds+=("tests/platform/outlook/written_by_a_word_processor") ;;
   esac
   echo "fuzzing $target for ${seconds}s"
   (cd build-sanitize && "./fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
