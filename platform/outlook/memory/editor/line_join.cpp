@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
-#include "platform/hashing/keyed_hash.h"
 #include "platform/html/body.h"
+#include "platform/html/element_stack.h"
 #include "platform/html/element_kinds.h"
 #include "platform/html/escape.h"
 #include "platform/html/from_text.h"
@@ -141,77 +140,23 @@ bool IsFormatting(std::string_view name) {
   return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
 }
 
-// What reading back from an offset to `from` tells of the tables there: whether the start tag of
-// one that holds the offset stands there (past whole tables, so that in a table only the table
-// is read), and else how many end tags of tables begun before `from` were read.
-struct TablesReadBack {
-  bool open = false;
-  std::size_t endedBefore = 0;
-};
-
-TablesReadBack ReadBackTables(std::string_view html, std::size_t from, std::size_t offset) {
-  const auto isTag = [&](std::size_t at, std::string_view name) {
-    if (html.size() - at < name.size() + 1) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(html[at + i])) != name[i]) return false;
-    }
-    const char after = at + name.size() < html.size() ? html[at + name.size()] : '>';
-    return after == '>' || after == '/' || html::IsSpace(after);
-  };
-  std::size_t ended = 0;
-  for (std::size_t at = std::min(offset, html.size()); at-- > from;) {
-    if (html[at] != '<') continue;
-    if (isTag(at + 1, "/table")) {
-      ++ended;
-    } else if (isTag(at + 1, "table")) {
-      if (ended == 0) return {true, 0};
-      --ended;
-    }
-  }
-  return {false, ended};
-}
-
-// How many more start tags of the name than end tags `tokens` reads on to `at`.
-std::ptrdiff_t MoreStartTagsTo(html::Tokenizer tokens, std::string_view html, std::string_view name,
-                               std::size_t at) {
-  std::ptrdiff_t more = 0;
-  for (html::Token token = tokens.Next(html, at); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, at)) {
-    if (token.kind != html::TokenKind::kTag) continue;
-    const bool endTag = token.name.starts_with('/');
-    if ((endTag ? token.name.substr(1) : token.name) == name) more += endTag ? -1 : 1;
-  }
-  return more;
-}
-
-// A cell's start tag within a line: where no table holds it HTML passes it over, as the reading
-// of lines does (a cell of a table begins no line of its own).
-bool IsCellStart(const CopiedToken& piece) {
-  return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
-}
-
-// A tag of a table's part other than the table's own, which HTML passes over where no table is
-// open.
-bool IsInnerTablePart(const CopiedToken& piece) {
-  return piece.IsTag() && html::IsTablePart(piece.Element()) && piece.Element() != "table";
-}
-
-// The paragraph, list entry, term or description open at `to`, as far as the tags from `from`
-// on tell: any block's tag ends a paragraph, as HTML ends one, and begins another block. Read
-// from the body's start, the tags of a table's parts where no table is open count for nothing.
-std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from, std::size_t to) {
-  std::optional<std::string> open;
-  std::ptrdiff_t tables = 0;
-  for (const CopiedToken& piece : Pieces(html, from, to)) {
-    if (!piece.IsTag() || IsCellStart(piece)) continue;
-    if (piece.Element() == "table") tables += piece.IsEndTag() ? -1 : 1;
-    if (IsInnerTablePart(piece) && from == 0 && tables <= 0) continue;
-    if (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element())) {
-      open.reset();
-      if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) open = piece.name;
-    }
-  }
+// The elements open at `to`, as far as the tags from `from` on tell (from the body's start, all
+// of them; else what was open before is not known).
+html::ElementStack ElementsOpenAfter(std::string_view html, std::size_t from, std::size_t to) {
+  html::ElementStack open(from == 0 ? html::ElementStack::Before::kNothing
+                                    : html::ElementStack::Before::kUnknown);
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  open.ReadOn(tokens, html, to);
   return open;
+}
+
+// The paragraph, list entry, term or description that is the innermost block open at `to`, as
+// far as the tags from `from` on tell.
+std::optional<std::string> ParagraphOrEntryOpenAt(std::string_view html, std::size_t from,
+                                                  std::size_t to) {
+  const std::string_view innermost = ElementsOpenAfter(html, from, to).InnermostBlockOrTablePart();
+  if (!EndTagMayBeLeftOut(innermost)) return std::nullopt;
+  return std::string(innermost);
 }
 
 // Whether a paragraph's end tag stands at `at` where no paragraph is open, as far as the tags from
@@ -220,135 +165,18 @@ std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from
 bool StrayParagraphEnd(std::string_view html, const CopiedToken& lineBreaking, std::size_t at) {
   html::Tokenizer tokens(at);
   if (tokens.Next(html, html.size()).name != "/p") return false;
-  return EndableOpenAt(html, lineBreaking.begin, at) != std::optional<std::string>("p");
+  return ParagraphOrEntryOpenAt(html, lineBreaking.begin, at) != std::optional<std::string>("p");
 }
 
-// The elements HTML holds open as it reads on, by their start tags, as far as the tags read tell
-// (what was open before them is not known): a block's start tag ends an open paragraph (a list
-// entry's an open entry, a term's or description's an open term or description), and an
-// element's end tag ends the elements begun in it, a block's end tag all those read where the
-// block was begun before them. The inline elements that go so are gone but for the formatting
-// ones, which HTML opens again.
-class ElementsOpen {
- public:
-  // `fromStart` where the tags are read from the body's start.
-  explicit ElementsOpen(bool fromStart) : fromStart_(fromStart) {}
-
-  void Read(const CopiedToken& piece) {
-    if (!piece.IsTag() || IsCellStart(piece)) return;
-    // Read from the body's start, a table's part where no table is open is nothing to HTML.
-    if (IsInnerTablePart(piece) && fromStart_ && !TableOpen()) return;
-    const std::string_view name = piece.Element();
-    if (html::IsVoid(name) || name == "html" || name == "head" || name == "body") return;
-    const bool block = html::IsBlockElement(name) || html::IsTablePart(name);
-    if (!piece.IsEndTag()) {
-      if (block) {
-        // An entry ends an entry of its list, not one of a list around that.
-        if (name == "li") CloseLast({"li"}, PassedByEntry);
-        if (name == "dt" || name == "dd") CloseLast({"dt", "dd"}, PassedByEntry);
-        CloseLast({"p"}, Any);
-      }
-      Push(piece);
-      return;
-    }
-    // An entry's end tag ends no list begun in the entry.
-    const auto passes = !block ? Inline : name == "li" ? PassedByEntryEnd : Any;
-    if (CloseLast({name}, passes) != Found::kNone) return;
-    // Read from the body's start, no block was begun before: the end tag ends nothing (a
-    // paragraph's stands for an empty one). Else a block begun before what was read holds all
-    // of it (where a table's part, a table is taken to be open).
-    if (block && name != "p" && !fromStart_) Close(0);
+// The inline elements open, outermost first, by their start tags.
+std::vector<CopiedToken> InlineElements(const html::ElementStack& open) {
+  std::vector<CopiedToken> inlines;
+  for (const html::OpenElement& each : open.Elements()) {
+    if (html::IsBlockElement(each.name) || html::IsTablePart(each.name)) continue;
+    inlines.push_back({html::TokenKind::kTag, each.begin, each.end, std::string(each.name), {}});
   }
-
-  std::vector<CopiedToken> InlineElements() const {
-    std::vector<CopiedToken> inlines;
-    for (const CopiedToken& each : open_) {
-      if (Inline(each.Element())) inlines.push_back(each);
-    }
-    return inlines;
-  }
-
- private:
-  bool TableOpen() const { return IsOpen("table"); }
-  bool IsOpen(std::string_view name) const {
-    const auto found = openCounts_.find(name);
-    return found != openCounts_.end() && found->second > 0;
-  }
-  // Whether an open element stops a look for the names that `passes` would pass over: only a
-  // block or a table's part can, and of those few names only, however many elements are open.
-  bool OneOpenStops(bool (*passes)(std::string_view)) const {
-    return std::any_of(blocksOpen_.begin(), blocksOpen_.end(), [&](const auto& each) {
-      return each.second > 0 && !passes(each.first);
-    });
-  }
-
-  void Push(const CopiedToken& piece) {
-    open_.push_back(piece);
-    Count(piece.Element(), 1);
-  }
-  void Count(std::string_view name, std::ptrdiff_t change) {
-    const auto add = [&](auto& counts) {
-      auto found = counts.find(name);
-      if (found == counts.end()) found = counts.emplace(std::string(name), 0).first;
-      found->second = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(found->second) + change);
-    };
-    add(openCounts_);
-    if (!Inline(name)) add(blocksOpen_);
-  }
-
-  static bool Any(std::string_view) { return true; }
-  static bool Inline(std::string_view name) {
-    return !html::IsBlockElement(name) && !html::IsTablePart(name);
-  }
-  static bool PassedByEntry(std::string_view name) {
-    return Inline(name) || name == "p" || name == "div" || name == "address";
-  }
-  static bool PassedByEntryEnd(std::string_view name) {
-    return name != "ul" && name != "ol" && !html::IsTablePart(name);
-  }
-
-  enum class Found { kClosed, kNone, kPassedOver };
-  // Ends the last open element of one of the names, looking past those that `passes`; where
-  // another stands before it, nothing ends.
-  Found CloseLast(std::initializer_list<std::string_view> names,
-                  bool (*passes)(std::string_view)) {
-    // None of them open (a block's start under many open blocks): looking through the open
-    // elements would only tell whether one stops the look.
-    const auto open = [&](std::string_view name) { return IsOpen(name); };
-    if (std::none_of(names.begin(), names.end(), open)) {
-      return OneOpenStops(passes) ? Found::kPassedOver : Found::kNone;
-    }
-    for (std::size_t i = open_.size(); i-- > 0;) {
-      const std::string_view name = open_[i].Element();
-      if (std::find(names.begin(), names.end(), name) != names.end()) {
-        Close(i);
-        return Found::kClosed;
-      }
-      if (!passes(name)) return Found::kPassedOver;
-    }
-    return Found::kNone;
-  }
-
-  void Close(std::size_t from) {
-    std::vector<CopiedToken> opened;
-    for (std::size_t i = from + 1; i < open_.size(); ++i) {
-      if (IsFormatting(open_[i].Element())) opened.push_back(open_[i]);
-    }
-    for (std::size_t i = from; i < open_.size(); ++i) Count(open_[i].Element(), -1);
-    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(from), open_.end());
-    for (const CopiedToken& each : opened) Push(each);
-  }
-
-  using Counts =
-      std::unordered_map<std::string, std::size_t, hashing::KeyedTextHash, std::equal_to<>>;
-
-  bool fromStart_;
-  std::vector<CopiedToken> open_;
-  // How many of each name are open, and apart those of the blocks' and table parts' names (a
-  // few), so that a look for a name none is open of costs nothing however deep elements nest.
-  Counts openCounts_;
-  Counts blocksOpen_;
-};
+  return inlines;
+}
 
 // Whether the element, by its start tag, is among the open ones.
 bool StillOpen(const std::vector<CopiedToken>& open, const CopiedToken& element) {
@@ -358,10 +186,11 @@ bool StillOpen(const std::vector<CopiedToken>& open, const CopiedToken& element)
 
 // Whether the end tag ends every inline element begun from `from` on, as the reading there
 // reads on to it: one of a block that is not open ends nothing.
-bool EndsAllBegunFrom(ElementsOpen reading, std::string_view html, std::size_t from,
+bool EndsAllBegunFrom(html::ElementStack reading, std::string_view html, std::size_t from,
                       const CopiedToken& endTag) {
-  for (const CopiedToken& piece : Pieces(html, from, endTag.end)) reading.Read(piece);
-  const std::vector<CopiedToken> open = reading.InlineElements();
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  reading.ReadOn(tokens, html, endTag.end);
+  const std::vector<CopiedToken> open = InlineElements(reading);
   return std::none_of(open.begin(), open.end(),
                       [&](const CopiedToken& each) { return each.begin >= from; });
 }
@@ -601,30 +430,21 @@ class LineJoin {
   }
 
  private:
-  // Whether an element of the name (a block or a table's part) may be open at `at`: more of its
-  // start tags than of its end tags come before. Near the body's start they are counted from
-  // there; further on, from the reading the key's characters begin at, which knows how many are
-  // open there, one in another (an end tag after it may end one of two): the join then costs
-  // what lies around the caret, and writes what it writes near the start.
-  bool OpenAt(std::string_view name, std::size_t at) const {
-    if (fromBodyStart_ || at < tokens_.Offset()) {
-      return MoreStartTagsTo(html::Tokenizer(), html_, name, at) > 0;
+  // The elements open at `at`, as HTML holds them open. Near the body's start, or before the
+  // reading the key's characters begin at, the tags are read from the body's start; further
+  // on, from that reading, which knows the blocks and table parts open there: the join then
+  // costs what lies around the caret. The stack is kept and read on, as the questions come
+  // mostly in the order of their offsets.
+  const html::ElementStack& ElementsOpenAt(std::size_t at) const {
+    const bool fromStart = fromBodyStart_ || at < tokens_.Offset();
+    if (!openAt_ || at < openTokens_.Offset() || openFromStart_ != fromStart) {
+      openAt_ =
+          fromStart ? html::ElementStack() : html::ElementStack::OfReading(start_.OpenBlocks());
+      openTokens_ = fromStart ? html::Tokenizer(0, html::Tokenizer::Detail::kMarkup) : tokens_;
+      openFromStart_ = fromStart;
     }
-    return static_cast<std::ptrdiff_t>(start_.HowManyOpen(name)) +
-               MoreStartTagsTo(tokens_, html_, name, at) >
-           0;
-  }
-
-  // Whether a table is open at the offset (TableOpenAt). Further from the body's start than the
-  // reading the key's characters begin at, only the tags after that reading are read back: it
-  // knows whether a table is open there. Where a table begun before it ends after it, the body
-  // before is read as near the start.
-  bool TableOpenAt(std::size_t offset) const {
-    if (fromBodyStart_ || offset < tokens_.Offset()) return memory::TableOpenAt(html_, offset);
-    const TablesReadBack back = ReadBackTables(html_, tokens_.Offset(), offset);
-    if (back.open) return true;
-    if (back.endedBefore == 0) return start_.IsOpen("table");
-    return memory::TableOpenAt(html_, offset);
+    openAt_->ReadOn(openTokens_, html_, at);
+    return *openAt_;
   }
 
   // The second line starts after the last tag between the lines that starts or ends one. At the
@@ -686,7 +506,7 @@ class LineJoin {
     k = caret_;
     for (; k < characters_.size() && characters_[k].text != kLineBreak; ++k) {
       if (!IsCellTab(characters_[k])) continue;
-      if (k == caret_ || TableOpenAt(characters_[k].offset)) break;
+      if (k == caret_ || ElementsOpenAt(characters_[k].offset).IsOpen("table")) break;
       pastCellsOfNoTable_ = true;
     }
     if (heldBy_) {
@@ -723,7 +543,7 @@ class LineJoin {
         break;
       }
       const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
-                               !OpenAt(piece.Element(), piece.begin);
+                               !ElementsOpenAt(piece.begin).IsOpen(piece.Element());
       const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
                                  html::IsBlockElement(lineBlock.Element()) &&
                                  piece.Element() == lineBlock.Element();
@@ -764,7 +584,8 @@ class LineJoin {
     // past it too.
     const bool outsideTables =
         pastCellsOfNoTable_ ||
-        (HoldsTablePart(html_, lineStart_, lineEnd_) && !TableOpenAt(lineStart_));
+        (HoldsTablePart(html_, lineStart_, lineEnd_) &&
+         !ElementsOpenAt(lineStart_).IsOpen("table"));
     moved_ = rawLine_ ? MovedLine{} : LineToMove(html_, lineStart_, lineEnd_, next_, outsideTables);
     return moved_.has_value();
   }
@@ -809,11 +630,11 @@ class LineJoin {
     firstLineEnd_ = caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : scanFrom_;
     readFrom_ = std::min(fromBodyStart_ ? 0 : blockFrom.value_or(characters_.front().offset),
                          firstLineEnd_);
-    reading_ = ElementsOpen(readFrom_ == 0);
-    for (const CopiedToken& piece : Pieces(html_, readFrom_, insertAt_)) reading_.Read(piece);
-    openWhereMoved_ = reading_.InlineElements();
-    for (const CopiedToken& piece : Pieces(html_, insertAt_, lineStart_)) reading_.Read(piece);
-    openAtLine_ = reading_.InlineElements();
+    reading_ = ElementsOpenAfter(html_, readFrom_, insertAt_);
+    openWhereMoved_ = InlineElements(reading_);
+    html::Tokenizer tokens(insertAt_, html::Tokenizer::Detail::kMarkup);
+    reading_.ReadOn(tokens, html_, lineStart_);
+    openAtLine_ = InlineElements(reading_);
   }
 
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
@@ -928,7 +749,7 @@ class LineJoin {
       while (afterAt_ < after_.size() &&
              (ShowsNothing(after_[afterAt_]) ||
               (after_[afterAt_].IsEndTag() && html::IsTablePart(after_[afterAt_].Element()) &&
-               !OpenAt(after_[afterAt_].Element(), after_[afterAt_].begin)))) {
+               !ElementsOpenAt(after_[afterAt_].begin).IsOpen(after_[afterAt_].Element())))) {
         ++afterAt_;
       }
       const std::optional<std::size_t> around = StartTagBeforeTaken();
@@ -995,7 +816,7 @@ class LineJoin {
     } else if (afterAt_ == after_.size() ? afterReachesEnd
                                          : EndsAt(name, after_[afterAt_]) &&
                                                (!after_[afterAt_].IsEndTag() ||
-                                                OpenAt(after_[afterAt_].Element(), open.begin))) {
+                                                ElementsOpenAt(open.begin).IsOpen(after_[afterAt_].Element()))) {
       // A paragraph or entry whose end tag was left out ends at the next block's tag (an end
       // tag only of a block that is open), and what held it may then end too.
       takenFrom_ = open.begin;
@@ -1003,7 +824,7 @@ class LineJoin {
                after_[afterAt_].IsEndTag() && html::IsBlockElement(after_[afterAt_].Element()) &&
                after_[afterAt_].name != "/p" &&
                !(after_[afterAt_].name == "/li" && (name == "ul" || name == "ol")) &&
-               OpenAt(after_[afterAt_].Element(), open.begin)) {
+               ElementsOpenAt(open.begin).IsOpen(after_[afterAt_].Element())) {
       // Any other block whose end tag was left out ends with a block that holds it (a
       // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
       // end a list begun in the entry: HTML passes it over).
@@ -1125,7 +946,8 @@ class LineJoin {
         !firstTag->IsEndTag() && firstTag->begin >= takenFrom_ && firstTag->end <= takenTo_) {
       // Read from the block's tag that began the first line (from the body's start). Only where
       // the block taken away ended it: a paragraph in an entry leaves the entry open.
-      const auto endable = EndableOpenAt(html_, std::min(readFrom_, gone_.offset), gone_.offset);
+      const auto endable =
+          ParagraphOrEntryOpenAt(html_, std::min(readFrom_, gone_.offset), gone_.offset);
       if (endable && EndsAt(*endable, *firstTag)) {
         // Where what follows ends the paragraph as the block did (a cell's tab no table holds),
         // its end tag would add a line break: then nothing is left.
@@ -1218,7 +1040,7 @@ class LineJoin {
   bool known_ = false;  // the elements open there are known
   std::size_t firstLineEnd_ = 0;
   std::size_t readFrom_ = 0;
-  ElementsOpen reading_{false};
+  html::ElementStack reading_;  // the elements open at the line's start
   std::vector<CopiedToken> openWhereMoved_;
   std::vector<CopiedToken> openAtLine_;
   std::vector<CopiedToken> wrappers_;  // inline elements begun before the line's blocks
@@ -1237,12 +1059,17 @@ class LineJoin {
   std::vector<std::string_view> holdingNothing_;
   std::vector<std::pair<std::string, std::string>> stillOpen_;
   std::size_t openEndsTo_ = 0;
+
+  // The elements open at the offset last asked about (ElementsOpenAt), and the tokens read there.
+  mutable std::optional<html::ElementStack> openAt_;
+  mutable html::Tokenizer openTokens_;
+  mutable bool openFromStart_ = false;
 };
 
 }  // namespace
 
 bool TableOpenAt(std::string_view html, std::size_t offset) {
-  return ReadBackTables(html, 0, offset).open;
+  return html::ElementStack::At(html, offset).IsOpen("table");
 }
 
 std::vector<Changes> LineJoins(std::string_view html,
