@@ -6,6 +6,7 @@
 
 #include "platform/html/element_kinds.h"
 #include "platform/html/open_elements.h"
+#include "platform/html/visible_text.h"
 
 namespace html {
 
@@ -58,6 +59,12 @@ ElementStack ElementStack::At(std::string_view html, std::size_t offset,
   ElementStack stack = OfReading(reading);
   stack.ReadOn(readingTokens, html, std::min(offset, html.size()));
   return stack;
+}
+
+ElementStack ElementStack::At(std::string_view html, std::size_t offset,
+                              const VisibleTextReader& near) {
+  if (near.Offset() > offset) return At(html, offset);
+  return At(html, offset, near.OpenBlocks(), near.Tokens());
 }
 
 void ElementStack::ReadOn(Tokenizer& tokens, std::string_view html, std::size_t to) {

@@ -38,6 +38,7 @@
 namespace html {
 
 class OpenElements;
+class VisibleTextReader;
 
 // An open element by its start tag as written ([begin, end) in the body); an element HTML opened
 // by itself (a row's group a row's start tag opens) has begin == end, at that tag's start, and
@@ -72,6 +73,10 @@ class ElementStack {
   // costs what lies between them, however far into the body.
   static ElementStack At(std::string_view html, std::size_t offset, const OpenElements& reading,
                          Tokenizer readingTokens);
+  // The same from a reading of the visible text where it stands at or before `offset` (the
+  // caret's reading: the answer costs what lies around the caret), else from the body's start.
+  static ElementStack At(std::string_view html, std::size_t offset,
+                         const VisibleTextReader& near);
 
   // A tag read, its name as the tokenizer gives it ("/" in front of an end tag), [begin, end)
   // where it stands.

@@ -620,7 +620,7 @@ bool IsText(const html::Token& token) {
 // away would take that text into the line's paragraph, and no writing of the body shows the
 // tab on that line with the text after it where it stood.
 bool BeforeTabOfNoTable(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                        std::size_t caret) {
+                        std::size_t caret, const html::VisibleTextReader& start) {
   if (caret < 2 || caret + 1 >= characters.size()) return false;
   const VisibleCharacter& gone = characters[caret - 1];
   const VisibleCharacter& tab = characters[caret];
@@ -629,7 +629,7 @@ bool BeforeTabOfNoTable(std::string_view html, const std::vector<VisibleCharacte
   if (ParagraphEndBeforeCell(html, gone.offset, tab.offset, characters[caret + 1].offset)) {
     return false;
   }
-  return !TableOpenAt(html, tab.offset);
+  return !TableOpenAt(html, tab.offset, start);
 }
 
 // Backspace right after a rule (rule.h): the rule goes alone, checked as any key's way, and
@@ -649,7 +649,7 @@ bool TakeRuleBefore(std::string& html, KeyPlace& place) {
   // paragraph's end tag takes its place, as a browser writes the paragraph once the rule is gone.
   // Where none is open, a rule's own line break goes with it: the lines join (EraseBeforeInHtml).
   std::vector<Changes> ways{{*rule}};
-  if (ParagraphOpenAt(html, place.start, rule->begin, place.first)) {
+  if (ParagraphOpenAt(html, place.start, rule->begin)) {
     ways.insert(ways.begin(), {Change{rule->begin, rule->end, "</p>"}});
   }
   if (ownLineBreak) ways.resize(ways.size() - 1);
@@ -662,7 +662,7 @@ bool TakeRuleBefore(std::string& html, KeyPlace& place) {
 
 // Backspace's rule of where it changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                 std::size_t caret, std::size_t contentEnd, const html::Tokenizer& tokens) {
+                 std::size_t caret, std::size_t contentEnd, const html::VisibleTextReader& start) {
   if (caret == 0) return true;
   const VisibleCharacter& gone = characters[caret - 1];
   const bool lineBreak = gone.text == kLineBreak;
@@ -671,8 +671,8 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   // goes as any character does.)
   if (gone.madeByMarkup && !lineBreak) return true;
   if (!lineBreak) return JoinsStrayBytes(html, characters, caret);
-  if (JoinCannotShow(html, characters, caret, tokens)) return true;
-  if (BeforeTabOfNoTable(html, characters, caret)) return true;
+  if (JoinCannotShow(html, characters, caret, start)) return true;
+  if (BeforeTabOfNoTable(html, characters, caret, start)) return true;
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
   const std::optional<std::string> part = FirstTablePart(html, gone.offset, next);
   return part && (gone.madeByMarkup || !part->starts_with('/'));
@@ -712,7 +712,7 @@ bool BackspaceTakesRuleAt(std::string_view html, std::size_t caret) {
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret) {
   if (BackspaceTakesRuleAt(html, caret)) return false;
   const KeyPlace place = WholeBodyPlace(html, caret);
-  return KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start.Tokens());
+  return KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start);
 }
 
 std::size_t EndStrayMarkupBefore(std::string& html,
@@ -961,7 +961,7 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   if (place.first + caret == 0) return 0;
-  if (caret == 0 || KeepsBefore(html, characters, caret, place.contentEnd, place.start.Tokens())) {
+  if (caret == 0 || KeepsBefore(html, characters, caret, place.contentEnd, place.start)) {
     return place.first + caret;
   }
   const VisibleCharacter& gone = characters[caret - 1];

@@ -371,7 +371,7 @@ bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleChar
 // and would go with it into the block before; the tab cannot go alone.
 bool JoinsTextAfterCellsOfNoTable(std::string_view html,
                                   const std::vector<VisibleCharacter>& characters,
-                                  std::size_t caret) {
+                                  std::size_t caret, const html::VisibleTextReader& start) {
   const VisibleCharacter& gone = characters[caret - 1];
   const std::vector<CopiedToken> between = Pieces(html, gone.offset, characters[caret].offset);
   if (std::any_of(between.begin(), between.end(), [](const CopiedToken& piece) {
@@ -382,7 +382,7 @@ bool JoinsTextAfterCellsOfNoTable(std::string_view html,
   for (std::size_t k = caret + 1; k + 1 < characters.size(); ++k) {
     if (characters[k].text == kLineBreak) return false;
     if (IsCellTab(characters[k])) {
-      return characters[k + 1].text != kLineBreak && !TableOpenAt(html, characters[k].offset);
+      return characters[k + 1].text != kLineBreak && !TableOpenAt(html, characters[k].offset, start);
     }
   }
   return false;
@@ -391,12 +391,12 @@ bool JoinsTextAfterCellsOfNoTable(std::string_view html,
 }  // namespace
 
 bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                    std::size_t caret, const html::Tokenizer& tokens) {
+                    std::size_t caret, const html::VisibleTextReader& start) {
   if (caret == 0 || caret >= characters.size()) return false;
   const VisibleCharacter& gone = characters[caret - 1];
   if (gone.text != kLineBreak || !gone.madeByMarkup) return false;
-  return JoinsRawTextWithMarkup(html, characters, caret, tokens) ||
-         JoinsTextAfterCellsOfNoTable(html, characters, caret);
+  return JoinsRawTextWithMarkup(html, characters, caret, start.Tokens()) ||
+         JoinsTextAfterCellsOfNoTable(html, characters, caret, start);
 }
 
 namespace {
@@ -1068,8 +1068,8 @@ class LineJoin {
 
 }  // namespace
 
-bool TableOpenAt(std::string_view html, std::size_t offset) {
-  return html::ElementStack::At(html, offset).IsOpen("table");
+bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleTextReader& near) {
+  return html::ElementStack::At(html, offset, near).IsOpen("table");
 }
 
 std::vector<Changes> LineJoins(std::string_view html,

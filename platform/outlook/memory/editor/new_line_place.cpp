@@ -94,10 +94,7 @@ std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offs
                                          bool (*wanted)(std::string_view block)) {
   // The innermost block open at the offset, read from the caret's reading, which knows the
   // blocks open where it stands, so that what lies before it is not read.
-  const html::ElementStack around =
-      near.Offset() <= offset
-          ? html::ElementStack::At(html, offset, near.OpenBlocks(), near.Tokens())
-          : html::ElementStack::At(html, offset);
+  const html::ElementStack around = html::ElementStack::At(html, offset, near);
   const std::vector<html::OpenElement> elements = around.Elements();
   std::optional<std::size_t> innermost;
   for (std::size_t i = 0; i < elements.size(); ++i) {
