@@ -14,7 +14,7 @@
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/line_join.h"
 #include "platform/outlook/memory/editor/new_line_place.h"
-#include "platform/outlook/memory/editor/rule.h"
+#include "platform/outlook/memory/editor/horizontal_rule.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/outlook/memory/editor/text.h"
 #include "platform/vb/utf8.h"
@@ -632,8 +632,8 @@ bool BeforeTabOfNoTable(std::string_view html, const std::vector<VisibleCharacte
   return !TableOpenAt(html, tab.offset, start);
 }
 
-// Backspace right after a rule (rule.h): the rule goes alone, checked as any key's way, and
-// what shows stays as it was. False where no rule stands there, or no way shows as meant.
+// Backspace right after a rule (horizontal_rule.h): the rule goes alone, checked as any key's
+// way, and what shows stays as it was. False where no rule stands there, or no way shows as meant.
 bool TakeRuleBefore(std::string& html, KeyPlace& place) {
   const std::size_t caret = place.caret;
   if (caret == 0 && place.first > 0) return false;
@@ -972,8 +972,9 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
       caret >= 2 ? EndOf(characters[caret - 2]) : place.contentStart;
   std::vector<Changes> ways;
   if (gone.madeByMarkup) {
-    // The line break a rule makes after text is the rule's: it goes with the rule (rule.h),
-    // before the lines are joined otherwise (which would move the line up past the rule).
+    // The line break a rule makes after text is the rule's: it goes with the rule
+    // (horizontal_rule.h), before the lines are joined otherwise (which would move the line up past
+    // the rule).
     if (const std::optional<Change> rule = RuleBefore(html, gone.offset, EndOf(gone))) {
       ways.push_back({*rule});
     }

@@ -47,8 +47,8 @@ struct CopiedToken {
 };
 
 // The tokens read on by `tokens` to `to`, at most `most` of them.
-std::vector<CopiedToken> PiecesReadBy(html::Tokenizer tokens, std::string_view html, std::size_t to,
-                                      std::size_t most = SIZE_MAX) {
+std::vector<CopiedToken> CopiedTokensReadBy(html::Tokenizer tokens, std::string_view html,
+                                            std::size_t to, std::size_t most = SIZE_MAX) {
   std::vector<CopiedToken> pieces;
   for (html::Token token = tokens.Next(html, to);
        token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
@@ -59,9 +59,9 @@ std::vector<CopiedToken> PiecesReadBy(html::Tokenizer tokens, std::string_view h
 }
 
 // The tokens between two offsets, at most `most` of them (what lies further is not wanted).
-std::vector<CopiedToken> Pieces(std::string_view html, std::size_t from, std::size_t to,
-                                std::size_t most = SIZE_MAX) {
-  return PiecesReadBy(html::Tokenizer(from), html, to, most);
+std::vector<CopiedToken> CopiedTokens(std::string_view html, std::size_t from, std::size_t to,
+                                      std::size_t most = SIZE_MAX) {
+  return CopiedTokensReadBy(html::Tokenizer(from), html, to, most);
 }
 
 // `tokens` read on to `offset`, which is then where it stands (or the text's end, before it).
@@ -81,14 +81,26 @@ TextKind TextKindOf(const html::Tokenizer& tokens) {
   return TextKind::kMarkup;
 }
 
+// Text written onto `out` with each "<" and "&" as a reference, so that none of them starts a tag
+// or a reference where markup is read (">" and quote marks show as they stand in text).
+void AppendStrayMarkupEscaped(std::string_view text, std::string& out) {
+  for (const char c : text) {
+    if (c == '<') {
+      out += "&lt;";
+    } else if (c == '&') {
+      out += "&amp;";
+    } else {
+      out += c;
+    }
+  }
+}
+
 // Text that shows as `shown` where it is read as `kind`: "<" and "&" written as references
 // where markup or references would be read, else as they stand.
 std::string WrittenAs(std::string_view shown, TextKind kind) {
   if (kind == TextKind::kAsWritten) return std::string(shown);
   std::string out;
-  for (const char c : shown) {
-    out += c == '<' ? std::string("&lt;") : c == '&' ? std::string("&amp;") : std::string(1, c);
-  }
+  AppendStrayMarkupEscaped(shown, out);
   return out;
 }
 
@@ -198,7 +210,7 @@ bool EndsAllBegunFrom(html::ElementStack reading, std::string_view html, std::si
 // Whether a block's start tag stands between the offsets (the document's own tags, which HTML
 // takes for nothing in the body, begin none).
 bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
-  const std::vector<CopiedToken> pieces = Pieces(html, from, to);
+  const std::vector<CopiedToken> pieces = CopiedTokens(html, from, to);
   return std::any_of(pieces.begin(), pieces.end(), [](const CopiedToken& piece) {
     return piece.IsTag() && !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br" &&
            !IsDocumentsOwn(piece.Element());
@@ -229,18 +241,14 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   };
   std::vector<Open> open;
   MovedLine line;
-  for (const CopiedToken& piece : Pieces(html, from, to)) {
+  for (const CopiedToken& piece : CopiedTokens(html, from, to)) {
     if (!piece.whiteSpace || piece.end > shownFrom) {
       const std::string_view written = html.substr(piece.begin, piece.end - piece.begin);
       line.text += written;
       if (piece.kind != html::TokenKind::kText) {
         line.strayEscaped += written;
       } else {
-        for (const char c : written) {
-          line.strayEscaped += c == '<'   ? std::string("&lt;")
-                               : c == '&' ? std::string("&amp;")
-                                          : std::string(1, c);
-        }
+        AppendStrayMarkupEscaped(written, line.strayEscaped);
       }
     }
     if (!piece.IsTag() || html::IsVoid(piece.Element())) continue;
@@ -341,7 +349,7 @@ namespace {
 
 // Whether a table's tag stands in [from, to).
 bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
-  const std::vector<CopiedToken> pieces = Pieces(html, from, to);
+  const std::vector<CopiedToken> pieces = CopiedTokens(html, from, to);
   return std::any_of(pieces.begin(), pieces.end(), [](const CopiedToken& piece) {
     return piece.IsTag() && html::IsTablePart(piece.Element());
   });
@@ -359,7 +367,7 @@ bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleChar
     ++k;
   }
   if (k == caret) return false;
-  const std::vector<CopiedToken> line = Pieces(html, EndOf(gone), EndOf(characters[k - 1]));
+  const std::vector<CopiedToken> line = CopiedTokens(html, EndOf(gone), EndOf(characters[k - 1]));
   return std::any_of(line.begin(), line.end(), [](const CopiedToken& piece) {
     return (piece.IsTag() && !BreaksLine(piece)) || piece.kind == html::TokenKind::kComment;
   });
@@ -373,7 +381,7 @@ bool JoinsTextAfterCellsOfNoTable(std::string_view html,
                                   const std::vector<VisibleCharacter>& characters,
                                   std::size_t caret, const html::VisibleTextReader& start) {
   const VisibleCharacter& gone = characters[caret - 1];
-  const std::vector<CopiedToken> between = Pieces(html, gone.offset, characters[caret].offset);
+  const std::vector<CopiedToken> between = CopiedTokens(html, gone.offset, characters[caret].offset);
   if (std::any_of(between.begin(), between.end(), [](const CopiedToken& piece) {
         return BreaksLine(piece) && !piece.IsEndTag() && piece.Element() != "br";
       })) {
@@ -401,6 +409,21 @@ bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& 
 
 namespace {
 
+// The two choices of how the moved line's text is written, tried in their order: a stray "<" or
+// "&" as it stands or as a reference; its white space as written, kept as it showed where it was
+// preformatted (hard blanks, tabs), or each run as one blank (WhiteSpaceAs).
+enum class StrayMarkup { kAsWritten, kEscaped };
+enum class WhiteSpace { kAsWritten, kKept, kOneBlankARun };
+
+// What the markup after a moved line that shows nothing leaves open, as it is passed.
+struct PassedAfterLine {
+  // Inline elements begun after the line that wait for their end tags, holding nothing so far.
+  std::vector<std::string_view> holdingNothing;
+  // The elements the line left open (name, start tag) whose end tags are still to come.
+  std::vector<std::pair<std::string, std::string>> stillOpen;
+  std::size_t openEndsTo = 0;  // past the last end tag of those passed, or 0
+};
+
 // Backspace's join at one caret, worked out in the order a reader follows it: where the second
 // line starts and ends, the markup that moves, where it goes among the first line's elements,
 // what it leaves empty (which goes too), and the ways of writing all that.
@@ -415,7 +438,7 @@ class LineJoin {
         contentEnd_(contentEnd),
         start_(start),
         tokens_(start.Tokens()),
-        fromBodyStart_(fromContentStart || characters.front().offset <= kReadFromStartWithin),
+        nearBodyStart_(fromContentStart || characters.front().offset <= kReadFromStartWithin),
         gone_(characters[caret - 1]) {}
 
   std::vector<Changes> Ways() {
@@ -436,7 +459,7 @@ class LineJoin {
   // costs what lies around the caret. The stack is kept and read on, as the questions come
   // mostly in the order of their offsets.
   const html::ElementStack& ElementsOpenAt(std::size_t at) const {
-    const bool fromStart = fromBodyStart_ || at < tokens_.Offset();
+    const bool fromStart = nearBodyStart_ || at < tokens_.Offset();
     if (!openAt_ || at < openTokens_.Offset() || openFromStart_ != fromStart) {
       openAt_ =
           fromStart ? html::ElementStack() : html::ElementStack::OfReading(start_.OpenBlocks());
@@ -458,7 +481,7 @@ class LineJoin {
     scanFrom_ = ownBreak_ ? EndOf(gone_) : gone_.offset;
     if (next_ < scanFrom_) return false;
     const bool emptyLast = caret_ == characters_.size() || IsCellTab(characters_[caret_]);
-    between_ = Pieces(html_, scanFrom_, next_);
+    between_ = CopiedTokens(html_, scanFrom_, next_);
     if (emptyLast) {
       const auto breakTag = std::find_if(
           between_.begin(), between_.end(),
@@ -535,8 +558,8 @@ class LineJoin {
     // A <br> there showed nothing, the line's end standing right after it (the last line of a
     // table's cell); once the line is gone it would hold an empty one: it goes with the line.
     const CopiedToken& lineBlock = between_[lastBreaking_];
-    for (const CopiedToken& piece :
-         Pieces(html_, k > caret_ ? EndOf(characters_[k - 1]) : lineStart_, lineBreak.offset)) {
+    for (const CopiedToken& piece : CopiedTokens(
+             html_, k > caret_ ? EndOf(characters_[k - 1]) : lineStart_, lineBreak.offset)) {
       if (piece.IsTag() && piece.name == "br") {
         lineEnd_ = piece.begin;
         breakEnd_ = piece.end;
@@ -597,7 +620,7 @@ class LineJoin {
     // text it would show as a blank: it goes.
     insertAt_ = scanFrom_;
     Changes spaceSeen;
-    for (const CopiedToken& piece : Pieces(html_, scanFrom_, next_)) {
+    for (const CopiedToken& piece : CopiedTokens(html_, scanFrom_, next_)) {
       if (piece.Passable()) {
         if (piece.whiteSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
         continue;
@@ -626,9 +649,9 @@ class LineJoin {
         break;
       }
     }
-    known_ = blockFrom || fromBodyStart_;
+    known_ = blockFrom || nearBodyStart_;
     firstLineEnd_ = caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : scanFrom_;
-    readFrom_ = std::min(fromBodyStart_ ? 0 : blockFrom.value_or(characters_.front().offset),
+    readFrom_ = std::min(nearBodyStart_ ? 0 : blockFrom.value_or(characters_.front().offset),
                          firstLineEnd_);
     reading_ = ElementsOpenAfter(html_, readFrom_, insertAt_);
     openWhereMoved_ = InlineElements(reading_);
@@ -662,9 +685,9 @@ class LineJoin {
   void TakeEndTagsOfWhatLineLeftOpen() {
     takenFrom_ = lineStart_;
     takenTo_ = breakEnd_;
-    after_ = rawLine_ ? PiecesReadBy(ReadOnTo(atLine_, html_, breakEnd_), html_, contentEnd_,
+    after_ = rawLine_ ? CopiedTokensReadBy(ReadOnTo(atLine_, html_, breakEnd_), html_, contentEnd_,
                                      kMostTagsAfter)
-                      : Pieces(html_, breakEnd_, contentEnd_, kMostTagsAfter);
+                      : CopiedTokens(html_, breakEnd_, contentEnd_, kMostTagsAfter);
     reopened_ = moved_->reopened;
     if (reopened_.empty()) return;
     std::size_t at = 0;
@@ -697,28 +720,35 @@ class LineJoin {
     }
   }
 
-  // After the line, inline elements that hold nothing show nothing ("<span></span>", or one the
-  // block's end closes): they go with the block they stand in. Not those HTML opens again in
-  // the blocks after (formatting ones), nor void ones (an image).
-  // So do the end tags of the elements the line left open: where they go with the block, those
-  // elements are not opened again.
-  bool ShowsNothing(const CopiedToken& piece) {
+  // Whether markup after the line, with what was passed before it, shows nothing: inline
+  // elements that hold nothing ("<span></span>", or one the block's end closes), which go with
+  // the block they stand in (not those HTML opens again in the blocks after, formatting ones,
+  // nor void ones, an image); the end tags of the elements the line left open, which, where they
+  // go with the block, are not opened again.
+  bool ShowsNothing(const CopiedToken& piece, const PassedAfterLine& passed) const {
     if (piece.Passable()) return true;
     if (!piece.IsTag() || BreaksLine(piece)) return false;
     const std::string_view name = piece.Element();
     if (piece.IsEndTag()) {
-      if (!holdingNothing_.empty() && holdingNothing_.back() == name) {
-        holdingNothing_.pop_back();
-        return true;
-      }
-      if (stillOpen_.empty() || stillOpen_.back().first != name) return false;
-      stillOpen_.pop_back();
-      openEndsTo_ = piece.end;
-      return true;
+      return (!passed.holdingNothing.empty() && passed.holdingNothing.back() == name) ||
+             (!passed.stillOpen.empty() && passed.stillOpen.back().first == name);
     }
-    if (IsFormatting(name) || html::IsVoid(name)) return false;
-    holdingNothing_.push_back(name);
-    return true;
+    return !IsFormatting(name) && !html::IsVoid(name);
+  }
+
+  // Passes markup after the line that shows nothing (ShowsNothing): an inline element begun
+  // waits for its end tag; an end tag ends the element it belongs to.
+  static void Pass(const CopiedToken& piece, PassedAfterLine& passed) {
+    if (piece.Passable()) return;
+    const std::string_view name = piece.Element();
+    if (!piece.IsEndTag()) {
+      passed.holdingNothing.push_back(name);
+    } else if (!passed.holdingNothing.empty() && passed.holdingNothing.back() == name) {
+      passed.holdingNothing.pop_back();
+    } else {
+      passed.stillOpen.pop_back();
+      passed.openEndsTo = piece.end;
+    }
   }
 
   // A block the line leaves empty goes, though elements the line left open are opened again:
@@ -727,7 +757,7 @@ class LineJoin {
     before_.assign(between_.begin(),
                    between_.begin() + static_cast<std::ptrdiff_t>(lastBreaking_) + 1);
     const bool afterReachesEnd = after_.size() < kMostTagsAfter;
-    if (!reopened_.empty()) stillOpen_ = moved_->left;
+    if (!reopened_.empty()) passed_.stillOpen = moved_->left;
     // The first character the line leaves after it, which keeps the blocks that hold it (white
     // space that shows in preformatted text too).
     std::size_t nextShown = SIZE_MAX;
@@ -746,11 +776,14 @@ class LineJoin {
       }
       while (!before_.empty() && before_.back().end > takenFrom_) before_.pop_back();
       // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
-      while (afterAt_ < after_.size() &&
-             (ShowsNothing(after_[afterAt_]) ||
-              (after_[afterAt_].IsEndTag() && html::IsTablePart(after_[afterAt_].Element()) &&
-               !ElementsOpenAt(after_[afterAt_].begin).IsOpen(after_[afterAt_].Element())))) {
-        ++afterAt_;
+      for (; afterAt_ < after_.size(); ++afterAt_) {
+        const CopiedToken& piece = after_[afterAt_];
+        if (ShowsNothing(piece, passed_)) {
+          Pass(piece, passed_);
+        } else if (!piece.IsEndTag() || !html::IsTablePart(piece.Element()) ||
+                   ElementsOpenAt(piece.begin).IsOpen(piece.Element())) {
+          break;
+        }
       }
       const std::optional<std::size_t> around = StartTagBeforeTaken();
       if (!around) break;
@@ -759,9 +792,9 @@ class LineJoin {
       if (!TakeElement(open, afterReachesEnd)) break;
       before_.resize(*around);
     }
-    if (openEndsTo_ > 0 && takenTo_ >= openEndsTo_) {
+    if (passed_.openEndsTo > 0 && takenTo_ >= passed_.openEndsTo) {
       reopened_.clear();
-      for (const auto& each : stillOpen_) reopened_ += each.second;
+      for (const auto& each : passed_.stillOpen) reopened_ += each.second;
     }
   }
 
@@ -813,10 +846,11 @@ class LineJoin {
       ++afterAt_;
     } else if (endsWithBlock) {
       takenFrom_ = open.begin;
-    } else if (afterAt_ == after_.size() ? afterReachesEnd
-                                         : EndsAt(name, after_[afterAt_]) &&
-                                               (!after_[afterAt_].IsEndTag() ||
-                                                ElementsOpenAt(open.begin).IsOpen(after_[afterAt_].Element()))) {
+    } else if (afterAt_ == after_.size()
+                   ? afterReachesEnd
+                   : EndsAt(name, after_[afterAt_]) &&
+                         (!after_[afterAt_].IsEndTag() ||
+                          ElementsOpenAt(open.begin).IsOpen(after_[afterAt_].Element()))) {
       // A paragraph or entry whose end tag was left out ends at the next block's tag (an end
       // tag only of a block that is open), and what held it may then end too.
       takenFrom_ = open.begin;
@@ -864,7 +898,7 @@ class LineJoin {
     into_ = TextKindOf(ReadOnTo(tokens_, html_, movedTextAt_));
     if (!rawLine_ && into_ == TextKind::kMarkup) return true;
     if (into_ != TextKind::kMarkup) {
-      const std::vector<CopiedToken> movedPieces = Pieces(moved_->text, 0, moved_->text.size());
+      const std::vector<CopiedToken> movedPieces = CopiedTokens(moved_->text, 0, moved_->text.size());
       if (std::any_of(movedPieces.begin(), movedPieces.end(), [](const CopiedToken& piece) {
             return piece.IsTag() || piece.kind == html::TokenKind::kComment;
           })) {
@@ -927,7 +961,7 @@ class LineJoin {
   Changes LineEndSpace() const {
     Changes changes;
     if (caret_ >= 2 && EndOf(characters_[caret_ - 2]) <= gone_.offset) {
-      for (const CopiedToken& piece : Pieces(html_, EndOf(characters_[caret_ - 2]), gone_.offset)) {
+      for (const CopiedToken& piece : CopiedTokens(html_, EndOf(characters_[caret_ - 2]), gone_.offset)) {
         if (piece.whiteSpace) changes.push_back({piece.begin, piece.end, {}});
       }
     }
@@ -963,9 +997,9 @@ class LineJoin {
   // first line's paragraph may end there instead, its end tag gone: the line break the first
   // one's end tag made beside the one that follows ("<p>A</p><p>B</tr>") would show.
   std::optional<Change> FirstParagraphEnd() const {
-    const std::vector<CopiedToken> atBreak = Pieces(html_, gone_.offset, EndOf(gone_), 1);
+    const std::vector<CopiedToken> atBreak = CopiedTokens(html_, gone_.offset, EndOf(gone_), 1);
     if (ownBreak_ || atBreak.empty() || atBreak.front().name != "/p") return std::nullopt;
-    const std::vector<CopiedToken> taken = Pieces(html_, takenFrom_, takenTo_);
+    const std::vector<CopiedToken> taken = CopiedTokens(html_, takenFrom_, takenTo_);
     const auto named = [&](std::string_view name) {
       return std::any_of(taken.begin(), taken.end(),
                          [&](const CopiedToken& piece) { return piece.name == name; });
@@ -981,30 +1015,46 @@ class LineJoin {
     const std::vector<std::string> leftBehind = LeftBehind();
     const std::optional<Change> firstParagraphEnd = FirstParagraphEnd();
     std::vector<Changes> ways;
-    for (int way = 0; way < 6; ++way) {
+    for (const StrayMarkup stray : {StrayMarkup::kAsWritten, StrayMarkup::kEscaped}) {
       // A stray "<" or "&" is written as a reference only where as it stands it would not show.
-      const std::string& line = way < 3 ? moved_->text : moved_->strayEscaped;
-      if (way >= 3 && line == moved_->text) break;
-      const int whiteSpace = way % 3;
-      const std::string text = whiteSpace == 0 ? line : WhiteSpaceAs(line, whiteSpace == 1);
-      if (whiteSpace > 0 && (text == line || into_ != TextKind::kMarkup)) continue;
-      for (const bool keepPreLine : {false, true}) {
-        if (keepPreLine && !preformattedStart) continue;
-        for (const std::string& left : leftBehind) {
-          Changes changes = lineEndSpace;
-          changes.insert(changes.end(), spaceBeforeInsert_.begin(), spaceBeforeInsert_.end());
-          changes.push_back({movedTextAt_, movedTextAt_, endedBeforeLine_ + text});
-          if (ownBreak_) changes.push_back({gone_.offset, EndOf(gone_), {}});
-          changes.push_back({takenFrom_, takenTo_, keepPreLine ? "\n" + left : left});
-          ways.push_back(changes);
-          if (firstParagraphEnd) {
-            changes.push_back(*firstParagraphEnd);
-            ways.push_back(std::move(changes));
-          }
+      const std::string& line =
+          stray == StrayMarkup::kAsWritten ? moved_->text : moved_->strayEscaped;
+      if (stray == StrayMarkup::kEscaped && line == moved_->text) break;
+      for (const WhiteSpace whiteSpace :
+           {WhiteSpace::kAsWritten, WhiteSpace::kKept, WhiteSpace::kOneBlankARun}) {
+        const std::string text = whiteSpace == WhiteSpace::kAsWritten
+                                     ? line
+                                     : WhiteSpaceAs(line, whiteSpace == WhiteSpace::kKept);
+        if (whiteSpace != WhiteSpace::kAsWritten && (text == line || into_ != TextKind::kMarkup)) {
+          continue;
         }
+        AddWays(text, preformattedStart, lineEndSpace, leftBehind, firstParagraphEnd, ways);
       }
     }
     return ways;
+  }
+
+  // The ways of writing the moved line as `text`: where it was taken from a preformatted
+  // element's start, with the line break that element drops or without; with each of what it
+  // leaves behind; with the first line's paragraph ended or not.
+  void AddWays(const std::string& text, bool preformattedStart, const Changes& lineEndSpace,
+               const std::vector<std::string>& leftBehind,
+               const std::optional<Change>& firstParagraphEnd, std::vector<Changes>& ways) const {
+    for (const bool keepPreLine : {false, true}) {
+      if (keepPreLine && !preformattedStart) continue;
+      for (const std::string& left : leftBehind) {
+        Changes changes = lineEndSpace;
+        changes.insert(changes.end(), spaceBeforeInsert_.begin(), spaceBeforeInsert_.end());
+        changes.push_back({movedTextAt_, movedTextAt_, endedBeforeLine_ + text});
+        if (ownBreak_) changes.push_back({gone_.offset, EndOf(gone_), {}});
+        changes.push_back({takenFrom_, takenTo_, keepPreLine ? "\n" + left : left});
+        ways.push_back(changes);
+        if (firstParagraphEnd) {
+          changes.push_back(*firstParagraphEnd);
+          ways.push_back(std::move(changes));
+        }
+      }
+    }
   }
 
   std::string_view html_;
@@ -1013,9 +1063,9 @@ class LineJoin {
   std::size_t contentEnd_;
   const html::VisibleTextReader& start_;
   const html::Tokenizer& tokens_;
-  // The tags are read from the body's start, which is near (or where the key's characters
-  // begin).
-  bool fromBodyStart_;
+  // The key's characters begin at the content's start or within kReadFromStartWithin bytes of
+  // the body's start: the tags before them are read from the body's start, which costs little.
+  bool nearBodyStart_;
   const VisibleCharacter& gone_;  // the line break the join takes away
 
   // The second line.
@@ -1056,9 +1106,7 @@ class LineJoin {
   std::vector<CopiedToken> after_;   // the tags after the line
   std::size_t afterAt_ = 0;          // the first of them not taken
   std::string reopened_;             // start tags of what the line left open, written again
-  std::vector<std::string_view> holdingNothing_;
-  std::vector<std::pair<std::string, std::string>> stillOpen_;
-  std::size_t openEndsTo_ = 0;
+  PassedAfterLine passed_;            // the markup after the line passed so far
 
   // The elements open at the offset last asked about (ElementsOpenAt), and the tokens read there.
   mutable std::optional<html::ElementStack> openAt_;

@@ -1,4 +1,4 @@
-#include "platform/outlook/memory/editor/rule.h"
+#include "platform/outlook/memory/editor/horizontal_rule.h"
 
 #include <optional>
 
