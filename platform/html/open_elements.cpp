@@ -90,7 +90,7 @@ void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace, std::size
   } else if (number >= kFirstOtherName && !keepsWhiteSpace && OpenCount(number) == 0) {
     return;  // it matters only inside one of its name that keeps white space
   }
-  store_->push_back({number, keepsWhiteSpace, top_, begin});
+  store_->push_back({number, top_, begin, keepsWhiteSpace});
   top_ = static_cast<std::uint32_t>(store_->size() - 1);
   ++OpenCountToChange(number);
 }

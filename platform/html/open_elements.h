@@ -71,12 +71,14 @@ class OpenElements {
 
   static constexpr std::uint32_t kNoElement = UINT32_MAX;
 
-  // An open element, with the one opened before it that is still open.
+  // An open element, with the one opened before it that is still open, and where its start tag
+  // begins (packed with its one flag, so that the record stays 16 bytes: each element read is
+  // kept while a reading that may stand inside it is).
   struct Element {
     std::uint32_t name;
-    bool keepsWhiteSpace;
     std::uint32_t below;
-    std::size_t begin;
+    std::uint64_t begin : 63;
+    std::uint64_t keepsWhiteSpace : 1;
   };
   // The names other than blocks and a table's parts that were kept, numbered, and how many of each
   // are open.
