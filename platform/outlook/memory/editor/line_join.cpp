@@ -19,14 +19,13 @@
 
 namespace outlook::memory {
 
-namespace {
-
-using html::kLineBreak;
-
-// The tab that ends a cell, which ends a line of the cell's text as a line break does.
 bool IsCellTab(const VisibleCharacter& character) {
   return character.madeByMarkup && character.text == "\t";
 }
+
+namespace {
+
+using html::kLineBreak;
 
 // A token kept past the tokenizer's next one: its name copied.
 struct CopiedToken {

@@ -20,6 +20,9 @@
 
 namespace outlook::memory {
 
+// The tab that ends a cell, which ends a line of the cell's text as a line break does.
+bool IsCellTab(const VisibleCharacter& character);
+
 // The ways of the join at the caret, where the character before it is a line break between two
 // blocks (or a <br> or preformatted line break that a block's start follows), to be tried in
 // order: they differ only in how the moved text's white space is written (as it stands; kept as
