@@ -497,7 +497,9 @@ bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& b
   const auto given = Declarations(block.style);
   const auto spans = Declarations(carried);
   return !spans.empty() && std::all_of(spans.begin(), spans.end(), [&](const auto& declaration) {
-    const auto& [property, value] = declaration;
+    // Named apart: clang 14 lets no lambda capture a structured binding.
+    const auto& property = declaration.first;
+    const auto& value = declaration.second;
     if (std::find(kLetters.begin(), kLetters.end(), property) == kLetters.end()) return false;
     return std::any_of(given.begin(), given.end(), [&](const auto& each) {
       return (each.first == property && each.second == value) ||
