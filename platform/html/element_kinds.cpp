@@ -7,7 +7,6 @@ namespace html {
 
 static_assert(std::is_sorted(std::begin(kBlocks), std::end(kBlocks)));
 static_assert(std::is_sorted(std::begin(kTableParts), std::end(kTableParts)));
-static_assert(std::all_of(std::begin(kHeadings), std::end(kHeadings), IsHeading));
 
 bool IsTablePart(std::string_view name) {
   return std::binary_search(std::begin(kTableParts), std::end(kTableParts), name);

@@ -19,10 +19,7 @@ inline constexpr std::string_view kBlocks[] = {
 inline constexpr std::string_view kTableParts[] = {"caption", "table", "tbody", "td",
                                                    "tfoot",   "th",    "thead", "tr"};
 
-// The headings, h1 to h6.
-inline constexpr std::string_view kHeadings[] = {"h1", "h2", "h3", "h4", "h5", "h6"};
-
-// One of kHeadings.
+// h1 to h6.
 constexpr bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
 }

@@ -82,7 +82,7 @@ std::uint32_t& OpenElements::OpenCountToChange(std::uint32_t number) {
                                   : OwnOtherNames().open[number - kFirstOtherName];
 }
 
-void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace) {
+void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace, std::size_t begin) {
   std::uint32_t number = NumberOf(name);
   if (number == kNoNumber) {
     if (!keepsWhiteSpace) return;
@@ -90,7 +90,7 @@ void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace) {
   } else if (number >= kFirstOtherName && !keepsWhiteSpace && OpenCount(number) == 0) {
     return;  // it matters only inside one of its name that keeps white space
   }
-  store_->push_back({number, keepsWhiteSpace, top_});
+  store_->push_back({number, top_, begin, keepsWhiteSpace});
   top_ = static_cast<std::uint32_t>(store_->size() - 1);
   ++OpenCountToChange(number);
 }
@@ -101,14 +101,21 @@ std::string_view OpenElements::InnermostBlockOrTablePart() const {
   return number < kBlocksAndTableParts.size() ? kBlocksAndTableParts[number] : std::string_view();
 }
 
+std::vector<OpenElements::OpenBlock> OpenElements::BlocksAndTablePartsOpen() const {
+  std::vector<OpenBlock> open;
+  for (std::uint32_t at = top_; at != kNoElement; at = (*store_)[at].below) {
+    const Element& element = (*store_)[at];
+    if (element.name < kBlocksAndTableParts.size()) {
+      open.push_back({kBlocksAndTableParts[element.name], element.begin});
+    }
+  }
+  std::reverse(open.begin(), open.end());
+  return open;
+}
+
 bool OpenElements::IsOpen(const ElementName& name) const {
   const std::uint32_t number = NumberOf(name);
   return number != kNoNumber && OpenCount(number) > 0;
-}
-
-std::size_t OpenElements::HowManyOpen(const ElementName& name) const {
-  const std::uint32_t number = NumberOf(name);
-  return number == kNoNumber ? 0 : OpenCount(number);
 }
 
 std::size_t OpenElements::Close(const ElementName& name) {

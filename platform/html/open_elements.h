@@ -45,7 +45,8 @@ class OpenElements {
   // A start tag: its element is kept when it is a block or a table's part, when it keeps its
   // white space, or when an element of its name is kept open already, so that its end tag
   // closes this inner one and not that one.
-  void Open(const ElementName& name, bool keepsWhiteSpace);
+  // `begin`: where its start tag stands.
+  void Open(const ElementName& name, bool keepsWhiteSpace, std::size_t begin = 0);
   // An end tag: closes the last element of the name kept open and every element opened inside
   // it; how many of those kept their white space. Nothing where none of the name is open (an
   // inline element's end tag, or one whose start tag never came).
@@ -55,8 +56,12 @@ class OpenElements {
   std::string_view InnermostBlockOrTablePart() const;
   // Whether an element of the name is open.
   bool IsOpen(const ElementName& name) const;
-  // How many elements of the name are open, one in another.
-  std::size_t HowManyOpen(const ElementName& name) const;
+  // The open blocks and table parts, outermost first, with where their start tags stand.
+  struct OpenBlock {
+    std::string_view name;
+    std::size_t begin;
+  };
+  std::vector<OpenBlock> BlocksAndTablePartsOpen() const;
 
  private:
   static constexpr std::uint32_t kNoNumber = UINT32_MAX;
@@ -66,11 +71,14 @@ class OpenElements {
 
   static constexpr std::uint32_t kNoElement = UINT32_MAX;
 
-  // An open element, with the one opened before it that is still open.
+  // An open element, with the one opened before it that is still open, and where its start tag
+  // begins (packed with its one flag, so that the record stays 16 bytes: each element read is
+  // kept while a reading that may stand inside it is).
   struct Element {
     std::uint32_t name;
-    bool keepsWhiteSpace;
     std::uint32_t below;
+    std::uint64_t begin : 63;
+    std::uint64_t keepsWhiteSpace : 1;
   };
   // The names other than blocks and a table's parts that were kept, numbered, and how many of each
   // are open.

@@ -475,9 +475,9 @@ class Reading {
     if (line_.preformatted > 0) --line_.preformatted;
   }
 
-  void Open(const ElementName& name, bool keepsWhiteSpace) {
+  void Open(const ElementName& name, bool keepsWhiteSpace, std::size_t begin) {
     if (keepsWhiteSpace) BeginPreformatted(DropsLineBreakAfterStartTag(name.Text()));
-    reader_.open_.Open(name, keepsWhiteSpace);
+    reader_.open_.Open(name, keepsWhiteSpace, begin);
   }
   // An end tag closes its element and every element opened inside it, as HTML does: a
   // preformatted element its writer left open ends with the quote or cell that holds it.
@@ -512,7 +512,7 @@ class Reading {
         line_.blockShowsNothing = line_.justEnded = false;
       }
       if (IsCell(name)) line_.cellStart = sink_.Size();
-      Open(element, KeepsWhiteSpace(name, token.style));
+      Open(element, KeepsWhiteSpace(name, token.style), token.begin);
       return;
     }
     if (IsCell(name)) EndCell(token);
@@ -583,10 +583,6 @@ VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
 
 bool VisibleTextReader::IsOpen(std::string_view name) const {
   return open_.IsOpen(ElementName(name));
-}
-
-std::size_t VisibleTextReader::HowManyOpen(std::string_view name) const {
-  return open_.HowManyOpen(ElementName(name));
 }
 
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {

@@ -114,8 +114,8 @@ class VisibleTextReader {
   const Tokenizer& Tokens() const { return tokens_; }
   // Whether a block or a table's part of the name is open where the reading stands.
   bool IsOpen(std::string_view name) const;
-  // How many blocks or table parts of the name are open there, one in another.
-  std::size_t HowManyOpen(std::string_view name) const;
+  // The blocks and table parts open where the reading stands, as the reading keeps them.
+  const OpenElements& OpenBlocks() const { return open_; }
 
   // The writer's state, between characters.
   struct Line {

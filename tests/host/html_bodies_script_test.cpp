@@ -742,6 +742,37 @@ TEST(HtmlBodiesThroughTheHost, AJoinFarIntoABodyWritesWhatItWritesNearItsStart) 
   }
 }
 
+// What is open at an offset is read as HTML holds elements open, the same near the body's start
+// and far into it: blocks of one name nested each count.
+TEST(HtmlBodiesThroughTheHost, WhatIsOpenIsReadAsHtmlHoldsItNearAndFar) {
+  std::string paragraphs;
+  std::string shown;
+  for (int i = 0; i < 1000; ++i) {
+    paragraphs += "<p>Para</p>";
+    shown += "Para\r\n";
+  }
+  // A list left open in a block that holds nested blocks of its name: Backspace at the item
+  // takes the list with the line, far into the body as near its start (where the key's reading
+  // begins inside the inner block).
+  const std::string text(300, 'x');
+  const std::string nested = "<div><div>" + text + "</div><p>A</p><ul><li>Bq</div><p>C</p>";
+  const std::string joined = "<div><div>" + text + "</div><p>ABq</p></div><p>C</p>";
+  const std::string joinedText = text + "\r\nABq\r\nC";
+  ExpectKeysSaved(nested.c_str(), "303", "{BS}", joinedText.c_str(), joined.c_str());
+  ExpectKeysSaved((paragraphs + nested).c_str(), "5303", "{BS}", (shown + joinedText).c_str(),
+                  (paragraphs + joined).c_str());
+  // Enter at a heading's end: the inline elements open in the heading are read by their tags,
+  // a "<p>" in a comment or an attribute being none, however long the heading.
+  ExpectKeysSaved("<h1><b><!-- <p> -->Title</b></h1>", "5", "{ENTER}Z", "Title\r\nZ",
+                  "<h1><b><!-- <p> -->Title</b></h1><div><b>Z<br></b></div>");
+  ExpectKeysSaved("<h1><b title=\"a<p>b\">Title</b></h1>", "5", "{ENTER}Z", "Title\r\nZ",
+                  "<h1><b title=\"a<p>b\">Title</b></h1><div><b title=\"a<p>b\">Z<br></b></div>");
+  const std::string letters(70'000, 'x');
+  ExpectKeysSaved(("<h1><b>" + letters + "</b></h1>").c_str(), "70000", "{ENTER}Z",
+                  (letters + "\r\nZ").c_str(),
+                  ("<h1><b>" + letters + "</b></h1><div><b>Z<br></b></div>").c_str());
+}
+
 // Keys where the body's content starts and in a line longer than a key's neighbourhood reads
 // past the caret, as a person writes a reply to a long thread at its top and breaks a long line:
 // each shows as its one edit at the caret.

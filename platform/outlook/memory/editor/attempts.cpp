@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/html/body.h"
+#include "platform/outlook/memory/editor/line_join.h"
 
 namespace outlook::memory {
 
@@ -26,11 +27,11 @@ std::vector<std::string_view> WithoutRowEndTabs(const std::vector<VisibleCharact
     cellTab.push_back(tab);
   };
   for (std::size_t i = 0; i < from; ++i) {
-    add(characters[i].text, characters[i].madeByMarkup && characters[i].text == "\t");
+    add(characters[i].text, IsCellTab(characters[i]));
   }
   for (const std::string& each : inserted) add(each, false);
   for (std::size_t i = to; i < characters.size(); ++i) {
-    add(characters[i].text, characters[i].madeByMarkup && characters[i].text == "\t");
+    add(characters[i].text, IsCellTab(characters[i]));
   }
   std::vector<std::string_view> kept;
   for (std::size_t i = texts.size(); i-- > 0;) {

@@ -8,11 +8,11 @@
 #include "platform/html/tokenizer.h"
 #include "platform/outlook/memory/editor/attempts.h"
 #include "platform/outlook/memory/editor/backspace_keeps.h"
+#include "platform/outlook/memory/editor/horizontal_rule.h"
 #include "platform/outlook/memory/editor/html_edit.h"
 #include "platform/outlook/memory/editor/line_join.h"
 #include "platform/outlook/memory/editor/mendings.h"
 #include "platform/outlook/memory/editor/paragraph_end_joins.h"
-#include "platform/outlook/memory/editor/rule.h"
 #include "platform/outlook/memory/editor/rule_removal.h"
 #include "platform/outlook/memory/editor/white_space_changes.h"
 
@@ -98,8 +98,9 @@ class BackspaceWays {
   }
 
  private:
-  // The line break a rule makes after text is the rule's: it goes with the rule (rule.h),
-  // before the lines are joined otherwise (which would move the line up past the rule).
+  // The line break a rule makes after text is the rule's: it goes with the rule
+  // (horizontal_rule.h), before the lines are joined otherwise (which would move the line up
+  // past the rule).
   void RuleWithItsLineBreak() {
     if (const std::optional<Change> rule = RuleBefore(html_, gone_.offset, EndOf(gone_))) {
       ways_.push_back({*rule});
@@ -128,8 +129,7 @@ class BackspaceWays {
   }
 
   void ParagraphEndTakenBeforeCell() {
-    if (!lineBreak_ || caret_ + 1 >= characters_.size() || !characters_[caret_].madeByMarkup ||
-        characters_[caret_].text != "\t") {
+    if (!lineBreak_ || caret_ + 1 >= characters_.size() || !IsCellTab(characters_[caret_])) {
       return;
     }
     const std::size_t after = characters_[caret_ + 1].offset;
@@ -211,7 +211,7 @@ class BackspaceWays {
 // Whether Backspace at the place's caret changes nothing (BackspaceKeepsAt).
 bool KeepsAtCaret(std::string_view html, const KeyPlace& place) {
   return place.caret == 0 ||
-         KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start.Tokens());
+         KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start);
 }
 
 // Tries each way in turn, each up the ladder of mending; where none shows as meant (markup

@@ -68,22 +68,22 @@ bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>&
 // away would take that text into the line's paragraph, and no writing of the body shows the
 // tab on that line with the text after it where it stood.
 bool BeforeTabOfNoTable(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                        std::size_t caret) {
+                        std::size_t caret, const html::VisibleTextReader& start) {
   if (caret < 2 || caret + 1 >= characters.size()) return false;
   const VisibleCharacter& gone = characters[caret - 1];
   const VisibleCharacter& tab = characters[caret];
   if (!gone.madeByMarkup || characters[caret - 2].text == kLineBreak) return false;
-  if (!tab.madeByMarkup || tab.text != "\t") return false;
+  if (!IsCellTab(tab)) return false;
   if (ParagraphEndBeforeCell(html, gone.offset, tab.offset, characters[caret + 1].offset)) {
     return false;
   }
-  return !TableOpenAt(html, tab.offset);
+  return !TableOpenAt(html, tab.offset, start);
 }
 
 }  // namespace
 
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                 std::size_t caret, std::size_t contentEnd, const html::Tokenizer& tokens) {
+                 std::size_t caret, std::size_t contentEnd, const html::VisibleTextReader& start) {
   if (caret == 0) return true;
   const VisibleCharacter& gone = characters[caret - 1];
   const bool lineBreak = gone.text == kLineBreak;
@@ -92,8 +92,8 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   // goes as any character does.)
   if (gone.madeByMarkup && !lineBreak) return true;
   if (!lineBreak) return JoinsStrayBytes(html, characters, caret);
-  if (JoinCannotShow(html, characters, caret, tokens)) return true;
-  if (BeforeTabOfNoTable(html, characters, caret)) return true;
+  if (JoinCannotShow(html, characters, caret, start)) return true;
+  if (BeforeTabOfNoTable(html, characters, caret, start)) return true;
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
   const std::optional<std::string> part = FirstTablePart(html, gone.offset, next);
   return part && (gone.madeByMarkup || !part->starts_with('/'));
@@ -102,7 +102,7 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret) {
   if (BackspaceTakesRuleAt(html, caret)) return false;
   const KeyPlace place = WholeBodyPlace(html, caret);
-  return KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start.Tokens());
+  return KeepsBefore(html, place.characters, place.caret, place.contentEnd, place.start);
 }
 
 }  // namespace outlook::memory

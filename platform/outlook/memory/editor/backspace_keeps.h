@@ -6,13 +6,13 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/html/tokenizer.h"
+#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/text.h"
 
 namespace outlook::memory {
 
 // Where Backspace changes nothing (BackspaceKeepsAt), on the body's characters.
 bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                 std::size_t caret, std::size_t contentEnd, const html::Tokenizer& tokens);
+                 std::size_t caret, std::size_t contentEnd, const html::VisibleTextReader& start);
 
 }  // namespace outlook::memory

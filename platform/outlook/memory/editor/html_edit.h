@@ -72,17 +72,18 @@ std::size_t TypeIntoRawText(std::string& html, KeyPlace& place, std::string_view
 // Never right after a rule, which Backspace takes away (BackspaceTakesRuleAt).
 bool BackspaceKeepsAt(std::string_view html, std::size_t caret);
 
-// Whether Backspace at the caret takes away only a rule that stands right before it (rule.h),
-// what shows staying as it was: a key that changes the body, though none of its characters.
+// Whether Backspace at the caret takes away only a rule that stands right before it
+// (horizontal_rule.h), what shows staying as it was: a key that changes the body, though none of
+// its characters.
 bool BackspaceTakesRuleAt(std::string_view html, std::size_t caret);
 
 // Backspace at the caret of an HTML body; returns the caret after it. Right after a rule it
-// takes the rule away alone (rule.h), the caret staying where it is. At a table cell's start
-// nothing changes, as word processors do; at a line's start it joins the line onto the one
-// before (line_join.h). Where no way of the edit shows as meant (after raw text, in
-// markup broken past mending), nothing changes either. Where the key empties a row's last
-// cell, whose tab then no longer shows, `emptiedCell` is where in the body that cell's content
-// stood (what is typed next goes there); else it is cleared.
+// takes the rule away alone (horizontal_rule.h), the caret staying where it is. At a table
+// cell's start nothing changes, as word processors do; at a line's start it joins the line onto the
+// one before (line_join.h). Where no way of the edit shows as meant (after raw text, in markup
+// broken past mending), nothing changes either. Where the key empties a row's last cell, whose tab
+// then no longer shows, `emptiedCell` is where in the body that cell's content stood (what is typed
+// next goes there); else it is cleared.
 std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
                               std::optional<std::size_t>& emptiedCell);
 

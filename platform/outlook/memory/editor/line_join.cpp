@@ -2,14 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
-#include <initializer_list>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <unordered_map>
 
-#include "platform/hashing/keyed_hash.h"
 #include "platform/html/body.h"
+#include "platform/html/element_stack.h"
 #include "platform/html/element_kinds.h"
 #include "platform/html/escape.h"
 #include "platform/html/from_text.h"
@@ -20,14 +19,13 @@
 
 namespace outlook::memory {
 
-namespace {
-
-using html::kLineBreak;
-
-// The tab that ends a cell, which ends a line of the cell's text as a line break does.
 bool IsCellTab(const VisibleCharacter& character) {
   return character.madeByMarkup && character.text == "\t";
 }
+
+namespace {
+
+using html::kLineBreak;
 
 // A token kept past the tokenizer's next one: its name copied.
 struct CopiedToken {
@@ -48,8 +46,8 @@ struct CopiedToken {
 };
 
 // The tokens read on by `tokens` to `to`, at most `most` of them.
-std::vector<CopiedToken> PiecesReadBy(html::Tokenizer tokens, std::string_view html, std::size_t to,
-                                      std::size_t most = SIZE_MAX) {
+std::vector<CopiedToken> CopiedTokensReadBy(html::Tokenizer tokens, std::string_view html,
+                                            std::size_t to, std::size_t most = SIZE_MAX) {
   std::vector<CopiedToken> pieces;
   for (html::Token token = tokens.Next(html, to);
        token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
@@ -60,9 +58,9 @@ std::vector<CopiedToken> PiecesReadBy(html::Tokenizer tokens, std::string_view h
 }
 
 // The tokens between two offsets, at most `most` of them (what lies further is not wanted).
-std::vector<CopiedToken> Pieces(std::string_view html, std::size_t from, std::size_t to,
-                                std::size_t most = SIZE_MAX) {
-  return PiecesReadBy(html::Tokenizer(from), html, to, most);
+std::vector<CopiedToken> CopiedTokens(std::string_view html, std::size_t from, std::size_t to,
+                                      std::size_t most = SIZE_MAX) {
+  return CopiedTokensReadBy(html::Tokenizer(from), html, to, most);
 }
 
 // `tokens` read on to `offset`, which is then where it stands (or the text's end, before it).
@@ -82,14 +80,26 @@ TextKind TextKindOf(const html::Tokenizer& tokens) {
   return TextKind::kMarkup;
 }
 
+// Text written onto `out` with each "<" and "&" as a reference, so that none of them starts a tag
+// or a reference where markup is read (">" and quote marks show as they stand in text).
+void AppendStrayMarkupEscaped(std::string_view text, std::string& out) {
+  for (const char c : text) {
+    if (c == '<') {
+      out += "&lt;";
+    } else if (c == '&') {
+      out += "&amp;";
+    } else {
+      out += c;
+    }
+  }
+}
+
 // Text that shows as `shown` where it is read as `kind`: "<" and "&" written as references
 // where markup or references would be read, else as they stand.
 std::string WrittenAs(std::string_view shown, TextKind kind) {
   if (kind == TextKind::kAsWritten) return std::string(shown);
   std::string out;
-  for (const char c : shown) {
-    out += c == '<' ? std::string("&lt;") : c == '&' ? std::string("&amp;") : std::string(1, c);
-  }
+  AppendStrayMarkupEscaped(shown, out);
   return out;
 }
 
@@ -141,77 +151,23 @@ bool IsFormatting(std::string_view name) {
   return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
 }
 
-// What reading back from an offset to `from` tells of the tables there: whether the start tag of
-// one that holds the offset stands there (past whole tables, so that in a table only the table
-// is read), and else how many end tags of tables begun before `from` were read.
-struct TablesReadBack {
-  bool open = false;
-  std::size_t endedBefore = 0;
-};
-
-TablesReadBack ReadBackTables(std::string_view html, std::size_t from, std::size_t offset) {
-  const auto isTag = [&](std::size_t at, std::string_view name) {
-    if (html.size() - at < name.size() + 1) return false;
-    for (std::size_t i = 0; i < name.size(); ++i) {
-      if (std::tolower(static_cast<unsigned char>(html[at + i])) != name[i]) return false;
-    }
-    const char after = at + name.size() < html.size() ? html[at + name.size()] : '>';
-    return after == '>' || after == '/' || html::IsSpace(after);
-  };
-  std::size_t ended = 0;
-  for (std::size_t at = std::min(offset, html.size()); at-- > from;) {
-    if (html[at] != '<') continue;
-    if (isTag(at + 1, "/table")) {
-      ++ended;
-    } else if (isTag(at + 1, "table")) {
-      if (ended == 0) return {true, 0};
-      --ended;
-    }
-  }
-  return {false, ended};
-}
-
-// How many more start tags of the name than end tags `tokens` reads on to `at`.
-std::ptrdiff_t MoreStartTagsTo(html::Tokenizer tokens, std::string_view html, std::string_view name,
-                               std::size_t at) {
-  std::ptrdiff_t more = 0;
-  for (html::Token token = tokens.Next(html, at); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, at)) {
-    if (token.kind != html::TokenKind::kTag) continue;
-    const bool endTag = token.name.starts_with('/');
-    if ((endTag ? token.name.substr(1) : token.name) == name) more += endTag ? -1 : 1;
-  }
-  return more;
-}
-
-// A cell's start tag within a line: where no table holds it HTML passes it over, as the reading
-// of lines does (a cell of a table begins no line of its own).
-bool IsCellStart(const CopiedToken& piece) {
-  return piece.IsTag() && !piece.IsEndTag() && html::IsCell(piece.Element());
-}
-
-// A tag of a table's part other than the table's own, which HTML passes over where no table is
-// open.
-bool IsInnerTablePart(const CopiedToken& piece) {
-  return piece.IsTag() && html::IsTablePart(piece.Element()) && piece.Element() != "table";
-}
-
-// The paragraph, list entry, term or description open at `to`, as far as the tags from `from`
-// on tell: any block's tag ends a paragraph, as HTML ends one, and begins another block. Read
-// from the body's start, the tags of a table's parts where no table is open count for nothing.
-std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from, std::size_t to) {
-  std::optional<std::string> open;
-  std::ptrdiff_t tables = 0;
-  for (const CopiedToken& piece : Pieces(html, from, to)) {
-    if (!piece.IsTag() || IsCellStart(piece)) continue;
-    if (piece.Element() == "table") tables += piece.IsEndTag() ? -1 : 1;
-    if (IsInnerTablePart(piece) && from == 0 && tables <= 0) continue;
-    if (html::IsBlockElement(piece.Element()) || html::IsTablePart(piece.Element())) {
-      open.reset();
-      if (!piece.IsEndTag() && EndTagMayBeLeftOut(piece.name)) open = piece.name;
-    }
-  }
+// The elements open at `to`, as far as the tags from `from` on tell (from the body's start, all
+// of them; else what was open before is not known).
+html::ElementStack ElementsOpenAfter(std::string_view html, std::size_t from, std::size_t to) {
+  html::ElementStack open(from == 0 ? html::ElementStack::Before::kNothing
+                                    : html::ElementStack::Before::kUnknown);
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  open.ReadOn(tokens, html, to);
   return open;
+}
+
+// The paragraph, list entry, term or description that is the innermost block open at `to`, as
+// far as the tags from `from` on tell.
+std::optional<std::string> ParagraphOrEntryOpenAt(std::string_view html, std::size_t from,
+                                                  std::size_t to) {
+  const std::string_view innermost = ElementsOpenAfter(html, from, to).InnermostBlockOrTablePart();
+  if (!EndTagMayBeLeftOut(innermost)) return std::nullopt;
+  return std::string(innermost);
 }
 
 // Whether a paragraph's end tag stands at `at` where no paragraph is open, as far as the tags from
@@ -220,135 +176,18 @@ std::optional<std::string> EndableOpenAt(std::string_view html, std::size_t from
 bool StrayParagraphEnd(std::string_view html, const CopiedToken& lineBreaking, std::size_t at) {
   html::Tokenizer tokens(at);
   if (tokens.Next(html, html.size()).name != "/p") return false;
-  return EndableOpenAt(html, lineBreaking.begin, at) != std::optional<std::string>("p");
+  return ParagraphOrEntryOpenAt(html, lineBreaking.begin, at) != std::optional<std::string>("p");
 }
 
-// The elements HTML holds open as it reads on, by their start tags, as far as the tags read tell
-// (what was open before them is not known): a block's start tag ends an open paragraph (a list
-// entry's an open entry, a term's or description's an open term or description), and an
-// element's end tag ends the elements begun in it, a block's end tag all those read where the
-// block was begun before them. The inline elements that go so are gone but for the formatting
-// ones, which HTML opens again.
-class ElementsOpen {
- public:
-  // `fromStart` where the tags are read from the body's start.
-  explicit ElementsOpen(bool fromStart) : fromStart_(fromStart) {}
-
-  void Read(const CopiedToken& piece) {
-    if (!piece.IsTag() || IsCellStart(piece)) return;
-    // Read from the body's start, a table's part where no table is open is nothing to HTML.
-    if (IsInnerTablePart(piece) && fromStart_ && !TableOpen()) return;
-    const std::string_view name = piece.Element();
-    if (html::IsVoid(name) || name == "html" || name == "head" || name == "body") return;
-    const bool block = html::IsBlockElement(name) || html::IsTablePart(name);
-    if (!piece.IsEndTag()) {
-      if (block) {
-        // An entry ends an entry of its list, not one of a list around that.
-        if (name == "li") CloseLast({"li"}, PassedByEntry);
-        if (name == "dt" || name == "dd") CloseLast({"dt", "dd"}, PassedByEntry);
-        CloseLast({"p"}, Any);
-      }
-      Push(piece);
-      return;
-    }
-    // An entry's end tag ends no list begun in the entry.
-    const auto passes = !block ? Inline : name == "li" ? PassedByEntryEnd : Any;
-    if (CloseLast({name}, passes) != Found::kNone) return;
-    // Read from the body's start, no block was begun before: the end tag ends nothing (a
-    // paragraph's stands for an empty one). Else a block begun before what was read holds all
-    // of it (where a table's part, a table is taken to be open).
-    if (block && name != "p" && !fromStart_) Close(0);
+// The inline elements open, outermost first, by their start tags.
+std::vector<CopiedToken> InlineElements(const html::ElementStack& open) {
+  std::vector<CopiedToken> inlines;
+  for (const html::OpenElement& each : open.Elements()) {
+    if (html::IsBlockElement(each.name) || html::IsTablePart(each.name)) continue;
+    inlines.push_back({html::TokenKind::kTag, each.begin, each.end, std::string(each.name), {}});
   }
-
-  std::vector<CopiedToken> InlineElements() const {
-    std::vector<CopiedToken> inlines;
-    for (const CopiedToken& each : open_) {
-      if (Inline(each.Element())) inlines.push_back(each);
-    }
-    return inlines;
-  }
-
- private:
-  bool TableOpen() const { return IsOpen("table"); }
-  bool IsOpen(std::string_view name) const {
-    const auto found = openCounts_.find(name);
-    return found != openCounts_.end() && found->second > 0;
-  }
-  // Whether an open element stops a look for the names that `passes` would pass over: only a
-  // block or a table's part can, and of those few names only, however many elements are open.
-  bool OneOpenStops(bool (*passes)(std::string_view)) const {
-    return std::any_of(blocksOpen_.begin(), blocksOpen_.end(), [&](const auto& each) {
-      return each.second > 0 && !passes(each.first);
-    });
-  }
-
-  void Push(const CopiedToken& piece) {
-    open_.push_back(piece);
-    Count(piece.Element(), 1);
-  }
-  void Count(std::string_view name, std::ptrdiff_t change) {
-    const auto add = [&](auto& counts) {
-      auto found = counts.find(name);
-      if (found == counts.end()) found = counts.emplace(std::string(name), 0).first;
-      found->second = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(found->second) + change);
-    };
-    add(openCounts_);
-    if (!Inline(name)) add(blocksOpen_);
-  }
-
-  static bool Any(std::string_view) { return true; }
-  static bool Inline(std::string_view name) {
-    return !html::IsBlockElement(name) && !html::IsTablePart(name);
-  }
-  static bool PassedByEntry(std::string_view name) {
-    return Inline(name) || name == "p" || name == "div" || name == "address";
-  }
-  static bool PassedByEntryEnd(std::string_view name) {
-    return name != "ul" && name != "ol" && !html::IsTablePart(name);
-  }
-
-  enum class Found { kClosed, kNone, kPassedOver };
-  // Ends the last open element of one of the names, looking past those that `passes`; where
-  // another stands before it, nothing ends.
-  Found CloseLast(std::initializer_list<std::string_view> names,
-                  bool (*passes)(std::string_view)) {
-    // None of them open (a block's start under many open blocks): looking through the open
-    // elements would only tell whether one stops the look.
-    const auto open = [&](std::string_view name) { return IsOpen(name); };
-    if (std::none_of(names.begin(), names.end(), open)) {
-      return OneOpenStops(passes) ? Found::kPassedOver : Found::kNone;
-    }
-    for (std::size_t i = open_.size(); i-- > 0;) {
-      const std::string_view name = open_[i].Element();
-      if (std::find(names.begin(), names.end(), name) != names.end()) {
-        Close(i);
-        return Found::kClosed;
-      }
-      if (!passes(name)) return Found::kPassedOver;
-    }
-    return Found::kNone;
-  }
-
-  void Close(std::size_t from) {
-    std::vector<CopiedToken> opened;
-    for (std::size_t i = from + 1; i < open_.size(); ++i) {
-      if (IsFormatting(open_[i].Element())) opened.push_back(open_[i]);
-    }
-    for (std::size_t i = from; i < open_.size(); ++i) Count(open_[i].Element(), -1);
-    open_.erase(open_.begin() + static_cast<std::ptrdiff_t>(from), open_.end());
-    for (const CopiedToken& each : opened) Push(each);
-  }
-
-  using Counts =
-      std::unordered_map<std::string, std::size_t, hashing::KeyedTextHash, std::equal_to<>>;
-
-  bool fromStart_;
-  std::vector<CopiedToken> open_;
-  // How many of each name are open, and apart those of the blocks' and table parts' names (a
-  // few), so that a look for a name none is open of costs nothing however deep elements nest.
-  Counts openCounts_;
-  Counts blocksOpen_;
-};
+  return inlines;
+}
 
 // Whether the element, by its start tag, is among the open ones.
 bool StillOpen(const std::vector<CopiedToken>& open, const CopiedToken& element) {
@@ -358,10 +197,11 @@ bool StillOpen(const std::vector<CopiedToken>& open, const CopiedToken& element)
 
 // Whether the end tag ends every inline element begun from `from` on, as the reading there
 // reads on to it: one of a block that is not open ends nothing.
-bool EndsAllBegunFrom(ElementsOpen reading, std::string_view html, std::size_t from,
+bool EndsAllBegunFrom(html::ElementStack reading, std::string_view html, std::size_t from,
                       const CopiedToken& endTag) {
-  for (const CopiedToken& piece : Pieces(html, from, endTag.end)) reading.Read(piece);
-  const std::vector<CopiedToken> open = reading.InlineElements();
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  reading.ReadOn(tokens, html, endTag.end);
+  const std::vector<CopiedToken> open = InlineElements(reading);
   return std::none_of(open.begin(), open.end(),
                       [&](const CopiedToken& each) { return each.begin >= from; });
 }
@@ -369,7 +209,7 @@ bool EndsAllBegunFrom(ElementsOpen reading, std::string_view html, std::size_t f
 // Whether a block's start tag stands between the offsets (the document's own tags, which HTML
 // takes for nothing in the body, begin none).
 bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
-  const std::vector<CopiedToken> pieces = Pieces(html, from, to);
+  const std::vector<CopiedToken> pieces = CopiedTokens(html, from, to);
   return std::any_of(pieces.begin(), pieces.end(), [](const CopiedToken& piece) {
     return piece.IsTag() && !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br" &&
            !IsDocumentsOwn(piece.Element());
@@ -400,18 +240,14 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   };
   std::vector<Open> open;
   MovedLine line;
-  for (const CopiedToken& piece : Pieces(html, from, to)) {
+  for (const CopiedToken& piece : CopiedTokens(html, from, to)) {
     if (!piece.whiteSpace || piece.end > shownFrom) {
       const std::string_view written = html.substr(piece.begin, piece.end - piece.begin);
       line.text += written;
       if (piece.kind != html::TokenKind::kText) {
         line.strayEscaped += written;
       } else {
-        for (const char c : written) {
-          line.strayEscaped += c == '<'   ? std::string("&lt;")
-                               : c == '&' ? std::string("&amp;")
-                                          : std::string(1, c);
-        }
+        AppendStrayMarkupEscaped(written, line.strayEscaped);
       }
     }
     if (!piece.IsTag() || html::IsVoid(piece.Element())) continue;
@@ -512,7 +348,7 @@ namespace {
 
 // Whether a table's tag stands in [from, to).
 bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
-  const std::vector<CopiedToken> pieces = Pieces(html, from, to);
+  const std::vector<CopiedToken> pieces = CopiedTokens(html, from, to);
   return std::any_of(pieces.begin(), pieces.end(), [](const CopiedToken& piece) {
     return piece.IsTag() && html::IsTablePart(piece.Element());
   });
@@ -530,7 +366,7 @@ bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleChar
     ++k;
   }
   if (k == caret) return false;
-  const std::vector<CopiedToken> line = Pieces(html, EndOf(gone), EndOf(characters[k - 1]));
+  const std::vector<CopiedToken> line = CopiedTokens(html, EndOf(gone), EndOf(characters[k - 1]));
   return std::any_of(line.begin(), line.end(), [](const CopiedToken& piece) {
     return (piece.IsTag() && !BreaksLine(piece)) || piece.kind == html::TokenKind::kComment;
   });
@@ -542,9 +378,9 @@ bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleChar
 // and would go with it into the block before; the tab cannot go alone.
 bool JoinsTextAfterCellsOfNoTable(std::string_view html,
                                   const std::vector<VisibleCharacter>& characters,
-                                  std::size_t caret) {
+                                  std::size_t caret, const html::VisibleTextReader& start) {
   const VisibleCharacter& gone = characters[caret - 1];
-  const std::vector<CopiedToken> between = Pieces(html, gone.offset, characters[caret].offset);
+  const std::vector<CopiedToken> between = CopiedTokens(html, gone.offset, characters[caret].offset);
   if (std::any_of(between.begin(), between.end(), [](const CopiedToken& piece) {
         return BreaksLine(piece) && !piece.IsEndTag() && piece.Element() != "br";
       })) {
@@ -553,7 +389,7 @@ bool JoinsTextAfterCellsOfNoTable(std::string_view html,
   for (std::size_t k = caret + 1; k + 1 < characters.size(); ++k) {
     if (characters[k].text == kLineBreak) return false;
     if (IsCellTab(characters[k])) {
-      return characters[k + 1].text != kLineBreak && !TableOpenAt(html, characters[k].offset);
+      return characters[k + 1].text != kLineBreak && !TableOpenAt(html, characters[k].offset, start);
     }
   }
   return false;
@@ -562,15 +398,30 @@ bool JoinsTextAfterCellsOfNoTable(std::string_view html,
 }  // namespace
 
 bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                    std::size_t caret, const html::Tokenizer& tokens) {
+                    std::size_t caret, const html::VisibleTextReader& start) {
   if (caret == 0 || caret >= characters.size()) return false;
   const VisibleCharacter& gone = characters[caret - 1];
   if (gone.text != kLineBreak || !gone.madeByMarkup) return false;
-  return JoinsRawTextWithMarkup(html, characters, caret, tokens) ||
-         JoinsTextAfterCellsOfNoTable(html, characters, caret);
+  return JoinsRawTextWithMarkup(html, characters, caret, start.Tokens()) ||
+         JoinsTextAfterCellsOfNoTable(html, characters, caret, start);
 }
 
 namespace {
+
+// The two choices of how the moved line's text is written, tried in their order: a stray "<" or
+// "&" as it stands or as a reference; its white space as written, kept as it showed where it was
+// preformatted (hard blanks, tabs), or each run as one blank (WhiteSpaceAs).
+enum class StrayMarkup { kAsWritten, kEscaped };
+enum class WhiteSpace { kAsWritten, kKept, kOneBlankARun };
+
+// What the markup after a moved line that shows nothing leaves open, as it is passed.
+struct PassedAfterLine {
+  // Inline elements begun after the line that wait for their end tags, holding nothing so far.
+  std::vector<std::string_view> holdingNothing;
+  // The elements the line left open (name, start tag) whose end tags are still to come.
+  std::vector<std::pair<std::string, std::string>> stillOpen;
+  std::size_t openEndsTo = 0;  // past the last end tag of those passed, or 0
+};
 
 // Backspace's join at one caret, worked out in the order a reader follows it: where the second
 // line starts and ends, the markup that moves, where it goes among the first line's elements,
@@ -586,7 +437,7 @@ class LineJoin {
         contentEnd_(contentEnd),
         start_(start),
         tokens_(start.Tokens()),
-        fromBodyStart_(fromContentStart || characters.front().offset <= kReadFromStartWithin),
+        nearBodyStart_(fromContentStart || characters.front().offset <= kReadFromStartWithin),
         gone_(characters[caret - 1]) {}
 
   std::vector<Changes> Ways() {
@@ -601,30 +452,21 @@ class LineJoin {
   }
 
  private:
-  // Whether an element of the name (a block or a table's part) may be open at `at`: more of its
-  // start tags than of its end tags come before. Near the body's start they are counted from
-  // there; further on, from the reading the key's characters begin at, which knows how many are
-  // open there, one in another (an end tag after it may end one of two): the join then costs
-  // what lies around the caret, and writes what it writes near the start.
-  bool OpenAt(std::string_view name, std::size_t at) const {
-    if (fromBodyStart_ || at < tokens_.Offset()) {
-      return MoreStartTagsTo(html::Tokenizer(), html_, name, at) > 0;
+  // The elements open at `at`, as HTML holds them open. Near the body's start, or before the
+  // reading the key's characters begin at, the tags are read from the body's start; further
+  // on, from that reading, which knows the blocks and table parts open there: the join then
+  // costs what lies around the caret. The stack is kept and read on, as the questions come
+  // mostly in the order of their offsets.
+  const html::ElementStack& ElementsOpenAt(std::size_t at) const {
+    const bool fromStart = nearBodyStart_ || at < tokens_.Offset();
+    if (!openAt_ || at < openTokens_.Offset() || openFromStart_ != fromStart) {
+      openAt_ =
+          fromStart ? html::ElementStack() : html::ElementStack::OfReading(start_.OpenBlocks());
+      openTokens_ = fromStart ? html::Tokenizer(0, html::Tokenizer::Detail::kMarkup) : tokens_;
+      openFromStart_ = fromStart;
     }
-    return static_cast<std::ptrdiff_t>(start_.HowManyOpen(name)) +
-               MoreStartTagsTo(tokens_, html_, name, at) >
-           0;
-  }
-
-  // Whether a table is open at the offset (TableOpenAt). Further from the body's start than the
-  // reading the key's characters begin at, only the tags after that reading are read back: it
-  // knows whether a table is open there. Where a table begun before it ends after it, the body
-  // before is read as near the start.
-  bool TableOpenAt(std::size_t offset) const {
-    if (fromBodyStart_ || offset < tokens_.Offset()) return memory::TableOpenAt(html_, offset);
-    const TablesReadBack back = ReadBackTables(html_, tokens_.Offset(), offset);
-    if (back.open) return true;
-    if (back.endedBefore == 0) return start_.IsOpen("table");
-    return memory::TableOpenAt(html_, offset);
+    openAt_->ReadOn(openTokens_, html_, at);
+    return *openAt_;
   }
 
   // The second line starts after the last tag between the lines that starts or ends one. At the
@@ -638,7 +480,7 @@ class LineJoin {
     scanFrom_ = ownBreak_ ? EndOf(gone_) : gone_.offset;
     if (next_ < scanFrom_) return false;
     const bool emptyLast = caret_ == characters_.size() || IsCellTab(characters_[caret_]);
-    between_ = Pieces(html_, scanFrom_, next_);
+    between_ = CopiedTokens(html_, scanFrom_, next_);
     if (emptyLast) {
       const auto breakTag = std::find_if(
           between_.begin(), between_.end(),
@@ -686,7 +528,7 @@ class LineJoin {
     k = caret_;
     for (; k < characters_.size() && characters_[k].text != kLineBreak; ++k) {
       if (!IsCellTab(characters_[k])) continue;
-      if (k == caret_ || TableOpenAt(characters_[k].offset)) break;
+      if (k == caret_ || ElementsOpenAt(characters_[k].offset).IsOpen("table")) break;
       pastCellsOfNoTable_ = true;
     }
     if (heldBy_) {
@@ -715,15 +557,15 @@ class LineJoin {
     // A <br> there showed nothing, the line's end standing right after it (the last line of a
     // table's cell); once the line is gone it would hold an empty one: it goes with the line.
     const CopiedToken& lineBlock = between_[lastBreaking_];
-    for (const CopiedToken& piece :
-         Pieces(html_, k > caret_ ? EndOf(characters_[k - 1]) : lineStart_, lineBreak.offset)) {
+    for (const CopiedToken& piece : CopiedTokens(
+             html_, k > caret_ ? EndOf(characters_[k - 1]) : lineStart_, lineBreak.offset)) {
       if (piece.IsTag() && piece.name == "br") {
         lineEnd_ = piece.begin;
         breakEnd_ = piece.end;
         break;
       }
       const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
-                               !OpenAt(piece.Element(), piece.begin);
+                               !ElementsOpenAt(piece.begin).IsOpen(piece.Element());
       const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
                                  html::IsBlockElement(lineBlock.Element()) &&
                                  piece.Element() == lineBlock.Element();
@@ -764,7 +606,8 @@ class LineJoin {
     // past it too.
     const bool outsideTables =
         pastCellsOfNoTable_ ||
-        (HoldsTablePart(html_, lineStart_, lineEnd_) && !TableOpenAt(lineStart_));
+        (HoldsTablePart(html_, lineStart_, lineEnd_) &&
+         !ElementsOpenAt(lineStart_).IsOpen("table"));
     moved_ = rawLine_ ? MovedLine{} : LineToMove(html_, lineStart_, lineEnd_, next_, outsideTables);
     return moved_.has_value();
   }
@@ -776,7 +619,7 @@ class LineJoin {
     // text it would show as a blank: it goes.
     insertAt_ = scanFrom_;
     Changes spaceSeen;
-    for (const CopiedToken& piece : Pieces(html_, scanFrom_, next_)) {
+    for (const CopiedToken& piece : CopiedTokens(html_, scanFrom_, next_)) {
       if (piece.Passable()) {
         if (piece.whiteSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
         continue;
@@ -805,15 +648,15 @@ class LineJoin {
         break;
       }
     }
-    known_ = blockFrom || fromBodyStart_;
+    known_ = blockFrom || nearBodyStart_;
     firstLineEnd_ = caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : scanFrom_;
-    readFrom_ = std::min(fromBodyStart_ ? 0 : blockFrom.value_or(characters_.front().offset),
+    readFrom_ = std::min(nearBodyStart_ ? 0 : blockFrom.value_or(characters_.front().offset),
                          firstLineEnd_);
-    reading_ = ElementsOpen(readFrom_ == 0);
-    for (const CopiedToken& piece : Pieces(html_, readFrom_, insertAt_)) reading_.Read(piece);
-    openWhereMoved_ = reading_.InlineElements();
-    for (const CopiedToken& piece : Pieces(html_, insertAt_, lineStart_)) reading_.Read(piece);
-    openAtLine_ = reading_.InlineElements();
+    reading_ = ElementsOpenAfter(html_, readFrom_, insertAt_);
+    openWhereMoved_ = InlineElements(reading_);
+    html::Tokenizer tokens(insertAt_, html::Tokenizer::Detail::kMarkup);
+    reading_.ReadOn(tokens, html_, lineStart_);
+    openAtLine_ = InlineElements(reading_);
   }
 
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
@@ -841,9 +684,9 @@ class LineJoin {
   void TakeEndTagsOfWhatLineLeftOpen() {
     takenFrom_ = lineStart_;
     takenTo_ = breakEnd_;
-    after_ = rawLine_ ? PiecesReadBy(ReadOnTo(atLine_, html_, breakEnd_), html_, contentEnd_,
+    after_ = rawLine_ ? CopiedTokensReadBy(ReadOnTo(atLine_, html_, breakEnd_), html_, contentEnd_,
                                      kMostTagsAfter)
-                      : Pieces(html_, breakEnd_, contentEnd_, kMostTagsAfter);
+                      : CopiedTokens(html_, breakEnd_, contentEnd_, kMostTagsAfter);
     reopened_ = moved_->reopened;
     if (reopened_.empty()) return;
     std::size_t at = 0;
@@ -876,28 +719,35 @@ class LineJoin {
     }
   }
 
-  // After the line, inline elements that hold nothing show nothing ("<span></span>", or one the
-  // block's end closes): they go with the block they stand in. Not those HTML opens again in
-  // the blocks after (formatting ones), nor void ones (an image).
-  // So do the end tags of the elements the line left open: where they go with the block, those
-  // elements are not opened again.
-  bool ShowsNothing(const CopiedToken& piece) {
+  // Whether markup after the line, with what was passed before it, shows nothing: inline
+  // elements that hold nothing ("<span></span>", or one the block's end closes), which go with
+  // the block they stand in (not those HTML opens again in the blocks after, formatting ones,
+  // nor void ones, an image); the end tags of the elements the line left open, which, where they
+  // go with the block, are not opened again.
+  bool ShowsNothing(const CopiedToken& piece, const PassedAfterLine& passed) const {
     if (piece.Passable()) return true;
     if (!piece.IsTag() || BreaksLine(piece)) return false;
     const std::string_view name = piece.Element();
     if (piece.IsEndTag()) {
-      if (!holdingNothing_.empty() && holdingNothing_.back() == name) {
-        holdingNothing_.pop_back();
-        return true;
-      }
-      if (stillOpen_.empty() || stillOpen_.back().first != name) return false;
-      stillOpen_.pop_back();
-      openEndsTo_ = piece.end;
-      return true;
+      return (!passed.holdingNothing.empty() && passed.holdingNothing.back() == name) ||
+             (!passed.stillOpen.empty() && passed.stillOpen.back().first == name);
     }
-    if (IsFormatting(name) || html::IsVoid(name)) return false;
-    holdingNothing_.push_back(name);
-    return true;
+    return !IsFormatting(name) && !html::IsVoid(name);
+  }
+
+  // Passes markup after the line that shows nothing (ShowsNothing): an inline element begun
+  // waits for its end tag; an end tag ends the element it belongs to.
+  static void Pass(const CopiedToken& piece, PassedAfterLine& passed) {
+    if (piece.Passable()) return;
+    const std::string_view name = piece.Element();
+    if (!piece.IsEndTag()) {
+      passed.holdingNothing.push_back(name);
+    } else if (!passed.holdingNothing.empty() && passed.holdingNothing.back() == name) {
+      passed.holdingNothing.pop_back();
+    } else {
+      passed.stillOpen.pop_back();
+      passed.openEndsTo = piece.end;
+    }
   }
 
   // A block the line leaves empty goes, though elements the line left open are opened again:
@@ -906,7 +756,7 @@ class LineJoin {
     before_.assign(between_.begin(),
                    between_.begin() + static_cast<std::ptrdiff_t>(lastBreaking_) + 1);
     const bool afterReachesEnd = after_.size() < kMostTagsAfter;
-    if (!reopened_.empty()) stillOpen_ = moved_->left;
+    if (!reopened_.empty()) passed_.stillOpen = moved_->left;
     // The first character the line leaves after it, which keeps the blocks that hold it (white
     // space that shows in preformatted text too).
     std::size_t nextShown = SIZE_MAX;
@@ -925,11 +775,14 @@ class LineJoin {
       }
       while (!before_.empty() && before_.back().end > takenFrom_) before_.pop_back();
       // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
-      while (afterAt_ < after_.size() &&
-             (ShowsNothing(after_[afterAt_]) ||
-              (after_[afterAt_].IsEndTag() && html::IsTablePart(after_[afterAt_].Element()) &&
-               !OpenAt(after_[afterAt_].Element(), after_[afterAt_].begin)))) {
-        ++afterAt_;
+      for (; afterAt_ < after_.size(); ++afterAt_) {
+        const CopiedToken& piece = after_[afterAt_];
+        if (ShowsNothing(piece, passed_)) {
+          Pass(piece, passed_);
+        } else if (!piece.IsEndTag() || !html::IsTablePart(piece.Element()) ||
+                   ElementsOpenAt(piece.begin).IsOpen(piece.Element())) {
+          break;
+        }
       }
       const std::optional<std::size_t> around = StartTagBeforeTaken();
       if (!around) break;
@@ -938,9 +791,9 @@ class LineJoin {
       if (!TakeElement(open, afterReachesEnd)) break;
       before_.resize(*around);
     }
-    if (openEndsTo_ > 0 && takenTo_ >= openEndsTo_) {
+    if (passed_.openEndsTo > 0 && takenTo_ >= passed_.openEndsTo) {
       reopened_.clear();
-      for (const auto& each : stillOpen_) reopened_ += each.second;
+      for (const auto& each : passed_.stillOpen) reopened_ += each.second;
     }
   }
 
@@ -992,10 +845,11 @@ class LineJoin {
       ++afterAt_;
     } else if (endsWithBlock) {
       takenFrom_ = open.begin;
-    } else if (afterAt_ == after_.size() ? afterReachesEnd
-                                         : EndsAt(name, after_[afterAt_]) &&
-                                               (!after_[afterAt_].IsEndTag() ||
-                                                OpenAt(after_[afterAt_].Element(), open.begin))) {
+    } else if (afterAt_ == after_.size()
+                   ? afterReachesEnd
+                   : EndsAt(name, after_[afterAt_]) &&
+                         (!after_[afterAt_].IsEndTag() ||
+                          ElementsOpenAt(open.begin).IsOpen(after_[afterAt_].Element()))) {
       // A paragraph or entry whose end tag was left out ends at the next block's tag (an end
       // tag only of a block that is open), and what held it may then end too.
       takenFrom_ = open.begin;
@@ -1003,7 +857,7 @@ class LineJoin {
                after_[afterAt_].IsEndTag() && html::IsBlockElement(after_[afterAt_].Element()) &&
                after_[afterAt_].name != "/p" &&
                !(after_[afterAt_].name == "/li" && (name == "ul" || name == "ol")) &&
-               OpenAt(after_[afterAt_].Element(), open.begin)) {
+               ElementsOpenAt(open.begin).IsOpen(after_[afterAt_].Element())) {
       // Any other block whose end tag was left out ends with a block that holds it (a
       // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
       // end a list begun in the entry: HTML passes it over).
@@ -1043,7 +897,7 @@ class LineJoin {
     into_ = TextKindOf(ReadOnTo(tokens_, html_, movedTextAt_));
     if (!rawLine_ && into_ == TextKind::kMarkup) return true;
     if (into_ != TextKind::kMarkup) {
-      const std::vector<CopiedToken> movedPieces = Pieces(moved_->text, 0, moved_->text.size());
+      const std::vector<CopiedToken> movedPieces = CopiedTokens(moved_->text, 0, moved_->text.size());
       if (std::any_of(movedPieces.begin(), movedPieces.end(), [](const CopiedToken& piece) {
             return piece.IsTag() || piece.kind == html::TokenKind::kComment;
           })) {
@@ -1106,7 +960,7 @@ class LineJoin {
   Changes LineEndSpace() const {
     Changes changes;
     if (caret_ >= 2 && EndOf(characters_[caret_ - 2]) <= gone_.offset) {
-      for (const CopiedToken& piece : Pieces(html_, EndOf(characters_[caret_ - 2]), gone_.offset)) {
+      for (const CopiedToken& piece : CopiedTokens(html_, EndOf(characters_[caret_ - 2]), gone_.offset)) {
         if (piece.whiteSpace) changes.push_back({piece.begin, piece.end, {}});
       }
     }
@@ -1125,7 +979,8 @@ class LineJoin {
         !firstTag->IsEndTag() && firstTag->begin >= takenFrom_ && firstTag->end <= takenTo_) {
       // Read from the block's tag that began the first line (from the body's start). Only where
       // the block taken away ended it: a paragraph in an entry leaves the entry open.
-      const auto endable = EndableOpenAt(html_, std::min(readFrom_, gone_.offset), gone_.offset);
+      const auto endable =
+          ParagraphOrEntryOpenAt(html_, std::min(readFrom_, gone_.offset), gone_.offset);
       if (endable && EndsAt(*endable, *firstTag)) {
         // Where what follows ends the paragraph as the block did (a cell's tab no table holds),
         // its end tag would add a line break: then nothing is left.
@@ -1141,9 +996,9 @@ class LineJoin {
   // first line's paragraph may end there instead, its end tag gone: the line break the first
   // one's end tag made beside the one that follows ("<p>A</p><p>B</tr>") would show.
   std::optional<Change> FirstParagraphEnd() const {
-    const std::vector<CopiedToken> atBreak = Pieces(html_, gone_.offset, EndOf(gone_), 1);
+    const std::vector<CopiedToken> atBreak = CopiedTokens(html_, gone_.offset, EndOf(gone_), 1);
     if (ownBreak_ || atBreak.empty() || atBreak.front().name != "/p") return std::nullopt;
-    const std::vector<CopiedToken> taken = Pieces(html_, takenFrom_, takenTo_);
+    const std::vector<CopiedToken> taken = CopiedTokens(html_, takenFrom_, takenTo_);
     const auto named = [&](std::string_view name) {
       return std::any_of(taken.begin(), taken.end(),
                          [&](const CopiedToken& piece) { return piece.name == name; });
@@ -1159,30 +1014,46 @@ class LineJoin {
     const std::vector<std::string> leftBehind = LeftBehind();
     const std::optional<Change> firstParagraphEnd = FirstParagraphEnd();
     std::vector<Changes> ways;
-    for (int way = 0; way < 6; ++way) {
+    for (const StrayMarkup stray : {StrayMarkup::kAsWritten, StrayMarkup::kEscaped}) {
       // A stray "<" or "&" is written as a reference only where as it stands it would not show.
-      const std::string& line = way < 3 ? moved_->text : moved_->strayEscaped;
-      if (way >= 3 && line == moved_->text) break;
-      const int whiteSpace = way % 3;
-      const std::string text = whiteSpace == 0 ? line : WhiteSpaceAs(line, whiteSpace == 1);
-      if (whiteSpace > 0 && (text == line || into_ != TextKind::kMarkup)) continue;
-      for (const bool keepPreLine : {false, true}) {
-        if (keepPreLine && !preformattedStart) continue;
-        for (const std::string& left : leftBehind) {
-          Changes changes = lineEndSpace;
-          changes.insert(changes.end(), spaceBeforeInsert_.begin(), spaceBeforeInsert_.end());
-          changes.push_back({movedTextAt_, movedTextAt_, endedBeforeLine_ + text});
-          if (ownBreak_) changes.push_back({gone_.offset, EndOf(gone_), {}});
-          changes.push_back({takenFrom_, takenTo_, keepPreLine ? "\n" + left : left});
-          ways.push_back(changes);
-          if (firstParagraphEnd) {
-            changes.push_back(*firstParagraphEnd);
-            ways.push_back(std::move(changes));
-          }
+      const std::string& line =
+          stray == StrayMarkup::kAsWritten ? moved_->text : moved_->strayEscaped;
+      if (stray == StrayMarkup::kEscaped && line == moved_->text) break;
+      for (const WhiteSpace whiteSpace :
+           {WhiteSpace::kAsWritten, WhiteSpace::kKept, WhiteSpace::kOneBlankARun}) {
+        const std::string text = whiteSpace == WhiteSpace::kAsWritten
+                                     ? line
+                                     : WhiteSpaceAs(line, whiteSpace == WhiteSpace::kKept);
+        if (whiteSpace != WhiteSpace::kAsWritten && (text == line || into_ != TextKind::kMarkup)) {
+          continue;
         }
+        AddWays(text, preformattedStart, lineEndSpace, leftBehind, firstParagraphEnd, ways);
       }
     }
     return ways;
+  }
+
+  // The ways of writing the moved line as `text`: where it was taken from a preformatted
+  // element's start, with the line break that element drops or without; with each of what it
+  // leaves behind; with the first line's paragraph ended or not.
+  void AddWays(const std::string& text, bool preformattedStart, const Changes& lineEndSpace,
+               const std::vector<std::string>& leftBehind,
+               const std::optional<Change>& firstParagraphEnd, std::vector<Changes>& ways) const {
+    for (const bool keepPreLine : {false, true}) {
+      if (keepPreLine && !preformattedStart) continue;
+      for (const std::string& left : leftBehind) {
+        Changes changes = lineEndSpace;
+        changes.insert(changes.end(), spaceBeforeInsert_.begin(), spaceBeforeInsert_.end());
+        changes.push_back({movedTextAt_, movedTextAt_, endedBeforeLine_ + text});
+        if (ownBreak_) changes.push_back({gone_.offset, EndOf(gone_), {}});
+        changes.push_back({takenFrom_, takenTo_, keepPreLine ? "\n" + left : left});
+        ways.push_back(changes);
+        if (firstParagraphEnd) {
+          changes.push_back(*firstParagraphEnd);
+          ways.push_back(std::move(changes));
+        }
+      }
+    }
   }
 
   std::string_view html_;
@@ -1191,9 +1062,9 @@ class LineJoin {
   std::size_t contentEnd_;
   const html::VisibleTextReader& start_;
   const html::Tokenizer& tokens_;
-  // The tags are read from the body's start, which is near (or where the key's characters
-  // begin).
-  bool fromBodyStart_;
+  // The key's characters begin at the content's start or within kReadFromStartWithin bytes of
+  // the body's start: the tags before them are read from the body's start, which costs little.
+  bool nearBodyStart_;
   const VisibleCharacter& gone_;  // the line break the join takes away
 
   // The second line.
@@ -1218,7 +1089,7 @@ class LineJoin {
   bool known_ = false;  // the elements open there are known
   std::size_t firstLineEnd_ = 0;
   std::size_t readFrom_ = 0;
-  ElementsOpen reading_{false};
+  html::ElementStack reading_;  // the elements open at the line's start
   std::vector<CopiedToken> openWhereMoved_;
   std::vector<CopiedToken> openAtLine_;
   std::vector<CopiedToken> wrappers_;  // inline elements begun before the line's blocks
@@ -1234,15 +1105,18 @@ class LineJoin {
   std::vector<CopiedToken> after_;   // the tags after the line
   std::size_t afterAt_ = 0;          // the first of them not taken
   std::string reopened_;             // start tags of what the line left open, written again
-  std::vector<std::string_view> holdingNothing_;
-  std::vector<std::pair<std::string, std::string>> stillOpen_;
-  std::size_t openEndsTo_ = 0;
+  PassedAfterLine passed_;            // the markup after the line passed so far
+
+  // The elements open at the offset last asked about (ElementsOpenAt), and the tokens read there.
+  mutable std::optional<html::ElementStack> openAt_;
+  mutable html::Tokenizer openTokens_;
+  mutable bool openFromStart_ = false;
 };
 
 }  // namespace
 
-bool TableOpenAt(std::string_view html, std::size_t offset) {
-  return ReadBackTables(html, 0, offset).open;
+bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleTextReader& near) {
+  return html::ElementStack::At(html, offset, near).IsOpen("table");
 }
 
 std::vector<Changes> LineJoins(std::string_view html,

@@ -20,6 +20,9 @@
 
 namespace outlook::memory {
 
+// The tab that ends a cell, which ends a line of the cell's text as a line break does.
+bool IsCellTab(const VisibleCharacter& character);
+
 // The ways of the join at the caret, where the character before it is a line break between two
 // blocks (or a <br> or preformatted line break that a block's start follows), to be tried in
 // order: they differ only in how the moved text's white space is written (as it stands; kept as
@@ -40,17 +43,18 @@ std::vector<Changes> LineJoins(std::string_view html,
                                std::size_t contentEnd, const html::VisibleTextReader& start,
                                bool fromContentStart);
 
-// Whether a table is open at offset: a start tag of one comes before that no end tag ends.
-bool TableOpenAt(std::string_view html, std::size_t offset);
+// Whether a table is open at `offset`, as HTML holds elements open (html/element_stack.h), read
+// from the reading `near` where it stands at or before the offset, else from the body's start.
+bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleTextReader& near);
 
 // Whether no writing of the body shows the join at the caret: where the line would join raw
 // text shown as written (an <xmp>'s, whose end tag makes the line break before the caret)
 // though it holds markup (its own inline elements, a comment), as raw text holds none and the
 // text before cannot leave it; and where the line, standing after a block's end in what held
 // that block, runs on past the tab of a cell no table holds to more text, which HTML reads in
-// the line's place and which would go with the line, though the tab shows it apart. `tokens` as
+// the line's place and which would go with the line, though the tab shows it apart. `start` as
 // for LineJoins.
 bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                    std::size_t caret, const html::Tokenizer& tokens);
+                    std::size_t caret, const html::VisibleTextReader& start);
 
 }  // namespace outlook::memory

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/html/element_kinds.h"
+#include "platform/html/element_stack.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 
@@ -71,11 +73,11 @@ std::size_t LinkAmong(const std::vector<OpenInline>& elements) {
 }
 
 // Where a list's start tag stands that only white space and comments part from `itemStart`,
-// read from `lineStart`: the item is that list's first.
-std::optional<std::size_t> ListStartedRightBefore(std::string_view html, std::size_t lineStart,
+// read from `from` (where the element around the item begins): the item is that list's first.
+std::optional<std::size_t> ListStartedRightBefore(std::string_view html, std::size_t from,
                                                   std::size_t itemStart) {
   std::optional<std::size_t> listStart;
-  html::Tokenizer tokens(lineStart);
+  html::Tokenizer tokens(from);
   for (html::Token token = tokens.Next(html, itemStart); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, itemStart)) {
     if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
@@ -87,42 +89,54 @@ std::optional<std::size_t> ListStartedRightBefore(std::string_view html, std::si
 
 }  // namespace
 
-OpenInBlock OpenInBlockAt(std::string_view html, std::size_t lineStart, std::size_t offset) {
+std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offset,
+                                         const html::VisibleTextReader& near,
+                                         bool (*wanted)(std::string_view block)) {
+  // The innermost block open at the offset, read from the caret's reading, which knows the
+  // blocks open where it stands, so that what lies before it is not read.
+  const html::ElementStack around = html::ElementStack::At(html, offset, near);
+  const std::vector<html::OpenElement> elements = around.Elements();
+  std::optional<std::size_t> innermost;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    if (IsBlockOrTablePart(elements[i].name)) innermost = i;
+  }
+  if (!innermost || !wanted(elements[*innermost].name)) return std::nullopt;
   OpenInBlock open;
-  html::Tokenizer tokens(lineStart);
+  open.block = elements[*innermost].name;
+  open.blockStart = elements[*innermost].begin;
+  if (*innermost > 0) open.aroundStart = elements[*innermost - 1].begin;
+
+  // Its inline elements, read from its start tag on, as HTML holds them open. Where another
+  // block's tag stands after its start tag (a block it holds, ended), the caret's line is no
+  // line of the block's own start: none.
+  html::ElementStack inBlock(open.blockStart == 0 ? html::ElementStack::Before::kNothing
+                                                  : html::ElementStack::Before::kUnknown);
+  html::Tokenizer tokens(open.blockStart, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, offset); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, offset)) {
     open.showsSinceBlock = open.showsSinceBlock || Shows(token);
-    if (token.kind != html::TokenKind::kTag) continue;
-    const bool endTag = token.name.starts_with('/');
-    const std::string_view name = NameOf(token);
-    if (IsBlockOrTablePart(name)) {
-      open.block = endTag ? std::string_view() : name;
-      open.blockStart = token.begin;
+    if (token.kind == html::TokenKind::kTag) {
+      if (IsBlockOrTablePart(NameOf(token)) && token.begin != open.blockStart) return std::nullopt;
+      inBlock.Read(token.name, token.begin, token.end);
+    } else if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kSpace ||
+               token.kind == html::TokenKind::kReference) {
+      inBlock.ReadText();
+    }
+  }
+  for (const html::OpenElement& each : inBlock.Elements()) {
+    if (IsBlockOrTablePart(each.name)) {
       open.inlines.clear();
-      open.showsSinceBlock = false;
       continue;
     }
-    if (html::IsVoid(name)) continue;
-    if (!endTag) {
-      open.inlines.push_back({std::string(name), std::string(html.substr(token.begin, token.end - token.begin))});
-      continue;
-    }
-    // An end tag closes the last element of its name and what was opened inside it; one whose
-    // element is not open does nothing.
-    for (std::size_t i = open.inlines.size(); i-- > 0;) {
-      if (open.inlines[i].name == name) {
-        open.inlines.resize(i);
-        break;
-      }
-    }
+    open.inlines.push_back(
+        {std::string(each.name), std::string(html.substr(each.begin, each.end - each.begin))});
   }
   return open;
 }
 
-std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html,
-                                                  std::optional<std::size_t> lineStart,
-                                                  std::size_t from, std::size_t to) {
+std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t from,
+                                                  std::size_t to,
+                                                  const html::VisibleTextReader& near) {
   std::vector<std::string> inlineEnds;  // the inline elements that end here, innermost first
   std::optional<std::size_t> linkEnd;
   std::optional<std::size_t> headingEnd;
@@ -159,18 +173,20 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html,
     inlineEnds.emplace_back(name);
     if (name == "a" && !linkEnd) linkEnd = token.end;
   }
-  if (headingEnd && emptyOnes.empty() && lineStart) {
-    // The heading's inline elements that end with its text, found open at the text's end (an
-    // element left open that the heading's end closes without its end tag HTML opens again
-    // after the heading by itself).
-    const std::vector<OpenInline> open = OpenInBlockAt(html, *lineStart, from).inlines;
-    bool found = inlineEnds.size() <= open.size();
-    for (std::size_t i = 0; found && i < inlineEnds.size(); ++i) {
-      found = open[open.size() - 1 - i].name == inlineEnds[i];
+  const auto heading = headingEnd && emptyOnes.empty()
+                           ? OpenInBlockAt(html, from, near, IsHeading)
+                           : std::nullopt;
+  if (heading) {
+    // The heading's inline elements that end with its text, found open at the text's end, in
+    // their order (an element left open that the heading's end closes without its end tag HTML
+    // opens again after the heading by itself).
+    const std::vector<OpenInline>& open = heading->inlines;
+    std::vector<OpenInline> ending;
+    for (std::size_t i = open.size(); i-- > 0 && ending.size() < inlineEnds.size();) {
+      if (open[i].name == inlineEnds[ending.size()]) ending.push_back(open[i]);
     }
-    if (found) {
-      const std::vector<OpenInline> ending(open.end() - static_cast<std::ptrdiff_t>(inlineEnds.size()),
-                                           open.end());
+    std::reverse(ending.begin(), ending.end());
+    if (ending.size() == inlineEnds.size()) {
       // The inline elements outside the link go on in the new block; the link does not.
       const std::size_t kept = LinkAmong(ending);
       return PlaceAt(*headingEnd, "<div>" + StartTags(ending, 0, kept),
@@ -181,10 +197,13 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html,
   return std::nullopt;
 }
 
-std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t lineStart,
-                                                   std::size_t offset, std::size_t contentEnd) {
-  OpenInBlock open = OpenInBlockAt(html, lineStart, offset);
-  if (open.block != "li") return std::nullopt;
+std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t offset,
+                                                   std::size_t contentEnd,
+                                                   const html::VisibleTextReader& near) {
+  std::optional<OpenInBlock> item =
+      OpenInBlockAt(html, offset, near, [](std::string_view block) { return block == "li"; });
+  if (!item) return std::nullopt;
+  OpenInBlock& open = *item;
   const std::vector<OpenInline>& inlines = open.inlines;
   const bool shownBefore = open.showsSinceBlock;
   const std::size_t itemTagEnd = [&] {
@@ -241,7 +260,7 @@ std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::s
   if (listEnd && !shownBefore) {
     // An empty last item: the new line leaves the list, in a block of body text after it. Where
     // it is the list's only item, the list goes with it, as it would hold nothing.
-    if (const auto listStart = ListStartedRightBefore(html, lineStart, open.blockStart)) {
+    if (const auto listStart = open.aroundStart ? ListStartedRightBefore(html, *open.aroundStart, open.blockStart) : std::nullopt) {
       itemEnd = *listEnd;
       open.blockStart = *listStart;
     }

@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/html/visible_text.h"
+
 namespace outlook::memory {
 
 struct NewLinePlace {
@@ -32,33 +34,39 @@ struct OpenInline {
   std::string startTag;
 };
 
-// What stands open at `offset` in the block it lies in, read ahead by the tokenizer from
-// `lineStart` (the start of a token at or before the tag that starts that block: where the line
-// before it ended, or the content's start): the inline elements opened since the last block's or
-// table part's tag, outermost first; that tag's name where it was a start tag, and where it
-// began; whether anything shows since. What shows nothing (comments, raw text) opens nothing.
+// What stands open at `offset` in the innermost block open there (html/element_stack.h, read
+// from the caret's reading `near`, which knows the blocks open where it stands): that block's
+// name and where its start tag begins, and where the element around it begins; the inline
+// elements open in it, outermost first, read from its start tag as HTML holds them open; whether
+// anything shows between its start tag and `offset`. None where the block is not `wanted`, or
+// where another block's tag stands between (the caret's line does not start in it).
 struct OpenInBlock {
-  std::string block;  // empty where the last block's tag was an end tag, or none was read
+  std::string block;
   std::size_t blockStart = 0;
+  std::optional<std::size_t> aroundStart;
   std::vector<OpenInline> inlines;
-  bool showsSinceBlock = false;  // something shows between that tag and `offset`
+  bool showsSinceBlock = false;
 };
-OpenInBlock OpenInBlockAt(std::string_view html, std::size_t lineStart, std::size_t offset);
+std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offset,
+                                         const html::VisibleTextReader& near,
+                                         bool (*wanted)(std::string_view block));
 
 // `from`: where the last character of the line's text ends; `to`: where the line ends (the end
 // of the tag that ends the block, where one does, or where the next character is written, or
 // the content's end). None where neither a link nor a heading ends between, past white space,
-// comments, empty elements and the end tags of inline elements only. `lineStart` as for
-// OpenInBlockAt; none where no heading can hold the line (then only a link is left).
-std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html,
-                                                  std::optional<std::size_t> lineStart,
-                                                  std::size_t from, std::size_t to);
+// comments, empty elements and the end tags of inline elements only. `near`: the reading at or
+// before `from` that the key's characters begin at, from which the elements open at `from` are
+// read.
+std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t from,
+                                                  std::size_t to,
+                                                  const html::VisibleTextReader& near);
 
-// Where Enter with the caret at `offset` in a list item (its block being an <li>, read from
-// `lineStart` as OpenInBlockAt reads) starts the new line: a new item after the item, which the
-// caret splits, or, where the item shows nothing and the list ends after it, after the list.
+// Where Enter with the caret at `offset` in a list item (the innermost block open there, `near`
+// as for NewLinePlaceAtLineEnd) starts the new line: a new item after the item, which the caret
+// splits, or, where the item shows nothing and the list ends after it, after the list.
 // `contentEnd`: the body content's end. None outside a list item.
-std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t lineStart,
-                                                   std::size_t offset, std::size_t contentEnd);
+std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t offset,
+                                                   std::size_t contentEnd,
+                                                   const html::VisibleTextReader& near);
 
 }  // namespace outlook::memory

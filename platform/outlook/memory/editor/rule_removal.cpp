@@ -4,8 +4,8 @@
 #include <vector>
 
 #include "platform/outlook/memory/editor/attempts.h"
+#include "platform/outlook/memory/editor/horizontal_rule.h"
 #include "platform/outlook/memory/editor/html_edit.h"
-#include "platform/outlook/memory/editor/rule.h"
 
 namespace outlook::memory {
 
@@ -26,7 +26,7 @@ bool TakeRuleBefore(std::string& html, KeyPlace& place) {
   // paragraph's end tag takes its place, as a browser writes the paragraph once the rule is gone.
   // Where none is open, a rule's own line break goes with it: the lines join (EraseBeforeInHtml).
   std::vector<Changes> ways{{*rule}};
-  if (ParagraphOpenAt(html, place.start, rule->begin, place.first)) {
+  if (ParagraphOpenAt(html, place.start, rule->begin)) {
     ways.insert(ways.begin(), {Change{rule->begin, rule->end, "</p>"}});
   }
   if (ownLineBreak) ways.resize(ways.size() - 1);

@@ -23,12 +23,10 @@ namespace outlook::memory {
 // that the rule stands right before the caret. None where no rule stands there.
 std::optional<Change> RuleBefore(std::string_view html, std::size_t from, std::size_t to);
 
-// Whether a paragraph stands open at `at` (a rule there ends it), as HTML reads the tags from
-// where `reading` stands: the last tag of a block or a table's part before `at` tells, as HTML
-// ends a paragraph at the start of any other block (a list, a quote, a division, a rule) and at
-// the end of a block that holds it; only a paragraph's own start tag leaves one open. Where no
-// such tag stands between, the reading's own word stands.
+// Whether the innermost block open at `at` is a paragraph (a rule there ends it), as HTML holds
+// elements open (html/element_stack.h), read from where `reading` stands: a list's, a quote's or
+// a division's start ends a paragraph, so does the end of a block that holds it.
 bool ParagraphOpenAt(std::string_view html, const html::VisibleTextReader& reading,
-                     std::size_t at, std::size_t first);
+                     std::size_t at);
 
 }  // namespace outlook::memory
