@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "platform/outlook/memory/editor/html_edit.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace test_support {
 

@@ -15,7 +15,7 @@
 #include "platform/outlook/errors.h"
 #include "platform/outlook/folder.h"
 #include "platform/outlook/items.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 #include "platform/outlook/memory/explorer.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"

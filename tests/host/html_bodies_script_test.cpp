@@ -987,6 +987,9 @@ TEST(HtmlBodiesThroughTheHost, RulesGoAloneAndTextTypedAtALinksEdgeStandsOutside
       // A selection that ends in the link keeps the text in it.
       {"<div><a href=\"http://x/\">Link</a> text</div>", "nk", "LiQ text",
        "<div><a href=\"http://x/\">LiQ</a> text</div>"},
+      // A selection across a rule that ended a paragraph takes the rule, whose place its
+      // paragraph's end tag of the same length took, and joins the lines.
+      {"<p>A<hr>BD</p><p>C</p>", "\\nB", "AQD\r\nC", "<p>AQD</p><p>C</p>"},
   };
   for (const auto& each : selections) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, "Q", each.text, each.body);

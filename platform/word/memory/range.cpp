@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 #include "platform/win/machine.h"
 #include "platform/word/memory/document.h"
 

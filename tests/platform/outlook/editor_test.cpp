@@ -10,7 +10,7 @@
 #include "platform/html/body.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 #include "platform/outlook/memory/item_window.h"
 #include "platform/vb/error.h"
 #include "platform/vb/msgbox.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/html/visible_text.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
 

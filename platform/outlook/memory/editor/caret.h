@@ -9,7 +9,7 @@
 // After a blank or a line break the reading looks a bounded stretch ahead, to where the next
 // letter shows.
 //
-// The spot is a function of the text and the caret position (text.h): the editor
+// The spot is a function of the text and the caret position (visible_characters.h): the editor
 // places it afresh, by one reading from the start up to the caret, whenever anything but a key
 // moves the caret or changes the text.
 #pragma once
@@ -22,7 +22,7 @@
 
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_edit.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
 

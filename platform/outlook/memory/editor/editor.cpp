@@ -13,7 +13,7 @@
 #include "platform/outlook/memory/editor/link_edge.h"
 #include "platform/outlook/memory/editor/selection.h"
 #include "platform/outlook/memory/editor/table_stray.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 #include "platform/outlook/memory/item.h"
 #include "platform/outlook/memory/item_kinds.h"
 #include "platform/vb/error.h"

@@ -1,5 +1,5 @@
 // Keys in an HTML body, made so that what shows afterwards is what showed before with that one
-// edit at the caret (the characters of text.h): typed text shows just there and the
+// edit at the caret (the characters of visible_characters.h): typed text shows just there and the
 // caret stands after it; Backspace takes away just the character before the caret.
 //
 // HTML has rules that can make an edit show otherwise than meant: a <br> that ends a paragraph
@@ -25,7 +25,7 @@
 
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/key_place.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
 

@@ -951,7 +951,7 @@ class LineJoin {
     if (takenFrom_ == 0 || html_[takenFrom_ - 1] != '>') return false;
     return std::any_of(between_.begin(), between_.end(), [&](const CopiedToken& piece) {
       return piece.end == takenFrom_ && piece.IsTag() &&
-             (piece.name == "pre" || piece.name == "listing" || piece.name == "textarea");
+             html::DropsLineBreakAfterStartTag(piece.name);
     });
   }
 

@@ -16,7 +16,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
 

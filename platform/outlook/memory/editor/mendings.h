@@ -11,7 +11,7 @@
 
 #include "platform/outlook/memory/editor/attempts.h"
 #include "platform/outlook/memory/editor/html_change.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
 

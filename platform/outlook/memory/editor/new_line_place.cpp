@@ -13,10 +13,6 @@ namespace outlook::memory {
 
 namespace {
 
-bool IsHeading(std::string_view name) {
-  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
-}
-
 bool IsList(std::string_view name) {
   return name == "ul" || name == "ol" || name == "menu" || name == "dir";
 }
@@ -165,7 +161,7 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
       emptyOnes.pop_back();
       continue;
     }
-    if (IsHeading(name)) {
+    if (html::IsHeading(name)) {
       headingEnd = token.end;
       break;
     }
@@ -174,7 +170,7 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
     if (name == "a" && !linkEnd) linkEnd = token.end;
   }
   const auto heading = headingEnd && emptyOnes.empty()
-                           ? OpenInBlockAt(html, from, near, IsHeading)
+                           ? OpenInBlockAt(html, from, near, html::IsHeading)
                            : std::nullopt;
   if (heading) {
     // The heading's inline elements that end with its text, found open at the text's end, in

@@ -10,7 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_edit.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
 
@@ -334,7 +334,11 @@ class SelectionSteps {
   // Backspace right after a rule took the rule alone (html_edit.h), no character: the step is
   // made again, now joining the lines, as a selection takes the rules it spans with it.
   bool RuleWent(const KeyPlace& place, std::size_t after, std::size_t caret, std::size_t length) {
-    if (after != caret || body_.size() == length) return false;
+    // Asked of the key, not of the body's length: a rule may give its place to a paragraph's
+    // end tag of the same length.
+    const bool changed = place.changedFrom != SIZE_MAX || place.changedBeforeStart ||
+                         body_.size() != length;
+    if (after != caret || !changed) return false;
     spot_.PlaceAfterKey(place, body_, caret, length);
     return true;
   }

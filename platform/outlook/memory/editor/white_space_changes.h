@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/outlook/memory/editor/html_change.h"
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
 

@@ -1,4 +1,4 @@
-#include "platform/outlook/memory/editor/text.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 #include <algorithm>
 #include <optional>
