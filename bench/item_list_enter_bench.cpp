@@ -30,9 +30,10 @@ struct Lines {
   const char* close;
   const char* end;
 };
-constexpr Lines kParagraphs{"Paragraphs", "at a paragraph's end in 4 MB of paragraphs", "", "<p>",
-                            "</p>\r\n", ""};
-constexpr Lines kList{"ListItems", "in a list item at the end of a 4 MB list", "<ul>\r\n", "<li>",
+constexpr Lines kParagraphs{
+    "Paragraphs", "at a paragraph's end in 4 MB of paragraphs", "", "<p>", "</p>\r\n", ""};
+constexpr Lines kList{"ListItems", "in a list item at the end of a 4 MB list",
+                      "<ul>\r\n",  "<li>",
                       "</li>\r\n", "</ul>"};
 
 std::string LongBody(const Lines& lines) {
@@ -86,9 +87,8 @@ int main(int argc, char** argv) {
   Register(kList);
   bench::RatioReporter reporter;
   if (!bench::RunBenchmarks(argc, argv, reporter)) return 1;
-  reporter.PrintGoal(std::string("Enter ") + kList.label + " / Enter " + kParagraphs.label,
-                     bench::Ratio(reporter.Median(RunName(kList)),
-                                  reporter.Median(RunName(kParagraphs))),
-                     1.5);
+  reporter.PrintGoal(
+      std::string("Enter ") + kList.label + " / Enter " + kParagraphs.label,
+      bench::Ratio(reporter.Median(RunName(kList)), reporter.Median(RunName(kParagraphs))), 1.5);
   return bench::Summary(reporter);
 }

@@ -32,7 +32,8 @@ constexpr long kWholeBodyParagraphs = 15'000;
 std::string LongBody(long paragraphs = kParagraphs) {
   std::string body = "<html><body>";
   for (long paragraph = 0; paragraph < paragraphs; ++paragraph) {
-    body += "<p class=MsoNormal>Thanks for the quote of the 40 chairs &amp; the <b>tables</b>.</p>\r\n";
+    body +=
+        "<p class=MsoNormal>Thanks for the quote of the 40 chairs &amp; the <b>tables</b>.</p>\r\n";
   }
   return body + "</body></html>";
 }
@@ -135,10 +136,9 @@ int main(int argc, char** argv) {
                      bench::Ratio(reporter.Median("EraseSelectedLines/1000"),
                                   reporter.Median("EraseSelectedLines/100")),
                      12);
-  reporter.PrintGoal("10 selected lines taken away / the caret placed there",
-                     bench::Ratio(reporter.Median("EraseSelectedLines/10"),
-                                  reporter.Median("PlaceCaret")),
-                     4);
+  reporter.PrintGoal(
+      "10 selected lines taken away / the caret placed there",
+      bench::Ratio(reporter.Median("EraseSelectedLines/10"), reporter.Median("PlaceCaret")), 4);
   const std::string selected = "SelectWholeBody/over:0/iterations:1";
   const struct {
     Over over;
@@ -149,8 +149,7 @@ int main(int argc, char** argv) {
       {kSecondHalfErased, "the second half of a 1.3 MB body selected and taken away"},
   };
   for (const auto& each : overs) {
-    const std::string name =
-        "SelectWholeBody/over:" + std::to_string(each.over) + "/iterations:1";
+    const std::string name = "SelectWholeBody/over:" + std::to_string(each.over) + "/iterations:1";
     reporter.PrintGoal(std::string(each.what) + " / the whole body selected",
                        bench::Ratio(reporter.Median(name), reporter.Median(selected)), 2);
     reporter.PrintGoal("its most bytes held / the whole body selected's",

@@ -194,7 +194,9 @@ std::string AroundCaret(const std::vector<std::string>& characters, std::size_t 
 }
 
 // Writes text to the error stream whole: a body may hold NUL, which printf's %s stops at.
-void PrintWhole(std::string_view text) { std::fwrite(text.data(), 1, text.size(), stderr); }
+void PrintWhole(std::string_view text) {
+  std::fwrite(text.data(), 1, text.size(), stderr);
+}
 
 // Prints what a key did wrong, where, and the bodies before and after it, and stops the run.
 void Fail(std::string_view what, const Key& key, std::size_t caret, std::string_view before,
@@ -267,8 +269,7 @@ bool Counting() {
 // whole body writes (tests/pasted_html.h), though the editor reads only around the caret where
 // it can; a letter typed after it goes where it goes at a caret placed afresh there.
 void CheckPaste(outlook::memory::Editor& typed, outlook::memory::Editor& placed,
-                const std::string& before, const std::vector<std::string>& shown,
-                unsigned number) {
+                const std::string& before, const std::vector<std::string>& shown, unsigned number) {
   static const Key pastes[] = {
       {"<p class=MsoNormal><b>Our offer</b></p><p>Chairs &amp; tables</p>", "a template", {}},
       {"<i>2</i> ", "a word in italics and a blank", {}},
@@ -306,7 +307,6 @@ void CheckPaste(outlook::memory::Editor& typed, outlook::memory::Editor& placed,
 
 // The reading of any bytes as a mail's body: its bounds and its characters.
 void CheckReading(const std::string& body) {
-
   const std::string text = html::TextFromHtml(body);
   const html::HtmlSpan content = html::BodyContent(body);
   Check(content.begin <= content.end && content.end <= body.size());

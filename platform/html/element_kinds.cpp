@@ -22,8 +22,8 @@ bool DropsLineBreakAfterStartTag(std::string_view name) {
 
 bool IsVoid(std::string_view name) {
   static constexpr std::string_view kNames[] = {
-      "area", "base", "basefont", "bgsound", "br",    "col",   "embed", "frame", "hr",
-      "img",  "input", "keygen",  "link",    "meta", "param", "source", "track", "wbr"};
+      "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr",
+      "img",  "input", "keygen",   "link",    "meta", "param", "source", "track", "wbr"};
   return std::find(std::begin(kNames), std::end(kNames), name) != std::end(kNames);
 }
 

@@ -8,12 +8,11 @@ namespace html {
 
 // The elements a browser shows as blocks, other than a table's parts, sorted.
 inline constexpr std::string_view kBlocks[] = {
-    "address", "article", "aside",   "blockquote", "center",  "dd",         "details",
-    "dialog",  "dir",     "div",     "dl",         "dt",      "fieldset",   "figcaption",
-    "figure",  "footer",  "form",    "h1",         "h2",      "h3",         "h4",
-    "h5",      "h6",      "header",  "hgroup",     "hr",      "li",         "listing",
-    "main",    "menu",    "nav",     "ol",         "p",       "plaintext",  "pre",
-    "section", "summary", "ul",      "xmp"};
+    "address", "article",   "aside", "blockquote", "center",   "dd",         "details", "dialog",
+    "dir",     "div",       "dl",    "dt",         "fieldset", "figcaption", "figure",  "footer",
+    "form",    "h1",        "h2",    "h3",         "h4",       "h5",         "h6",      "header",
+    "hgroup",  "hr",        "li",    "listing",    "main",     "menu",       "nav",     "ol",
+    "p",       "plaintext", "pre",   "section",    "summary",  "ul",         "xmp"};
 
 // A table's parts, sorted: the table, its caption, its groups of rows, its rows and its cells.
 inline constexpr std::string_view kTableParts[] = {"caption", "table", "tbody", "td",

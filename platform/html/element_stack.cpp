@@ -26,7 +26,8 @@ bool IsHeadingName(std::string_view name) {
 
 // The inline elements HTML opens again after what closes them.
 constexpr std::array<std::string_view, 14> kFormattingNames = {
-    "a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong", "tt", "u"};
+    "a",    "b", "big",   "code",   "em",     "font", "i",
+    "nobr", "s", "small", "strike", "strong", "tt",   "u"};
 
 std::uint8_t FormattingIndex(std::string_view name) {
   const auto found = std::find(kFormattingNames.begin(), kFormattingNames.end(), name);
@@ -89,19 +90,18 @@ std::uint32_t ElementStack::NumberOf(std::string_view name) {
   const auto number = static_cast<std::uint32_t>(names_.size());
   Kind kind;
   kind.blockOrTablePart = IsBlock(name) || IsTablePart(name);
-  kind.special = kind.blockOrTablePart ||
-                 IsOneOf(name, {"applet", "button", "colgroup", "iframe", "marquee", "noembed",
-                                "noframes", "noscript", "object", "select", "template",
-                                "textarea", "title", "script", "style"});
-  kind.bounds = IsOneOf(name, {"applet", "caption", "table", "td", "th", "marquee", "object",
-                               "template"});
+  kind.special =
+      kind.blockOrTablePart || IsOneOf(name, {"applet", "button", "colgroup", "iframe", "marquee",
+                                              "noembed", "noframes", "noscript", "object", "select",
+                                              "template", "textarea", "title", "script", "style"});
+  kind.bounds =
+      IsOneOf(name, {"applet", "caption", "table", "td", "th", "marquee", "object", "template"});
   kind.formattingIndex = FormattingIndex(name);
   kind.formatting = kind.formattingIndex < kFormattingNames.size();
   kind.marker = kind.bounds && name != "table";
   kind.heading = IsHeadingName(name);
   kind.list = name == "ol" || name == "ul";
-  kind.tableStructure =
-      IsTablePart(name) || name == "colgroup";
+  kind.tableStructure = IsTablePart(name) || name == "colgroup";
   names_.emplace_back(name);
   kinds_.push_back(kind);
   placesOf_.emplace_back();
@@ -165,9 +165,9 @@ void ElementStack::PopOne() {
   const Element element = elements_.back();
   elements_.pop_back();
   if (!element.removed) {
-    for (Places* places : {&placesOf_[element.name], &bounds_, &buttonBounds_, &listBounds_,
-                           &tables_, &special_, &stopsEntries_, &headings_, &tableStructure_,
-                           &blocks_, &plainInline_, &markers_}) {
+    for (Places* places :
+         {&placesOf_[element.name], &bounds_, &buttonBounds_, &listBounds_, &tables_, &special_,
+          &stopsEntries_, &headings_, &tableStructure_, &blocks_, &plainInline_, &markers_}) {
       if (!places->empty() && places->back() == place) places->pop_back();
     }
     // A cell's end forgets the formatting elements closed in it.
@@ -222,7 +222,9 @@ std::size_t ElementStack::WaitingFrom() const {
   return from;
 }
 
-void ElementStack::ReadText() { OpenWaiting(); }
+void ElementStack::ReadText() {
+  OpenWaiting();
+}
 
 void ElementStack::OpenWaiting() {
   const std::size_t from = WaitingFrom();

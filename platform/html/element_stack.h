@@ -75,8 +75,7 @@ class ElementStack {
                          Tokenizer readingTokens);
   // The same from a reading of the visible text where it stands at or before `offset` (the
   // caret's reading: the answer costs what lies around the caret), else from the body's start.
-  static ElementStack At(std::string_view html, std::size_t offset,
-                         const VisibleTextReader& near);
+  static ElementStack At(std::string_view html, std::size_t offset, const VisibleTextReader& near);
 
   // A tag read, its name as the tokenizer gives it ("/" in front of an end tag), [begin, end)
   // where it stands.
@@ -101,15 +100,15 @@ class ElementStack {
 
   // What an element's name makes it, for HTML's rules.
   struct Kind {
-    bool special = false;        // its end tag's reach and a formatting end's stop at it
-    bool bounds = false;         // an end tag's reach stops at it (a table, a cell, a caption)
-    bool formatting = false;     // opened again after what closes it
+    bool special = false;     // its end tag's reach and a formatting end's stop at it
+    bool bounds = false;      // an end tag's reach stops at it (a table, a cell, a caption)
+    bool formatting = false;  // opened again after what closes it
     std::uint8_t formattingIndex = 0;  // its place among the formatting names
-    bool marker = false;         // a cell, a caption or the like: its end forgets formatting
+    bool marker = false;               // a cell, a caption or the like: its end forgets formatting
     bool blockOrTablePart = false;
     bool heading = false;
-    bool list = false;           // ol, ul
-    bool tableStructure = false; // table, its groups of rows, rows, cells, caption, column group
+    bool list = false;            // ol, ul
+    bool tableStructure = false;  // table, its groups of rows, rows, cells, caption, column group
   };
   struct Element {
     std::uint32_t name;
@@ -183,8 +182,10 @@ class ElementStack {
   // Formatting elements a block's end closed, opened again (in this order) where anything but a
   // block starts, as HTML opens them again for what follows.
   std::vector<Element> pending_;
-  Places plainInline_;   // neither special nor formatting: a formatting end holding a block ends them
-  Places stopsEntries_;  // the special elements but address, div and p: a look for an entry stops there
+  Places
+      plainInline_;  // neither special nor formatting: a formatting end holding a block ends them
+  Places stopsEntries_;  // the special elements but address, div and p: a look for an entry stops
+                         // there
   std::deque<std::string> names_;  // a deque: the views of names given out stay valid
   std::vector<Kind> kinds_;
   std::unordered_map<std::string, std::uint32_t, hashing::KeyedTextHash, std::equal_to<>> numbers_;

@@ -84,8 +84,7 @@ class OpenElements {
   // are open.
   struct OtherNames {
     std::vector<std::uint32_t> open;
-    std::unordered_map<std::string, std::uint32_t, hashing::KeyedTextHash, std::equal_to<>>
-        numbers;
+    std::unordered_map<std::string, std::uint32_t, hashing::KeyedTextHash, std::equal_to<>> numbers;
   };
 
   // The name's number, or kNoNumber when it is no block's or table part's and was never kept.

@@ -5,10 +5,10 @@
 // Markup is a tag, an end tag, a comment ("<!-- -->", also "<!-->", ended by "-->" or "--!>")
 // or a declaration or processing instruction (read to the first ">"); a "<" that starts none
 // of these ("a < b", "<3") is text. A quoted attribute value may hold ">"; markup never closed
-// runs to the end, and a tag never closed is no tag: it shows nothing and does nothing. After the start tag of an element whose content is raw text (style, script,
-// title, iframe, noembed, noframes: hidden; xmp: shown as written; textarea: shown, references
-// decoded; plaintext: all the rest, as written) that content is read as such, up to the
-// element's own end tag.
+// runs to the end, and a tag never closed is no tag: it shows nothing and does nothing. After the
+// start tag of an element whose content is raw text (style, script, title, iframe, noembed,
+// noframes: hidden; xmp: shown as written; textarea: shown, references decoded; plaintext: all the
+// rest, as written) that content is read as such, up to the element's own end tag.
 #pragma once
 
 #include <cstddef>
@@ -30,13 +30,13 @@ constexpr bool IsSpace(char c) {
 }
 
 enum class TokenKind {
-  kEnd,          // nothing more before the limit
-  kText,         // a run of characters that are neither white space nor "<" nor "&"
-  kSpace,        // a run of white space
-  kReference,    // a character reference; `text` is what it stands for
-  kTag,          // a start or end tag; `name` as TagName gives it
-  kComment,      // a comment, a declaration or a processing instruction
-  kHiddenText,   // the content of an element that is never shown
+  kEnd,         // nothing more before the limit
+  kText,        // a run of characters that are neither white space nor "<" nor "&"
+  kSpace,       // a run of white space
+  kReference,   // a character reference; `text` is what it stands for
+  kTag,         // a start or end tag; `name` as TagName gives it
+  kComment,     // a comment, a declaration or a processing instruction
+  kHiddenText,  // the content of an element that is never shown
 };
 
 // A token's text and name are views into the tokenizer, valid until its next token.

@@ -43,9 +43,9 @@ bool IsList(std::string_view name) {
 
 // Elements that show something without text: an image, what a page embeds, a form's control.
 bool ShowsWithoutText(std::string_view name) {
-  return name == "img" || name == "image" || name == "svg" || name == "video" ||
-         name == "canvas" || name == "object" || name == "embed" || name == "iframe" ||
-         name == "input" || name == "select" || name == "textarea" || name == "button";
+  return name == "img" || name == "image" || name == "svg" || name == "video" || name == "canvas" ||
+         name == "object" || name == "embed" || name == "iframe" || name == "input" ||
+         name == "select" || name == "textarea" || name == "button";
 }
 
 // What a character is to the reading: whether something later may take it back.
@@ -80,8 +80,7 @@ class CharacterSink {
   // counts as the whole reading does.
   explicit CharacterSink(std::vector<VisibleCharacter>& out, bool keepWhatIsThere = false,
                          std::size_t settleFrom = 0, std::size_t first = 0)
-      : out_(out), kept_(keepWhatIsThere ? out.size() : 0), settleFrom_(settleFrom),
-        base_(first) {}
+      : out_(out), kept_(keepWhatIsThere ? out.size() : 0), settleFrom_(settleFrom), base_(first) {}
 
   void Append(std::size_t offset, std::size_t length, std::string_view text, Shown shown,
               bool madeByMarkup) {
@@ -165,7 +164,10 @@ template <class Sink>
 class Reading {
  public:
   Reading(VisibleTextReader& reader, std::string_view html, Sink& sink)
-      : reader_(reader), line_(reader.line_), cellTabs_(reader.pending_.cellTabs), html_(html),
+      : reader_(reader),
+        line_(reader.line_),
+        cellTabs_(reader.pending_.cellTabs),
+        html_(html),
         sink_(sink) {}
 
   // Reads one token before `until`; false when there is none.
@@ -269,8 +271,7 @@ class Reading {
     if (begin < nulSearchedFrom_ || end > nulSearchedTo_ || nextNul_ < begin) {
       nulSearchedFrom_ = begin;
       nulSearchedTo_ = std::min(html_.size(), std::max(end, begin + kStretch));
-      const std::size_t found =
-          html_.substr(begin, nulSearchedTo_ - begin).find('\0');
+      const std::size_t found = html_.substr(begin, nulSearchedTo_ - begin).find('\0');
       nextNul_ = found == std::string_view::npos ? SIZE_MAX : begin + found;
     }
     return nextNul_ < end;
@@ -364,8 +365,7 @@ class Reading {
   // White space outside preformatted text: one blank, unless one is there already or the line
   // has no text yet; taken back if the line ends before the next letter.
   void Blank(std::size_t offset, std::size_t length) {
-    if (line_.tentativeSpace || EndsWithCellTabs() || sink_.Empty() ||
-        sink_.EndsWithLineBreak()) {
+    if (line_.tentativeSpace || EndsWithCellTabs() || sink_.Empty() || sink_.EndsWithLineBreak()) {
       return;
     }
     sink_.Append(offset, length, " ", Shown::kBlank, false);
@@ -556,7 +556,8 @@ class Reading {
     if (countedAt_ != std::pair(sink_.Size(), cellTabs_.size())) {
       countedAt_ = {sink_.Size(), cellTabs_.size()};
       pendingTabs_ = 0;
-      for (std::size_t i = cellTabs_.size(); i > 0 && cellTabs_[i - 1] + pendingTabs_ == sink_.Size(); --i) {
+      for (std::size_t i = cellTabs_.size();
+           i > 0 && cellTabs_[i - 1] + pendingTabs_ == sink_.Size(); --i) {
         ++pendingTabs_;
       }
     }
@@ -635,11 +636,11 @@ VisibleTextReader::Stop VisibleTextReader::ReadKeepingLast(
 }
 
 VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std::size_t until,
-                                                     std::size_t end,
-                                                     std::vector<VisibleCharacter>& characters,
-                                                     bool wantReaderBeforeNext,
-                                                     std::size_t settleFrom,
-                                                     std::size_t first) const {
+                                                      std::size_t end,
+                                                      std::vector<VisibleCharacter>& characters,
+                                                      bool wantReaderBeforeNext,
+                                                      std::size_t settleFrom,
+                                                      std::size_t first) const {
   const std::size_t kept = characters.size();
   until = std::min(until, end);
   VisibleTextReader ahead = *this;
@@ -662,8 +663,9 @@ VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std
   result.first = sink.First();
   result.settled = sink.LetterShown() || result.reachedEnd;
   result.stoppedAt = ahead.Offset();
-  result.shown.assign(std::make_move_iterator(characters.begin() + static_cast<std::ptrdiff_t>(kept)),
-                      std::make_move_iterator(characters.end()));
+  result.shown.assign(
+      std::make_move_iterator(characters.begin() + static_cast<std::ptrdiff_t>(kept)),
+      std::make_move_iterator(characters.end()));
   characters.resize(kept);
   return result;
 }

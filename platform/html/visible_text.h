@@ -6,16 +6,15 @@
 // references show what they stand for, runs of white space one blank (none at the start of a
 // line); a line break for each <br> and at the end of each paragraph, division, table row and
 // heading that shows something (text, a <br>, an image, a cell: an empty one is no line, as a
-// browser lays it out) and of each list item, an empty one too (its bullet shows); the start and end tags of every other block (quotes, lists and their
-// entries, rules, tables, sections and the like) start a new line unless one has just begun
-// (list entries carry no bullet or number); a tab between the cells of a table row (none after
-// its last).
-// Preformatted text (<pre>, <listing>, <xmp>, <textarea>, <plaintext>, and any element whose
-// style attribute says "white-space" is pre, pre-wrap or break-spaces) keeps its blanks, tabs and
-// line breaks, less the one line break that follows <pre>, <listing> or <textarea> at once, until
-// its element ends: by its end tag, or by the end tag of an element that holds it, as HTML closes
-// elements (open_elements.h). <title>, <style>, <script>, <iframe>, <noembed> and <noframes>
-// never show.
+// browser lays it out) and of each list item, an empty one too (its bullet shows); the start and
+// end tags of every other block (quotes, lists and their entries, rules, tables, sections and the
+// like) start a new line unless one has just begun (list entries carry no bullet or number); a tab
+// between the cells of a table row (none after its last). Preformatted text (<pre>, <listing>,
+// <xmp>, <textarea>, <plaintext>, and any element whose style attribute says "white-space" is pre,
+// pre-wrap or break-spaces) keeps its blanks, tabs and line breaks, less the one line break that
+// follows <pre>, <listing> or <textarea> at once, until its element ends: by its end tag, or by the
+// end tag of an element that holds it, as HTML closes elements (open_elements.h). <title>, <style>,
+// <script>, <iframe>, <noembed> and <noframes> never show.
 #pragma once
 
 #include <cstddef>
@@ -120,15 +119,15 @@ class VisibleTextReader {
   // The writer's state, between characters.
   struct Line {
     bool tentativeSpace = false;  // the last character is a blank a line's end takes back
-    bool justEnded = false;        // nothing written since a <br> or a block's end ended a line
+    bool justEnded = false;       // nothing written since a <br> or a block's end ended a line
     // Nothing has shown since the last paragraph, division, row or heading began.
     bool blockShowsNothing = false;
-    bool afterReturn = false;      // the last character read was a CR (CR LF is one break)
-    bool dropLineBreak = false;    // a line break now is no text (just after <pre>)
+    bool afterReturn = false;          // the last character read was a CR (CR LF is one break)
+    bool dropLineBreak = false;        // a line break now is no text (just after <pre>)
     std::size_t cellStart = SIZE_MAX;  // characters before the current cell's
     std::size_t preformatted = 0;      // open elements that keep their white space
     bool textSinceMarkup = false;      // text other than white space since the last tag
-    bool emptyItem = false;  // a list item began and nothing in it has shown
+    bool emptyItem = false;            // a list item began and nothing in it has shown
   };
   // The writer's state that is not of a fixed size.
   struct Pending {
@@ -136,6 +135,7 @@ class VisibleTextReader {
     // those at the end are taken back at the row's end and at the text's.
     std::vector<std::size_t> cellTabs;
   };
+
  private:
   template <class Sink>
   friend class Reading;
@@ -147,12 +147,12 @@ class VisibleTextReader {
 };
 
 struct VisibleTextReader::Ahead {
-  bool takesBack = false;  // what follows would take back some of `characters`
-  bool settled = false;    // a letter showed, or the content ended, before `until`
+  bool takesBack = false;                 // what follows would take back some of `characters`
+  bool settled = false;                   // a letter showed, or the content ended, before `until`
   std::optional<VisibleCharacter> first;  // the first character written, even if taken back
-  bool reachedEnd = false;  // the content ended before a letter showed
-  std::size_t stoppedAt = 0;  // where the reading stopped
-  std::vector<VisibleCharacter> shown;  // the characters after `characters`, as they stand
+  bool reachedEnd = false;                // the content ended before a letter showed
+  std::size_t stoppedAt = 0;              // where the reading stopped
+  std::vector<VisibleCharacter> shown;    // the characters after `characters`, as they stand
   // The reading just before where the first character starts, when wanted and a token starts
   // there: what is typed there shows just before it, as OffsetBeforeNextShown places it.
   std::optional<VisibleTextReader> readerBeforeNext;

@@ -76,6 +76,15 @@ std::size_t CountIgnoringCase(std::string text, std::string_view what) {
   return count;
 }
 
+// Keys pressed at a caret of a mail's HTML body, and what the saved mail shows and holds.
+struct KeysAndSavedBody {
+  const char* html;
+  const char* caret;
+  const char* keys;
+  const char* text;  // what the saved mail shows
+  const char* body;  // the saved HTML body
+};
+
 // Runs the script on the sandbox, after closing the getting-started wizard that the add-in
 // shows at its first start; never for longer than a minute.
 Result RunScriptIn(const std::filesystem::path& sandbox, const std::string& script) {
@@ -331,13 +340,7 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
 // Backspace emptied shows as typed, and one in a table inside preformatted text goes into a cell;
 // after a row's tag that no table holds, which HTML ignores, it goes as typed, in no cell.
 TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
-  const struct {
-    const char* html;
-    const char* caret;
-    const char* keys;
-    const char* text;  // what the saved mail shows
-    const char* body;  // the saved HTML body
-  } cases[] = {
+  const KeysAndSavedBody cases[] = {
       {"<div class=WordSection1><p class=MsoNormal><span style=\"font-family:Arial\">Hello"
        "</span></p></div>",
        "end", "{ENTER}World", "Hello\r\nWorld",
@@ -400,13 +403,7 @@ TEST(HtmlBodiesThroughTheHost, EnterInAListItemMakesANewItemAndLeavesHeadings) {
   const std::string longHeading = "<h1><b>" + std::string(70000, 'x') + "</b></h1>";
   const std::string longHeadingAfter = longHeading + "<div><b>Z<br></b></div>";
   const std::string longText = std::string(70000, 'x') + "\r\nZ";
-  const struct {
-    const char* html;
-    const char* caret;
-    const char* keys;
-    const char* text;  // what the saved mail shows
-    const char* body;  // the saved HTML body
-  } cases[] = {
+  const KeysAndSavedBody cases[] = {
       {"<ul><li>One</li><li>Two</li></ul>", "3", "{ENTER}Z", "One\r\nZ\r\nTwo",
        "<ul><li>One</li><li>Z</li><li>Two</li></ul>"},
       {"<ul><li>One</li><li>Two</li></ul>", "1", "{ENTER}Z", "O\r\nZne\r\nTwo",
@@ -469,13 +466,7 @@ TEST(HtmlBodiesThroughTheHost, EnterInAListItemMakesANewItemAndLeavesHeadings) {
 // after a table) nothing changes; an author's hard blank stays one beside typed text; a row's
 // last cell that Backspace empties keeps the caret.
 TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
-  const struct {
-    const char* html;
-    const char* caret;
-    const char* keys;
-    const char* text;  // what the saved mail shows
-    const char* body;  // the saved HTML body
-  } cases[] = {
+  const KeysAndSavedBody cases[] = {
       {"<blockquote><p>Q</p></blockquote><p>R</p><p>T</p>", "2", "{BS}", "QR\r\nT",
        "<blockquote><p>QR</p></blockquote><p>T</p>"},
       {"<p>A</p><ul><li>B</li><li>C</li></ul>", "2", "{BS}", "AB\r\nC",
@@ -933,13 +924,7 @@ TEST(HtmlBodiesThroughTheHost, PasteOverASelectionTakesTheElementsOfItsFirstLett
 // goes), at its start before it, in its middle in it; over a selection that starts in a link and
 // ends past it, outside the link, in the other elements of the selection's first letter.
 TEST(HtmlBodiesThroughTheHost, RulesGoAloneAndTextTypedAtALinksEdgeStandsOutsideIt) {
-  const struct {
-    const char* html;
-    const char* caret;
-    const char* keys;
-    const char* text;  // what the saved mail shows
-    const char* body;  // the saved HTML body
-  } cases[] = {
+  const KeysAndSavedBody cases[] = {
       {"<p>A<hr>B</p>", "2", "{BS}", "A\r\nB", "<p>A</p>B</p>"},
       {"<p>A<hr>B", "2", "{BS}", "A\r\nB", "<p>A</p>B"},
       {"<p>A\n<hr>\nB", "2", "{BS}", "A\r\nB", "<p>A\n</p>\nB"},

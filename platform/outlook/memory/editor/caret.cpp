@@ -65,8 +65,8 @@ bool AheadMatches(const html::VisibleTextReader::Ahead& before,
                   const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta,
                   std::size_t dropped) {
   if (!ReadingsLineUp(before, after, delta) || before.shown.size() < dropped) return false;
-  return std::equal(before.shown.begin() + static_cast<std::ptrdiff_t>(dropped),
-                    before.shown.end(), after.shown.begin(), after.shown.end(),
+  return std::equal(before.shown.begin() + static_cast<std::ptrdiff_t>(dropped), before.shown.end(),
+                    after.shown.begin(), after.shown.end(),
                     [](const VisibleCharacter& one, const VisibleCharacter& other) {
                       return one.text == other.text;
                     });
@@ -138,8 +138,7 @@ bool CaretSpot::PlaceByOneReading(std::string_view text, std::size_t position) {
   }
   std::size_t oldest = 0;
   while (oldest + 1 < anchors.size() &&
-         (anchors[oldest].index < first ||
-          anchors.size() - oldest > kMostAnchors)) {
+         (anchors[oldest].index < first || anchors.size() - oldest > kMostAnchors)) {
     ++oldest;
   }
   if (anchors[oldest].index < first) return false;
@@ -181,8 +180,7 @@ void CaretSpot::PlaceReadingWhole(std::string_view text, bool html, std::size_t 
       target = i + kAnchorStep;
     }
     reader_.Read(text, offset_, before_);
-    resumable_ = reader_.Resumable() && reader_.Offset() == offset_ &&
-                 before_.size() == position &&
+    resumable_ = reader_.Resumable() && reader_.Offset() == offset_ && before_.size() == position &&
                  (position == 0 || before_.back().offset == characters[position - 1].offset);
   }
   if (!resumable_ || !html) {
@@ -271,8 +269,7 @@ void CaretSpot::PlaceAfterKey(const KeyPlace& place, std::string_view text, std:
   if (!place.changedBeforeStart &&
       (place.first > 0 || html::BodyContentStart(text) == place.contentStart)) {
     PlaceNear(text, position,
-              static_cast<std::ptrdiff_t>(text.size()) -
-                  static_cast<std::ptrdiff_t>(lengthBefore),
+              static_cast<std::ptrdiff_t>(text.size()) - static_cast<std::ptrdiff_t>(lengthBefore),
               place.first, place.changedFrom);
   } else {
     Place(text, true, position);
@@ -310,7 +307,7 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   const html::VisibleTextReader atFrom = at;
   if (count == 0 || (SwallowsBlanksAfter(window[count - 1]) &&
                      !TypesRightAfterLineBreak(text, window[count - 1],
-                                              window.size() > count ? &window[count] : nullptr))) {
+                                               window.size() > count ? &window[count] : nullptr))) {
     html::VisibleTextReader::Ahead ahead =
         at.LookAhead(text, contentEnd_, contentEnd_, read, true, 0, anchorIndex);
     if (ahead.reachedEnd || !ahead.settled) contentEndReached_ = true;
@@ -335,8 +332,8 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
     at.Read(text, edge, read, anchorIndex);
     offset = edge;
   }
-  if (read.size() != count || !at.Resumable() || at.Offset() != offset ||
-      anchorIndex < base_ || anchorIndex > Position()) {
+  if (read.size() != count || !at.Resumable() || at.Offset() != offset || anchorIndex < base_ ||
+      anchorIndex > Position()) {
     return false;
   }
   before_.resize(anchorIndex - base_);
@@ -414,8 +411,7 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromL
       nearest->index);
   place.toTheEnd = !enough;
   if (tooFar || place.characters.size() < place.caret ||
-      (place.caret > 0 &&
-       place.characters[place.caret - 1].offset != before_.back().offset)) {
+      (place.caret > 0 && place.characters[place.caret - 1].offset != before_.back().offset)) {
     KeyPlace whole = WholeBodyPlace(text, Position());
     whole.insertAt = offset_;
     return whole;
@@ -535,11 +531,11 @@ void CaretSpot::FollowToNextCharacter(std::string_view text) {
   // After a line break or a blank what is typed next goes just before the next character,
   // past the white space and tags between (InsertionOffset). What follows may take back what
   // was typed: then the field is read whole, as where the next character is not plain to see.
-  const bool toNextCharacter = !before_.empty() && (before_.back().blank ||
-                                                    before_.back().text == kLineBreak);
-  html::VisibleTextReader::Ahead ahead = reader_.LookAhead(
-      text, std::min(contentEnd_, end + kLookAhead), contentEnd_, before_, toNextCharacter, 0,
-      base_);
+  const bool toNextCharacter =
+      !before_.empty() && (before_.back().blank || before_.back().text == kLineBreak);
+  html::VisibleTextReader::Ahead ahead =
+      reader_.LookAhead(text, std::min(contentEnd_, end + kLookAhead), contentEnd_, before_,
+                        toNextCharacter, 0, base_);
   if (ahead.takesBack || !ahead.settled) return PlaceBefore(text, end);
   // Typed text goes just before what is written next, even what the end then takes back (a
   // last paragraph's end), as a fresh placing of the caret puts it.
@@ -558,8 +554,8 @@ bool CaretSpot::SoftenHardBlankBefore(std::string& text) {
   const VisibleCharacter blank = before_.back();
   const VisibleCharacter& previous = before_[before_.size() - 2];
   if (!IsHardBlank(text, blank) || !IsLetter(previous) ||
-      previous.offset + previous.length != blank.offset ||
-      offset_ != blank.offset + blank.length || Unsettled(text, blank.offset)) {
+      previous.offset + previous.length != blank.offset || offset_ != blank.offset + blank.length ||
+      Unsettled(text, blank.offset)) {
     return false;
   }
   text.replace(blank.offset, blank.length, " ");
@@ -610,8 +606,7 @@ bool CaretSpot::EraseBefore(std::string& text) {
   if (IsLetter(previous) && !writtenAsSpace(previous)) {
     reader.MoveBackAfterLetter(gone.offset);
     before_.pop_back();
-  } else if (isBreakTag(previous) && before_.size() >= 3 &&
-             IsLetter(before_[before_.size() - 3]) &&
+  } else if (isBreakTag(previous) && before_.size() >= 3 && IsLetter(before_[before_.size() - 3]) &&
              follows(before_[before_.size() - 3], previous)) {
     // After a <br> that follows a letter: back after the letter, then on over the <br>.
     reader.MoveBackAfterLetter(previous.offset);
@@ -626,14 +621,14 @@ bool CaretSpot::EraseBefore(std::string& text) {
     return false;
   }
   const html::VisibleTextReader::Ahead before =
-      reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_,
-                       before_, false, gone.offset + gone.length, base_);
+      reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_, before_,
+                       false, gone.offset + gone.length, base_);
   const std::string bytes = text.substr(gone.offset, gone.length);
   text.erase(gone.offset, gone.length);
   contentEnd_ -= gone.length;
   const html::VisibleTextReader::Ahead after =
-      reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_,
-                       before_, false, gone.offset, base_);
+      reader.LookAhead(text, std::min(contentEnd_, gone.offset + kLookAhead), contentEnd_, before_,
+                       false, gone.offset, base_);
   if (!AheadMatches(before, after, -static_cast<std::ptrdiff_t>(gone.length), 1)) {
     text.insert(gone.offset, bytes);
     contentEnd_ += gone.length;
@@ -683,8 +678,8 @@ bool CaretSpot::Paste(std::string& text, std::string_view source) {
   // the body as it did: its closing tags stay where they were.
   const auto settled = [](const ReadOn& on) {
     const html::Tokenizer& tokens = on.reading.Tokens();
-    return on.atLetter && !on.tooFar && on.reading.Resumable() &&
-           !tokens.InsideTextAsWritten() && !tokens.InsideTextWithReferences();
+    return on.atLetter && !on.tooFar && on.reading.Resumable() && !tokens.InsideTextAsWritten() &&
+           !tokens.InsideTextWithReferences();
   };
   const ReadOn before = readOn(contentEnd_, offset);
   if (before.tooFar || (before.atLetter && !settled(before))) return false;
@@ -709,9 +704,9 @@ bool CaretSpot::Paste(std::string& text, std::string_view source) {
     return false;
   }
   const std::size_t position =
-      first + static_cast<std::size_t>(std::count_if(
-                  after.characters.begin(), after.characters.end(),
-                  [&](const VisibleCharacter& each) { return each.offset < end; }));
+      first + static_cast<std::size_t>(
+                  std::count_if(after.characters.begin(), after.characters.end(),
+                                [&](const VisibleCharacter& each) { return each.offset < end; }));
   PlaceNear(text, position, static_cast<std::ptrdiff_t>(source.size()), first, offset);
   return true;
 }

@@ -56,11 +56,10 @@ bool KeepsCharactersAfter(const std::vector<VisibleCharacter>& before,
                           const std::vector<VisibleCharacter>& after, std::size_t from) {
   const std::size_t count = before.size() - from;
   if (after.size() < count) return false;
-  return std::equal(before.begin() + static_cast<std::ptrdiff_t>(from), before.end(),
-                    after.end() - static_cast<std::ptrdiff_t>(count),
-                    [](const VisibleCharacter& a, const VisibleCharacter& b) {
-                      return a.text == b.text;
-                    });
+  return std::equal(
+      before.begin() + static_cast<std::ptrdiff_t>(from), before.end(),
+      after.end() - static_cast<std::ptrdiff_t>(count),
+      [](const VisibleCharacter& a, const VisibleCharacter& b) { return a.text == b.text; });
 }
 
 // Backspace in a plain field: the character before the caret goes; the caret after it.

@@ -3,8 +3,8 @@
 // until the item is saved (Save, or Close with olSave), which writes it into the item; code
 // that sets a field meanwhile replaces what was typed there, as the window shows the new value.
 //
-// Positions count the characters a person sees (visible_characters.h): a line break is one, and in an
-// HTML body other tags are not counted and typed text is escaped, with a line break becoming
+// Positions count the characters a person sees (visible_characters.h): a line break is one, and in
+// an HTML body other tags are not counted and typed text is escaped, with a line break becoming
 // "<br>". A key costs what lies around the caret, not the field's length: the caret's spot in
 // the text, with readings anchored a little before it, is kept from key to key (caret.h).
 #pragma once

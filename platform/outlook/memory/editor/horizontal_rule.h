@@ -26,7 +26,6 @@ std::optional<Change> RuleBefore(std::string_view html, std::size_t from, std::s
 // Whether the innermost block open at `at` is a paragraph (a rule there ends it), as HTML holds
 // elements open (html/element_stack.h), read from where `reading` stands: a list's, a quote's or
 // a division's start ends a paragraph, so does the end of a block that holds it.
-bool ParagraphOpenAt(std::string_view html, const html::VisibleTextReader& reading,
-                     std::size_t at);
+bool ParagraphOpenAt(std::string_view html, const html::VisibleTextReader& reading, std::size_t at);
 
 }  // namespace outlook::memory

@@ -33,8 +33,7 @@ namespace outlook::memory {
 // without its ";", that what is put at offset could make markup of or lengthen: written so that
 // it no longer can ("&lt;", "&amp;", the ";" added), which shows the same. How many bytes that
 // added before offset.
-std::size_t EndStrayMarkupBefore(std::string& html,
-                                 const std::vector<VisibleCharacter>& characters,
+std::size_t EndStrayMarkupBefore(std::string& html, const std::vector<VisibleCharacter>& characters,
                                  std::size_t offset);
 
 // What typed text shows as, character by character: a line break (CR LF, CR or LF) as CR LF.
@@ -94,7 +93,6 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
 // for EraseBeforeInHtml; `runAt`, where given, is set to where the run stood in the body after
 // the edit.
 std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
-                           std::optional<std::size_t>& emptiedCell,
-                           std::size_t* runAt = nullptr);
+                           std::optional<std::size_t>& emptiedCell, std::size_t* runAt = nullptr);
 
 }  // namespace outlook::memory

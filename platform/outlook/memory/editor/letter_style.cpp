@@ -12,15 +12,26 @@ namespace {
 
 // The properties that style letters, which a span carries as a block does.
 bool StylesLetters(std::string_view property) {
-  static constexpr std::string_view kLetterProperties[] = {
-      "color",           "font-family",          "font-size",
-      "font-style",      "font-weight",          "font-variant",
-      "font-variant-caps", "font-variant-ligatures", "letter-spacing",
-      "word-spacing",    "text-transform",       "background-color",
-      "text-decoration", "text-decoration-line", "text-decoration-color",
-      "text-decoration-style", "white-space"};
-  return std::any_of(std::begin(kLetterProperties), std::end(kLetterProperties),
-                     [&](std::string_view each) { return html::EqualsIgnoringCase(property, each); });
+  static constexpr std::string_view kLetterProperties[] = {"color",
+                                                           "font-family",
+                                                           "font-size",
+                                                           "font-style",
+                                                           "font-weight",
+                                                           "font-variant",
+                                                           "font-variant-caps",
+                                                           "font-variant-ligatures",
+                                                           "letter-spacing",
+                                                           "word-spacing",
+                                                           "text-transform",
+                                                           "background-color",
+                                                           "text-decoration",
+                                                           "text-decoration-line",
+                                                           "text-decoration-color",
+                                                           "text-decoration-style",
+                                                           "white-space"};
+  return std::any_of(
+      std::begin(kLetterProperties), std::end(kLetterProperties),
+      [&](std::string_view each) { return html::EqualsIgnoringCase(property, each); });
 }
 
 // A value of one word, no function's ("url(...)"), no list of parts.

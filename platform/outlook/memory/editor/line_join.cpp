@@ -8,8 +8,8 @@
 #include <unordered_map>
 
 #include "platform/html/body.h"
-#include "platform/html/element_stack.h"
 #include "platform/html/element_kinds.h"
+#include "platform/html/element_stack.h"
 #include "platform/html/escape.h"
 #include "platform/html/from_text.h"
 #include "platform/html/references.h"
@@ -32,8 +32,8 @@ struct CopiedToken {
   html::TokenKind kind;
   std::size_t begin;
   std::size_t end;
-  std::string name;   // a tag's, "/" in front for an end tag
-  std::string style;  // a start tag's style attribute's value, as written
+  std::string name;         // a tag's, "/" in front for an end tag
+  std::string style;        // a start tag's style attribute's value, as written
   bool whiteSpace = false;  // a run of white space, or a reference to its character
 
   bool IsTag() const { return kind == html::TokenKind::kTag; }
@@ -380,7 +380,8 @@ bool JoinsTextAfterCellsOfNoTable(std::string_view html,
                                   const std::vector<VisibleCharacter>& characters,
                                   std::size_t caret, const html::VisibleTextReader& start) {
   const VisibleCharacter& gone = characters[caret - 1];
-  const std::vector<CopiedToken> between = CopiedTokens(html, gone.offset, characters[caret].offset);
+  const std::vector<CopiedToken> between =
+      CopiedTokens(html, gone.offset, characters[caret].offset);
   if (std::any_of(between.begin(), between.end(), [](const CopiedToken& piece) {
         return BreaksLine(piece) && !piece.IsEndTag() && piece.Element() != "br";
       })) {
@@ -389,7 +390,8 @@ bool JoinsTextAfterCellsOfNoTable(std::string_view html,
   for (std::size_t k = caret + 1; k + 1 < characters.size(); ++k) {
     if (characters[k].text == kLineBreak) return false;
     if (IsCellTab(characters[k])) {
-      return characters[k + 1].text != kLineBreak && !TableOpenAt(html, characters[k].offset, start);
+      return characters[k + 1].text != kLineBreak &&
+             !TableOpenAt(html, characters[k].offset, start);
     }
   }
   return false;
@@ -605,9 +607,8 @@ class LineJoin {
     // A cell's start tag where no table is open shows nothing, no tab either: the line goes on
     // past it too.
     const bool outsideTables =
-        pastCellsOfNoTable_ ||
-        (HoldsTablePart(html_, lineStart_, lineEnd_) &&
-         !ElementsOpenAt(lineStart_).IsOpen("table"));
+        pastCellsOfNoTable_ || (HoldsTablePart(html_, lineStart_, lineEnd_) &&
+                                !ElementsOpenAt(lineStart_).IsOpen("table"));
     moved_ = rawLine_ ? MovedLine{} : LineToMove(html_, lineStart_, lineEnd_, next_, outsideTables);
     return moved_.has_value();
   }
@@ -685,7 +686,7 @@ class LineJoin {
     takenFrom_ = lineStart_;
     takenTo_ = breakEnd_;
     after_ = rawLine_ ? CopiedTokensReadBy(ReadOnTo(atLine_, html_, breakEnd_), html_, contentEnd_,
-                                     kMostTagsAfter)
+                                           kMostTagsAfter)
                       : CopiedTokens(html_, breakEnd_, contentEnd_, kMostTagsAfter);
     reopened_ = moved_->reopened;
     if (reopened_.empty()) return;
@@ -897,7 +898,8 @@ class LineJoin {
     into_ = TextKindOf(ReadOnTo(tokens_, html_, movedTextAt_));
     if (!rawLine_ && into_ == TextKind::kMarkup) return true;
     if (into_ != TextKind::kMarkup) {
-      const std::vector<CopiedToken> movedPieces = CopiedTokens(moved_->text, 0, moved_->text.size());
+      const std::vector<CopiedToken> movedPieces =
+          CopiedTokens(moved_->text, 0, moved_->text.size());
       if (std::any_of(movedPieces.begin(), movedPieces.end(), [](const CopiedToken& piece) {
             return piece.IsTag() || piece.kind == html::TokenKind::kComment;
           })) {
@@ -960,7 +962,8 @@ class LineJoin {
   Changes LineEndSpace() const {
     Changes changes;
     if (caret_ >= 2 && EndOf(characters_[caret_ - 2]) <= gone_.offset) {
-      for (const CopiedToken& piece : CopiedTokens(html_, EndOf(characters_[caret_ - 2]), gone_.offset)) {
+      for (const CopiedToken& piece :
+           CopiedTokens(html_, EndOf(characters_[caret_ - 2]), gone_.offset)) {
         if (piece.whiteSpace) changes.push_back({piece.begin, piece.end, {}});
       }
     }
@@ -1105,7 +1108,7 @@ class LineJoin {
   std::vector<CopiedToken> after_;   // the tags after the line
   std::size_t afterAt_ = 0;          // the first of them not taken
   std::string reopened_;             // start tags of what the line left open, written again
-  PassedAfterLine passed_;            // the markup after the line passed so far
+  PassedAfterLine passed_;           // the markup after the line passed so far
 
   // The elements open at the offset last asked about (ElementsOpenAt), and the tokens read there.
   mutable std::optional<html::ElementStack> openAt_;

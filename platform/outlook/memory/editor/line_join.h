@@ -2,11 +2,11 @@
 // them: the second line, up to its own line break (or its cell's end), moves to the end of the
 // first line, into the block that line ends in, after the end tags of the first line's links and
 // styles, with the inline elements of its own and, in spans, what of the style attributes of the
-// blocks it leaves styles its letters (as browsers' editors carry it); a block this leaves empty goes, with the comments
-// and empty inline elements it holds, and so does a list or quote left with nothing in it,
-// however its end was written; every other character stays in the elements it stood in, so a
-// mail reader that builds the document by HTML's rules sees the same quotes, lists, headings,
-// links and styles as before.
+// blocks it leaves styles its letters (as browsers' editors carry it); a block this leaves empty
+// goes, with the comments and empty inline elements it holds, and so does a list or quote left with
+// nothing in it, however its end was written; every other character stays in the elements it stood
+// in, so a mail reader that builds the document by HTML's rules sees the same quotes, lists,
+// headings, links and styles as before.
 #pragma once
 
 #include <cstddef>

@@ -61,7 +61,7 @@ Changes WithMends(Changes way, const Mends& mends);
 // body is held as the string, not a view: a try changes it in place, which may move its bytes.)
 template <typename TryWith>
 Tried ClimbMendings(const std::string& html, const std::vector<VisibleCharacter>& characters,
-                   const EditSides& sides, TryWith tryWith) {
+                    const EditSides& sides, TryWith tryWith) {
   for (int mending = kPlain; mending < kMendings; ++mending) {
     const Tried tried = tryWith(mending, MendsAt(html, characters, sides, mending));
     if (tried != Tried::kNotKept) return tried;

@@ -256,13 +256,15 @@ std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::s
   if (listEnd && !shownBefore) {
     // An empty last item: the new line leaves the list, in a block of body text after it. Where
     // it is the list's only item, the list goes with it, as it would hold nothing.
-    if (const auto listStart = open.aroundStart ? ListStartedRightBefore(html, *open.aroundStart, open.blockStart) : std::nullopt) {
+    if (const auto listStart =
+            open.aroundStart ? ListStartedRightBefore(html, *open.aroundStart, open.blockStart)
+                             : std::nullopt) {
       itemEnd = *listEnd;
       open.blockStart = *listStart;
     }
     const std::size_t kept = LinkAmong(inlines);
-    NewLinePlace place =
-        PlaceAt(*listEnd, "<div>" + StartTags(inlines, 0, kept), EndTags(inlines, 0, kept) + "</div>");
+    NewLinePlace place = PlaceAt(*listEnd, "<div>" + StartTags(inlines, 0, kept),
+                                 EndTags(inlines, 0, kept) + "</div>");
     place.takenAway = std::pair(open.blockStart, *itemEnd);
     return place;
   }

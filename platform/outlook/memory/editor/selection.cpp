@@ -123,8 +123,8 @@ class StepBody {
     const std::ptrdiff_t moved =
         static_cast<std::ptrdiff_t>(spot.ContentEnd()) - static_cast<std::ptrdiff_t>(rest_);
     const auto inBody = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(end) - moved);
-    const auto after = std::lower_bound(
-        tokenStarts_.begin() + static_cast<std::ptrdiff_t>(passed_), tokenStarts_.end(), inBody);
+    const auto after = std::lower_bound(tokenStarts_.begin() + static_cast<std::ptrdiff_t>(passed_),
+                                        tokenStarts_.end(), inBody);
     passed_ = static_cast<std::size_t>(after - tokenStarts_.begin());
     if (2 * passed_ > tokenStarts_.size()) {
       tokenStarts_.erase(tokenStarts_.begin(),
@@ -336,8 +336,8 @@ class SelectionSteps {
   bool RuleWent(const KeyPlace& place, std::size_t after, std::size_t caret, std::size_t length) {
     // Asked of the key, not of the body's length: a rule may give its place to a paragraph's
     // end tag of the same length.
-    const bool changed = place.changedFrom != SIZE_MAX || place.changedBeforeStart ||
-                         body_.size() != length;
+    const bool changed =
+        place.changedFrom != SIZE_MAX || place.changedBeforeStart || body_.size() != length;
     if (after != caret || !changed) return false;
     spot_.PlaceAfterKey(place, body_, caret, length);
     return true;
@@ -421,8 +421,7 @@ bool WorthAStretch(std::string_view body, const CaretSpot& spot, std::size_t low
 SelectionErased Finish(std::string& body, CaretSpot& spot, const StepsDone& done) {
   SelectionErased erased = done.erased;
   if (spot.Position() != done.low) spot.PlaceNear(body, done.low, 0, done.low, 0);
-  erased.blankMadeHard =
-      done.hardBlankBefore == false && spot.HardBlankBefore(body).has_value();
+  erased.blankMadeHard = done.hardBlankBefore == false && spot.HardBlankBefore(body).has_value();
   return erased;
 }
 
@@ -462,8 +461,8 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
              : EraseSelectionInHtmlLineByLine(body, spot, low, high);
 }
 
-SelectionErased EraseSelectionInHtmlLineByLine(std::string& body, CaretSpot& spot,
-                                               std::size_t low, std::size_t high) {
+SelectionErased EraseSelectionInHtmlLineByLine(std::string& body, CaretSpot& spot, std::size_t low,
+                                               std::size_t high) {
   PlaceAtStart(body, spot, low);
   StepBody whole(body);
   return Finish(body, spot, *RunSteps(whole, spot, low, high));

@@ -62,7 +62,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
 
 // The same steps each made on the body itself, each edit moving the body's tail: what the
 // steps on a stretch must write, byte for byte.
-SelectionErased EraseSelectionInHtmlLineByLine(std::string& body, CaretSpot& spot,
-                                               std::size_t low, std::size_t high);
+SelectionErased EraseSelectionInHtmlLineByLine(std::string& body, CaretSpot& spot, std::size_t low,
+                                               std::size_t high);
 
 }  // namespace outlook::memory

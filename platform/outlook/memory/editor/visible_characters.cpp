@@ -49,7 +49,7 @@ bool IsHardBlank(std::string_view text, const VisibleCharacter& character) {
 }
 
 bool TypesRightAfterLineBreak(std::string_view text, const VisibleCharacter& before,
-                             const VisibleCharacter* next) {
+                              const VisibleCharacter* next) {
   // A <br>, or a line break preformatted text keeps.
   const auto isOwnBreak = [](const VisibleCharacter& each) {
     return each.text == kLineBreak && !each.madeByMarkup;
@@ -79,8 +79,8 @@ namespace {
 
 // Where typed text goes (InsertionOffset), as if links had no edges of their own.
 std::size_t InsertionOffsetAsIfNoLink(std::string_view text, bool html,
-                                       const std::vector<VisibleCharacter>& characters,
-                                       std::size_t caret) {
+                                      const std::vector<VisibleCharacter>& characters,
+                                      std::size_t caret) {
   if (caret > characters.size()) caret = characters.size();
   const VisibleCharacter* before = caret > 0 ? &characters[caret - 1] : nullptr;
   if (!html) {
@@ -88,8 +88,8 @@ std::size_t InsertionOffsetAsIfNoLink(std::string_view text, bool html,
     return before ? before->offset + before->length : text.size();
   }
   if (before && (!SwallowsBlanksAfter(*before) ||
-                 TypesRightAfterLineBreak(text, *before,
-                                         caret < characters.size() ? &characters[caret] : nullptr))) {
+                 TypesRightAfterLineBreak(
+                     text, *before, caret < characters.size() ? &characters[caret] : nullptr))) {
     return before->offset + before->length;
   }
   // A line break or a cell's tab ends what the caret stands after: typed text belongs to what

@@ -39,7 +39,7 @@ bool IsHardBlank(std::string_view text, const VisibleCharacter& character);
 // after Enter a browser keeps the font of the line it broke; not where a link ends between the
 // two, as the new line after a link's end is no part of the link.
 bool TypesRightAfterLineBreak(std::string_view text, const VisibleCharacter& before,
-                             const VisibleCharacter* next);
+                              const VisibleCharacter* next);
 
 // The line break of a <br> that stands at offset, written there though the text's end may take
 // it back; none where no <br> stands there.
