@@ -21,12 +21,22 @@ for target in "${targets[@]}"; do
   [[ -d "fuzz/seeds/$target" ]] && seeds=("fuzz/seeds/$target")
   # The RTF reader starts from the documents real writers wrote, kept for the tests. The HTML
   # body's program types keys into each input and judges every one, which makes its inputs slow:
-  # all of those documents would take a short run's whole time before any mutation, so its seeds
-  # hold a copy of the few that reach code no other seed reaches (libFuzzer's -set_cover_merge=1
-  # -use_counters=0 into its seeds from that folder).
+  # all of those documents would take a short run's whole time before any mutation, so it starts
+  # from the few its list names, gathered into a folder of the build.
   case "$target" in
     rtf_text_fuzz) seeds+=("tests/platform/outlook/written_by_a_word_processor") ;;
   esac
+  documents="fuzz/seeds/${target}_documents.txt"
+  if [[ -f "$documents" ]]; then
+    gathered="build-sanitize/seeds/$target"
+    rm -rf "$gathered"
+    mkdir -p "$gathered"
+    while read -r document; do
+      [[ -z "$document" || "$document" == \#* ]] && continue
+      cp "$document" "$gathered/$(echo "$document" | tr '/' '_')"
+    done < "$documents"
+    seeds+=("$gathered")
+  fi
   echo "fuzzing $target for ${seconds}s"
   (cd build-sanitize && "./fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
      -print_final_stats=1 "../$corpus" "${seeds[@]/#/../}")
