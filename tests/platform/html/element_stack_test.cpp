@@ -117,7 +117,9 @@ TEST(HtmlElementStack, DepthAndInnermostBlock) {
 
 TEST(HtmlElementStack, OpenElementsKeepTheirStartTags) {
   const std::string html = "<p><font face=x>A</p><p>B";
-  const auto open = html::ElementStack::At(html, html.size()).Elements();
+  // The stack is kept: the elements' names are views into it.
+  const html::ElementStack stack = html::ElementStack::At(html, html.size());
+  const auto open = stack.Elements();
   ASSERT_EQ(open.size(), 2u);
   EXPECT_EQ(open[0].name, "p");
   EXPECT_EQ(open[0].begin, 21u);

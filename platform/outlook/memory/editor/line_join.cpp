@@ -165,7 +165,9 @@ html::ElementStack ElementsOpenAfter(std::string_view html, std::size_t from, st
 // far as the tags from `from` on tell.
 std::optional<std::string> ParagraphOrEntryOpenAt(std::string_view html, std::size_t from,
                                                   std::size_t to) {
-  const std::string_view innermost = ElementsOpenAfter(html, from, to).InnermostBlockOrTablePart();
+  // The stack is kept while its innermost block's name, a view into it, is read.
+  const html::ElementStack open = ElementsOpenAfter(html, from, to);
+  const std::string_view innermost = open.InnermostBlockOrTablePart();
   if (!EndTagMayBeLeftOut(innermost)) return std::nullopt;
   return std::string(innermost);
 }
