@@ -361,6 +361,9 @@ void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
         backspace && !inEmptiedCell && outlook::memory::BackspaceTakesRuleAt(before, at);
     const bool kept = backspace && !ruleTaken &&
                       (inEmptiedCell || KeptAt(before, beforeCharacters, at, declaredWrongly));
+    // Enter in an empty last list item moves that line out of the list: what shows stays.
+    const bool leavesList =
+        enter && !inEmptiedCell && outlook::memory::EnterLeavesListAt(before, at);
 
     Press(typed, key);
     // Placing the caret afresh would forget the emptied cell.
@@ -392,7 +395,7 @@ void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
     const std::size_t editAt = backspace && !ruleTaken ? at - 1 : at;
     std::vector<std::string> shows = key.shows;
     if (inEmptiedCell) shows.insert(shows.begin(), emptiedTabs, "\t");  // the cells show again
-    if (ruleTaken) {
+    if (ruleTaken || leavesList) {
       shows.clear();
     } else if (backspace) {
       expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(editAt));
@@ -443,7 +446,8 @@ void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
       anyJudged = anyJudged || wrong.has_value();
     }
     beforeEnter.reset();
-    if (enter && !inEmptiedCell) beforeEnter = Before{before, judged, at};
+    // Text typed on the line that left the list stands in a block of its own after the list.
+    if (enter && !inEmptiedCell && !leavesList) beforeEnter = Before{before, judged, at};
     inEmptiedCell = backspace && caretAfter < editAt;
     emptiedTabs = inEmptiedCell ? editAt - caretAfter : 0;
     before = std::move(after);

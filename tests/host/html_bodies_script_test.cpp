@@ -97,10 +97,16 @@ Result RunScriptIn(const std::filesystem::path& sandbox, const std::string& scri
 // and save it.
 std::string TypeIntoTheMail(std::string_view caret, std::string_view keys) {
   return "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-         "open \"" + std::string(kMailSubject) + "\"\n"
+         "open \"" +
+         std::string(kMailSubject) +
+         "\"\n"
          "focus Body\n"
-         "caret " + std::string(caret) + "\n"
-         "keys \"" + std::string(keys) + "\"\n"
+         "caret " +
+         std::string(caret) +
+         "\n"
+         "keys \"" +
+         std::string(keys) +
+         "\"\n"
          "save\n";
 }
 
@@ -108,8 +114,11 @@ std::string TypeIntoTheMail(std::string_view caret, std::string_view keys) {
 std::string ChooseTemplate(std::string_view subject, std::string_view button) {
   return "show frmEmail modal\n"
          "  click imgClose\n"
-         "  select lstEmails \"" + std::string(subject) + "\"\n"
-         "  click " + std::string(button) + "\n";
+         "  select lstEmails \"" +
+         std::string(subject) +
+         "\"\n"
+         "  click " +
+         std::string(button) + "\n";
 }
 
 // The same with one of its copy buttons, and then what the clipboard holds.
@@ -255,12 +264,18 @@ void ExpectKeysOverSelectionSaved(const char* html, const char* selected, const 
                                   const char* text, const char* body) {
   SCOPED_TRACE(std::string(html) + " selected " + selected + " keys " + keys);
   const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(html));
-  const Result result =
-      RunScriptIn(sandbox, "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                           "open \"" + std::string(kMailSubject) + "\"\n"
-                           "select-body \"" + selected + "\"\n"
-                           "keys \"" + keys + "\"\n"
-                           "save\n");
+  const Result result = RunScriptIn(sandbox,
+                                    "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                    "open \"" +
+                                        std::string(kMailSubject) +
+                                        "\"\n"
+                                        "select-body \"" +
+                                        selected +
+                                        "\"\n"
+                                        "keys \"" +
+                                        keys +
+                                        "\"\n"
+                                        "save\n");
   EXPECT_EQ(result.status, 0) << result.output;
   const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
   EXPECT_EQ(SavedText(saved), text) << saved.dump();
@@ -285,8 +300,7 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
       {"<p>Dear Anna,</p><p>Regards</p>", "10", "{ENTER}Thank you.",
        "Dear Anna,\r\nThank you.\r\nRegards"},
       {"<p>A</p><p>B</p>", "1", "{ENTER}{ENTER}Z", "A\r\n\r\nZ\r\nB"},
-      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table>", "3", "{ENTER}Z",
-       "A\r\nx\r\nZ\ty"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table>", "3", "{ENTER}Z", "A\r\nx\r\nZ\ty"},
       {"<div>A</div><div><br></div><div>B</div>", "1", "{ENTER}Z", "A\r\nZ\r\n\r\nB"},
       {"<ul><li>one</li><li>two</li></ul>", "3", "{ENTER}Z", "one\r\nZ\r\ntwo"},
       {"Hello world", "5", "{ENTER}Z", "Hello\r\nZ world"},
@@ -325,8 +339,7 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
        "A\r\nx\ty\r\nB"},
       {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE><P>B</P>", "4", "{BS}",
        "A\r\nx\ty\r\nB"},
-      {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE>", "3", "{ENTER}Z",
-       "A\r\nx\r\nZ\ty"},
+      {"<P>A</P><TABLE><TR><TD>x</TD><TD>y</TD></TR></TABLE>", "3", "{ENTER}Z", "A\r\nx\r\nZ\ty"},
       // Typed markup shows as typed.
       {"<p>A</p>", "1", "<b> &amp; ;", "A<b> &amp; ;"},
   };
@@ -335,8 +348,8 @@ TEST(HtmlBodiesThroughTheHost, EveryKeyShowsAsItsOneEditAtTheCaret) {
 
 // Enter and what is typed after it stay in the block and the inline elements at the caret, as a
 // browser's Enter keeps them, the last block of the mail and of its holder too (but at a link's
-// end the new line leaves the link, and at a heading's end it is body text after it); a line among a
-// table's rows takes what is typed on it after the table, where it shows; a key in the cell that
+// end the new line leaves the link, and at a heading's end it is body text after it); a line among
+// a table's rows takes what is typed on it after the table, where it shows; a key in the cell that
 // Backspace emptied shows as typed, and one in a table inside preformatted text goes into a cell;
 // after a row's tag that no table holds, which HTML ignores, it goes as typed, in no cell.
 TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
@@ -351,7 +364,8 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
        "<div dir=\"ltr\"><div>Hi Anna,</div><div><br></div><div>thanks<br>Bye<br></div></div>"},
       {"<div><div style=\"color:red\">Tom</div></div>", "3", "{ENTER}Z", "Tom\r\nZ",
        "<div><div style=\"color:red\">Tom<br>Z<br></div></div>"},
-      {"<div>Hello</div>", "end", "{ENTER}World", "Hello\r\nWorld", "<div>Hello<br>World<br></div>"},
+      {"<div>Hello</div>", "end", "{ENTER}World", "Hello\r\nWorld",
+       "<div>Hello<br>World<br></div>"},
       // Enter at the end of a font that a <br> follows: the new line keeps the font.
       {"<div><font face=\"Arial\" color=\"red\">Red</font><br>Blue</div>", "3", "{ENTER}x",
        "Red\r\nx\r\nBlue", "<div><font face=\"Arial\" color=\"red\">Red<br>x</font><br>Blue</div>"},
@@ -372,8 +386,7 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
       {"<div><a href=\"http://x/\">A</a><br>B</div>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
        "<div><a href=\"http://x/\">A</a><br>Z<br>B</div>"},
       // Enter at a heading's end: the new line is body text after the heading, in its font.
-      {"<h1>A</h1><p>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
-       "<h1>A</h1><div>Z<br></div><p>B</p>"},
+      {"<h1>A</h1><p>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB", "<h1>A</h1><div>Z<br></div><p>B</p>"},
       {"<table><tr><td><H3><FONT face=\"Arial\">A</FONT></H3></td></tr></table>", "1", "{ENTER}Z",
        "A\r\nZ",
        "<table><tr><td><H3><FONT face=\"Arial\">A</FONT></H3><div><FONT face=\"Arial\">Z<br>"
@@ -394,11 +407,11 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
 // in the list the item stands in (an inner one too) and holds the inline elements at the caret,
 // less a link, whose text after the caret stays linked; an empty item shows its line, so Enter
 // alone writes nothing in it. Enter in an empty last item leaves the list: the line stands after
-// it, in body text. Backspace at an item's start still joins it to the item before, and Backspace
-// after an empty item takes that item alone. At a heading's end, whatever shows nothing after its
-// text (an empty element, a comment, a script, white space), the new line leaves the heading, in
-// its inline elements in their order, however long the heading; after white space at a link's
-// end it leaves the link.
+// it, in body text; an item in no list splits. Backspace at an item's start still joins it to the
+// item before, and Backspace after an empty item takes that item alone. At a heading's end,
+// whatever shows nothing after its text (an empty element, a comment, a script, white space), the
+// new line leaves the heading, in its inline elements in their order, however long the heading;
+// after white space at a link's end it leaves the link.
 TEST(HtmlBodiesThroughTheHost, EnterInAListItemMakesANewItemAndLeavesHeadings) {
   const std::string longHeading = "<h1><b>" + std::string(70000, 'x') + "</b></h1>";
   const std::string longHeadingAfter = longHeading + "<div><b>Z<br></b></div>";
@@ -428,6 +441,11 @@ TEST(HtmlBodiesThroughTheHost, EnterInAListItemMakesANewItemAndLeavesHeadings) {
        "One\r\nTwo\r\nZ\r\nEnd", "<ul><li>One</li><li>Two</li></ul><div>Z<br></div><p>End</p>"},
       {"<ol><li>One</li><li><br></li></ol>", "4", "{ENTER}Z", "One\r\nZ",
        "<ol><li>One</li></ol><div>Z<br></div>"},
+      // An empty last item of no list (a stray list end tag after it ends none) splits.
+      {"<div><li>A</li><li></li></div><p>B</p>", "2", "{ENTER}Z", "A\r\n\r\nZ\r\nB",
+       "<div><li>A</li><li></li><li>Z</li></div><p>B</p>"},
+      {"<li>A</li><li></li></ul><p>B</p>", "2", "{ENTER}Z", "A\r\n\r\nZ\r\nB",
+       "<li>A</li><li></li><li>Z</li></ul><p>B</p>"},
       {"<ul><li>One</li><li>Two</li></ul>", "4", "{BS}", "OneTwo", "<ul><li>OneTwo</li></ul>"},
       {"<ul><li>A</li><li></li><li>B</li></ul>", "3", "{BS}", "A\r\nB",
        "<ul><li>A</li><li>B</li></ul>"},
@@ -475,8 +493,7 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       {"<ul><li>A</li></ul><p>B</p><p>C</p>", "2", "{BS}", "AB\r\nC",
        "<ul><li>AB</li></ul><p>C</p>"},
       {"<p>wrote:</p><blockquote><p>Q1<br>Q2</p></blockquote><p>Bye</p>", "7", "{BS}",
-       "wrote:Q1\r\nQ2\r\nBye",
-       "<p>wrote:Q1</p><blockquote><p>Q2</p></blockquote><p>Bye</p>"},
+       "wrote:Q1\r\nQ2\r\nBye", "<p>wrote:Q1</p><blockquote><p>Q2</p></blockquote><p>Bye</p>"},
       {"<p>a</p><pre>b  c\nd</pre>", "2", "{BS}", "ab  c\r\nd",
        "<p>ab&nbsp;&nbsp;c</p><pre>d</pre>"},
       {"<div>wrote:<br></div><blockquote><pre>Q3\nQ4</pre></blockquote>", "7", "{BS}",
@@ -679,7 +696,8 @@ TEST(HtmlBodiesThroughTheHost, AJoinedLineKeepsItsLettersLookAndNothingOfTheBloc
       // Carriage returns written as references at lines' edges, in each way of writing one.
       {"<p>A&#13;</p><p>B</p>", "2", "AB", "<p>AB</p>"},
       {"<p>A</p><p>&#13;B</p>", "2", "AB", "<p>AB</p>"},
-      {"<div>Hello&#13;\n</div><div>&#13;\nWorld</div>", "6", "HelloWorld", "<div>HelloWorld</div>"},
+      {"<div>Hello&#13;\n</div><div>&#13;\nWorld</div>", "6", "HelloWorld",
+       "<div>HelloWorld</div>"},
       {"<p>A&#x0D;</p><p>&#X0d;&#0013B</p>", "2", "AB", "<p>AB</p>"},
       {"<p>A<br>&#13;B</p>", "2", "AB", "<p>AB</p>"},
       {"<p>A&#13;<br>\nB</p>", "2", "AB", "<p>AB</p>"},
@@ -706,8 +724,8 @@ TEST(HtmlBodiesThroughTheHost, AJoinFarIntoABodyWritesWhatItWritesNearItsStart) 
     std::string body;   // the saved HTML body
   } cases[] = {
       // A list left open in a division in a division of its own name: the list goes.
-      {"<div><div>" + text + "</div><p>A</p><ul><li>Bq</div><p>C</p>", 303,
-       text + "\r\nABq\r\nC", "<div><div>" + text + "</div><p>ABq</p></div><p>C</p>"},
+      {"<div><div>" + text + "</div><p>A</p><ul><li>Bq</div><p>C</p>", 303, text + "\r\nABq\r\nC",
+       "<div><div>" + text + "</div><p>ABq</p></div><p>C</p>"},
       // A quote left open there, and one in a quote.
       {"<div><div>" + text + "</div><p>A</p><blockquote>Bq</div><p>C</p>", 303,
        text + "\r\nABq\r\nC", "<div><div>" + text + "</div><p>ABq</p></div><p>C</p>"},
@@ -816,13 +834,14 @@ TEST(HtmlBodiesThroughTheHost, AByteOrderMarkIsNeitherTextNorTheBodysStart) {
     auto mailbox = MailboxWithHtmlMail(each.html);
     AddTemplate(mailbox, "Greeting", each.html);
     const auto sandbox = SandboxWithMailbox(mailbox);
-    const Result result =
-        RunScriptIn(sandbox, CopyTemplate("Greeting", "cmdCopyToClipBoard") +
-                                 "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                 "open \"" + kMailSubject + "\"\n"
-                                 "reply\n"
-                                 "keys \"Thanks\"\n"
-                                 "save\n");
+    const Result result = RunScriptIn(sandbox, CopyTemplate("Greeting", "cmdCopyToClipBoard") +
+                                                   "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                                   "open \"" +
+                                                   kMailSubject +
+                                                   "\"\n"
+                                                   "reply\n"
+                                                   "keys \"Thanks\"\n"
+                                                   "save\n");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(PrintedClipboardText(result.output), "Hello") << result.output;
 
@@ -852,12 +871,11 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
       {"<p>A</p><ul><li>B</li><li>C</li></ul>", "\\nB", "{BS}", "A\r\nC",
        "<p>A</p><ul><li>C</li></ul>"},
       {"<p>x</p><pre>a\nb \n</pre>", "\\na", "{BS}", "x\r\nb ", "<p>x</p><pre>b \n</pre>"},
-      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "y\\ne", "{BS}",
-       "A\r\nx", "<p>A</p><table><tr><td>x</td><td></td></tr></table><p><br></p>"},
-      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "x\ty", "Z",
-       "A\r\nZ\r\ne", "<p>A</p><table><tr><td>Z</td><td></td></tr></table><p>e</p>"},
-      {"<p>Dear Anna,</p><p>Regards</p>", "Anna,\\nRe", "{BS}", "Dear gards",
-       "<p>Dear gards</p>"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "y\\ne", "{BS}", "A\r\nx",
+       "<p>A</p><table><tr><td>x</td><td></td></tr></table><p><br></p>"},
+      {"<p>A</p><table><tr><td>x</td><td>y</td></tr></table><p>e</p>", "x\ty", "Z", "A\r\nZ\r\ne",
+       "<p>A</p><table><tr><td>Z</td><td></td></tr></table><p>e</p>"},
+      {"<p>Dear Anna,</p><p>Regards</p>", "Anna,\\nRe", "{BS}", "Dear gards", "<p>Dear gards</p>"},
       {"<p>Dear Anna,</p><p>Regards</p>", "Anna,\\nRe", "Jo{ENTER}Re", "Dear Jo\r\nRegards",
        "<p>Dear Jo<br>Regards</p>"},
       {"<blockquote><p>Q1</p></blockquote><p>R2</p><p>T</p>", "1\\nR", "{BS}", "Q2\r\nT",
@@ -865,9 +883,8 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
       {"<p>a <b>bold</b> c</p>", "ld c", "x", "a box", "<p>a <b>box</b></p>"},
       // Typed text takes the elements of the selection's first letter: from a plain letter into
       // bold it is plain, from a bold one on it is bold.
-      {"<div>Notes from the call:</div><div><b>Decision:</b> we keep</div>",
-       "the call:\\nDecision", "x", "Notes from x: we keep",
-       "<div>Notes from x<b>:</b> we keep</div>"},
+      {"<div>Notes from the call:</div><div><b>Decision:</b> we keep</div>", "the call:\\nDecision",
+       "x", "Notes from x: we keep", "<div>Notes from x<b>:</b> we keep</div>"},
       {"<p><b>bold</b> plain</p>", "bold plain", "xy", "xy", "<p><b>xy</b></p>"},
       {"<p>a <b>bold</b> c</p>", "a bo", "x", "xld c", "<p>x<b>ld</b> c</p>"},
       // A rule the selection spans goes with it.
@@ -903,13 +920,16 @@ TEST(HtmlBodiesThroughTheHost, PasteOverASelectionTakesTheElementsOfItsFirstLett
         MailboxWithHtmlMail("<div>Notes from the call:</div><div><b>Decision:</b> we keep</div>");
     AddTemplate(mailbox, "Agreed", "<i>Agreed</i>");
     const auto sandbox = SandboxWithMailbox(mailbox);
-    const Result result =
-        RunScriptIn(sandbox, CopyTemplate("Agreed", each.button) +
-                                 "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                 "open \"" + std::string(kMailSubject) + "\"\n"
-                                 "select-body \"" + each.selected + "\"\n"
-                                 "keys \"^v\"\n"
-                                 "save\n");
+    const Result result = RunScriptIn(sandbox, CopyTemplate("Agreed", each.button) +
+                                                   "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                                   "open \"" +
+                                                   std::string(kMailSubject) +
+                                                   "\"\n"
+                                                   "select-body \"" +
+                                                   each.selected +
+                                                   "\"\n"
+                                                   "keys \"^v\"\n"
+                                                   "save\n");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), each.body);
     std::filesystem::remove_all(sandbox);
@@ -1019,12 +1039,18 @@ TEST(HtmlBodiesThroughTheHost, ALongMailSelectedAndTakenAwaySavesWhatIsLeft) {
   for (const auto& each : cases) {
     SCOPED_TRACE(each.keys);
     const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(html));
-    const Result result =
-        RunScriptIn(sandbox, "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                             "open \"" + std::string(kMailSubject) + "\"\n"
-                             "select-body \"" + each.selected + "\"\n"
-                             "keys \"" + each.keys + "\"\n"
-                             "save\n");
+    const Result result = RunScriptIn(sandbox,
+                                      "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                      "open \"" +
+                                          std::string(kMailSubject) +
+                                          "\"\n"
+                                          "select-body \"" +
+                                          each.selected +
+                                          "\"\n"
+                                          "keys \"" +
+                                          each.keys +
+                                          "\"\n"
+                                          "save\n");
     EXPECT_EQ(result.status, 0) << result.output;
     const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
     EXPECT_EQ(SavedText(saved), each.text) << saved.dump();
@@ -1056,11 +1082,13 @@ TEST(HtmlBodiesThroughTheHost, PreformattedTextLeftOpenEndsWithItsHolder) {
     auto mailbox = MailboxWithHtmlMail(each.html);
     AddTemplate(mailbox, "Preformatted", each.html);
     const auto sandbox = SandboxWithMailbox(mailbox);
-    const Result result =
-        RunScriptIn(sandbox, CopyTemplate("Preformatted", "cmdCopyToClipBoard") +
-                                 "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                 "open \"" + kMailSubject + "\"\n"
-                                 "select-body \"" + each.seen + "\"\n");
+    const Result result = RunScriptIn(sandbox, CopyTemplate("Preformatted", "cmdCopyToClipBoard") +
+                                                   "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
+                                                   "open \"" +
+                                                   kMailSubject +
+                                                   "\"\n"
+                                                   "select-body \"" +
+                                                   each.seen + "\"\n");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(PrintedClipboardText(result.output), each.text) << result.output;
     std::filesystem::remove_all(sandbox);
@@ -1143,11 +1171,13 @@ TEST(HtmlBodiesThroughTheHost, AReplyWithATemplateGoesAfterTheOriginalsBodyTag) 
   const Result result =
       RunScriptIn(sandbox,
                   "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                  "select-items \"" + std::string(kMailSubject) + "\"\nanswer No\n"
-                  "context-menu \"Respond using Scribbet\" \"Reply using Template\"\n"
-                  "  click imgClose\n  select lstEmails \"Thanks\"\n"
-                  "  click cmdInsertWithFormat\n"
-                  "save\n");
+                  "select-items \"" +
+                      std::string(kMailSubject) +
+                      "\"\nanswer No\n"
+                      "context-menu \"Respond using Scribbet\" \"Reply using Template\"\n"
+                      "  click imgClose\n  select lstEmails \"Thanks\"\n"
+                      "  click cmdInsertWithFormat\n"
+                      "save\n");
   EXPECT_EQ(result.status, 0) << result.output;
   const std::string reply = SavedHtmlBody(sandbox, "Drafts", "RE: Quote for 40 office chairs");
   const std::string upToTheBody =
@@ -1170,10 +1200,9 @@ TEST(HtmlBodiesThroughTheHost, TextInsertedOrPastedKeepsItsTabsAndALineEndBlank)
       "<html><body><table><tr><td>Item</td><td>Qty</td></tr><tr><td>Chairs</td><td>40</td></tr>"
       "</table><pre>-- \nPeter</pre></body></html>";
   const std::string newMail = "new-mail\nfocus Body\n";
-  for (const std::string& script :
-       {newMail + ChooseTemplate("Order", "cmdInsert") + "save\n",
-        newMail + ChooseTemplate("Order", "cmdCopyToClipBoard") +
-            "focus Body\nkeys \"^v\"\nsave\n"}) {
+  for (const std::string& script : {newMail + ChooseTemplate("Order", "cmdInsert") + "save\n",
+                                    newMail + ChooseTemplate("Order", "cmdCopyToClipBoard") +
+                                        "focus Body\nkeys \"^v\"\nsave\n"}) {
     SCOPED_TRACE(script);
     auto mailbox = nlohmann::ordered_json::parse(host::SampleMailboxJson());
     AddTemplate(mailbox, "Order", order);

@@ -59,6 +59,8 @@ inline constexpr const char* kBodies[] = {
     // empty element, a comment or white space follows.
     "<ul><li>One</li><li><b>Tw</b>o</li><li></li><li><a href=\"http://x/\">Li</a>nk</li></ul>"
     "<p>End</p><OL><LI>A<UL><LI>B<LI></UL><LI><font face=\"Arial\"><i>C</i></font></OL>D",
+    // Empty last items of no list (no list's end tag ends them, a stray one none either).
+    "<div><li>A</li><li></li></div><p>B</p><li>C<li></ul><p>D</p>",
     "<h2><span lang=EN-US>Head<o:p></o:p></span></h2><h1><b><!-- <p> -->T</b> </h1>E",
     // Carriage returns written as references at lines' ends and starts, as mail servers leave
     // them, in each way of writing one.

@@ -100,7 +100,10 @@ std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offs
   OpenInBlock open;
   open.block = elements[*innermost].name;
   open.blockStart = elements[*innermost].begin;
-  if (*innermost > 0) open.aroundStart = elements[*innermost - 1].begin;
+  if (*innermost > 0) {
+    open.around = elements[*innermost - 1].name;
+    open.aroundStart = elements[*innermost - 1].begin;
+  }
 
   // Its inline elements, read from its start tag on, as HTML holds them open. Where another
   // block's tag stands after its start tag (a block it holds, ended), the caret's line is no
@@ -247,6 +250,10 @@ std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::s
       continue;
     }
     if (endTag && IsList(name)) {
+      // Only the end tag of the list around the item ends its list: HTML passes over another
+      // list's where none is open, and an item in no list (<li> in a division) splits as any
+      // other, as browsers split it.
+      if (name != open.around) continue;
       if (!itemEnd) itemEnd = token.begin;
       listEnd = token.end;
     }

@@ -36,13 +36,14 @@ struct OpenInline {
 
 // What stands open at `offset` in the innermost block open there (html/element_stack.h, read
 // from the caret's reading `near`, which knows the blocks open where it stands): that block's
-// name and where its start tag begins, and where the element around it begins; the inline
-// elements open in it, outermost first, read from its start tag as HTML holds them open; whether
-// anything shows between its start tag and `offset`. None where the block is not `wanted`, or
-// where another block's tag stands between (the caret's line does not start in it).
+// name and where its start tag begins, and the element around it, its name and where it begins;
+// the inline elements open in it, outermost first, read from its start tag as HTML holds them
+// open; whether anything shows between its start tag and `offset`. None where the block is not
+// `wanted`, or where another block's tag stands between (the caret's line does not start in it).
 struct OpenInBlock {
   std::string block;
   std::size_t blockStart = 0;
+  std::string around;  // empty where the block stands in nothing
   std::optional<std::size_t> aroundStart;
   std::vector<OpenInline> inlines;
   bool showsSinceBlock = false;
