@@ -3,9 +3,14 @@
 # (build-sanitize/, clang with AddressSanitizer and UBSan; reused when scripts/test.sh --sanitize
 # has built it). Installs clang and its runtime first (Debian, as root).
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]     (default 60)
+# The mutations follow a fixed seed, FUZZ_SEED (default 1), so that a run finds again what an
+# earlier run with that seed found: each such run starts from the seeds alone, and CI's short
+# run is the start of any longer run with its seed. FUZZ_SEED=0 picks a new seed each run and
+# keeps the corpus runs grow, to look further by hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
+seed="${FUZZ_SEED:-1}"
 
 source scripts/sanitize-build.sh
 configure_sanitize_build
@@ -16,6 +21,8 @@ for source in fuzz/*.cpp; do targets+=("$(basename "$source" .cpp)"); done
 cmake --build build-sanitize -j "$(nproc)" --target "${targets[@]}"
 for target in "${targets[@]}"; do
   corpus="build-sanitize/corpus/$target"
+  # With a fixed seed each run starts from the seeds alone, as CI's does.
+  [[ "$seed" != 0 ]] && rm -rf "$corpus"
   mkdir -p "$corpus"
   seeds=()
   [[ -d "fuzz/seeds/$target" ]] && seeds=("fuzz/seeds/$target")
@@ -38,6 +45,6 @@ for target in "${targets[@]}"; do
     seeds+=("$gathered")
   fi
   echo "fuzzing $target for ${seconds}s"
-  (cd build-sanitize && "./fuzz/$target" -max_total_time="$seconds" -rss_limit_mb=2048 \
-     -print_final_stats=1 "../$corpus" "${seeds[@]/#/../}")
+  (cd build-sanitize && "./fuzz/$target" -max_total_time="$seconds" -seed="$seed" \
+     -rss_limit_mb=2048 -print_final_stats=1 "../$corpus" "${seeds[@]/#/../}")
 done
