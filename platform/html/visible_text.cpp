@@ -103,15 +103,33 @@ class CharacterSink {
   void ExtendLast(std::size_t length) { out_.back().length += length; }
   // False where the character is one of those kept.
   bool TakeBack(std::string_view) {
-    if (out_.size() <= kept_) {
+    if (out_.size() <= kept_ || (dropped_ > 0 && out_.size() <= keepFirst_)) {
       tookBackKept_ = true;
       return false;
     }
     out_.pop_back();
     return true;
   }
-  std::size_t Size() const { return base_ + out_.size(); }
+  std::size_t Size() const { return base_ + dropped_ + out_.size(); }
   bool Empty() const { return Size() == 0; }
+  // Drops the letters and blanks from number `keepFirst` of the list on but the last `keep` or
+  // so, where it holds twice as many after that one; false where one of them is a line break or
+  // a character the markup makes (nothing is then dropped).
+  bool DropMiddle(std::size_t keepFirst, std::size_t keep) {
+    if (kept_ != 0 || out_.size() <= keepFirst + 2 * keep) return true;
+    const auto from = out_.begin() + static_cast<std::ptrdiff_t>(keepFirst);
+    const auto to = out_.end() - static_cast<std::ptrdiff_t>(keep);
+    if (std::any_of(from, to, [](const VisibleCharacter& each) {
+          return each.madeByMarkup || each.text == kLineBreak;
+        })) {
+      return false;
+    }
+    keepFirst_ = keepFirst;
+    dropped_ += static_cast<std::size_t>(to - from);
+    out_.erase(from, to);
+    return true;
+  }
+  std::size_t Dropped() const { return dropped_; }
   // Drops all but the last `keep` characters or so from the list, where it holds twice as many.
   void Trim(std::size_t keep) {
     if (kept_ != 0 || out_.size() <= 2 * keep) return;
@@ -123,6 +141,14 @@ class CharacterSink {
   bool EndsWithLineBreak() const { return !out_.empty() && out_.back().text == kLineBreak; }
   void Truncate(std::size_t size) {
     if (size < base_ + kept_) tookBackKept_ = true;
+    if (dropped_ > 0) {
+      // What was dropped cannot be cut.
+      if (size < base_ + keepFirst_ + dropped_) {
+        tookBackKept_ = true;
+        return;
+      }
+      size -= dropped_;
+    }
     out_.resize(std::min(out_.size(), std::max(size > base_ ? size - base_ : 0, kept_)));
   }
 
@@ -152,9 +178,58 @@ class CharacterSink {
   std::size_t kept_;
   std::size_t settleFrom_;
   std::size_t base_;  // the characters before out_'s first
+  // The characters dropped from the list after its first keepFirst_ (DropMiddle).
+  std::size_t keepFirst_ = 0;
+  std::size_t dropped_ = 0;
   bool letterShown_ = false;
   bool tookBackKept_ = false;
   std::optional<VisibleCharacter> first_;
+};
+
+// The characters of a reading ahead as their texts alone (PackedCharacters), after characters
+// kept that it may not take back: as CharacterSink reading ahead from an empty list.
+class PackedSink {
+ public:
+  // Letters before `settleFrom` do not count as shown; `first` characters stand before.
+  PackedSink(PackedCharacters& out, std::size_t settleFrom, std::size_t first)
+      : out_(out), settleFrom_(settleFrom), base_(first) {}
+
+  void Append(std::size_t offset, std::size_t, std::string_view text, Shown shown,
+              bool madeByMarkup) {
+    out_.Push(text, madeByMarkup);
+    if (shown == Shown::kLetter && offset >= settleFrom_) letterShown_ = true;
+  }
+  void AppendRun(std::size_t offset, std::string_view run) {
+    out_.PushRun(run);
+    if (offset + run.size() > settleFrom_) letterShown_ = true;
+  }
+  void ExtendLast(std::size_t) {}
+  bool TakeBack(std::string_view) {
+    if (out_.Size() == 0) {
+      tookBackKept_ = true;
+      return false;
+    }
+    out_.Pop();
+    return true;
+  }
+  std::size_t Size() const { return base_ + out_.Size(); }
+  bool Empty() const { return Size() == 0; }
+  bool EndsWithLineBreak() const { return out_.EndsWithLineBreak(); }
+  void Truncate(std::size_t size) {
+    if (size < base_) tookBackKept_ = true;
+    const std::size_t keep = size > base_ ? size - base_ : 0;
+    while (out_.Size() > keep) out_.Pop();
+  }
+
+  bool LetterShown() const { return letterShown_; }
+  bool TookBackKept() const { return tookBackKept_; }
+
+ private:
+  PackedCharacters& out_;
+  std::size_t settleFrom_;
+  std::size_t base_;
+  bool letterShown_ = false;
+  bool tookBackKept_ = false;
 };
 
 }  // namespace
@@ -633,6 +708,97 @@ VisibleTextReader::Stop VisibleTextReader::ReadKeepingLast(
   if (stop == Stop::kEnd && !sink.TookBackKept()) reading.Finish(false);
   first = sink.Base();
   return sink.TookBackKept() ? Stop::kListTooShort : stop;
+}
+
+VisibleTextReader::Stop VisibleTextReader::ReadDroppingMiddle(
+    std::string_view html, std::size_t end, std::vector<VisibleCharacter>& characters,
+    std::size_t keepFirst, std::size_t keep, std::size_t& dropped,
+    const std::function<bool(const std::vector<VisibleCharacter>&)>& enough, std::size_t first) {
+  CharacterSink sink(characters, false, 0, first);
+  Reading<CharacterSink> reading(*this, html, sink);
+  Stop stop = Stop::kEnd;
+  bool dropsOnlyLetters = true;
+  while (reading.Step(end)) {
+    dropsOnlyLetters = sink.DropMiddle(keepFirst, keep);
+    dropped = sink.Dropped();
+    if (sink.TookBackKept() || !dropsOnlyLetters) break;
+    if (enough(characters)) {
+      stop = Stop::kEnough;
+      break;
+    }
+  }
+  if (stop == Stop::kEnd && dropsOnlyLetters && !sink.TookBackKept()) reading.Finish(false);
+  return sink.TookBackKept() || !dropsOnlyLetters ? Stop::kListTooShort : stop;
+}
+
+VisibleTextReader::PackedAhead VisibleTextReader::LookAheadPacked(std::string_view html,
+                                                                  std::size_t until,
+                                                                  std::size_t end,
+                                                                  std::size_t settleFrom,
+                                                                  std::size_t first) const {
+  until = std::min(until, end);
+  VisibleTextReader ahead = *this;
+  PackedAhead result;
+  PackedSink sink(result.shown, settleFrom, first);
+  Reading<PackedSink> reading(ahead, html, sink);
+  bool read = true;
+  while (read && !sink.LetterShown() && !sink.TookBackKept()) read = reading.Step(until);
+  // At the content's end, what stands last shows as the end shows it.
+  result.reachedEnd = !sink.LetterShown() && !sink.TookBackKept() && ahead.Offset() >= end;
+  if (result.reachedEnd) reading.Finish(false);
+  result.takesBack = sink.TookBackKept();
+  result.settled = sink.LetterShown() || result.reachedEnd;
+  result.stoppedAt = ahead.Offset();
+  return result;
+}
+
+void PackedCharacters::Push(std::string_view text, bool madeByMarkup) {
+  bytes_ += text;
+  bytes_ += static_cast<char>(text.size() | (madeByMarkup ? kMadeByMarkup : 0));
+  ++count_;
+}
+
+void PackedCharacters::PushRun(std::string_view run) {
+  // A byte below 0x80 is a character of its own, the most of a mail's text: written two bytes at
+  // a time, each with its count of one.
+  std::size_t at = 0;
+  while (at < run.size()) {
+    std::size_t ascii = at;
+    while (ascii < run.size() && static_cast<unsigned char>(run[ascii]) < 0x80) ++ascii;
+    if (ascii > at) {
+      const std::size_t was = bytes_.size();
+      bytes_.resize(was + 2 * (ascii - at));
+      for (std::size_t i = at; i < ascii; ++i) {
+        bytes_[was + 2 * (i - at)] = run[i];
+        bytes_[was + 2 * (i - at) + 1] = 1;
+      }
+      count_ += ascii - at;
+      at = ascii;
+      continue;
+    }
+    const std::size_t length = vb::DecodeUtf8(run, at).size;
+    Push(run.substr(at, length), false);
+    at += length;
+  }
+}
+
+void PackedCharacters::Pop() {
+  const auto length = static_cast<unsigned char>(bytes_.back()) & ~kMadeByMarkup;
+  bytes_.resize(bytes_.size() - 1 - length);
+  --count_;
+}
+
+bool PackedCharacters::EndsWithLineBreak() const {
+  if (count_ == 0) return false;
+  std::size_t at = bytes_.size();
+  return Before(at).text == kLineBreak;
+}
+
+PackedCharacters::Character PackedCharacters::Before(std::size_t& at) const {
+  const auto last = static_cast<unsigned char>(bytes_[at - 1]);
+  const std::size_t length = last & ~kMadeByMarkup;
+  at -= 1 + length;
+  return {std::string_view(bytes_).substr(at, length), (last & kMadeByMarkup) != 0};
 }
 
 VisibleTextReader::Ahead VisibleTextReader::LookAhead(std::string_view html, std::size_t until,

@@ -95,6 +95,18 @@ class VisibleTextReader {
       std::size_t& first, std::size_t keep,
       const std::function<bool(const std::vector<VisibleCharacter>&, std::size_t)>& enough);
 
+  // As ReadUntil, where of the characters from number `keepFirst` of the list on only the last
+  // `keep` or more are kept: the letters and blanks before those are dropped from the list and
+  // counted in `dropped`, the characters after them then standing `dropped` further on than their
+  // places in the list, so that a long line is read with a list of bounded length. kListTooShort
+  // where a line break or a character the markup makes would be dropped, or the reading took
+  // back more characters than the list kept: it then stopped.
+  Stop ReadDroppingMiddle(std::string_view html, std::size_t end,
+                          std::vector<VisibleCharacter>& characters, std::size_t keepFirst,
+                          std::size_t keep, std::size_t& dropped,
+                          const std::function<bool(const std::vector<VisibleCharacter>&)>& enough,
+                          std::size_t first = 0);
+
   // What reading on from here shows: read on a copy, until a letter shows (which nothing can
   // take back) at `settleFrom` or after, the content's `end` or `until`, whichever comes first,
   // the end of the content read as the end is; `characters` (those read so far) are left as
@@ -103,6 +115,12 @@ class VisibleTextReader {
   Ahead LookAhead(std::string_view html, std::size_t until, std::size_t end,
                   std::vector<VisibleCharacter>& characters, bool wantReaderBeforeNext,
                   std::size_t settleFrom = 0, std::size_t first = 0) const;
+
+  // As LookAhead with no characters read so far, where what shows is kept packed, its texts
+  // alone (PackedCharacters): a long reading ahead then holds a few bytes a character.
+  struct PackedAhead;
+  PackedAhead LookAheadPacked(std::string_view html, std::size_t until, std::size_t end,
+                              std::size_t settleFrom, std::size_t first) const;
 
   std::size_t Offset() const { return tokens_.Offset(); }
   // Goes back to offset, just after a letter, where what followed it (a letter or a blank) was
@@ -144,6 +162,40 @@ class VisibleTextReader {
   Line line_;
   Pending pending_;
   OpenElements open_;
+};
+
+// Characters as their texts alone, and whether the markup made each (a cell's tab, a block's
+// line break), packed one after another: each one's bytes, then a byte of their count.
+class PackedCharacters {
+ public:
+  void Push(std::string_view text, bool madeByMarkup);
+  // Each character of a run of text, as the reading takes them (UTF-8 a character at a time).
+  void PushRun(std::string_view run);
+  void Pop();
+  std::size_t Size() const { return count_; }
+  bool EndsWithLineBreak() const;
+
+  // The characters are read from the last back: `at` stands past the bytes of the next one to
+  // read (at first Bytes()); each read moves it to where that character's bytes begin.
+  struct Character {
+    std::string_view text;
+    bool madeByMarkup = false;
+  };
+  Character Before(std::size_t& at) const;
+  std::size_t Bytes() const { return bytes_.size(); }
+
+ private:
+  static constexpr unsigned char kMadeByMarkup = 0x80;
+  std::string bytes_;
+  std::size_t count_ = 0;
+};
+
+struct VisibleTextReader::PackedAhead {
+  bool takesBack = false;   // what follows would take back a character read before
+  bool settled = false;     // a letter showed, or the content ended, before `until`
+  bool reachedEnd = false;  // the content ended before a letter showed
+  std::size_t stoppedAt = 0;
+  PackedCharacters shown;
 };
 
 struct VisibleTextReader::Ahead {

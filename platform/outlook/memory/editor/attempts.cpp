@@ -1,6 +1,8 @@
 #include "platform/outlook/memory/editor/attempts.h"
 
 #include <algorithm>
+#include <optional>
+#include <string_view>
 
 #include "platform/html/body.h"
 #include "platform/outlook/memory/editor/line_join.h"
@@ -42,16 +44,80 @@ std::vector<std::string_view> WithoutRowEndTabs(const std::vector<VisibleCharact
   return kept;
 }
 
-}  // namespace
+// What shows, as WithoutRowEndTabs keeps it, read from the last character back: the packed
+// characters `shown` with their [from, to) in place of `inserted`, less the tabs of a row's last
+// cells that no text follows before a line's end. Read so, two long readings are compared
+// without a list of their characters.
+class KeptFromTheEnd {
+ public:
+  KeptFromTheEnd(const html::PackedCharacters& shown, std::size_t from, std::size_t to,
+                 const std::vector<std::string>& inserted)
+      : shown_(shown),
+        inserted_(inserted),
+        at_(shown.Bytes()),
+        afterEdit_(shown.Size() - to),
+        insertedLeft_(inserted.size()),
+        skipped_(to - from),
+        beforeEdit_(from) {}
 
-bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
-                    const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta) {
+  // The next character back, none at the start.
+  std::optional<std::string_view> Next() {
+    for (;;) {
+      std::string_view text;
+      bool cellTab = false;
+      if (afterEdit_ > 0) {
+        --afterEdit_;
+        const html::PackedCharacters::Character each = shown_.Before(at_);
+        text = each.text;
+        cellTab = each.madeByMarkup && text == "	";
+      } else if (insertedLeft_ > 0) {
+        text = inserted_[--insertedLeft_];
+      } else {
+        for (; skipped_ > 0; --skipped_) shown_.Before(at_);
+        if (beforeEdit_ == 0) return std::nullopt;
+        --beforeEdit_;
+        const html::PackedCharacters::Character each = shown_.Before(at_);
+        text = each.text;
+        cellTab = each.madeByMarkup && text == "	";
+      }
+      const bool atLineEnd = !lastKept_ || *lastKept_ == kLineBreak;
+      if (cellTab && atLineEnd) continue;
+      lastKept_ = text;
+      return text;
+    }
+  }
+
+ private:
+  const html::PackedCharacters& shown_;
+  const std::vector<std::string>& inserted_;
+  std::size_t at_;
+  std::size_t afterEdit_;
+  std::size_t insertedLeft_;
+  std::size_t skipped_;
+  std::size_t beforeEdit_;
+  std::optional<std::string_view> lastKept_;
+};
+
+template <class Reading>
+bool LineUp(const Reading& before, const Reading& after, std::ptrdiff_t delta) {
   if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
       before.reachedEnd != after.reachedEnd) {
     return false;
   }
   return before.reachedEnd || static_cast<std::ptrdiff_t>(after.stoppedAt) ==
                                   static_cast<std::ptrdiff_t>(before.stoppedAt) + delta;
+}
+
+}  // namespace
+
+bool ReadingsLineUp(const html::VisibleTextReader::PackedAhead& before,
+                    const html::VisibleTextReader::PackedAhead& after, std::ptrdiff_t delta) {
+  return LineUp(before, after, delta);
+}
+
+bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
+                    const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta) {
+  return LineUp(before, after, delta);
 }
 
 Tried Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
@@ -92,7 +158,7 @@ Tried Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t
     if (place_.first > 0) return Tried::kNotKept;
     return TryWhole(changes, caretOffset, typedText);
   }
-  const html::VisibleTextReader::Ahead& before = OriginalUpTo(settleFrom);
+  const html::VisibleTextReader::PackedAhead& before = OriginalUpTo(settleFrom);
   const std::optional<Changes> undo = MakeInPlace(html_, changes);
   if (!undo) return Tried::kNotKept;
   if (atStart && html::BodyContentStart(html_) != place_.contentStart) {
@@ -107,23 +173,27 @@ Tried Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t
   const auto shifted = [&](std::size_t offset) {
     return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) + delta);
   };
-  std::vector<VisibleCharacter> none;
-  const html::VisibleTextReader::Ahead after =
-      place_.start.LookAhead(html_, shifted(place_.contentEnd), shifted(place_.contentEnd), none,
-                             false, shifted(settleFrom), place_.first);
+  const html::VisibleTextReader::PackedAhead after = place_.start.LookAheadPacked(
+      html_, shifted(place_.contentEnd), shifted(place_.contentEnd), shifted(settleFrom),
+      place_.first);
   if (!ReadsAsMeant(before, after, delta)) {
     Undo(html_, *undo);
     return Tried::kNotKept;
   }
   done_ = succeeded_ = true;
   place_.changedFrom = made.front().begin;
-  // Where a cell's tab went with the edit, the caret stands after what lies before it.
-  if (after.shown.size() + (to_ - from_) != before.shown.size() + inserted_.size()) {
+  // Where a cell's tab went with the edit, the caret stands after what lies before it: counted
+  // on the characters of the same reading, read again with their places.
+  if (after.shown.Size() + (to_ - from_) != before.shown.Size() + inserted_.size()) {
     const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
+    std::vector<VisibleCharacter> none;
+    const html::VisibleTextReader::Ahead placed =
+        place_.start.LookAhead(html_, shifted(place_.contentEnd), shifted(place_.contentEnd), none,
+                               false, shifted(settleFrom), place_.first);
     cellEmptiedAt_ = editAt;
     caretAfter_ = place_.first + inserted_.size() +
                   static_cast<std::size_t>(std::count_if(
-                      after.shown.begin(), after.shown.end(),
+                      placed.shown.begin(), placed.shown.end(),
                       [&](const VisibleCharacter& each) { return each.offset < editAt; }));
   }
   return Tried::kShowsAsMeant;
@@ -153,22 +223,29 @@ Tried Attempts::TryWhole(const Changes& changes, std::size_t caretOffset, std::s
   return Tried::kShowsAsMeant;
 }
 
-const html::VisibleTextReader::Ahead& Attempts::OriginalUpTo(std::size_t settleFrom) {
+const html::VisibleTextReader::PackedAhead& Attempts::OriginalUpTo(std::size_t settleFrom) {
   const auto known = original_.find(settleFrom);
   if (known != original_.end()) return known->second;
-  std::vector<VisibleCharacter> none;
   return original_
-      .emplace(settleFrom, place_.start.LookAhead(html_, place_.contentEnd, place_.contentEnd, none,
-                                                  false, settleFrom, place_.first))
+      .emplace(settleFrom, place_.start.LookAheadPacked(html_, place_.contentEnd,
+                                                        place_.contentEnd, settleFrom,
+                                                        place_.first))
       .first->second;
 }
 
-bool Attempts::ReadsAsMeant(const html::VisibleTextReader::Ahead& before,
-                            const html::VisibleTextReader::Ahead& after,
+bool Attempts::ReadsAsMeant(const html::VisibleTextReader::PackedAhead& before,
+                            const html::VisibleTextReader::PackedAhead& after,
                             std::ptrdiff_t delta) const {
-  if (!ReadingsLineUp(before, after, delta) || before.shown.size() < to_) return false;
-  return WithoutRowEndTabs(after.shown, after.shown.size(), after.shown.size(), {}) ==
-         WithoutRowEndTabs(before.shown, from_, to_, inserted_);
+  if (!ReadingsLineUp(before, after, delta) || before.shown.Size() < to_) return false;
+  static const std::vector<std::string> kNothing;
+  KeptFromTheEnd changed(after.shown, after.shown.Size(), after.shown.Size(), kNothing);
+  KeptFromTheEnd meant(before.shown, from_, to_, inserted_);
+  for (;;) {
+    const std::optional<std::string_view> shown = changed.Next();
+    const std::optional<std::string_view> wanted = meant.Next();
+    if (shown != wanted) return false;
+    if (!shown) return true;
+  }
 }
 
 }  // namespace outlook::memory

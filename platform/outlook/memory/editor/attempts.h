@@ -20,6 +20,8 @@ namespace outlook::memory {
 // then be compared, and the rest of the body reads on alike.
 bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
                     const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta);
+bool ReadingsLineUp(const html::VisibleTextReader::PackedAhead& before,
+                    const html::VisibleTextReader::PackedAhead& after, std::ptrdiff_t delta);
 
 // What trying one way of an edit came to.
 enum class Tried {
@@ -60,17 +62,19 @@ class Attempts {
   // The check by a reading of the whole body, before and after the changes.
   Tried TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText);
   // The body as it stands read from the place's start to the first letter from `settleFrom` on.
-  const html::VisibleTextReader::Ahead& OriginalUpTo(std::size_t settleFrom);
+  // What shows is kept packed (texts alone): a way that moves a long line is read with a few
+  // bytes a character.
+  const html::VisibleTextReader::PackedAhead& OriginalUpTo(std::size_t settleFrom);
   // Whether the changed body reads as the body did with the edit, up to where both read on alike.
-  bool ReadsAsMeant(const html::VisibleTextReader::Ahead& before,
-                    const html::VisibleTextReader::Ahead& after, std::ptrdiff_t delta) const;
+  bool ReadsAsMeant(const html::VisibleTextReader::PackedAhead& before,
+                    const html::VisibleTextReader::PackedAhead& after, std::ptrdiff_t delta) const;
 
   std::string& html_;
   KeyPlace& place_;
   std::size_t from_;
   std::size_t to_;
   std::vector<std::string> inserted_;
-  std::map<std::size_t, html::VisibleTextReader::Ahead> original_;
+  std::map<std::size_t, html::VisibleTextReader::PackedAhead> original_;
   std::optional<std::size_t> caretAfter_;
   std::optional<std::size_t> cellEmptiedAt_;
   std::optional<std::vector<VisibleCharacter>> wholeBefore_;

@@ -108,8 +108,7 @@ class BackspaceWays {
   }
 
   void LinesJoined() {
-    for (Changes& join : LineJoins(html_, characters_, caret_, place_.contentEnd, place_.start,
-                                   place_.first == 0)) {
+    for (Changes& join : LineJoins(html_, place_)) {
       ways_.push_back(std::move(join));
     }
   }

@@ -35,6 +35,11 @@ constexpr std::size_t kAnchorSpan = 4096;
 constexpr std::size_t kMostAnchors = kAnchorSpan / kAnchorStep + 2;
 // How far past the caret a key's neighbourhood is read before the whole body is read instead.
 constexpr std::size_t kNeighbourhoodReach = 1 << 16;
+// Where a long line's letters are skipped: how many characters past the caret are kept all the
+// same (those Backspace looks at beside it), and how many at least before where the reading
+// stops (the line's end, which a reading may take back a few of).
+constexpr std::size_t kKeptPastCaret = 16;
+constexpr std::size_t kKeptLineEnd = 256;
 
 // Whether only text, white space, references and comments stand between offsets: after a line
 // break of the text's own (a <br>, a preformatted one), no block's tag then starts the line
@@ -346,7 +351,8 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   return true;
 }
 
-KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromLineStart) const {
+KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromLineStart,
+                                  LongLine longLine) const {
   // The line starts at the last line break or tab a tag made before the caret.
   std::size_t atMost = SIZE_MAX;
   if (fromLineStart) {
@@ -389,26 +395,49 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromL
   std::optional<std::size_t> lineBreak;
   bool tooFar = false;
   html::VisibleTextReader reading = reader_;
-  const bool enough = reading.ReadUntil(
-      text, contentEnd_, place.characters,
-      [&](const std::vector<VisibleCharacter>& read) {
-        // Before a letter nothing is taken back any more.
-        if (read.size() > place.caret && IsLetter(read.back())) {
-          if (!throughNextLine) {
-            const VisibleCharacter& gone = before_.back();
-            throughNextLine =
-                !NoTagBetween(text, gone.offset + gone.length, read[place.caret].offset);
-          }
-          if (!*throughNextLine) return true;
-          for (; scanned < read.size(); ++scanned) {
-            if (!lineBreak && read[scanned].text == kLineBreak) lineBreak = scanned;
-          }
-          if (lineBreak && read.size() > *lineBreak + 1) return true;
-        }
-        tooFar = reading.Offset() > offset_ + kNeighbourhoodReach;
-        return tooFar;
-      },
-      nearest->index);
+  // A long line's letters may be skipped past the first few after the caret (which Backspace
+  // looks at), but not those of raw text, which a join writes again as they show.
+  const bool skipping = longLine == LongLine::kLettersSkipped;
+  const std::size_t keepFirst = place.caret + kKeptPastCaret;
+  std::size_t skipped = 0;
+  std::size_t skippedSeen = 0;
+  bool rawText = false;
+  const auto enoughRead = [&](const std::vector<VisibleCharacter>& read) {
+    // Those skipped since were not all scanned, but none of them is a line break.
+    if (skipped > skippedSeen) {
+      if (scanned > keepFirst) scanned = std::max(keepFirst, scanned - (skipped - skippedSeen));
+      skippedSeen = skipped;
+    }
+    rawText = rawText || reading.Tokens().InsideTextAsWritten() ||
+              reading.Tokens().InsideTextWithReferences();
+    // Before a letter nothing is taken back any more.
+    if (read.size() > place.caret && IsLetter(read.back())) {
+      if (!throughNextLine) {
+        const VisibleCharacter& gone = before_.back();
+        throughNextLine = !NoTagBetween(text, gone.offset + gone.length, read[place.caret].offset);
+      }
+      if (!*throughNextLine) return true;
+      for (; scanned < read.size(); ++scanned) {
+        if (!lineBreak && read[scanned].text == kLineBreak) lineBreak = scanned;
+      }
+      if (lineBreak && read.size() > *lineBreak + 1) return true;
+    }
+    tooFar = !skipping && reading.Offset() > offset_ + kNeighbourhoodReach;
+    return tooFar;
+  };
+  bool enough = false;
+  if (skipping) {
+    const html::VisibleTextReader::Stop stop =
+        reading.ReadDroppingMiddle(text, contentEnd_, place.characters, keepFirst, kKeptLineEnd,
+                                   skipped, enoughRead, nearest->index);
+    enough = stop == html::VisibleTextReader::Stop::kEnough;
+    // Where the letters could not be skipped so, or raw text was among them, the whole body is
+    // read, as a line read whole too far would be.
+    tooFar = stop == html::VisibleTextReader::Stop::kListTooShort || (rawText && skipped > 0);
+    if (skipped > 0) place.skipped = {keepFirst, skipped};
+  } else {
+    enough = reading.ReadUntil(text, contentEnd_, place.characters, enoughRead, nearest->index);
+  }
   place.toTheEnd = !enough;
   if (tooFar || place.characters.size() < place.caret ||
       (place.caret > 0 && place.characters[place.caret - 1].offset != before_.back().offset)) {

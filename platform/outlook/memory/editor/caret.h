@@ -46,12 +46,17 @@ class CaretSpot {
   // as the join moves that line, and elsewhere to a letter past it as typed text; through the
   // line after the caret and a letter beyond always (a selection's steps, which take runs of it).
   enum class Reach { kLetterPast, kBackspace, kThroughNextLine };
+  // Whether a long line read past the caret keeps a record of each of its characters, or may
+  // skip its letters and blanks (KeyPlace::skipped), as Backspace's join needs only the line's
+  // edges and reads the rest again as it checks its ways.
+  enum class LongLine { kKeptWhole, kLettersSkipped };
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
   // a little before the caret, or from the content's start where there is none, as far as
   // `reach` says.
   // `fromLineStart`: read from an anchor before the line's start where one stands there (Enter
   // reads the elements open in the caret's line).
-  KeyPlace Neighbourhood(std::string_view text, Reach reach, bool fromLineStart = false) const;
+  KeyPlace Neighbourhood(std::string_view text, Reach reach, bool fromLineStart = false,
+                         LongLine longLine = LongLine::kKeptWhole) const;
   void Forget() { placed_ = false; }
   bool Placed() const { return placed_; }
   bool Html() const { return html_; }

@@ -479,7 +479,8 @@ void Editor::Backspace(long count) {
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
       if (IsHtml(focus_)) {
-        KeyPlace place = spot.Neighbourhood(text, CaretSpot::Reach::kBackspace);
+        KeyPlace place = spot.Neighbourhood(text, CaretSpot::Reach::kBackspace, false,
+                                            CaretSpot::LongLine::kLettersSkipped);
         const std::size_t length = text.size();
         const std::size_t caret = EraseBeforeInHtml(text, place, emptiedCell_);
         PlaceAfterKey(place, text, caret, length);

@@ -16,6 +16,15 @@ namespace outlook::memory {
 // (for Backspace, through the line after the caret and a letter beyond), or to the content's end;
 // and the reading at that place, from which each way is checked up to the first letter past what
 // it changes. A key then costs what lies around the caret, not the body's length.
+// The letters and blanks of a long line after the caret that a key's place does not keep, so
+// that a Backspace that moves a line of a megabyte holds no record of each of its characters
+// (html::VisibleTextReader::ReadDroppingMiddle): `count` of them stand before the place's
+// character number `at`; none a line break or a character the markup makes.
+struct SkippedLetters {
+  std::size_t at = SIZE_MAX;
+  std::size_t count = 0;
+};
+
 struct KeyPlace {
   html::VisibleTextReader start;
   std::size_t first = 0;  // how many characters come before the first of `characters`
@@ -25,6 +34,7 @@ struct KeyPlace {
   std::size_t contentStart = 0;
   std::size_t contentEnd = 0;
   bool toTheEnd = false;  // `characters` reach the content's end
+  SkippedLetters skipped;  // none but where the caret's reading was asked to skip them
   // Set by the key: its way was checked by a reading of the whole body, as it changed what lies
   // before the content's start.
   bool changedBeforeStart = false;

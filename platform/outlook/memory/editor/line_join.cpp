@@ -63,6 +63,21 @@ std::vector<CopiedToken> CopiedTokens(std::string_view html, std::size_t from, s
   return CopiedTokensReadBy(html::Tokenizer(from), html, to, most);
 }
 
+// Whether a tag between two offsets is one `wanted` says so of: read where markup stands only,
+// each tag copied alone, so that a long line's text costs no copy of its tokens.
+template <class Wanted>
+bool AnyTagBetween(std::string_view html, std::size_t from, std::size_t to, Wanted wanted) {
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    if (wanted(CopiedToken{token.kind, token.begin, token.end, std::string(token.name), {}})) {
+      return true;
+    }
+  }
+  return false;
+}
+
 // `tokens` read on to `offset`, which is then where it stands (or the text's end, before it).
 html::Tokenizer ReadOnTo(html::Tokenizer tokens, std::string_view html, std::size_t offset) {
   while (tokens.Offset() < offset && tokens.Next(html, offset).kind != html::TokenKind::kEnd) {
@@ -211,9 +226,8 @@ bool EndsAllBegunFrom(html::ElementStack reading, std::string_view html, std::si
 // Whether a block's start tag stands between the offsets (the document's own tags, which HTML
 // takes for nothing in the body, begin none).
 bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
-  const std::vector<CopiedToken> pieces = CopiedTokens(html, from, to);
-  return std::any_of(pieces.begin(), pieces.end(), [](const CopiedToken& piece) {
-    return piece.IsTag() && !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br" &&
+  return AnyTagBetween(html, from, to, [](const CopiedToken& piece) {
+    return !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br" &&
            !IsDocumentsOwn(piece.Element());
   });
 }
@@ -242,17 +256,22 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
   };
   std::vector<Open> open;
   MovedLine line;
-  for (const CopiedToken& piece : CopiedTokens(html, from, to)) {
-    if (!piece.whiteSpace || piece.end > shownFrom) {
-      const std::string_view written = html.substr(piece.begin, piece.end - piece.begin);
+  // The tokens are read one by one, only tags copied: a long line's words cost no copies.
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (!html::IsWhiteSpace(token) || token.end > shownFrom) {
+      const std::string_view written = html.substr(token.begin, token.end - token.begin);
       line.text += written;
-      if (piece.kind != html::TokenKind::kText) {
+      if (token.kind != html::TokenKind::kText) {
         line.strayEscaped += written;
       } else {
         AppendStrayMarkupEscaped(written, line.strayEscaped);
       }
     }
-    if (!piece.IsTag() || html::IsVoid(piece.Element())) continue;
+    if (token.kind != html::TokenKind::kTag) continue;
+    const CopiedToken piece{token.kind, token.begin, token.end, std::string(token.name), {}};
+    if (html::IsVoid(piece.Element())) continue;
     // The document's own tags where the reading shows the line go on (in the body HTML takes
     // them for nothing): they move with it as written.
     if (IsDocumentsOwn(piece.Element())) continue;
@@ -312,34 +331,42 @@ std::string AttributeValue(std::string_view written) {
 // none after the text's last word, where it showed nothing at the line's end and would show in
 // the preformatted text it joins.
 std::string WhiteSpaceAs(std::string_view text, bool kept) {
-  std::size_t textEnd = 0;
-  html::Tokenizer tokens;
-  for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(text, text.size())) {
-    if ((token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) &&
-        !html::IsWhiteSpace(token)) {
-      textEnd = token.end;
-    }
-  }
   std::string out;
+  out.reserve(text.size());
+  // Where the blanks written since the last word stand: taken out again where no word follows.
+  std::vector<std::size_t> blanksAfterText;
   bool inRun = false;  // white space written as references is of the run beside it
-  tokens = html::Tokenizer();
+  const std::string typedTab = html::HtmlFromTyped("\t", false);
+  html::Tokenizer tokens;
   for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(text, text.size())) {
     const std::string_view written = text.substr(token.begin, token.end - token.begin);
     const bool space = html::IsWhiteSpace(token);
     if (!space) {
+      if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) {
+        blanksAfterText.clear();
+      }
       out += written;
     } else if (!kept) {
-      if (token.begin < textEnd && !inRun) out += ' ';
+      if (!inRun) {
+        blanksAfterText.push_back(out.size());
+        out += ' ';
+      }
     } else {
       for (const char c : token.kind == html::TokenKind::kSpace ? written : token.text) {
-        out += c == ' '    ? std::string("&nbsp;")
-               : c == '\t' ? html::HtmlFromTyped("\t", false)
-                           : std::string(1, c);
+        if (c == ' ') {
+          out += "&nbsp;";
+        } else if (c == '\t') {
+          out += typedTab;
+        } else {
+          out += c;
+        }
       }
     }
     inRun = space;
+  }
+  for (auto blank = blanksAfterText.rbegin(); blank != blanksAfterText.rend(); ++blank) {
+    out.erase(*blank, 1);
   }
   return out;
 }
@@ -350,9 +377,8 @@ namespace {
 
 // Whether a table's tag stands in [from, to).
 bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
-  const std::vector<CopiedToken> pieces = CopiedTokens(html, from, to);
-  return std::any_of(pieces.begin(), pieces.end(), [](const CopiedToken& piece) {
-    return piece.IsTag() && html::IsTablePart(piece.Element());
+  return AnyTagBetween(html, from, to, [](const CopiedToken& piece) {
+    return html::IsTablePart(piece.Element());
   });
 }
 
@@ -432,17 +458,18 @@ struct PassedAfterLine {
 // what it leaves empty (which goes too), and the ways of writing all that.
 class LineJoin {
  public:
-  LineJoin(std::string_view html, const std::vector<VisibleCharacter>& characters,
-           std::size_t caret, std::size_t contentEnd, const html::VisibleTextReader& start,
-           bool fromContentStart)
+  LineJoin(std::string_view html, const KeyPlace& place)
       : html_(html),
-        characters_(characters),
-        caret_(caret),
-        contentEnd_(contentEnd),
-        start_(start),
-        tokens_(start.Tokens()),
-        nearBodyStart_(fromContentStart || characters.front().offset <= kReadFromStartWithin),
-        gone_(characters[caret - 1]) {}
+        characters_(place.characters),
+        caret_(place.caret),
+        contentEnd_(place.contentEnd),
+        start_(place.start),
+        tokens_(place.start.Tokens()),
+        first_(place.first),
+        skipped_(place.skipped),
+        nearBodyStart_(place.first == 0 ||
+                       place.characters.front().offset <= kReadFromStartWithin),
+        gone_(place.characters[place.caret - 1]) {}
 
   std::vector<Changes> Ways() {
     if (!FindLineStart() || !FindLineEnd() || !TakeLine()) return {};
@@ -908,14 +935,29 @@ class LineJoin {
         return false;
       }
     }
-    std::string shown;
-    for (std::size_t i = caret_; i < lineEndCharacter_; ++i) shown += characters_[i].text;
-    moved_->text = wrapped_ + WrittenAs(shown, into_);
+    moved_->text = wrapped_ + WrittenAs(LineShown(), into_);
     for (auto each = wrappers_.rbegin(); each != wrappers_.rend(); ++each) {
       moved_->text += "</" + each->name + ">";
     }
     moved_->strayEscaped = moved_->text;
     return true;
+  }
+
+  // What the line shows, its characters' texts; where the key's place skipped some of its
+  // letters, read again from the place's start.
+  std::string LineShown() const {
+    std::string shown;
+    if (skipped_.count == 0 || lineEndCharacter_ <= skipped_.at) {
+      for (std::size_t i = caret_; i < lineEndCharacter_; ++i) shown += characters_[i].text;
+      return shown;
+    }
+    html::VisibleTextReader reading = start_;
+    std::vector<VisibleCharacter> read;
+    reading.Read(html_, EndOf(characters_[lineEndCharacter_ - 1]), read, first_);
+    for (std::size_t i = caret_; i < lineEndCharacter_ + skipped_.count && i < read.size(); ++i) {
+      shown += read[i].text;
+    }
+    return shown;
   }
 
   // The letters' part of the style attributes of the blocks the line leaves (begun between the
@@ -1003,10 +1045,9 @@ class LineJoin {
   std::optional<Change> FirstParagraphEnd() const {
     const std::vector<CopiedToken> atBreak = CopiedTokens(html_, gone_.offset, EndOf(gone_), 1);
     if (ownBreak_ || atBreak.empty() || atBreak.front().name != "/p") return std::nullopt;
-    const std::vector<CopiedToken> taken = CopiedTokens(html_, takenFrom_, takenTo_);
     const auto named = [&](std::string_view name) {
-      return std::any_of(taken.begin(), taken.end(),
-                         [&](const CopiedToken& piece) { return piece.name == name; });
+      return AnyTagBetween(html_, takenFrom_, takenTo_,
+                           [&](const CopiedToken& piece) { return piece.name == name; });
     };
     if (!named("p") || named("/p")) return std::nullopt;
     return Change{gone_.offset, atBreak.front().end, {}};
@@ -1067,6 +1108,8 @@ class LineJoin {
   std::size_t contentEnd_;
   const html::VisibleTextReader& start_;
   const html::Tokenizer& tokens_;
+  std::size_t first_;  // the characters before the first of characters_
+  SkippedLetters skipped_;
   // The key's characters begin at the content's start or within kReadFromStartWithin bytes of
   // the body's start: the tags before them are read from the body's start, which costs little.
   bool nearBodyStart_;
@@ -1124,13 +1167,12 @@ bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleT
   return html::ElementStack::At(html, offset, near).IsOpen("table");
 }
 
-std::vector<Changes> LineJoins(std::string_view html,
-                               const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd, const html::VisibleTextReader& start,
-                               bool fromContentStart) {
+std::vector<Changes> LineJoins(std::string_view html, const KeyPlace& place) {
+  const std::vector<VisibleCharacter>& characters = place.characters;
+  const std::size_t caret = place.caret;
   if (caret == 0 || caret > characters.size()) return {};
   if (characters[caret - 1].text != kLineBreak) return {};
-  return LineJoin(html, characters, caret, contentEnd, start, fromContentStart).Ways();
+  return LineJoin(html, place).Ways();
 }
 
 }  // namespace outlook::memory

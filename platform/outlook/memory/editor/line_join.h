@@ -16,6 +16,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
+#include "platform/outlook/memory/editor/key_place.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
@@ -33,15 +34,13 @@ bool IsCellTab(const VisibleCharacter& character);
 // the lines, or where a table's tag does (the edge of a cell or row, which word processors
 // keep). Lines of one cell join; a table's tags where no table is open, which HTML takes for
 // nothing, move with the line.
-// `characters` run through the line after the caret, or to the content's end (`contentEnd`), and
-// from the content's start where `fromContentStart`; `start` is the reading at or before the
-// first of them, so that raw text (an <xmp>'s) is known, into or out of which the line is
-// written as it shows, and, far into a long body, which blocks and table parts are open: the
-// join then reads what lies around the caret, not the body before it.
-std::vector<Changes> LineJoins(std::string_view html,
-                               const std::vector<VisibleCharacter>& characters, std::size_t caret,
-                               std::size_t contentEnd, const html::VisibleTextReader& start,
-                               bool fromContentStart);
+// The place's characters run through the line after the caret, or to the content's end, and
+// from the content's start where it reads from there; its `start` is the reading at the first of
+// them, so that raw text (an <xmp>'s) is known, into or out of which the line is written as it
+// shows, and, far into a long body, which blocks and table parts are open: the join then reads
+// what lies around the caret, not the body before it. Letters of the line the place skipped are
+// read again only where the line is written as it shows.
+std::vector<Changes> LineJoins(std::string_view html, const KeyPlace& place);
 
 // Whether a table is open at `offset`, as HTML holds elements open (html/element_stack.h), read
 // from the reading `near` where it stands at or before the offset, else from the body's start.
