@@ -93,7 +93,9 @@ class CharacterSink {
   void AppendRun(std::size_t offset, std::string_view run) {
     const std::size_t before = out_.size();
     for (std::size_t at = 0; at < run.size();) {
-      const std::size_t length = vb::DecodeUtf8(run, at).size;
+      // A byte below 0x80 is a character of its own, the most of a mail's text.
+      const std::size_t length =
+          static_cast<unsigned char>(run[at]) < 0x80 ? 1 : vb::DecodeUtf8(run, at).size;
       Add(offset + at, length, run.substr(at, length));
       at += length;
     }
@@ -113,10 +115,11 @@ class CharacterSink {
   std::size_t Size() const { return base_ + dropped_ + out_.size(); }
   bool Empty() const { return Size() == 0; }
   // Drops the letters and blanks from number `keepFirst` of the list on but the last `keep` or
-  // so, where it holds twice as many after that one; false where one of them is a line break or
-  // a character the markup makes (nothing is then dropped).
+  // so, where it holds many times as many after that one (so that each is moved about once);
+  // false where one of them is a line break or a character the markup makes (nothing is then
+  // dropped).
   bool DropMiddle(std::size_t keepFirst, std::size_t keep) {
-    if (kept_ != 0 || out_.size() <= keepFirst + 2 * keep) return true;
+    if (kept_ != 0 || out_.size() <= keepFirst + 16 * keep) return true;
     const auto from = out_.begin() + static_cast<std::ptrdiff_t>(keepFirst);
     const auto to = out_.end() - static_cast<std::ptrdiff_t>(keep);
     if (std::any_of(from, to, [](const VisibleCharacter& each) {
@@ -780,6 +783,32 @@ void PackedCharacters::PushRun(std::string_view run) {
     Push(run.substr(at, length), false);
     at += length;
   }
+}
+
+bool PackedCharacters::ReplaceIn(const PackedCharacters& before, std::size_t from, std::size_t to,
+                                 const std::vector<std::string>& inserted) const {
+  if (to < from || to > before.count_ || count_ + (to - from) != before.count_ + inserted.size()) {
+    return false;
+  }
+  // Where the characters from number `index` on begin, counted back from the end.
+  const auto startOf = [](std::string_view bytes, std::size_t count, std::size_t index) {
+    std::size_t at = bytes.size();
+    for (std::size_t back = count - index; back > 0; --back) {
+      at -= 1 + (static_cast<unsigned char>(bytes[at - 1]) & ~kMadeByMarkup);
+    }
+    return at;
+  };
+  const std::string_view was = before.bytes_;
+  const std::string_view now = bytes_;
+  const std::size_t wasTo = startOf(was, before.count_, to);
+  const std::size_t nowTo = startOf(now, count_, from + inserted.size());
+  if (was.substr(wasTo) != now.substr(nowTo)) return false;
+  const std::size_t wasFrom = startOf(was.substr(0, wasTo), to, from);
+  const std::size_t nowFrom = startOf(now.substr(0, nowTo), from + inserted.size(), from);
+  if (was.substr(0, wasFrom) != now.substr(0, nowFrom)) return false;
+  PackedCharacters put;
+  for (const std::string& each : inserted) put.Push(each, false);
+  return now.substr(nowFrom, nowTo - nowFrom) == put.bytes_;
 }
 
 void PackedCharacters::Pop() {

@@ -184,6 +184,12 @@ class PackedCharacters {
   Character Before(std::size_t& at) const;
   std::size_t Bytes() const { return bytes_.size(); }
 
+  // Whether these are the characters of `before` with its [from, to) in place of `inserted`
+  // (none of them made by markup), character by character: found by comparing their bytes, where
+  // a reading that changed only there differs from the one before.
+  bool ReplaceIn(const PackedCharacters& before, std::size_t from, std::size_t to,
+                 const std::vector<std::string>& inserted) const;
+
  private:
   static constexpr unsigned char kMadeByMarkup = 0x80;
   std::string bytes_;

@@ -237,6 +237,9 @@ bool Attempts::ReadsAsMeant(const html::VisibleTextReader::PackedAhead& before,
                             const html::VisibleTextReader::PackedAhead& after,
                             std::ptrdiff_t delta) const {
   if (!ReadingsLineUp(before, after, delta) || before.shown.Size() < to_) return false;
+  // Most often what shows is what showed with the edit, character by character, before the tabs
+  // of a row's last cells are left out: then so it is after.
+  if (after.shown.ReplaceIn(before.shown, from_, to_, inserted_)) return true;
   static const std::vector<std::string> kNothing;
   KeptFromTheEnd changed(after.shown, after.shown.Size(), after.shown.Size(), kNothing);
   KeptFromTheEnd meant(before.shown, from_, to_, inserted_);

@@ -326,13 +326,21 @@ std::string AttributeValue(std::string_view written) {
   return value;
 }
 
-// The moved text's white space written so that it shows as it did: where it was preformatted,
-// a blank as a hard blank and a tab as typed tabs are written; else each run as one blank, and
-// none after the text's last word, where it showed nothing at the line's end and would show in
-// the preformatted text it joins.
-std::string WhiteSpaceAs(std::string_view text, bool kept) {
-  std::string out;
-  out.reserve(text.size());
+// The moved text's white space written so that it shows as it did, both ways in one reading:
+// `kept` where it was preformatted, a blank as a hard blank and a tab as typed tabs are written;
+// `oneBlankARun` else, each run as one blank, and none after the text's last word, where it
+// showed nothing at the line's end and would show in the preformatted text it joins.
+struct WhiteSpaceWritten {
+  std::string kept;
+  std::string oneBlankARun;
+};
+
+WhiteSpaceWritten WhiteSpaceAs(std::string_view text) {
+  WhiteSpaceWritten out;
+  std::string& kept = out.kept;
+  std::string& oneBlank = out.oneBlankARun;
+  kept.reserve(text.size());
+  oneBlank.reserve(text.size());
   // Where the blanks written since the last word stand: taken out again where no word follows.
   std::vector<std::size_t> blanksAfterText;
   bool inRun = false;  // white space written as references is of the run beside it
@@ -346,27 +354,27 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
       if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) {
         blanksAfterText.clear();
       }
-      out += written;
-    } else if (!kept) {
-      if (!inRun) {
-        blanksAfterText.push_back(out.size());
-        out += ' ';
-      }
+      kept += written;
+      oneBlank += written;
     } else {
+      if (!inRun) {
+        blanksAfterText.push_back(oneBlank.size());
+        oneBlank += ' ';
+      }
       for (const char c : token.kind == html::TokenKind::kSpace ? written : token.text) {
         if (c == ' ') {
-          out += "&nbsp;";
+          kept += "&nbsp;";
         } else if (c == '\t') {
-          out += typedTab;
+          kept += typedTab;
         } else {
-          out += c;
+          kept += c;
         }
       }
     }
     inRun = space;
   }
   for (auto blank = blanksAfterText.rbegin(); blank != blanksAfterText.rend(); ++blank) {
-    out.erase(*blank, 1);
+    oneBlank.erase(*blank, 1);
   }
   return out;
 }
@@ -440,9 +448,9 @@ namespace {
 
 // The two choices of how the moved line's text is written, tried in their order: a stray "<" or
 // "&" as it stands or as a reference; its white space as written, kept as it showed where it was
-// preformatted (hard blanks, tabs), or each run as one blank (WhiteSpaceAs).
+// preformatted (hard blanks, tabs), or each run as one blank (WhiteSpaceAs, which writes both
+// of those in one reading of the line).
 enum class StrayMarkup { kAsWritten, kEscaped };
-enum class WhiteSpace { kAsWritten, kKept, kOneBlankARun };
 
 // What the markup after a moved line that shows nothing leaves open, as it is passed.
 struct PassedAfterLine {
@@ -1065,15 +1073,13 @@ class LineJoin {
       const std::string& line =
           stray == StrayMarkup::kAsWritten ? moved_->text : moved_->strayEscaped;
       if (stray == StrayMarkup::kEscaped && line == moved_->text) break;
-      for (const WhiteSpace whiteSpace :
-           {WhiteSpace::kAsWritten, WhiteSpace::kKept, WhiteSpace::kOneBlankARun}) {
-        const std::string text = whiteSpace == WhiteSpace::kAsWritten
-                                     ? line
-                                     : WhiteSpaceAs(line, whiteSpace == WhiteSpace::kKept);
-        if (whiteSpace != WhiteSpace::kAsWritten && (text == line || into_ != TextKind::kMarkup)) {
-          continue;
-        }
-        AddWays(text, preformattedStart, lineEndSpace, leftBehind, firstParagraphEnd, ways);
+      AddWays(line, preformattedStart, lineEndSpace, leftBehind, firstParagraphEnd, ways);
+      // Into raw text the line's white space shows as written.
+      if (into_ != TextKind::kMarkup) continue;
+      const WhiteSpaceWritten written = WhiteSpaceAs(line);
+      for (const std::string* text : {&written.kept, &written.oneBlankARun}) {
+        if (*text == line) continue;
+        AddWays(*text, preformattedStart, lineEndSpace, leftBehind, firstParagraphEnd, ways);
       }
     }
     return ways;
