@@ -371,7 +371,13 @@ WhiteSpaceWritten WhiteSpaceAs(std::string_view text) {
         }
       }
     }
-    inRun = space;
+    // A tag or comment that shows nothing ("T <b> a") leaves the run going, as HTML collapses
+    // white space across it; text or an image ends it.
+    const bool showsNothing =
+        token.kind == html::TokenKind::kComment ||
+        (token.kind == html::TokenKind::kTag &&
+         (token.name.starts_with('/') || !html::IsVoid(token.name) || token.name == "wbr"));
+    inRun = space || (inRun && showsNothing);
   }
   for (auto blank = blanksAfterText.rbegin(); blank != blanksAfterText.rend(); ++blank) {
     oneBlank.erase(*blank, 1);
