@@ -3,9 +3,12 @@
 // not the rest of its line; only where it joins lines (a line break before the caret) does it
 // read the line it moves, and a letter beyond.
 #include "platform/outlook/memory/editor/caret.h"
+#include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 namespace {
@@ -86,6 +89,56 @@ TEST(CaretReach, BackspaceAfterABreakReadsTheLineAfterItOnlyWhereABlockStartsIt)
     } else {
       EXPECT_LE(read, 16u);
     }
+  }
+}
+
+// Where a join moves a line longer than the reading keeps whole, the caret's reading skips the
+// line's letters; the key writes what it writes from a reading that keeps every character: the
+// line's texts read again where it goes into raw text, the whole body read where its letters
+// cannot be skipped (a cell of no table in it, raw text in it).
+TEST(CaretReach, ALongLineJoinedFromSkippedLettersIsWrittenAsFromEveryCharacter) {
+  std::string words;
+  std::string plainWords;  // no markup, which raw text cannot take
+  for (int word = 0; word < 12'000; ++word) {
+    words += "chairs &amp; <b>tables</b>  ";
+    plainWords += "chairs &amp; tables  ";
+  }
+  const struct {
+    std::string first;  // the line before, ended
+    std::string line;   // the long line, ended
+    bool skips;         // whether the reading skips its letters
+  } cases[] = {
+      {"<p>Dear Anna,</p>", "<p>" + words + "</p><p>Regards</p>", true},
+      // Into raw text: the line's texts are read again.
+      {"<xmp>Dear Anna,</xmp>", "<div>" + plainWords + "</div><p>Regards</p>", true},
+      {"<p>Dear Anna,</p>", "<pre>" + words + "\n" + words + "</pre>", true},
+      {"<div>Dear Anna,</div>", "<p>" + words, true},
+      // A cell's tab of no table, raw text in the line: the whole body is read.
+      {"<p>Dear Anna,</p>", "<p>" + words + "<td>cell</td>" + words + "</p>", false},
+      {"<p>Dear Anna,</p>", "<p>" + words + "<textarea>" + words + "</textarea>" + words + "</p>",
+       false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(each.first + each.line.substr(0, 40));
+    const std::string body = "<html><body>" + each.first + each.line + "</body></html>";
+    const std::size_t caret = memory::VisibleCharacters(each.first + "<p>x</p>", true).size() - 1;
+    std::string written[2] = {body, body};
+    std::size_t caretAfter[2] = {};
+    std::size_t skipped[2] = {};
+    const memory::CaretSpot::LongLine readings[2] = {memory::CaretSpot::LongLine::kKeptWhole,
+                                                     memory::CaretSpot::LongLine::kLettersSkipped};
+    for (int i = 0; i < 2; ++i) {
+      memory::CaretSpot spot;
+      spot.Place(written[i], true, caret);
+      memory::KeyPlace place = spot.Neighbourhood(written[i], Reach::kBackspace, false, readings[i]);
+      skipped[i] = place.skipped.count;
+      std::optional<std::size_t> emptiedCell;
+      caretAfter[i] = memory::EraseBeforeInHtml(written[i], place, emptiedCell);
+    }
+    EXPECT_EQ(skipped[0], 0u);
+    EXPECT_EQ(skipped[1] > 0, each.skips);
+    EXPECT_EQ(written[1], written[0]);
+    EXPECT_EQ(caretAfter[1], caretAfter[0]);
   }
 }
 

@@ -1,5 +1,7 @@
 // Backspace at the caret of an HTML body (EraseBeforeInHtml, html_edit.h).
 #include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -73,7 +75,14 @@ class BackspaceWays {
         previousEnd_(caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : place.contentStart),
         lineBreak_(gone_.text == kLineBreak) {}
 
-  std::vector<Changes> Ways() {
+  // The ways in turn, and where the join's rest goes among them (written only where reached).
+  struct InTurn {
+    std::vector<Changes> ways;
+    std::size_t restAt = SIZE_MAX;
+    std::function<std::vector<Changes>()> rest;
+  };
+
+  InTurn Ways() {
     if (gone_.madeByMarkup) {
       RuleWithItsLineBreak();
       LinesJoined();
@@ -94,7 +103,7 @@ class BackspaceWays {
       BodyStartKept();
     }
     RepeatedCharacterTaken();
-    return std::move(ways_);
+    return {std::move(ways_), joinRestAt_, std::move(joinRest_)};
   }
 
  private:
@@ -108,8 +117,11 @@ class BackspaceWays {
   }
 
   void LinesJoined() {
-    for (Changes& join : LineJoins(html_, place_)) {
-      ways_.push_back(std::move(join));
+    JoinWays join = LineJoins(html_, place_);
+    for (Changes& way : join.first) ways_.push_back(std::move(way));
+    if (join.rest && !joinRest_) {
+      joinRestAt_ = ways_.size();
+      joinRest_ = std::move(join.rest);
     }
   }
 
@@ -205,6 +217,8 @@ class BackspaceWays {
   const std::size_t previousEnd_;  // where the character before the one gone ends
   const bool lineBreak_;
   std::vector<Changes> ways_;
+  std::size_t joinRestAt_ = SIZE_MAX;
+  std::function<std::vector<Changes>()> joinRest_;
 };
 
 // Whether Backspace at the place's caret changes nothing (BackspaceKeepsAt).
@@ -216,18 +230,27 @@ bool KeepsAtCaret(std::string_view html, const KeyPlace& place) {
 // Tries each way in turn, each up the ladder of mending; where none shows as meant (markup
 // broken past mending), nothing changes, as at a table's edge: an edit that showed otherwise
 // would change what the person did not touch.
-std::size_t TryInTurn(std::string& html, KeyPlace& place, const std::vector<Changes>& ways,
+std::size_t TryInTurn(std::string& html, KeyPlace& place, const BackspaceWays::InTurn& inTurn,
                       std::optional<std::size_t>& emptiedCell) {
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   Attempts attempts(html, place, caret - 1, caret, {});
-  for (const Changes& way : ways) {
+  const auto tryWay = [&](const Changes& way) {
     const std::size_t at = way.front().begin;
     const EditSides sides{at, IndexIf(caret >= 2, caret - 2),
                           IndexIf(caret < characters.size(), caret)};
     ClimbMendings(html, characters, sides,
                   [&](int, const Mends& mends) { return attempts.Try(WithMends(way, mends), at); });
-    if (attempts.Done()) break;
+  };
+  const std::vector<Changes>& ways = inTurn.ways;
+  for (std::size_t i = 0; i <= ways.size() && !attempts.Done(); ++i) {
+    if (i == inTurn.restAt && inTurn.rest) {
+      for (const Changes& way : inTurn.rest()) {
+        tryWay(way);
+        if (attempts.Done()) break;
+      }
+    }
+    if (i < ways.size() && !attempts.Done()) tryWay(ways[i]);
   }
   emptiedCell = attempts.CellEmptiedAt();
   return attempts.CaretAfterEdit(place.first + caret - 1, place.first + caret);

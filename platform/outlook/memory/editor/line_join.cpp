@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <iterator>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -452,11 +453,6 @@ bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& 
 
 namespace {
 
-// The two choices of how the moved line's text is written, tried in their order: a stray "<" or
-// "&" as it stands or as a reference; its white space as written, kept as it showed where it was
-// preformatted (hard blanks, tabs), or each run as one blank (WhiteSpaceAs, which writes both
-// of those in one reading of the line).
-enum class StrayMarkup { kAsWritten, kEscaped };
 
 // What the markup after a moved line that shows nothing leaves open, as it is passed.
 struct PassedAfterLine {
@@ -465,6 +461,65 @@ struct PassedAfterLine {
   // The elements the line left open (name, start tag) whose end tags are still to come.
   std::vector<std::pair<std::string, std::string>> stillOpen;
   std::size_t openEndsTo = 0;  // past the last end tag of those passed, or 0
+};
+
+// What the ways of a join are written from, once it is worked out: the moved line (as it stands
+// and with its stray markup escaped), where it goes and what it leaves.
+struct JoinWriting {
+  std::string text;
+  std::string strayEscaped;
+  bool intoMarkup = true;  // into raw text the line's white space shows as written
+  bool preformattedStart = false;
+  Changes lineEndSpace;
+  Changes spaceBeforeInsert;
+  std::size_t movedTextAt = 0;
+  std::string endedBeforeLine;
+  std::optional<Change> ownBreak;  // the line break the join takes away, the text's own
+  std::size_t takenFrom = 0;
+  std::size_t takenTo = 0;
+  std::vector<std::string> leftBehind;
+  std::optional<Change> firstParagraphEnd;
+
+  // The ways after those of the line as it stands, in their order: its white space written
+  // otherwise (WhiteSpaceAs), then, where a stray "<" or "&" as it stands would not show, all of
+  // them with those written as references.
+  std::vector<Changes> Rest() const {
+    std::vector<Changes> ways;
+    WithWhiteSpaceOtherwise(text, ways);
+    if (strayEscaped == text) return ways;
+    AddWays(strayEscaped, ways);
+    WithWhiteSpaceOtherwise(strayEscaped, ways);
+    return ways;
+  }
+
+  void WithWhiteSpaceOtherwise(const std::string& line, std::vector<Changes>& ways) const {
+    if (!intoMarkup) return;
+    const WhiteSpaceWritten written = WhiteSpaceAs(line);
+    for (const std::string* each : {&written.kept, &written.oneBlankARun}) {
+      if (*each != line) AddWays(*each, ways);
+    }
+  }
+
+  // The ways of writing the moved line as `line`: where it was taken from a preformatted
+  // element's start, with the line break that element drops or without; with each of what it
+  // leaves behind; with the first line's paragraph ended or not.
+  void AddWays(const std::string& line, std::vector<Changes>& ways) const {
+    for (const bool keepPreLine : {false, true}) {
+      if (keepPreLine && !preformattedStart) continue;
+      for (const std::string& left : leftBehind) {
+        Changes changes = lineEndSpace;
+        changes.insert(changes.end(), spaceBeforeInsert.begin(), spaceBeforeInsert.end());
+        changes.push_back({movedTextAt, movedTextAt, endedBeforeLine + line});
+        if (ownBreak) changes.push_back(*ownBreak);
+        changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
+        ways.push_back(changes);
+        if (firstParagraphEnd) {
+          changes.push_back(*firstParagraphEnd);
+          ways.push_back(std::move(changes));
+        }
+      }
+    }
+  }
 };
 
 // Backspace's join at one caret, worked out in the order a reader follows it: where the second
@@ -485,7 +540,7 @@ class LineJoin {
                        place.characters.front().offset <= kReadFromStartWithin),
         gone_(place.characters[place.caret - 1]) {}
 
-  std::vector<Changes> Ways() {
+  JoinWays Ways() {
     if (!FindLineStart() || !FindLineEnd() || !TakeLine()) return {};
     FindWhereLineGoes();
     TakeEndTagsOfWhatLineLeftOpen();
@@ -1067,51 +1122,27 @@ class LineJoin {
     return Change{gone_.offset, atBreak.front().end, {}};
   }
 
-  // The ways, in the order they are tried (line_join.h).
-  std::vector<Changes> Written() const {
-    const bool preformattedStart = TakenFromPreformattedStart();
-    const Changes lineEndSpace = LineEndSpace();
-    const std::vector<std::string> leftBehind = LeftBehind();
-    const std::optional<Change> firstParagraphEnd = FirstParagraphEnd();
-    std::vector<Changes> ways;
-    for (const StrayMarkup stray : {StrayMarkup::kAsWritten, StrayMarkup::kEscaped}) {
-      // A stray "<" or "&" is written as a reference only where as it stands it would not show.
-      const std::string& line =
-          stray == StrayMarkup::kAsWritten ? moved_->text : moved_->strayEscaped;
-      if (stray == StrayMarkup::kEscaped && line == moved_->text) break;
-      AddWays(line, preformattedStart, lineEndSpace, leftBehind, firstParagraphEnd, ways);
-      // Into raw text the line's white space shows as written.
-      if (into_ != TextKind::kMarkup) continue;
-      const WhiteSpaceWritten written = WhiteSpaceAs(line);
-      for (const std::string* text : {&written.kept, &written.oneBlankARun}) {
-        if (*text == line) continue;
-        AddWays(*text, preformattedStart, lineEndSpace, leftBehind, firstParagraphEnd, ways);
-      }
-    }
+  // The ways, in the order they are tried (line_join.h): the line as it stands first, the
+  // rest written only where none of those is kept.
+  JoinWays Written() {
+    auto writing = std::make_shared<JoinWriting>();
+    writing->preformattedStart = TakenFromPreformattedStart();
+    writing->lineEndSpace = LineEndSpace();
+    writing->leftBehind = LeftBehind();
+    writing->firstParagraphEnd = FirstParagraphEnd();
+    writing->spaceBeforeInsert = spaceBeforeInsert_;
+    writing->movedTextAt = movedTextAt_;
+    writing->endedBeforeLine = endedBeforeLine_;
+    if (ownBreak_) writing->ownBreak = Change{gone_.offset, EndOf(gone_), {}};
+    writing->takenFrom = takenFrom_;
+    writing->takenTo = takenTo_;
+    writing->intoMarkup = into_ == TextKind::kMarkup;
+    writing->text = std::move(moved_->text);
+    writing->strayEscaped = std::move(moved_->strayEscaped);
+    JoinWays ways;
+    writing->AddWays(writing->text, ways.first);
+    ways.rest = [writing] { return writing->Rest(); };
     return ways;
-  }
-
-  // The ways of writing the moved line as `text`: where it was taken from a preformatted
-  // element's start, with the line break that element drops or without; with each of what it
-  // leaves behind; with the first line's paragraph ended or not.
-  void AddWays(const std::string& text, bool preformattedStart, const Changes& lineEndSpace,
-               const std::vector<std::string>& leftBehind,
-               const std::optional<Change>& firstParagraphEnd, std::vector<Changes>& ways) const {
-    for (const bool keepPreLine : {false, true}) {
-      if (keepPreLine && !preformattedStart) continue;
-      for (const std::string& left : leftBehind) {
-        Changes changes = lineEndSpace;
-        changes.insert(changes.end(), spaceBeforeInsert_.begin(), spaceBeforeInsert_.end());
-        changes.push_back({movedTextAt_, movedTextAt_, endedBeforeLine_ + text});
-        if (ownBreak_) changes.push_back({gone_.offset, EndOf(gone_), {}});
-        changes.push_back({takenFrom_, takenTo_, keepPreLine ? "\n" + left : left});
-        ways.push_back(changes);
-        if (firstParagraphEnd) {
-          changes.push_back(*firstParagraphEnd);
-          ways.push_back(std::move(changes));
-        }
-      }
-    }
   }
 
   std::string_view html_;
@@ -1179,7 +1210,7 @@ bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleT
   return html::ElementStack::At(html, offset, near).IsOpen("table");
 }
 
-std::vector<Changes> LineJoins(std::string_view html, const KeyPlace& place) {
+JoinWays LineJoins(std::string_view html, const KeyPlace& place) {
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   if (caret == 0 || caret > characters.size()) return {};

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -40,7 +41,15 @@ bool IsCellTab(const VisibleCharacter& character);
 // shows, and, far into a long body, which blocks and table parts are open: the join then reads
 // what lies around the caret, not the body before it. Letters of the line the place skipped are
 // read again only where the line is written as it shows.
-std::vector<Changes> LineJoins(std::string_view html, const KeyPlace& place);
+// The ways of a join: `first`, the line written as it stands, tried first; `rest`, where there
+// are more, writes those tried after them (the line's white space written otherwise, its stray
+// markup escaped) only where none of the first is kept, so that a join of a long line writes it
+// again only where it must.
+struct JoinWays {
+  std::vector<Changes> first;
+  std::function<std::vector<Changes>()> rest;
+};
+JoinWays LineJoins(std::string_view html, const KeyPlace& place);
 
 // Whether a table is open at `offset`, as HTML holds elements open (html/element_stack.h), read
 // from the reading `near` where it stands at or before the offset, else from the body's start.
