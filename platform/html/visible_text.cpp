@@ -93,9 +93,7 @@ class CharacterSink {
   void AppendRun(std::size_t offset, std::string_view run) {
     const std::size_t before = out_.size();
     for (std::size_t at = 0; at < run.size();) {
-      // A byte below 0x80 is a character of its own, the most of a mail's text.
-      const std::size_t length =
-          static_cast<unsigned char>(run[at]) < 0x80 ? 1 : vb::DecodeUtf8(run, at).size;
+      const std::size_t length = vb::DecodeUtf8(run, at).size;
       Add(offset + at, length, run.substr(at, length));
       at += length;
     }
