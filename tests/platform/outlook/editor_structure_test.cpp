@@ -1345,6 +1345,9 @@ TEST_F(EditorStructure, BackspaceOfTheTextThatBeginsTheBodyKeepsWhereTheBodyBegi
       {"D<!#>\n</td>;i", "<body><!#>\n</td>;i"},
       {"D<b>x</b></td>a", "<b>x</b></td>a"},  // the body begins where it did: no tag needed
       {"<body>D</td>a", "<body></td>a"},
+      // The line's only letter, before a body tag further on: a <br> holds its empty line.
+      {"%<e><body><p>c", "<body><br><e><body><p>c"},
+      {"><body><div>0", "<body><br><body><div>0"},
   };
   for (const auto& each : cases) {
     const std::string after = AfterKey(each.html, 1, kBackspace);

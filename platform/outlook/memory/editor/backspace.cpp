@@ -182,6 +182,8 @@ class BackspaceWays {
   void BodyStartKept() {
     if (place_.first + caret_ == 1 && gone_.offset == place_.contentStart) {
       ways_.push_back({{gone_.offset, EndOf(gone_), "<body>"}});
+      // Where it was its line's only character, a <br> in the body holds the line it leaves.
+      ways_.push_back({{gone_.offset, EndOf(gone_), "<body><br>"}});
     }
   }
 
