@@ -283,6 +283,13 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
       {"<p><a href=\"http://x\">A</a></p>", {"A"}, 1, "x",
        "<p><a href=\"http://x\">A</a><a href=\"http://y\">x</a></p>",
        "(or outside its link, at the link's edge)"},
+      // A link to the same place on the line before is another link: a letter at the start of
+      // this one may stand before it.
+      {"<p><a href=\"http://x\">A</a></p><p><a href=\"http://x\">B</a></p>", twoLines, 2, "x",
+       "<p><a href=\"http://x\">A</a></p><p>x<a href=\"http://x\">B</a></p>", ""},
+      {"<p><a href=\"http://x\">A</a></p><p><a href=\"http://x\">B</a></p>", twoLines, 2, "x",
+       "<p><a href=\"http://x\">A</a></p><p><b>x</b><a href=\"http://x\">B</a></p>",
+       "'x' (A[x]B) stands in p with b;"},
       // Past a blank, whose chain the judge does not see, only the blocks are judged.
       {"<p><b>A</b> </p>", {"A", " "}, 2, "x", "<p><b>A</b> x</p>", ""},
       {"<p><b>A</b> </p>", {"A", " "}, 2, "x", "<p><b>A</b> </p><div>x</div>",
