@@ -1355,6 +1355,9 @@ TEST_F(EditorStructure, BackspaceOfTheTextThatBeginsTheBodyKeepsWhereTheBodyBegi
       // The line's only letter, before a body tag further on: a <br> holds its empty line.
       {"%<e><body><p>c", "<body><br><e><body><p>c"},
       {"><body><div>0", "<body><br><body><div>0"},
+      // Where an element's tag stands before it, the body already began there: the check finds
+      // the body's start again after any change up to the first character.
+      {"<l><</><body><p>c", "<l><body><br></><body><p>c"},
   };
   for (const auto& each : cases) {
     const std::string after = AfterKey(each.html, 1, kBackspace);
