@@ -28,6 +28,7 @@
 #include <string>
 
 #include "platform/outlook/memory/editor/caret.h"
+#include "platform/outlook/memory/editor/selection_in_one_move.h"
 
 namespace outlook::memory {
 
@@ -40,6 +41,8 @@ struct SelectionErased {
   bool blankMadeHard = false;
   // The steps were made on a stretch of the body, not on the body itself.
   bool madeOnStretch = false;
+  // The selection was taken away in one move (selection_in_one_move.h), not by the steps.
+  bool madeInOneMove = false;
 };
 
 // How much of the body a stretch takes in at a time, at least: bytes (doubled while a
@@ -51,11 +54,13 @@ struct StretchSize {
 };
 
 // Takes the characters [low, high) out of an HTML body; `spot` is left placed at the caret
-// after it (where it stands at `high` already, it is not placed again). On a stretch where that
-// moves fewer bytes than the steps on the body itself would: not for a short selection far
-// into a long body.
+// after it. In one move (selection_in_one_move.h) where that is known to write what the steps
+// write, from what shows at the selection's end: `end`, or read where the spot stands at `high`
+// (where selecting left it). Else by the steps, on a stretch where that moves fewer bytes than
+// the steps on the body itself would: not for a short selection far into a long body.
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
-                                     std::size_t high);
+                                     std::size_t high,
+                                     std::optional<SelectionEnd> end = std::nullopt);
 // The same, on a stretch of the size given wherever one may be made.
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
                                      std::size_t high, const StretchSize& size);
