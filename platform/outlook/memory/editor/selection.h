@@ -21,6 +21,10 @@
 // Where a step might read otherwise in the stretch than in the body (a reading reaching the
 // stretch's end, a key checked by reading the whole body), the steps are made on the body
 // itself, as they were before stretches.
+//
+// Where the selection spans only paragraphs, divisions, line breaks and inline elements that
+// style letters, it goes in one move that writes what these steps write (selection_in_one_move.h):
+// the steps are then its reference, and its fallback wherever it does not show as meant.
 #pragma once
 
 #include <cstddef>

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <utility>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/html/element_kinds.h"
@@ -52,27 +52,16 @@ struct Opened {
   bool beforeSelection;  // its start tag stands before the selection's first character
 };
 
-// What takes the place of the bytes [lead, end) of the body: the bytes before the selection's
-// first character at `first` less the start tags of the inline elements the cut empties, the end
-// tags of the inline elements open before the cut that it closes, and the start tags of those it
-// opens that stay open after it and hold more. `end` is where the selection's last character ends,
-// or past the end tags of the inline elements it opened that end right after it (which then go
-// whole, as the line steps leave them).
-struct Cut {
-  std::string mended;
-  std::size_t end = 0;
-};
-
-// The cut of [lead, end); `blockAtLead`: the innermost block open at `lead`. None where it holds
-// what the move does not know.
-std::optional<Cut> Mended(std::string_view body, std::size_t lead, std::size_t first,
-                          std::size_t end, std::string_view blockAtLead) {
-  // The tokens before the selection's first character, each kept unless its element goes whole.
-  struct Kept {
-    std::size_t begin;
-    std::size_t end;
-  };
-  std::vector<Kept> keptBefore;
+// What takes the place of the bytes [lead, end) of the body, `end` being where the selection's
+// last character ends: the bytes before its first character at `first`, the end tags of the
+// inline elements open there that the cut closes, and the start tags of the inline elements
+// opened in it that stay open after it (those that then hold nothing go after:
+// EmptyInlineElements). `blockAtLead`: the innermost block open at `lead`. None where the cut
+// holds what the move does not know.
+std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::size_t first,
+                                  std::size_t end, std::string_view blockAtLead) {
+  // The bytes before the selection's first character stay.
+  std::string mended(body.substr(lead, first - lead));
   std::vector<Opened> open;
   std::vector<std::string> closed;  // inline elements open at lead that the cut closes
   std::optional<std::string> blockClosed;
@@ -86,7 +75,6 @@ std::optional<Cut> Mended(std::string_view body, std::size_t lead, std::size_t f
        token = tokens.Next(body, end)) {
     if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kSpace ||
         token.kind == html::TokenKind::kReference) {
-      if (token.begin < first) keptBefore.push_back({token.begin, std::min(token.end, first)});
       const std::string_view text = body.substr(token.begin, token.end - token.begin);
       if (!std::all_of(text.begin(), text.end(), [](char c) { return html::IsSpace(c); })) {
         lineStart = false;
@@ -107,7 +95,6 @@ std::optional<Cut> Mended(std::string_view body, std::size_t lead, std::size_t f
     if (!endTag && MayKeepWhiteSpace(body.substr(token.begin, token.end - token.begin))) {
       return std::nullopt;
     }
-    if (token.begin < first) keptBefore.push_back({token.begin, token.end});
     if (!endTag) {
       if (block) {
         // A block opens beside the others, never inside an inline element or a paragraph
@@ -123,7 +110,7 @@ std::optional<Cut> Mended(std::string_view body, std::size_t lead, std::size_t f
       } else if (lineStart && !characterBefore) {
         return std::nullopt;
       }
-      // Self-closed or not, these elements are open until their end tag.
+      // Written self-closed or not, these elements are open until their end tag.
       open.push_back({std::string(name), token.begin, token.end, token.begin < first});
       continue;
     }
@@ -162,9 +149,7 @@ std::optional<Cut> Mended(std::string_view body, std::size_t lead, std::size_t f
   // The elements open after the cut: those opened before the selection stay as they are; of
   // those opened in it, a block takes the place of the one the selection started in (its start
   // tag goes), and the inline elements inside it open again.
-  Cut cut{{}, end};
-  for (const Kept& each : keptBefore) cut.mended.append(body.substr(each.begin, each.end - each.begin));
-  for (const std::string& name : closed) cut.mended += "</" + name + ">";
+  for (const std::string& name : closed) mended += "</" + name + ">";
   bool blockOpened = false;
   bool afterSelection = false;
   for (const Opened& element : open) {
@@ -180,12 +165,12 @@ std::optional<Cut> Mended(std::string_view body, std::size_t lead, std::size_t f
       }
       blockOpened = true;
     } else {
-      cut.mended.append(tag);
+      mended.append(tag);
     }
     afterSelection = true;
   }
   if (blockClosed.has_value() != blockOpened) return std::nullopt;
-  return cut;
+  return mended;
 }
 
 // The spans of the inline elements between `lead` and `next` that hold nothing but such
@@ -305,16 +290,16 @@ bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low
   const auto blocks = atLead.OpenBlocks().BlocksAndTablePartsOpen();
   const std::string_view blockAtLead = blocks.empty() ? std::string_view{} : blocks.back().name;
   if (!blockAtLead.empty() && !IsParagraphOrDivision(blockAtLead)) return false;
-  const std::optional<Cut> cut = Mended(body, lead, first, end.lastEnd, blockAtLead);
-  if (!cut) return false;
+  const std::optional<std::string> mended = Mended(body, lead, first, end.lastEnd, blockAtLead);
+  if (!mended) return false;
 
   // The body written afresh; it takes the place of the old one where it shows as meant.
   std::string after;
-  after.reserve(lead + cut->mended.size() + (body.size() - cut->end));
+  after.reserve(lead + mended->size() + (body.size() - end.lastEnd));
   after.append(body, 0, lead);
-  after.append(cut->mended);
-  after.append(body, cut->end);
-  const std::size_t settleFrom = lead + cut->mended.size();
+  after.append(*mended);
+  after.append(body, end.lastEnd);
+  const std::size_t settleFrom = lead + mended->size();
   // Whether the body as changed shows what showed before the selection and after it, and reads
   // on as it did; where the first character after the selection then stands.
   const auto showsAsMeant = [&](std::string_view changed) -> std::optional<std::size_t> {
