@@ -65,6 +65,8 @@ std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::
   std::vector<Opened> open;
   std::vector<std::string> closed;  // inline elements open at lead that the cut closes
   std::optional<std::string> blockClosed;
+  // How many of `open` are inline elements or paragraphs, inside which no block opens.
+  std::size_t inlineOrParagraphOpen = 0;
   // Nothing has shown since a line began in the cut: an empty line, or inline elements that
   // start a line where no character stands before the selection, are left by the line steps in
   // ways of their own.
@@ -99,10 +101,8 @@ std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::
       if (block) {
         // A block opens beside the others, never inside an inline element or a paragraph
         // (whose end HTML would imply), and after the block open at the cut's start closed.
-        const bool paragraphOpen = (!blockClosed && blockAtLead == "p") ||
-                                   std::any_of(open.begin(), open.end(), [](const Opened& each) {
-                                     return !IsParagraphOrDivision(each.name) || each.name == "p";
-                                   });
+        const bool paragraphOpen =
+            (!blockClosed && blockAtLead == "p") || inlineOrParagraphOpen > 0;
         if (paragraphOpen || (!blockClosed && open.empty() && token.begin >= first)) {
           return std::nullopt;
         }
@@ -112,6 +112,7 @@ std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::
       }
       // Written self-closed or not, these elements are open until their end tag.
       open.push_back({std::string(name), token.begin, token.end, token.begin < first});
+      if (name != "div") ++inlineOrParagraphOpen;
       continue;
     }
     if (block && token.begin >= first) {
@@ -122,6 +123,7 @@ std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::
       if (open.back().name != name) return std::nullopt;
       const Opened element = std::move(open.back());
       open.pop_back();
+      if (name != "div") --inlineOrParagraphOpen;
       // An element the cut takes whole, or one before the selection that stays as it is.
       if (!element.beforeSelection || token.begin < first) continue;
       if (block) {
@@ -184,25 +186,35 @@ std::vector<std::pair<std::size_t, std::size_t>> EmptyInlineElements(std::string
     bool gone;
   };
   std::vector<Piece> pieces;
-  std::vector<std::pair<std::string, std::size_t>> open;  // a start tag's name and piece
+  // An open element's name, its start tag's piece, and how many pieces stayed up to it: where no
+  // more stayed by its end tag, it holds nothing that stays. (Counted, so that elements nested
+  // deep are not looked through again at each end.)
+  struct Open {
+    std::string name;
+    std::size_t piece;
+    std::size_t stayed;
+  };
+  std::vector<Open> open;
+  std::size_t stayed = 0;
   html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(html, next); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, next)) {
     pieces.push_back({token.begin, token.end, false});
+    ++stayed;
     if (token.kind != html::TokenKind::kTag) continue;
     const bool endTag = token.name.starts_with('/');
     const std::string_view name = endTag ? token.name.substr(1) : token.name;
     if (html::IsBlockElement(name) || html::IsTablePart(name) || html::IsVoid(name)) continue;
     if (!endTag) {
-      open.emplace_back(std::string(name), pieces.size() - 1);
+      open.push_back({std::string(name), pieces.size() - 1, stayed});
       continue;
     }
-    if (open.empty() || open.back().first != name) continue;
-    const std::size_t start = open.back().second;
+    if (open.empty() || open.back().name != name) continue;
+    const Open element = std::move(open.back());
     open.pop_back();
-    if (std::all_of(pieces.begin() + static_cast<std::ptrdiff_t>(start) + 1, pieces.end() - 1,
-                    [](const Piece& each) { return each.gone; })) {
-      pieces[start].gone = pieces.back().gone = true;
+    if (stayed == element.stayed + 1) {
+      pieces[element.piece].gone = pieces.back().gone = true;
+      stayed -= 2;
     }
   }
   std::vector<std::pair<std::size_t, std::size_t>> gone;
