@@ -17,7 +17,8 @@
 // whole body writes it.
 //
 // With HTML_BODY_FUZZ_COUNTS set, the run prints at its exit how many inputs and keys the tree
-// builder's judge could place.
+// builder's judge could place. A caret given in HTML_BODY_FUZZ_CARET replaces the one the first
+// byte picks, so that a failing input cut down by hand keeps its caret.
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
@@ -320,6 +321,16 @@ void CheckReading(const std::string& body) {
   Check(html::PlainTextOf(characters) == text);
 }
 
+// The caret HTML_BODY_FUZZ_CARET gives, if any.
+std::optional<std::size_t> GivenCaret() {
+  static const std::optional<std::size_t> given = []() -> std::optional<std::size_t> {
+    const char* text = std::getenv("HTML_BODY_FUZZ_CARET");
+    if (text == nullptr) return std::nullopt;
+    return static_cast<std::size_t>(std::strtoull(text, nullptr, 10));
+  }();
+  return given;
+}
+
 // The keys and the paste typed into the body the input's bytes after its first two make, in
 // the setting's window; those two bytes pick the caret and the keys.
 void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
@@ -327,7 +338,7 @@ void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
   std::vector<html::VisibleCharacter> beforeCharacters = html::VisibleCharacters(before);
   std::vector<std::string> shown = TextsOf(beforeCharacters);
   std::vector<std::string> judged = JudgedTextsOf(beforeCharacters);
-  const std::size_t caret = (data[0] * 31u + size) % (shown.size() + 1);
+  const std::size_t caret = GivenCaret().value_or((data[0] * 31u + size) % (shown.size() + 1));
   setting.mail->SetHTMLBody(before);
   outlook::memory::Editor& typed = setting.window->Editor();
   Check(typed.Text(outlook::memory::EditorField::Body) == before);

@@ -292,7 +292,7 @@ class Reading {
   void Spaces(const Token& token) {
     // Among a table's rows, outside its cells, white space shows nothing, kept or not, unless
     // text stands with it between the same tags: HTML then moves all of it before the table.
-    if (line_.preformatted > 0 && AmongRows() && !line_.textSinceMarkup &&
+    if (line_.preformatted > 0 && reader_.AmongTableRows() && !line_.textSinceMarkup &&
         !TextFollows(token.end)) {
       return;
     }
@@ -330,17 +330,6 @@ class Reading {
       if (IsText(token)) return true;
     }
     return false;
-  }
-
-  // Whether the element opened last is a table, a group of its rows or a row: what stands there
-  // is in none of its cells. Not where no table is open: HTML takes a row's tags there for
-  // nothing.
-  bool AmongRows() const {
-    static const ElementName kTable("table");
-    if (!reader_.open_.IsOpen(kTable)) return false;
-    const std::string_view innermost = reader_.open_.InnermostBlockOrTablePart();
-    return innermost == "table" || innermost == "tbody" || innermost == "thead" ||
-           innermost == "tfoot" || innermost == "tr";
   }
 
   // One character of white space (a CR LF pair is one), as written or from a reference.
@@ -584,6 +573,14 @@ VisibleTextReader::VisibleTextReader(std::size_t from) : tokens_(from) {}
 
 bool VisibleTextReader::IsOpen(std::string_view name) const {
   return open_.IsOpen(ElementName(name));
+}
+
+bool VisibleTextReader::AmongTableRows() const {
+  static const ElementName kTable("table");
+  if (!open_.IsOpen(kTable)) return false;
+  const std::string_view innermost = open_.InnermostBlockOrTablePart();
+  return innermost == "table" || innermost == "tbody" || innermost == "thead" ||
+         innermost == "tfoot" || innermost == "tr";
 }
 
 void VisibleTextReader::MoveBackAfterLetter(std::size_t offset) {

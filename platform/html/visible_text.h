@@ -113,6 +113,10 @@ class VisibleTextReader {
   const Tokenizer& Tokens() const { return tokens_; }
   // Whether a block or a table's part of the name is open where the reading stands.
   bool IsOpen(std::string_view name) const;
+  // Whether the element opened last is a table, a group of its rows or a row: what stands there
+  // is in none of its cells. Not where no table is open: HTML takes a row's tags there for
+  // nothing.
+  bool AmongTableRows() const;
   // The blocks and table parts open where the reading stands, as the reading keeps them.
   const OpenElements& OpenBlocks() const { return open_; }
   // Whether an element that keeps its white space is open where the reading stands.

@@ -631,6 +631,9 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       // A paragraph wrapped over source lines joins a <pre> as one line, its last blank gone.
       {"<pre>a</pre><p>If\nre\n</p>", "2", "{BS}", "aIf re", "<pre>aIf re</pre>"},
       {"<pre>a</pre><p>If re </p>", "2", "{BS}", "aIf re", "<pre>aIf re</pre>"},
+      // White space on both sides of a tag that shows nothing showed as one blank.
+      {"<pre>code</pre><p>Text <b> bold</b> <!-- c --> end</p>", "5", "{BS}", "codeText bold end",
+       "<pre>codeText <b>bold</b> <!-- c -->end</pre>"},
       {"<pre>B</pre><div>x <br>C</div>", "2", "{BS}", "Bx\r\nC", "<pre>Bx</pre><div>C</div>"},
       // A table's last line that a <br> ends joins, the <br> gone with it.
       {"<table><tr><td><p>A</p><p>B<br></p></td></tr></table>C", "2", "{BS}", "AB\r\nC",

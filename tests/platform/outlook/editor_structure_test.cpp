@@ -1488,6 +1488,14 @@ TEST_F(EditorStructure, ABlankTypedInTextAmongTheRowsOfAPreformattedTableShows) 
             "<pre><table><tr><td>A</td></tr>x ;</table></pre>");
 }
 
+// White space among a preformatted table's rows shows nothing unless text stands with it: a
+// letter typed right after it, with the caret kept from the placing, would make it show too (a
+// line more), so the key takes the checked path, which finds no such place either.
+TEST_F(EditorStructure, ALetterAfterWhiteSpaceAmongAPreformattedTablesRowsMakesItShowNowhere) {
+  const std::string body = "<s style=\"white-space:pre\"><table></tr>\n<br>";
+  EXPECT_EQ(AfterKey(body, 1, "x"), body);
+}
+
 // A row's tag that no table holds is no row: HTML ignores it, and text typed after it, at the
 // first caret, shows there as typed, in no cell of its own.
 TEST_F(EditorStructure, TextTypedAfterARowsTagNoTableHoldsShowsAsTyped) {

@@ -472,9 +472,11 @@ bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
       }
     }
     // Among a table's rows, outside its cells, typed text would go before the table, where HTML
-    // moves it: the checked path finds it a cell.
+    // moves it, and white space read beside it that showed nothing would then show: the checked
+    // path finds it a cell.
     const std::size_t lastEnd = before_.back().offset + before_.back().length;
     if (lastEnd <= offset && LeavesTheCellsBetween(text, lastEnd, offset)) return true;
+    if (reader_.AmongTableRows()) return true;
     // Otherwise only a "<", a name's letters or an "&#" with a few digits lie within reach of
     // what comes after: looked for over no more than that, so a key costs the same however long
     // a run of digits stands before it.

@@ -339,7 +339,13 @@ std::string WhiteSpaceAs(std::string_view text, bool kept) {
                            : std::string(1, c);
       }
     }
-    inRun = space;
+    // A tag or comment that shows nothing ("T <b> a") leaves the run going, as HTML collapses
+    // white space across it; text or an image ends it.
+    const bool showsNothing =
+        token.kind == html::TokenKind::kComment ||
+        (token.kind == html::TokenKind::kTag &&
+         (token.name.starts_with('/') || !html::IsVoid(token.name) || token.name == "wbr"));
+    inRun = space || (inRun && showsNothing);
   }
   return out;
 }
