@@ -3,10 +3,11 @@
 # (build-sanitize/, clang with AddressSanitizer and UBSan; reused when scripts/test.sh --sanitize
 # has built it). Installs clang and its runtime first (Debian, as root).
 #   scripts/fuzz.sh [SECONDS_PER_TARGET]     (default 60)
-# The mutations follow a fixed seed, FUZZ_SEED (default 1), so that a run finds again what an
-# earlier run with that seed found: each such run starts from the seeds alone, and CI's short
-# run is the start of any longer run with its seed. FUZZ_SEED=0 picks a new seed each run and
-# keeps the corpus runs grow, to look further by hand.
+# The mutations follow a fixed seed, FUZZ_SEED (default 1), each such run starting from the
+# seeds alone, so that runs with one seed try much the same inputs in the same order (they part
+# a little after a few hundred, as a program's hash keys, drawn afresh by each process, change
+# what it reaches): CI's short run tries what longer runs with its seed tried first.
+# FUZZ_SEED=0 picks a new seed each run and keeps the corpus runs grow, to look further by hand.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"

@@ -16,8 +16,7 @@ constexpr std::string_view kReplacement = "\xEF\xBF\xBD";  // U+FFFD
 // The bytes of the code point that starts at `at` as HTML's decoder reads UTF-8, at least one:
 // a byte that starts no sequence or a sequence cut short counts alone, and shows as U+FFFD
 // (`valid` false).
-std::size_t DecodedLength(std::string_view text, std::size_t at, bool& valid,
-                          char32_t& codePoint) {
+std::size_t DecodedLength(std::string_view text, std::size_t at, bool& valid, char32_t& codePoint) {
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(at);
   valid = true;
@@ -157,7 +156,9 @@ const GumboVector* ChildrenOf(const GumboNode& node) {
 }
 
 // Elements that stand around every character and tell none apart.
-bool IsDocumentFrame(std::string_view name) { return name == "html" || name == "body"; }
+bool IsDocumentFrame(std::string_view name) {
+  return name == "html" || name == "body";
+}
 
 // The tag name and the attributes that make one inline element another: a link to another
 // place is another link, a font of another face another font.
@@ -187,6 +188,9 @@ struct Chain {
   // The block elements themselves, as `blocks` names them: whether two characters stand in one
   // heading or in two of the same name.
   std::vector<const GumboNode*> blockNodes;
+  // The inline elements themselves, as `inlines` names them: whether two characters stand in
+  // one link or in two alike.
+  std::vector<const GumboNode*> inlineNodes;
   // Whether the innermost block is a heading whose end tag is written (not implied by a tag
   // after it or the body's end).
   bool inHeadingEndedByItsTag = false;
@@ -205,7 +209,7 @@ bool IsHeading(std::string_view name) {
 // The characters the tree shows, each chain kept once for all the characters of its text node:
 // a key is judged on long bodies many times over.
 struct TreeText {
-  std::string text;                // the characters one after another
+  std::string text;                 // the characters one after another
   std::vector<std::size_t> starts;  // where each starts in `text`
   std::vector<std::size_t> chainOf;
   std::vector<Chain> chains;
@@ -248,6 +252,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
   std::vector<std::string> blocks;
   std::vector<std::string> inlines;
   std::vector<const GumboNode*> blockNodes;
+  std::vector<const GumboNode*> inlineNodes;
   std::vector<CarriedStyle> blockStyles;
   std::vector<std::size_t> tables{0};  // the numbers of the tables and rows open, 0 below them
   std::vector<std::size_t> rows{0};
@@ -279,7 +284,10 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         parting |= 1;
       }
       if (frame.styled) blockStyles.pop_back();
-      if (frame.inlineElement) inlines.pop_back();
+      if (frame.inlineElement) {
+        inlines.pop_back();
+        inlineNodes.pop_back();
+      }
       if (frame.hidden) --hiddenDepth;
       if (frame.table) tables.pop_back();
       // A table's rows are none of what stands after it, in a cell of a table around it.
@@ -299,11 +307,10 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
           bool chained = false;
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
             if (!chained) {
-              const bool headingEnded =
-                  !blocks.empty() && IsHeading(blocks.back()) &&
-                  blockNodes.back()->v.element.original_end_tag.length > 0;
-              shown.chains.push_back({blocks, inlines, blockNodes, headingEnded, blockStyles,
-                                      tables.back(), rows.back(), tablesAndRowsBegun});
+              const bool headingEnded = !blocks.empty() && IsHeading(blocks.back()) &&
+                                        blockNodes.back()->v.element.original_end_tag.length > 0;
+              shown.chains.push_back({blocks, inlines, blockNodes, inlineNodes, headingEnded,
+                                      blockStyles, tables.back(), rows.back(), tablesAndRowsBegun});
             }
             chained = true;
             shown.starts.push_back(shown.text.size());
@@ -334,7 +341,10 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
           next.styled = true;
           blockStyles.push_back({style->value, inlines.size()});
         }
-        if (next.inlineElement) inlines.push_back(InlineDescription(child.v.element, name));
+        if (next.inlineElement) {
+          inlines.push_back(InlineDescription(child.v.element, name));
+          inlineNodes.push_back(&child);
+        }
         if (next.hidden) ++hiddenDepth;
         next.table = child.v.element.tag == GUMBO_TAG_TABLE;
         next.row = child.v.element.tag == GUMBO_TAG_TR;
@@ -486,14 +496,27 @@ std::vector<std::pair<std::string, std::string>> Declarations(std::string_view s
 bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& block) {
   static constexpr std::string_view kStart = "span style=\"";
   if (!inlineElement.starts_with(kStart) || !inlineElement.ends_with('"')) return false;
-  const std::string_view carried = std::string_view(inlineElement)
-                                       .substr(kStart.size(), inlineElement.size() - kStart.size() - 1);
-  static const std::vector<std::string> kLetters = {
-      "color",           "font",           "font-family",         "font-size",
-      "font-style",      "font-weight",    "font-variant",        "font-variant-caps",
-      "font-variant-ligatures", "letter-spacing", "word-spacing", "text-transform",
-      "background-color", "text-decoration", "text-decoration-line", "text-decoration-color",
-      "text-decoration-style", "white-space"};
+  const std::string_view carried =
+      std::string_view(inlineElement)
+          .substr(kStart.size(), inlineElement.size() - kStart.size() - 1);
+  static const std::vector<std::string> kLetters = {"color",
+                                                    "font",
+                                                    "font-family",
+                                                    "font-size",
+                                                    "font-style",
+                                                    "font-weight",
+                                                    "font-variant",
+                                                    "font-variant-caps",
+                                                    "font-variant-ligatures",
+                                                    "letter-spacing",
+                                                    "word-spacing",
+                                                    "text-transform",
+                                                    "background-color",
+                                                    "text-decoration",
+                                                    "text-decoration-line",
+                                                    "text-decoration-color",
+                                                    "text-decoration-style",
+                                                    "white-space"};
   const auto given = Declarations(block.style);
   const auto spans = Declarations(carried);
   return !spans.empty() && std::all_of(spans.begin(), spans.end(), [&](const auto& declaration) {
@@ -503,8 +526,7 @@ bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& b
     if (std::find(kLetters.begin(), kLetters.end(), property) == kLetters.end()) return false;
     return std::any_of(given.begin(), given.end(), [&](const auto& each) {
       return (each.first == property && each.second == value) ||
-             (property == "background-color" && each.first == "background" &&
-              each.second == value);
+             (property == "background-color" && each.first == "background" && each.second == value);
     });
   });
 }
@@ -520,11 +542,11 @@ bool CarriesStylesAround(const std::vector<std::string>& inlines, const Expected
   std::size_t carryAt = 0;
   bool carried = false;
   for (const std::string& each : inlines) {
-    const auto style = std::find_if(
-        carry.begin() + static_cast<std::ptrdiff_t>(carryAt), carry.end(),
-        [&](const CarriedStyle& c) {
-          return c.inlinesAbove == ownAt && CarriesLettersStyle(each, c);
-        });
+    const auto style =
+        std::find_if(carry.begin() + static_cast<std::ptrdiff_t>(carryAt), carry.end(),
+                     [&](const CarriedStyle& c) {
+                       return c.inlinesAbove == ownAt && CarriesLettersStyle(each, c);
+                     });
     if (style != carry.end()) {
       carryAt = static_cast<std::size_t>(style - carry.begin()) + 1;
       carried = true;
@@ -627,33 +649,27 @@ Expected Typed(const TreeText& before, std::string_view codePoint, std::optional
   typed.blocks = &neighbour.blocks;
   // A heading goes on past the caret where the character across stands in it too.
   if (afterEnter && neighbour.inHeadingEndedByItsTag) {
-    const Chain* acrossChain = across && *across < before.size() ? &before.ChainAt(*across) : nullptr;
-    typed.leavesHeading =
-        acrossChain == nullptr ||
-        std::find(acrossChain->blockNodes.begin(), acrossChain->blockNodes.end(),
-                  neighbour.blockNodes.back()) == acrossChain->blockNodes.end();
+    const Chain* acrossChain =
+        across && *across < before.size() ? &before.ChainAt(*across) : nullptr;
+    typed.leavesHeading = acrossChain == nullptr ||
+                          std::find(acrossChain->blockNodes.begin(), acrossChain->blockNodes.end(),
+                                    neighbour.blockNodes.back()) == acrossChain->blockNodes.end();
   }
   if (inlinesUnknown) return typed;
   typed.inlines = &neighbour.inlines;
-  // At a link's edge the character across the caret stands outside that link.
+  // At a link's edge the character across the caret stands outside that link (in none, or in
+  // another link, even one to the same place).
   const std::optional<std::size_t> link = LinkAt(neighbour.inlines);
   if (link) {
-    const std::vector<std::string>* acrossInlines =
-        across && *across < before.size() ? &before.ChainAt(*across).inlines : nullptr;
-    const bool inTheSameLink =
-        acrossInlines != nullptr && acrossInlines->size() > *link &&
-        std::equal(neighbour.inlines.begin(), neighbour.inlines.begin() + *link + 1,
-                   acrossInlines->begin());
-    if (!inTheSameLink) typed.mayLeaveLinkAt = link;
+    const GumboNode* const linkNode = neighbour.inlineNodes[*link];
+    const auto inTheLink = [&](std::optional<std::size_t> character) {
+      if (!character || *character >= before.size()) return false;
+      const std::vector<const GumboNode*>& nodes = before.ChainAt(*character).inlineNodes;
+      return std::find(nodes.begin(), nodes.end(), linkNode) != nodes.end();
+    };
+    if (!inTheLink(across)) typed.mayLeaveLinkAt = link;
     // A selection from the link on past its end: what replaces it may stand outside the link.
-    const std::vector<std::string>* pastInlines =
-        pastSelection && *pastSelection < before.size() ? &before.ChainAt(*pastSelection).inlines
-                                                        : nullptr;
-    const bool endsInTheLink =
-        pastInlines != nullptr && pastInlines->size() > *link &&
-        std::equal(neighbour.inlines.begin(), neighbour.inlines.begin() + *link + 1,
-                   pastInlines->begin());
-    if (pastSelection && !endsInTheLink) typed.mayStandOutsideLinkAt = link;
+    if (pastSelection && !inTheLink(pastSelection)) typed.mayStandOutsideLinkAt = link;
   }
   return typed;
 }
@@ -676,10 +692,9 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
       lastLineBreak == std::string::npos ? std::string_view() : inserted.substr(lastLineBreak + 1);
   // Text typed after Enter at the end of the line's text, the line's last character lending it
   // its chain.
-  const bool afterEnter = !lastLine.empty() &&
-                          firstLines.find_first_not_of("\r\n") == std::string_view::npos &&
-                          edit.lastInsertedLineTakesChainOf &&
-                          *edit.lastInsertedLineTakesChainOf < edit.at;
+  const bool afterEnter =
+      !lastLine.empty() && firstLines.find_first_not_of("\r\n") == std::string_view::npos &&
+      edit.lastInsertedLineTakesChainOf && *edit.lastInsertedLineTakesChainOf < edit.at;
   std::vector<Expected> expected;
   expected.reserve(before.size() + edit.inserted.size());
   for (std::size_t i = 0; i <= before.size(); ++i) {
@@ -690,9 +705,9 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
               ? std::optional<std::size_t>(edit.at + edit.removed)
               : std::nullopt;
       ForEachShown(firstLines, [&](std::string_view codePoint) {
-        expected.push_back(
-            Typed(before, codePoint, edit.insertedTakeBlocksOf, edit.insertedInlinesUnknown,
-                  Across(edit, edit.insertedTakeBlocksOf), false, pastSelection));
+        expected.push_back(Typed(before, codePoint, edit.insertedTakeBlocksOf,
+                                 edit.insertedInlinesUnknown,
+                                 Across(edit, edit.insertedTakeBlocksOf), false, pastSelection));
       });
       // The line typed after a line break starts a line of its own: the character before the
       // caret stands on the line above, so the one after it stands at a link's edge where a link
@@ -749,8 +764,10 @@ std::string JudgeRuleTaken(const TreeText& before, const TreeText& after, const 
     if (i == at && !edit.linesApartAtRule) continue;
     if (parted(before.partings[i]) != parted(after.partings[i]) ||
         breaks(before.partings[i]) != breaks(after.partings[i])) {
-      return "the lines before " + Ordinal(i) + " are not as they were (a block's edge or a "
-             "<br> went or came with the rule): " + Around(after, i);
+      return "the lines before " + Ordinal(i) +
+             " are not as they were (a block's edge or a "
+             "<br> went or came with the rule): " +
+             Around(after, i);
     }
   }
   return "";
@@ -764,8 +781,7 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
   };
   const bool inRange = edit.at + edit.removed <= count && edit.movedBegin <= edit.movedEnd &&
                        edit.movedEnd <= count && placed(edit.insertedTakeBlocksOf) &&
-                       placed(edit.movedTakeBlocksOf) &&
-                       placed(edit.lastInsertedLineTakesChainOf);
+                       placed(edit.movedTakeBlocksOf) && placed(edit.lastInsertedLineTakesChainOf);
   if (!inRange) {
     return "the edit reaches past the characters the tree shows of the body before (" +
            std::to_string(count) + ")";
@@ -834,10 +850,14 @@ bool TouchesUndecoded(const TreeText& before, const Edit& edit) {
 
 constexpr std::string_view kLineBreak = "\r\n";
 
-bool IsEnter(std::string_view key) { return key == "\r\n" || key == "\n" || key == "\r"; }
+bool IsEnter(std::string_view key) {
+  return key == "\r\n" || key == "\n" || key == "\r";
+}
 
 // A cell's tab bounds a cell as a line break bounds a line.
-bool BoundsCell(const std::string& each) { return each == kLineBreak || each == "\t"; }
+bool BoundsCell(const std::string& each) {
+  return each == kLineBreak || each == "\t";
+}
 
 std::size_t ShownBefore(const std::vector<std::string>& editorCharacters, std::size_t end) {
   std::size_t count = 0;
@@ -914,9 +934,9 @@ Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size
   const std::size_t shownBeforeHigh = ShownBefore(editorCharacters, high);
   edit.removed = shownBeforeHigh - edit.at;
   const auto first = editorCharacters.begin();
-  const bool joinsLines = std::find(first + static_cast<std::ptrdiff_t>(low),
-                                    first + static_cast<std::ptrdiff_t>(high),
-                                    kLineBreak) != first + static_cast<std::ptrdiff_t>(high);
+  const bool joinsLines =
+      std::find(first + static_cast<std::ptrdiff_t>(low), first + static_cast<std::ptrdiff_t>(high),
+                kLineBreak) != first + static_cast<std::ptrdiff_t>(high);
   if (joinsLines) {
     // The rest of the selection's last line moves up, into the line the selection starts on.
     edit.movedBegin = shownBeforeHigh;

@@ -137,6 +137,8 @@ class VisibleTextReader {
   bool AmongTableRows() const;
   // The blocks and table parts open where the reading stands, as the reading keeps them.
   const OpenElements& OpenBlocks() const { return open_; }
+  // Whether an element that keeps its white space is open where the reading stands.
+  bool KeepsWhiteSpace() const { return line_.preformatted > 0; }
 
   // The writer's state, between characters.
   struct Line {

@@ -380,6 +380,9 @@ TEST(HtmlBodiesThroughTheHost, EnterKeepsTheBlockAndFontAtTheCaret) {
       {"<pre><table>\n<tr><td>A</td>\n\t\t<td>B</td></tr>\n</table></pre>", "2", "x", "A\txB",
        "<pre><table>\n<tr><td>A</td>\n\t\t<td>xB</td></tr>\n</table></pre>"},
       {"<pre><tr>\tA</pre>", "0", " x", " x\tA", "<pre><tr>&nbsp;x\tA</pre>"},
+      // Text among a table's rows, which HTML moves before the table: a letter after a blank
+      // typed there stands after the blank, which it makes plain again.
+      {"<table>&lt;", "1", " x", "< x", "<table>&lt; x"},
       // Enter at a link's end: the new line is no part of the link.
       {"<p><a href=\"http://x/\">A</a></p><p>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
        "<p><a href=\"http://x/\">A</a><br>Z<br></p><p>B</p>"},

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -31,25 +32,48 @@ struct Outcome {
   std::optional<std::size_t> emptiedCell;
   bool blankMadeHard = false;
   bool onStretch = false;
+  bool inOneMove = false;
 };
+
+// How the selection is taken away: by the line steps on the body itself (the reference), on a
+// stretch of the given size, or as the editor takes it (in one move where that may be made).
+enum class Way { kLineSteps, kStretch, kEditor };
 
 // The selection [low, high) taken away, as the editor does after Select left its spot at the
 // selection's end.
-Outcome Erased(const std::string& html, std::size_t low, std::size_t high,
-               const std::optional<StretchSize>& stretch) {
+Outcome Erased(const std::string& html, std::size_t low, std::size_t high, Way way,
+               const StretchSize& stretch = {}) {
   Outcome outcome;
   outcome.body = html;
   CaretSpot spot;
   spot.Place(outcome.body, true, high);
   const SelectionErased erased =
-      stretch ? outlook::memory::EraseSelectionInHtml(outcome.body, spot, low, high, *stretch)
-              : outlook::memory::EraseSelectionInHtmlLineByLine(outcome.body, spot, low, high);
+      way == Way::kStretch
+          ? outlook::memory::EraseSelectionInHtml(outcome.body, spot, low, high, stretch)
+      : way == Way::kEditor
+          ? outlook::memory::EraseSelectionInHtml(outcome.body, spot, low, high)
+          : outlook::memory::EraseSelectionInHtmlLineByLine(outcome.body, spot, low, high);
   outcome.position = spot.Position();
   outcome.offset = spot.Offset();
   outcome.emptiedCell = erased.emptiedCell;
   outcome.blankMadeHard = erased.blankMadeHard;
   outcome.onStretch = erased.madeOnStretch;
+  outcome.inOneMove = erased.madeInOneMove;
   return outcome;
+}
+
+// The two bodies around where they first differ.
+std::string WhereTheyDiffer(const std::string& expected, const std::string& actual) {
+  const auto differ = std::mismatch(expected.begin(), expected.end(), actual.begin(), actual.end());
+  const auto at = static_cast<std::size_t>(differ.first - expected.begin());
+  const std::size_t from = at > 200 ? at - 200 : 0;
+  return "at byte " + std::to_string(at) + "\nline steps: " + expected.substr(from, 400) +
+         "\nother:      " + actual.substr(from, 400);
+}
+
+bool SameOutcome(const Outcome& a, const Outcome& b) {
+  return a.body == b.body && a.position == b.position && a.offset == b.offset &&
+         a.emptiedCell == b.emptiedCell && a.blankMadeHard == b.blankMadeHard;
 }
 
 // Compares both ways over the selection; counts where the stretch served.
@@ -57,15 +81,22 @@ class StretchAgainstLineSteps : public testing::Test {
  protected:
   void Compare(const std::string& name, const std::string& html, std::size_t low,
                std::size_t high) {
-    const Outcome reference = Erased(html, low, high, std::nullopt);
+    const Outcome reference = Erased(html, low, high, Way::kLineSteps);
+    const Outcome editors = Erased(html, low, high, Way::kEditor);
+    ++editorCompared_;
+    if (editors.inOneMove) ++inOneMove_;
+    if (!SameOutcome(editors, reference)) {
+      ADD_FAILURE() << name << ": selection " << low << ".." << high
+                    << (editors.inOneMove ? " (in one move)" : "")
+                    << "\n" << WhereTheyDiffer(reference.body, editors.body) << "\ncaret "
+                    << reference.position << "/" << reference.offset << " against "
+                    << editors.position << "/" << editors.offset;
+    }
     for (const StretchSize size : {StretchSize{1, 320}, StretchSize{}}) {
-      const Outcome stretched = Erased(html, low, high, size);
+      const Outcome stretched = Erased(html, low, high, Way::kStretch, size);
       ++compared_;
       if (stretched.onStretch) ++onStretch_;
-      if (stretched.body != reference.body || stretched.position != reference.position ||
-          stretched.offset != reference.offset ||
-          stretched.emptiedCell != reference.emptiedCell ||
-          stretched.blankMadeHard != reference.blankMadeHard) {
+      if (!SameOutcome(stretched, reference)) {
         ADD_FAILURE() << name << ": selection " << low << ".." << high << " (stretch of "
                       << size.bytes << " bytes)\nline steps: " << reference.body.substr(0, 600)
                       << "\nstretch:    " << stretched.body.substr(0, 600)
@@ -93,6 +124,9 @@ class StretchAgainstLineSteps : public testing::Test {
 
   std::size_t compared_ = 0;
   std::size_t onStretch_ = 0;
+  // The editor's own way, and how often it took the selection away in one move.
+  std::size_t editorCompared_ = 0;
+  std::size_t inOneMove_ = 0;
 };
 
 // The key bodies, each repeated in one body (with its own tag, as the stretch wants), so that
@@ -106,6 +140,41 @@ TEST_F(StretchAgainstLineSteps, KeyBodiesRepeated) {
     CompareSelectionsOf("key body " + std::to_string(index++), html, 6);
   }
   EXPECT_GT(onStretch_, compared_ * 3 / 4) << onStretch_ << " of " << compared_;
+  EXPECT_GT(inOneMove_, 0u);
+}
+
+// Small bodies of the shapes the one move (selection_in_one_move.h) writes as the line steps do,
+// beside those it must leave to them (blocks of other names or nested, styled blocks, empty
+// lines, inline elements that end or start a line, emptied elements before the selection,
+// comments, preformatted text), every selection of each.
+TEST_F(StretchAgainstLineSteps, EverySelectionOfSmallBodies) {
+  const char* const bodies[] = {
+      "<p>AB</p><p>CD</p><p>EF</p>",
+      "<p>A<b>XB</b></p><p>CD</p>",
+      "<p>AB</p><p><i>C<b>D</b></i>E</p>",
+      "<p><b>AB</b></p><p>CD</p>",
+      "<p>A B</p><p>C D</p>",
+      "<p>AB</p><div>CD</div><p>EF</p>",
+      "<div>A</div><div><br></div><div>B</div><div>C</div>",
+      "<div><p>AB</p></div><p>CD</p>",
+      "<p>AB</p><p style=\"color:red;margin:3px\">CD</p>",
+      "<p>AB</p><p><span style=\"white-space:pre\">C\nD</span></p>",
+      "<p>A<!-- x -->B</p><p>C<!--y-->D</p>",
+      "<p>AB<span></span>C</p><p>DE</p>",
+      "<p>A<font><font></font></font>B</p><p>CD</p>",
+      "<font face=\"Arial\">Re</font><br>\n<font face=\"Arial\">Gd</font><br>\n",
+      "<p>Dear <span style=\"x\">  An</span></p><p>Dear <span style=\"x\">  An</span></p>",
+      "<p>AB<p>CD<p>EF",
+      "<div>A<br>B<br>C</div>",
+  };
+  for (const char* each : bodies) {
+    const std::string html = std::string("<html><body>") + each + "</body></html>";
+    const std::size_t count = html::VisibleCharacters(html).size();
+    for (std::size_t low = 0; low < count; ++low) {
+      for (std::size_t high = low + 1; high <= count; ++high) Compare(each, html, low, high);
+    }
+  }
+  EXPECT_GT(inOneMove_, editorCompared_ / 4) << inOneMove_ << " of " << editorCompared_;
 }
 
 // Bodies made of the key bodies' pieces in a pseudo-random order: lines of every shape meet.
@@ -134,6 +203,9 @@ TEST_F(StretchAgainstLineSteps, LongMail) {
   html += "</body></html>";
   CompareSelectionsOf("long mail", html, 4);
   EXPECT_EQ(onStretch_, compared_);
+  // Taken away in one move, but where it starts after a blank (which the steps make hard).
+  EXPECT_GE(inOneMove_ + 1, editorCompared_) << inOneMove_ << " of " << editorCompared_;
+
 }
 
 // The documents real writers wrote (those with a body tag take the stretch).

@@ -283,6 +283,13 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
       {"<p><a href=\"http://x\">A</a></p>", {"A"}, 1, "x",
        "<p><a href=\"http://x\">A</a><a href=\"http://y\">x</a></p>",
        "(or outside its link, at the link's edge)"},
+      // A link to the same place on the line before is another link: a letter at the start of
+      // this one may stand before it.
+      {"<p><a href=\"http://x\">A</a></p><p><a href=\"http://x\">B</a></p>", twoLines, 2, "x",
+       "<p><a href=\"http://x\">A</a></p><p>x<a href=\"http://x\">B</a></p>", ""},
+      {"<p><a href=\"http://x\">A</a></p><p><a href=\"http://x\">B</a></p>", twoLines, 2, "x",
+       "<p><a href=\"http://x\">A</a></p><p><b>x</b><a href=\"http://x\">B</a></p>",
+       "'x' (A[x]B) stands in p with b;"},
       // Past a blank, whose chain the judge does not see, only the blocks are judged.
       {"<p><b>A</b> </p>", {"A", " "}, 2, "x", "<p><b>A</b> x</p>", ""},
       {"<p><b>A</b> </p>", {"A", " "}, 2, "x", "<p><b>A</b> </p><div>x</div>",
@@ -1345,6 +1352,12 @@ TEST_F(EditorStructure, BackspaceOfTheTextThatBeginsTheBodyKeepsWhereTheBodyBegi
       {"D<!#>\n</td>;i", "<body><!#>\n</td>;i"},
       {"D<b>x</b></td>a", "<b>x</b></td>a"},  // the body begins where it did: no tag needed
       {"<body>D</td>a", "<body></td>a"},
+      // The line's only letter, before a body tag further on: a <br> holds its empty line.
+      {"%<e><body><p>c", "<body><br><e><body><p>c"},
+      {"><body><div>0", "<body><br><body><div>0"},
+      // Where an element's tag stands before it, the body already began there: the check finds
+      // the body's start again after any change up to the first character.
+      {"<l><</><body><p>c", "<l><body><br></><body><p>c"},
   };
   for (const auto& each : cases) {
     const std::string after = AfterKey(each.html, 1, kBackspace);

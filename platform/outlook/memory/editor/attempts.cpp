@@ -142,16 +142,19 @@ Tried Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t
     return Tried::kGaveUp;
   }
   // What lies before the place's start reads as it did only where nothing there changes. What
-  // is put where the content starts may move its start (into a head left open): checked by
-  // finding the start again, and where it moved, or a change lies before it, by a reading of
-  // the whole body.
+  // is put where the content starts, or up to the body's first character, may move its start
+  // (into a head left open, or to a body tag further on once the text that began the body is
+  // gone): checked by finding the start again, and where it moved, or a change lies before it,
+  // by a reading of the whole body.
+  const std::size_t firstCharacter =
+      place_.first == 0 && !place_.characters.empty() ? place_.characters.front().offset : 0;
   std::size_t settleFrom = 0;
   bool beforeStart = false;
   bool atStart = false;
   for (const Change& change : made) {
     beforeStart =
         beforeStart || change.begin < place_.start.Offset() || change.begin < place_.contentStart;
-    atStart = atStart || change.begin == place_.contentStart;
+    atStart = atStart || change.begin == place_.contentStart || change.begin <= firstCharacter;
     settleFrom = std::max(settleFrom, change.end);
   }
   if (beforeStart) {

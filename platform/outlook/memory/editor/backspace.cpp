@@ -186,13 +186,15 @@ class BackspaceWays {
     ways_.push_back({{gone_.offset, EndOf(gone_), "\n"}});
   }
 
-  // The text that began a body with no start tag of its own: once it is gone, the body would
-  // begin further on (past a stray cell's end, or at a body tag later in the text), and what
-  // stands between would no longer show. The body's start tag, written in its place, keeps the
-  // body beginning there.
+  // The body's first character, where it began a body with no start tag of its own: once it is
+  // gone, the body would begin further on (past a stray cell's end, or at a body tag later in
+  // the text), and what stands between would no longer show. The body's start tag, written in
+  // its place, keeps the body beginning there.
   void BodyStartKept() {
-    if (place_.first + caret_ == 1 && gone_.offset == place_.contentStart) {
+    if (place_.first + caret_ == 1) {
       ways_.push_back({{gone_.offset, EndOf(gone_), "<body>"}});
+      // Where it was its line's only character, a <br> in the body holds the line it leaves.
+      ways_.push_back({{gone_.offset, EndOf(gone_), "<body><br>"}});
     }
   }
 

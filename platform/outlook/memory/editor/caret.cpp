@@ -497,7 +497,8 @@ bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
     for (std::size_t back = 1; back <= nearest; ++back) {
       const VisibleCharacter& each = before_[before_.size() - back];
       if (each.offset + each.length == offset && each.length > 1 && text[each.offset] == '&') {
-        return text[offset - 1] != ';';
+        if (text[offset - 1] != ';') return true;
+        break;
       }
     }
     // Among a table's rows, outside its cells, typed text would go before the table, where HTML

@@ -212,7 +212,7 @@ void Editor::Insert(const std::string& source) {
   caret_ = anchor_ = static_cast<long>(spot.Position());
 }
 
-void Editor::EraseHtmlSelection() {
+void Editor::EraseHtmlSelection(std::optional<SelectionEnd> end) {
   if (caret_ == anchor_) return;
   lastKeyYield_ = forms::TheDesktop().Yields();
   // The spot Select left at the selection's end serves while the field is as it was read.
@@ -220,7 +220,7 @@ void Editor::EraseHtmlSelection() {
   std::string& body = TypedText();
   const auto low = static_cast<std::size_t>(std::max(std::min(caret_, anchor_), 0L));
   const auto high = static_cast<std::size_t>(std::max(std::max(caret_, anchor_), 0L));
-  const SelectionErased erased = EraseSelectionInHtml(body, spot_, low, high);
+  const SelectionErased erased = EraseSelectionInHtml(body, spot_, low, high, std::move(end));
   caret_ = anchor_ = static_cast<long>(spot_.Position());
   emptiedCell_ = erased.emptiedCell;
   typedHardBlank_.reset();
@@ -230,6 +230,14 @@ void Editor::EraseHtmlSelection() {
 bool Editor::TypeBeforeSelection(std::string_view text) {
   if (caret_ == anchor_ || text.empty() || text.find_first_of("\r\n") != std::string_view::npos) {
     return false;
+  }
+  // What shows at the selection's end, read where selecting left the caret before the text
+  // typed before the selection moves it: the selection then goes in one move.
+  std::optional<SelectionEnd> end;
+  const auto high = static_cast<std::size_t>(std::max(caret_, anchor_));
+  if (spot_.Placed() && spot_.Html() && spot_.Position() == high &&
+      (typed_.contains(focus_) || placedOn_ == Fingerprint(Text(focus_)))) {
+    end = ReadSelectionEnd(TypedText(), spot_);
   }
   CaretSpot& spot = Spot();
   if (spot.WritingAtCaret() != CaretSpot::Writing::kHtml) return false;
@@ -241,15 +249,18 @@ bool Editor::TypeBeforeSelection(std::string_view text) {
   if (TypePastLinkOverSelection(text, first.offset)) return true;
   lastKeyYield_ = forms::TheDesktop().Yields();
   const auto low = static_cast<std::size_t>(std::min(caret_, anchor_));
-  const auto high = static_cast<std::size_t>(std::max(caret_, anchor_));
   place.insertAt = first.offset;
   const std::size_t length = body.size();
   const std::size_t caret = TypeIntoHtml(body, place, text, false);
   if (caret == low) return false;
   PlaceAfterKey(place, body, caret, length);
+  if (end) {
+    end->MoveOn(static_cast<std::size_t>(caret_) - low, static_cast<std::ptrdiff_t>(body.size()) -
+                                 static_cast<std::ptrdiff_t>(length));
+  }
   // The selection, after the text now, goes as a selection goes, the caret after the text.
   anchor_ = caret_ + static_cast<long>(high - low);
-  EraseHtmlSelection();
+  EraseHtmlSelection(std::move(end));
   if (text.ends_with(' ') && !typedHardBlank_) typedHardBlank_ = spot_.HardBlankBefore(body);
   return true;
 }

@@ -18,6 +18,7 @@
 #include <utility>
 
 #include "platform/outlook/memory/editor/caret.h"
+#include "platform/outlook/memory/editor/selection_in_one_move.h"
 
 namespace outlook::memory {
 
@@ -107,8 +108,9 @@ class Editor {
   // caret moves, so the hard blank the editor typed stays known.
   void ForgetSpot(bool bodyKept = false);
   // Takes the selection out of an HTML body as browsers delete one (selection.h); the
-  // caret then stands where the selection started.
-  void EraseHtmlSelection();
+  // caret then stands where the selection started. `end`: what shows at its end, where it was
+  // read before text was typed before the selection.
+  void EraseHtmlSelection(std::optional<SelectionEnd> end = std::nullopt);
   // Typed text over a selection of an HTML body that starts with a letter or a blank: it goes
   // in just before that character, in its elements, and the selection then goes after it, as
   // browsers and word processors write it. False, with nothing changed, where the selection

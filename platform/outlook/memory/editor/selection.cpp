@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/selection_in_one_move.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
@@ -431,6 +432,16 @@ void PlaceAtStart(std::string& body, CaretSpot& spot, std::size_t low) {
   if (!spot.Placed() || !spot.Html() || spot.Position() != low) spot.Place(body, true, low);
 }
 
+// The selection taken away in one move (selection_in_one_move.h), where that is known to write
+// what the steps write; the caret at its start, the blank before it as it was.
+std::optional<SelectionErased> EraseInOneMove(std::string& body, CaretSpot& spot,
+                                              std::size_t low, const SelectionEnd& end) {
+  if (!EraseSelectionInOneMove(body, spot, low, end)) return std::nullopt;
+  SelectionErased erased;
+  erased.madeInOneMove = true;
+  return erased;
+}
+
 }  // namespace
 
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
@@ -454,8 +465,17 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
 }
 
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
-                                     std::size_t high) {
+                                     std::size_t high, std::optional<SelectionEnd> end) {
+  // The caret left at the selection's end (by selecting) tells where it ends.
+  if (!end && spot.Placed() && spot.Html() && spot.Position() == high) {
+    end = ReadSelectionEnd(body, spot);
+  }
   PlaceAtStart(body, spot, low);
+  if (end && end->position == high) {
+    if (std::optional<SelectionErased> erased = EraseInOneMove(body, spot, low, *end)) {
+      return *erased;
+    }
+  }
   return WorthAStretch(body, spot, low, high)
              ? EraseSelectionInHtml(body, spot, low, high, StretchSize{})
              : EraseSelectionInHtmlLineByLine(body, spot, low, high);

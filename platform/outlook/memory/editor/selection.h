@@ -21,6 +21,10 @@
 // Where a step might read otherwise in the stretch than in the body (a reading reaching the
 // stretch's end, a key checked by reading the whole body), the steps are made on the body
 // itself, as they were before stretches.
+//
+// Where the selection spans only paragraphs, divisions, line breaks and inline elements that
+// style letters, it goes in one move that writes what these steps write (selection_in_one_move.h):
+// the steps are then its reference, and its fallback wherever it does not show as meant.
 #pragma once
 
 #include <cstddef>
@@ -28,6 +32,7 @@
 #include <string>
 
 #include "platform/outlook/memory/editor/caret.h"
+#include "platform/outlook/memory/editor/selection_in_one_move.h"
 
 namespace outlook::memory {
 
@@ -40,6 +45,8 @@ struct SelectionErased {
   bool blankMadeHard = false;
   // The steps were made on a stretch of the body, not on the body itself.
   bool madeOnStretch = false;
+  // The selection was taken away in one move (selection_in_one_move.h), not by the steps.
+  bool madeInOneMove = false;
 };
 
 // How much of the body a stretch takes in at a time, at least: bytes (doubled while a
@@ -51,11 +58,13 @@ struct StretchSize {
 };
 
 // Takes the characters [low, high) out of an HTML body; `spot` is left placed at the caret
-// after it (where it stands at `high` already, it is not placed again). On a stretch where that
-// moves fewer bytes than the steps on the body itself would: not for a short selection far
-// into a long body.
+// after it. In one move (selection_in_one_move.h) where that is known to write what the steps
+// write, from what shows at the selection's end: `end`, or read where the spot stands at `high`
+// (where selecting left it). Else by the steps, on a stretch where that moves fewer bytes than
+// the steps on the body itself would: not for a short selection far into a long body.
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
-                                     std::size_t high);
+                                     std::size_t high,
+                                     std::optional<SelectionEnd> end = std::nullopt);
 // The same, on a stretch of the size given wherever one may be made.
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
                                      std::size_t high, const StretchSize& size);

@@ -1,0 +1,367 @@
+#include "platform/outlook/memory/editor/selection_in_one_move.h"
+
+#include <algorithm>
+#include <array>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "platform/html/element_kinds.h"
+#include "platform/html/tokenizer.h"
+#include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor/key_place.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
+
+namespace outlook::memory {
+
+namespace {
+
+bool IsParagraphOrDivision(std::string_view name) { return name == "p" || name == "div"; }
+
+// The inline elements that only style the letters they hold, whose tags the line steps move with
+// the letters and drop when they hold none.
+bool StylesLettersOnly(std::string_view name) {
+  static constexpr std::array<std::string_view, 15> kNames = {
+      "b",   "i",   "u",     "s",   "em",  "strong", "span", "font",
+      "small", "big", "sub", "sup", "strike", "o:p", "ins"};
+  return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
+}
+
+bool IsLetter(const VisibleCharacter& character) { return !SwallowsBlanksAfter(character); }
+
+// Whether `text` holds `lower` (lower case), in any case.
+bool HoldsIgnoringCase(std::string_view text, std::string_view lower) {
+  const auto folded = [](char c, char wanted) {
+    return (c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) == wanted;
+  };
+  return std::search(text.begin(), text.end(), lower.begin(), lower.end(), folded) != text.end();
+}
+
+// Whether a start tag as written carries a style attribute (or might: the name is looked for
+// anywhere in it), whose letter properties the line steps would carry onto the moved text.
+bool MayCarryStyle(std::string_view tag) { return HoldsIgnoringCase(tag, "style"); }
+
+// Whether a start tag as written may make its element keep its white space (its style names it).
+bool MayKeepWhiteSpace(std::string_view tag) { return HoldsIgnoringCase(tag, "white-space"); }
+
+// An element whose start tag stands in the cut or just before it, still open.
+struct Opened {
+  std::string name;
+  std::size_t begin;
+  std::size_t end;
+  bool beforeSelection;  // its start tag stands before the selection's first character
+};
+
+// What takes the place of the bytes [lead, end) of the body, `end` being where the selection's
+// last character ends: the bytes before its first character at `first`, the end tags of the
+// inline elements open there that the cut closes, and the start tags of the inline elements
+// opened in it that stay open after it (those that then hold nothing go after:
+// EmptyInlineElements). `blockAtLead`: the innermost block open at `lead`. None where the cut
+// holds what the move does not know.
+std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::size_t first,
+                                  std::size_t end, std::string_view blockAtLead) {
+  // The bytes before the selection's first character stay.
+  std::string mended(body.substr(lead, first - lead));
+  std::vector<Opened> open;
+  std::vector<std::string> closed;  // inline elements open at lead that the cut closes
+  std::optional<std::string> blockClosed;
+  // How many of `open` are inline elements or paragraphs, inside which no block opens.
+  std::size_t inlineOrParagraphOpen = 0;
+  // Nothing has shown since a line began in the cut: an empty line, or inline elements that
+  // start a line where no character stands before the selection, are left by the line steps in
+  // ways of their own.
+  bool lineStart = false;
+  const bool characterBefore = lead < first;
+  html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(body, end); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(body, end)) {
+    if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kSpace ||
+        token.kind == html::TokenKind::kReference) {
+      const std::string_view text = body.substr(token.begin, token.end - token.begin);
+      if (!std::all_of(text.begin(), text.end(), [](char c) { return html::IsSpace(c); })) {
+        lineStart = false;
+      }
+      continue;
+    }
+    if (token.kind != html::TokenKind::kTag) return std::nullopt;
+    const bool endTag = token.name.starts_with('/');
+    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    if (name == "br" && !endTag && token.begin >= first) {
+      if (lineStart) return std::nullopt;
+      lineStart = true;
+      continue;
+    }
+    const bool block = IsParagraphOrDivision(name);
+    if (!block && !StylesLettersOnly(name)) return std::nullopt;
+    // An element that keeps its white space shows its line breaks as characters of their own.
+    if (!endTag && MayKeepWhiteSpace(body.substr(token.begin, token.end - token.begin))) {
+      return std::nullopt;
+    }
+    if (!endTag) {
+      if (block) {
+        // A block opens beside the others, never inside an inline element or a paragraph
+        // (whose end HTML would imply), and after the block open at the cut's start closed.
+        const bool paragraphOpen =
+            (!blockClosed && blockAtLead == "p") || inlineOrParagraphOpen > 0;
+        if (paragraphOpen || (!blockClosed && open.empty() && token.begin >= first)) {
+          return std::nullopt;
+        }
+        if (token.begin >= first) lineStart = true;
+      } else if (lineStart && !characterBefore) {
+        return std::nullopt;
+      }
+      // Written self-closed or not, these elements are open until their end tag.
+      open.push_back({std::string(name), token.begin, token.end, token.begin < first});
+      if (name != "div") ++inlineOrParagraphOpen;
+      continue;
+    }
+    if (block && token.begin >= first) {
+      if (lineStart) return std::nullopt;
+      lineStart = true;
+    }
+    if (!open.empty()) {
+      if (open.back().name != name) return std::nullopt;
+      const Opened element = std::move(open.back());
+      open.pop_back();
+      if (name != "div") --inlineOrParagraphOpen;
+      // An element the cut takes whole, or one before the selection that stays as it is.
+      if (!element.beforeSelection || token.begin < first) continue;
+      if (block) {
+        // The block the selection starts in, opened just before it.
+        if (blockClosed || !closed.empty() || !open.empty()) return std::nullopt;
+        blockClosed = std::string(name);
+      } else {
+        // An inline element opened just before the selection's first character is closed where
+        // the cut starts (where it holds nothing, it then goes whole: EmptyInlineElements).
+        closed.emplace_back(name);
+      }
+      continue;
+    }
+    // An element open at the cut's start that ends before the selection changes what the cut
+    // starts in.
+    if (token.begin < first) return std::nullopt;
+    if (block) {
+      if (blockClosed || name != blockAtLead) return std::nullopt;
+      blockClosed = std::string(name);
+    } else {
+      if (blockClosed) return std::nullopt;
+      closed.emplace_back(name);
+    }
+  }
+  // The elements open after the cut: those opened before the selection stay as they are; of
+  // those opened in it, a block takes the place of the one the selection started in (its start
+  // tag goes), and the inline elements inside it open again.
+  for (const std::string& name : closed) mended += "</" + name + ">";
+  bool blockOpened = false;
+  bool afterSelection = false;
+  for (const Opened& element : open) {
+    if (element.beforeSelection) {
+      if (afterSelection) return std::nullopt;
+      continue;
+    }
+    const std::string_view tag = body.substr(element.begin, element.end - element.begin);
+    if (IsParagraphOrDivision(element.name)) {
+      // Its end tag then ends the block the selection started in: one of the same name.
+      if (afterSelection || blockClosed != element.name || MayCarryStyle(tag)) {
+        return std::nullopt;
+      }
+      blockOpened = true;
+    } else {
+      mended.append(tag);
+    }
+    afterSelection = true;
+  }
+  if (blockClosed.has_value() != blockOpened) return std::nullopt;
+  return mended;
+}
+
+// The spans of the inline elements between `lead` and `next` that hold nothing but such
+// elements: a run the line steps take away takes them whole, as they show nothing.
+std::vector<std::pair<std::size_t, std::size_t>> EmptyInlineElements(std::string_view html,
+                                                                    std::size_t lead,
+                                                                    std::size_t next) {
+  struct Piece {
+    std::size_t begin;
+    std::size_t end;
+    bool gone;
+  };
+  std::vector<Piece> pieces;
+  // An open element's name, its start tag's piece, and how many pieces stayed up to it: where no
+  // more stayed by its end tag, it holds nothing that stays. (Counted, so that elements nested
+  // deep are not looked through again at each end.)
+  struct Open {
+    std::string name;
+    std::size_t piece;
+    std::size_t stayed;
+  };
+  std::vector<Open> open;
+  std::size_t stayed = 0;
+  html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, next); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, next)) {
+    pieces.push_back({token.begin, token.end, false});
+    ++stayed;
+    if (token.kind != html::TokenKind::kTag) continue;
+    const bool endTag = token.name.starts_with('/');
+    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    if (html::IsBlockElement(name) || html::IsTablePart(name) || html::IsVoid(name)) continue;
+    if (!endTag) {
+      open.push_back({std::string(name), pieces.size() - 1, stayed});
+      continue;
+    }
+    if (open.empty() || open.back().name != name) continue;
+    const Open element = std::move(open.back());
+    open.pop_back();
+    if (stayed == element.stayed + 1) {
+      pieces[element.piece].gone = pieces.back().gone = true;
+      stayed -= 2;
+    }
+  }
+  std::vector<std::pair<std::size_t, std::size_t>> gone;
+  for (const Piece& piece : pieces) {
+    if (!piece.gone) continue;
+    if (!gone.empty() && gone.back().second == piece.begin) {
+      gone.back().second = piece.end;
+    } else {
+      gone.emplace_back(piece.begin, piece.end);
+    }
+  }
+  return gone;
+}
+
+}  // namespace
+
+void SelectionEnd::MoveOn(std::size_t characters, std::ptrdiff_t bytes) {
+  position += characters;
+  lastEnd = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lastEnd) + bytes);
+  stoppedAt = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(stoppedAt) + bytes);
+}
+
+std::optional<SelectionEnd> ReadSelectionEnd(std::string_view body, const CaretSpot& spot) {
+  if (spot.Reading() == nullptr || spot.ContentEnd() > body.size()) return std::nullopt;
+  const KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
+  const std::size_t position = spot.Position();
+  if (place.caret == 0 || place.first + place.caret != position ||
+      place.caret > place.characters.size() || place.contentEnd > body.size()) {
+    return std::nullopt;
+  }
+  // (A line break last: the line steps join the line after it, taking the white space before
+  // that line's text too.)
+  const VisibleCharacter& last = place.characters[place.caret - 1];
+  if (last.madeByMarkup || last.text == html::kLineBreak) return std::nullopt;
+  SelectionEnd end;
+  end.position = position;
+  end.lastEnd = EndOf(last);
+  // Read again from the place's start, as the check after the cut reads, to where it stops.
+  html::VisibleTextReader reading = place.start;
+  std::vector<VisibleCharacter> read;
+  end.reachedEnd = !reading.ReadUntil(
+      body, place.contentEnd, read,
+      [&](const std::vector<VisibleCharacter>& characters) {
+        return place.first + characters.size() > position && IsLetter(characters.back());
+      },
+      place.first);
+  if (place.first + read.size() < position) return std::nullopt;
+  for (std::size_t i = position - place.first; i < read.size(); ++i) {
+    end.shownAfter.push_back(std::move(read[i].text));
+  }
+  end.stoppedAt = reading.Offset();
+  return end;
+}
+
+bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low,
+                             const SelectionEnd& end) {
+  const std::size_t high = end.position;
+  if (high <= low || spot.Reading() == nullptr || spot.Position() != low ||
+      spot.ContentEnd() > body.size() || end.lastEnd > body.size()) {
+    return false;
+  }
+  const KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
+  if (place.first + place.caret != low || place.caret >= place.characters.size() ||
+      place.contentEnd > body.size()) {
+    return false;
+  }
+  const VisibleCharacter& firstSelected = place.characters[place.caret];
+  // A line break is made by a block's end tag or a <br>; the first may be selected first.
+  if (firstSelected.madeByMarkup &&
+      (firstSelected.text != html::kLineBreak ||
+       !body.substr(firstSelected.offset).starts_with("</"))) {
+    return false;
+  }
+  const std::size_t first = firstSelected.offset;
+  const std::size_t lead = place.caret > 0 ? EndOf(place.characters[place.caret - 1]) : first;
+  if (lead > first || lead < place.start.Offset() || end.lastEnd <= first) return false;
+
+  // The innermost block open where the cut starts, which holds no preformatted text.
+  html::VisibleTextReader atLead = place.start;
+  {
+    std::vector<VisibleCharacter> read;
+    atLead.Read(body, lead, read, place.first);
+    if (atLead.Offset() != lead || atLead.KeepsWhiteSpace()) return false;
+  }
+  const auto blocks = atLead.OpenBlocks().BlocksAndTablePartsOpen();
+  const std::string_view blockAtLead = blocks.empty() ? std::string_view{} : blocks.back().name;
+  if (!blockAtLead.empty() && !IsParagraphOrDivision(blockAtLead)) return false;
+  const std::optional<std::string> mended = Mended(body, lead, first, end.lastEnd, blockAtLead);
+  if (!mended) return false;
+
+  // The body written afresh; it takes the place of the old one where it shows as meant.
+  std::string after;
+  after.reserve(lead + mended->size() + (body.size() - end.lastEnd));
+  after.append(body, 0, lead);
+  after.append(*mended);
+  after.append(body, end.lastEnd);
+  const std::size_t settleFrom = lead + mended->size();
+  // Whether the body as changed shows what showed before the selection and after it, and reads
+  // on as it did; where the first character after the selection then stands.
+  const auto showsAsMeant = [&](std::string_view changed) -> std::optional<std::size_t> {
+    const std::ptrdiff_t delta =
+        static_cast<std::ptrdiff_t>(changed.size()) - static_cast<std::ptrdiff_t>(body.size());
+    const auto contentEnd =
+        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place.contentEnd) + delta);
+    html::VisibleTextReader reading = place.start;
+    std::vector<VisibleCharacter> read;
+    const bool reachedEnd = !reading.ReadUntil(
+        changed, contentEnd, read,
+        [&](const std::vector<VisibleCharacter>& characters) {
+          return place.first + characters.size() > low && IsLetter(characters.back()) &&
+                 characters.back().offset >= settleFrom;
+        },
+        place.first);
+    if (reachedEnd != end.reachedEnd || read.size() != place.caret + end.shownAfter.size() ||
+        (!reachedEnd && static_cast<std::ptrdiff_t>(reading.Offset()) !=
+                            static_cast<std::ptrdiff_t>(end.stoppedAt) + delta)) {
+      return std::nullopt;
+    }
+    for (std::size_t i = 0; i < read.size(); ++i) {
+      const std::string& meant =
+          i < place.caret ? place.characters[i].text : end.shownAfter[i - place.caret];
+      if (read[i].text != meant) return std::nullopt;
+    }
+    return read.size() > place.caret ? read[place.caret].offset : contentEnd;
+  };
+  const std::optional<std::size_t> next = showsAsMeant(after);
+  if (!next) return false;
+  // The inline elements left holding nothing where the selection was go, as the line steps'
+  // runs take them.
+  const auto empty = EmptyInlineElements(after, lead, *next);
+  if (!empty.empty()) {
+    std::string without;
+    without.reserve(after.size());
+    std::size_t from = 0;
+    for (const auto& [goneFrom, goneTo] : empty) {
+      without.append(after, from, goneFrom - from);
+      from = goneTo;
+    }
+    without.append(after, from);
+    if (!showsAsMeant(without)) return false;
+    after = std::move(without);
+  }
+  const std::ptrdiff_t delta =
+      static_cast<std::ptrdiff_t>(after.size()) - static_cast<std::ptrdiff_t>(body.size());
+  body = std::move(after);
+  spot.PlaceNear(body, low, delta, place.first, lead);
+  return true;
+}
+
+}  // namespace outlook::memory
