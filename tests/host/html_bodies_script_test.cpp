@@ -93,13 +93,15 @@ Result RunScriptIn(const std::filesystem::path& sandbox, const std::string& scri
   return test_support::RunHostIn(sandbox, scriptPath.string());
 }
 
+// The lines that open the Inbox's HTML mail in its window.
+std::string OpenTheMail() {
+  return "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\nopen \"" + std::string(kMailSubject) + "\"\n";
+}
+
 // The lines that open the Inbox's HTML mail, put the caret of its body there, type the keys
 // and save it.
 std::string TypeIntoTheMail(std::string_view caret, std::string_view keys) {
-  return "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-         "open \"" +
-         std::string(kMailSubject) +
-         "\"\n"
+  return OpenTheMail() +
          "focus Body\n"
          "caret " +
          std::string(caret) +
@@ -258,24 +260,22 @@ void ExpectKeysSaved(const char* html, const char* caret, const char* keys, cons
   std::filesystem::remove_all(sandbox);
 }
 
-// Keys typed over text selected in the mail's body through the host (select-body, "\n" for a
-// line break), then saved: the saved mail shows `text` and its HTML body is `body`.
-void ExpectKeysOverSelectionSaved(const char* html, const char* selected, const char* keys,
-                                  const char* text, const char* body) {
-  SCOPED_TRACE(std::string(html) + " selected " + selected + " keys " + keys);
-  const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(html));
-  const Result result = RunScriptIn(sandbox,
-                                    "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                    "open \"" +
-                                        std::string(kMailSubject) +
-                                        "\"\n"
-                                        "select-body \"" +
-                                        selected +
-                                        "\"\n"
-                                        "keys \"" +
-                                        keys +
-                                        "\"\n"
-                                        "save\n");
+// The lines that open the Inbox's HTML mail and select `selected` in its body (select-body,
+// "\n" for a line break).
+std::string OpenAndSelectInBody(std::string_view selected) {
+  return OpenTheMail() + "select-body \"" + std::string(selected) + "\"\n";
+}
+
+// Keys typed over text selected in the mail's body through the host, then saved: the saved mail
+// shows `text` and its HTML body is `body`.
+void ExpectKeysOverSelectionSaved(std::string_view html, std::string_view selected,
+                                  std::string_view keys, std::string_view text,
+                                  std::string_view body) {
+  SCOPED_TRACE(std::string(html) + " selected " + std::string(selected) + " keys " +
+               std::string(keys));
+  const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(std::string(html)));
+  const Result result = RunScriptIn(
+      sandbox, OpenAndSelectInBody(selected) + "keys \"" + std::string(keys) + "\"\nsave\n");
   EXPECT_EQ(result.status, 0) << result.output;
   const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
   EXPECT_EQ(SavedText(saved), text) << saved.dump();
@@ -840,14 +840,11 @@ TEST(HtmlBodiesThroughTheHost, AByteOrderMarkIsNeitherTextNorTheBodysStart) {
     auto mailbox = MailboxWithHtmlMail(each.html);
     AddTemplate(mailbox, "Greeting", each.html);
     const auto sandbox = SandboxWithMailbox(mailbox);
-    const Result result = RunScriptIn(sandbox, CopyTemplate("Greeting", "cmdCopyToClipBoard") +
-                                                   "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                                   "open \"" +
-                                                   kMailSubject +
-                                                   "\"\n"
-                                                   "reply\n"
-                                                   "keys \"Thanks\"\n"
-                                                   "save\n");
+    const Result result =
+        RunScriptIn(sandbox, CopyTemplate("Greeting", "cmdCopyToClipBoard") + OpenTheMail() +
+                                 "reply\n"
+                                 "keys \"Thanks\"\n"
+                                 "save\n");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(PrintedClipboardText(result.output), "Hello") << result.output;
 
@@ -926,16 +923,9 @@ TEST(HtmlBodiesThroughTheHost, PasteOverASelectionTakesTheElementsOfItsFirstLett
         MailboxWithHtmlMail("<div>Notes from the call:</div><div><b>Decision:</b> we keep</div>");
     AddTemplate(mailbox, "Agreed", "<i>Agreed</i>");
     const auto sandbox = SandboxWithMailbox(mailbox);
-    const Result result = RunScriptIn(sandbox, CopyTemplate("Agreed", each.button) +
-                                                   "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                                   "open \"" +
-                                                   std::string(kMailSubject) +
-                                                   "\"\n"
-                                                   "select-body \"" +
-                                                   each.selected +
-                                                   "\"\n"
-                                                   "keys \"^v\"\n"
-                                                   "save\n");
+    const Result result =
+        RunScriptIn(sandbox, CopyTemplate("Agreed", each.button) +
+                                 OpenAndSelectInBody(each.selected) + "keys \"^v\"\nsave\n");
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), each.body);
     std::filesystem::remove_all(sandbox);
@@ -1043,25 +1033,7 @@ TEST(HtmlBodiesThroughTheHost, ALongMailSelectedAndTakenAwaySavesWhatIsLeft) {
        "<html><body>" + firstHalf + "<p class=MsoNormal>Z</p>\r\n</body></html>"},
   };
   for (const auto& each : cases) {
-    SCOPED_TRACE(each.keys);
-    const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(html));
-    const Result result = RunScriptIn(sandbox,
-                                      "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                      "open \"" +
-                                          std::string(kMailSubject) +
-                                          "\"\n"
-                                          "select-body \"" +
-                                          each.selected +
-                                          "\"\n"
-                                          "keys \"" +
-                                          each.keys +
-                                          "\"\n"
-                                          "save\n");
-    EXPECT_EQ(result.status, 0) << result.output;
-    const auto saved = SavedItem(sandbox, "Inbox", kMailSubject);
-    EXPECT_EQ(SavedText(saved), each.text) << saved.dump();
-    EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), each.body);
-    std::filesystem::remove_all(sandbox);
+    ExpectKeysOverSelectionSaved(html, each.selected, each.keys, each.text, each.body);
   }
 }
 
@@ -1089,12 +1061,7 @@ TEST(HtmlBodiesThroughTheHost, PreformattedTextLeftOpenEndsWithItsHolder) {
     AddTemplate(mailbox, "Preformatted", each.html);
     const auto sandbox = SandboxWithMailbox(mailbox);
     const Result result = RunScriptIn(sandbox, CopyTemplate("Preformatted", "cmdCopyToClipBoard") +
-                                                   "go \"\\\\Mailbox - Jane Smith\\\\Inbox\"\n"
-                                                   "open \"" +
-                                                   kMailSubject +
-                                                   "\"\n"
-                                                   "select-body \"" +
-                                                   each.seen + "\"\n");
+                                                   OpenAndSelectInBody(each.seen));
     EXPECT_EQ(result.status, 0) << result.output;
     EXPECT_EQ(PrintedClipboardText(result.output), each.text) << result.output;
     std::filesystem::remove_all(sandbox);

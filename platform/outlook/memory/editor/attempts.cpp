@@ -65,20 +65,21 @@ class KeptFromTheEnd {
     for (;;) {
       std::string_view text;
       bool cellTab = false;
-      if (afterEdit_ > 0) {
-        --afterEdit_;
+      const auto readBack = [&] {
         const html::PackedCharacters::Character each = shown_.Before(at_);
         text = each.text;
-        cellTab = each.madeByMarkup && text == "	";
+        cellTab = each.madeByMarkup && text == "\t";
+      };
+      if (afterEdit_ > 0) {
+        --afterEdit_;
+        readBack();
       } else if (insertedLeft_ > 0) {
         text = inserted_[--insertedLeft_];
       } else {
         for (; skipped_ > 0; --skipped_) shown_.Before(at_);
         if (beforeEdit_ == 0) return std::nullopt;
         --beforeEdit_;
-        const html::PackedCharacters::Character each = shown_.Before(at_);
-        text = each.text;
-        cellTab = each.madeByMarkup && text == "	";
+        readBack();
       }
       const bool atLineEnd = !lastKept_ || *lastKept_ == kLineBreak;
       if (cellTab && atLineEnd) continue;
@@ -176,9 +177,9 @@ Tried Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t
   const auto shifted = [&](std::size_t offset) {
     return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) + delta);
   };
-  const html::VisibleTextReader::PackedAhead after = place_.start.LookAheadPacked(
-      html_, shifted(place_.contentEnd), shifted(place_.contentEnd), shifted(settleFrom),
-      place_.first);
+  const html::VisibleTextReader::PackedAhead after =
+      place_.start.LookAheadPacked(html_, shifted(place_.contentEnd), shifted(place_.contentEnd),
+                                   shifted(settleFrom), place_.first);
   if (!ReadsAsMeant(before, after, delta)) {
     Undo(html_, *undo);
     return Tried::kNotKept;
@@ -230,9 +231,8 @@ const html::VisibleTextReader::PackedAhead& Attempts::OriginalUpTo(std::size_t s
   const auto known = original_.find(settleFrom);
   if (known != original_.end()) return known->second;
   return original_
-      .emplace(settleFrom, place_.start.LookAheadPacked(html_, place_.contentEnd,
-                                                        place_.contentEnd, settleFrom,
-                                                        place_.first))
+      .emplace(settleFrom, place_.start.LookAheadPacked(html_, place_.contentEnd, place_.contentEnd,
+                                                        settleFrom, place_.first))
       .first->second;
 }
 
