@@ -17,9 +17,13 @@ bool IsOneOf(std::string_view word, std::initializer_list<std::string_view> lowe
                      [&](std::string_view each) { return EqualsIgnoringCase(word, each); });
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
-bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
+bool IsLetter(char c) {
+  return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
 
 // The keywords every property takes alone.
 bool IsKeywordOfEveryProperty(std::string_view word) {
@@ -74,17 +78,16 @@ bool IsMathFunction(const ValuePart& part) {
 bool IsLengthOrPercentage(const ValuePart& part) {
   if (IsMathFunction(part)) return true;
   if (IsNumber(part)) {
-    return std::all_of(part.text.begin(), part.text.end(), [](char c) {
-      return !IsDigit(c) || c == '0';
-    });
+    return std::all_of(part.text.begin(), part.text.end(),
+                       [](char c) { return !IsDigit(c) || c == '0'; });
   }
   return !Unit(part).empty() && !IsAngle(part);
 }
 
 bool IsFontSize(const ValuePart& part) {
   if (part.kind == ValuePartKind::kWord &&
-      IsOneOf(part.text, {"xx-small", "x-small", "small", "medium", "large", "x-large",
-                          "xx-large", "xxx-large", "larger", "smaller"})) {
+      IsOneOf(part.text, {"xx-small", "x-small", "small", "medium", "large", "x-large", "xx-large",
+                          "xxx-large", "larger", "smaller"})) {
     return true;
   }
   return IsLengthOrPercentage(part) && !part.text.starts_with('-');
@@ -163,9 +166,9 @@ class FontReader {
       } else if (font_.weight.empty() &&
                  (IsOneOf(word, {"bold", "bolder", "lighter"}) || IsFontWeightNumber(part))) {
         if (!EqualsIgnoringCase(word, "400")) font_.weight = word;
-      } else if (!width && IsOneOf(word, {"ultra-condensed", "extra-condensed", "condensed",
-                                          "semi-condensed", "semi-expanded", "expanded",
-                                          "extra-expanded", "ultra-expanded"})) {
+      } else if (!width &&
+                 IsOneOf(word, {"ultra-condensed", "extra-condensed", "condensed", "semi-condensed",
+                                "semi-expanded", "expanded", "extra-expanded", "ultra-expanded"})) {
         width = true;
       } else {
         return false;
@@ -227,17 +230,18 @@ bool IsImageFunction(std::string_view name) {
   const std::string_view gradient = "gradient";
   return (name.size() >= gradient.size() &&
           EqualsIgnoringCase(name.substr(name.size() - gradient.size()), gradient)) ||
-         IsOneOf(name, {"url", "image-set", "-webkit-image-set", "cross-fade",
-                        "-webkit-cross-fade", "element", "-moz-element", "image", "paint"});
+         IsOneOf(name, {"url", "image-set", "-webkit-image-set", "cross-fade", "-webkit-cross-fade",
+                        "element", "-moz-element", "image", "paint"});
 }
 
 // The words of a background's layer that are no colour: its image, repeat, attachment, box
 // and position.
 bool IsBackgroundKeyword(std::string_view word) {
-  return IsOneOf(word, {"none", "repeat", "repeat-x", "repeat-y", "no-repeat", "space", "round",
-                        "scroll", "fixed", "local", "border-box", "padding-box", "content-box",
-                        "text", "left", "right", "top", "bottom", "center", "auto", "cover",
-                        "contain"});
+  return IsOneOf(
+      word,
+      {"none",  "repeat", "repeat-x",   "repeat-y",    "no-repeat",   "space",  "round", "scroll",
+       "fixed", "local",  "border-box", "padding-box", "content-box", "text",   "left",  "right",
+       "top",   "bottom", "center",     "auto",        "cover",       "contain"});
 }
 
 // What a background's part is: a colour, another part of its layer, or what no background
@@ -264,9 +268,8 @@ BackgroundPart KindOfBackgroundPart(const ValuePart& part) {
   if (NumberLength(part.text) > 0 || IsBackgroundKeyword(part.text)) {
     return BackgroundPart::kOther;
   }
-  return IsIdentifier(part.text) && !IsKeywordOfEveryProperty(part.text)
-             ? BackgroundPart::kColour
-             : BackgroundPart::kInvalid;
+  return IsIdentifier(part.text) && !IsKeywordOfEveryProperty(part.text) ? BackgroundPart::kColour
+                                                                         : BackgroundPart::kInvalid;
 }
 
 }  // namespace

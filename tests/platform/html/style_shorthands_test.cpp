@@ -28,8 +28,7 @@ TEST(StyleShorthands, AFontGivesItsLetterPartsAndNotItsLineHeight) {
       {"font:oblique 10deg 600 12px/2 'A;B', Times New Roman",
        "font-family:'A;B', Times New Roman;font-size:12px;font-style:oblique 10deg;"
        "font-weight:600"},
-      {"font:normal normal 400 x-large calc(1em + 2px) Verdana",
-       ""},  // two sizes
+      {"font:normal normal 400 x-large calc(1em + 2px) Verdana", ""},  // two sizes
       {"font:larger/calc(2em) Verdana", "font-family:Verdana;font-size:larger"},
       {"font:0 a", "font-family:a;font-size:0"},
       {"font:12px Arial !important;font-weight:bold",
@@ -97,8 +96,7 @@ TEST(StyleShorthands, HostileValuesGiveNothingOrTheirLetters) {
   }();
   // A quote never closed ends with the value, as CSS reads it.
   EXPECT_TRUE(html::ReadFontShorthand(quoted));
-  for (const std::string& value : {opened, std::string("\\"),
-                                   std::string("rgb(")}) {
+  for (const std::string& value : {opened, std::string("\\"), std::string("rgb(")}) {
     EXPECT_FALSE(html::ReadFontShorthand(value)) << value.substr(0, 20);
     EXPECT_NO_THROW(html::BackgroundColour(value));
   }

@@ -454,7 +454,8 @@ bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low
   // What ended the moved line goes, as the line steps take it. It stands after the line's text,
   // and so after everything changed before (or, the line holding no text, after nothing
   // changed but the cut).
-  if (const auto& lineEnd = movedLineEnd.lineEnd; lineEnd && (movedLineEnd.textOfItsOwn || empty.empty())) {
+  const auto& lineEnd = movedLineEnd.lineEnd;
+  if (lineEnd && (movedLineEnd.textOfItsOwn || empty.empty())) {
     const std::ptrdiff_t moved =
         static_cast<std::ptrdiff_t>(after.size()) - static_cast<std::ptrdiff_t>(body.size());
     after.erase(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd->first) + moved),
