@@ -650,6 +650,37 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
   }
 }
 
+// Keys at places random bodies reach: Backspace where a second document's own tags stand before
+// the line's last <br> (they move with the line, the <br> goes); a letter after text that stands
+// among a table's rows (HTML moves that text before the table, the reading shows it after the
+// row) goes with that text; a paste of a tab and a line break where a table begins in
+// preformatted text keeps the blank after it, which alone would stay in the table.
+TEST(HtmlBodiesThroughTheHost, KeysWhereStrayTagsStandShowAsTheirEdits) {
+  const KeysAndSavedBody cases[] = {
+      {"<div>Hi</div><div>Quoted<body><br></div>", "3", "{BS}", "HiQuoted",
+       "<div>HiQuoted<body></div>"},
+      {"<html><body><p>Hi</p><p>Text</body></html><br>", "3", "{BS}", "HiText",
+       "<html><body><p>HiText</body></html></p>"},
+      {"<table><tr><td>A</td>r</table>", "3", "x", "A\trx", "<table><tr><td>A</td>rx</table>"},
+      {"<table><tr><td>A</td></tr>r<br></table>", "3", "x", "A\r\nrx",
+       "<table><tr><td>A</td></tr>rx<br></table>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+  auto mailbox = MailboxWithHtmlMail("<pre><table>x ");
+  AddTemplate(mailbox, "Tabbed", "<pre>a\tb \nc</pre>");
+  const auto sandbox = SandboxWithMailbox(mailbox);
+  const Result result =
+      RunScriptIn(sandbox, CopyTemplate("Tabbed", "cmdCopyToClipBoard") +
+                               TypeIntoTheMail("1", "^v"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(SavedText(SavedItem(sandbox, "Inbox", kMailSubject)), "xa\tb \r\nc ");
+  EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject),
+            "<pre><table>xa<span style=\"white-space:pre\">\t</span>b&nbsp;<br>c&nbsp;");
+  std::filesystem::remove_all(sandbox);
+}
+
 // A line Backspace moves out of a styled block keeps only what styles its letters (colour,
 // font, size, weight, slant, background colour, decoration, white space), each value as HTML
 // reads it: nothing of the block's box (margins, padding, borders, display, float, position,
