@@ -159,11 +159,12 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
       if (!html::IsVoid(name)) emptyOnes.emplace_back(name);
       continue;
     }
-    if (!emptyOnes.empty()) {
-      if (emptyOnes.back() != name) break;
+    if (!emptyOnes.empty() && emptyOnes.back() == name) {
       emptyOnes.pop_back();
       continue;
     }
+    // A heading's end closes the empty elements left open in it.
+    if (!emptyOnes.empty() && !html::IsHeading(name)) break;
     if (html::IsHeading(name)) {
       headingEnd = token.end;
       break;
@@ -172,9 +173,8 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
     inlineEnds.emplace_back(name);
     if (name == "a" && !linkEnd) linkEnd = token.end;
   }
-  const auto heading = headingEnd && emptyOnes.empty()
-                           ? OpenInBlockAt(html, from, near, html::IsHeading)
-                           : std::nullopt;
+  const auto heading =
+      headingEnd ? OpenInBlockAt(html, from, near, html::IsHeading) : std::nullopt;
   if (heading) {
     // The heading's inline elements that end with its text, found open at the text's end, in
     // their order (an element left open that the heading's end closes without its end tag HTML
