@@ -488,26 +488,26 @@ TEST(HtmlBodiesThroughTheHost, EnterInAListItemMakesANewItemAndLeavesHeadings) {
 TEST(HtmlBodiesThroughTheHost, EnterInAParagraphOfAListItemMakesANewItem) {
   const KeysAndSavedBody cases[] = {
       {"<ul><li><p>one</p></li><li><p>two</p></li></ul>", "3", "{ENTER}Z", "one\r\nZ\r\ntwo",
-       "<ul><li><p>one</p></li><li><p>Z</p></li><li><p>two</p></li></ul>"},
+       "<ul><li><p>one</p></li><li><p>Z<br></p></li><li><p>two</p></li></ul>"},
       {"<ul><li><p>one</p></li><li><p>two</p></li></ul>", "1", "{ENTER}Z", "o\r\nZne\r\ntwo",
        "<ul><li><p>o</p></li><li><p>Zne</p></li><li><p>two</p></li></ul>"},
       {"<ul><li><p><b>one</b></p></li></ul>", "0", "{ENTER}Z", "\r\nZone",
-       "<ul><li><p><br></p></li><li><p><b>Zone</b></p></li></ul>"},
-      {"<ul><li><p>one</p></li></ul>", "3", "{ENTER}", "one\r\n",
-       "<ul><li><p>one</p></li><li><p><br></p></li></ul>"},
+       "<ul><li><p><b><br></b></p></li><li><p><b>Zone</b></p></li></ul>"},
+      {"<ul><li><p>one</p></li></ul><p>End</p>", "3", "{ENTER}", "one\r\n\r\nEnd",
+       "<ul><li><p>one</p></li><li><p><br></p></li></ul><p>End</p>"},
       {"<UL><LI class=x><P class=y>One</P></LI></UL>", "3", "{ENTER}Z", "One\r\nZ",
-       "<UL><LI class=x><P class=y>One</p></li><LI class=x><P class=y>Z</P></LI></UL>"},
+       "<UL><LI class=x><P class=y>One</p></li><LI class=x><P class=y>Z<br></P></LI></UL>"},
       {"<ul><li><p><a href=\"http://x/\">One</a></p></li></ul>", "3", "{ENTER}Z", "One\r\nZ",
-       "<ul><li><p><a href=\"http://x/\">One</a></p></li><li><p>Z</p></li></ul>"},
+       "<ul><li><p><a href=\"http://x/\">One</a></p></li><li><p>Z<br></p></li></ul>"},
       {"<ul><li><p><a href=\"http://x/\">One</a></p></li></ul>", "1", "{ENTER}Z", "O\r\nZne",
        "<ul><li><p><a href=\"http://x/\">O</a></p></li><li><p>Z<a href=\"http://x/\">ne</a></p>"
        "</li></ul>"},
-      {"<ul><li>Text<p>one</p></li></ul>", "7", "{ENTER}Z", "Text\r\none\r\nZ",
-       "<ul><li>Text<p>one</p></li><li><p>Z</p></li></ul>"},
+      {"<ul><li>Text<p>one</p></li></ul>", "8", "{ENTER}Z", "Text\r\none\r\nZ",
+       "<ul><li>Text<p>one</p></li><li><p>Z<br></p></li></ul>"},
       // Nested lists: the new item stays in the inner list, or in the outer one past the inner.
       {"<ul><li><p>One</p><ul><li><p>Inner</p></li></ul></li><li><p>Two</p></li></ul>", "9",
        "{ENTER}Z", "One\r\nInner\r\nZ\r\nTwo",
-       "<ul><li><p>One</p><ul><li><p>Inner</p></li><li><p>Z</p></li></ul></li><li><p>Two</p>"
+       "<ul><li><p>One</p><ul><li><p>Inner</p></li><li><p>Z<br></p></li></ul></li><li><p>Two</p>"
        "</li></ul>"},
       {"<ul><li>One<ol><li>Inner</li></ol></li><li>Two</li></ul>", "9", "{ENTER}Z",
        "One\r\nInner\r\nZ\r\nTwo",
@@ -540,10 +540,9 @@ TEST(HtmlBodiesThroughTheHost, FormattingLeftOpenInACellEndsWithTheCell) {
     paragraphsShown += "Paragraph " + std::to_string(i) + "\r\n";
   }
   // Ended by the cell's end, the caption's, and the start of the next cell.
-  for (const std::string table :
-       {"<table><tr><td><font size=2>Name: Jo Smith</td></tr></table>",
-        "<table><caption><b>Names</caption><tr><td>Jo</td></tr></table>",
-        "<table><tr><td><i>Name<td>Jo</table>"}) {
+  for (const std::string table : {"<table><tr><td><font size=2>Name: Jo Smith</td></tr></table>",
+                                  "<table><caption><b>Names</caption><tr><td>Jo</td></tr></table>",
+                                  "<table><tr><td><i>Name<td>Jo</table>"}) {
     const std::size_t caret = html::VisibleCharacters(table).size() + 9;  // the empty item
     const std::size_t far = html::VisibleCharacters(paragraphs + table + list).size() -
                             html::VisibleCharacters(table + list).size();

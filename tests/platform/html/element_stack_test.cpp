@@ -210,7 +210,7 @@ TEST(HtmlElementStack, AgreesWithATreeBuiltByHtmlsRules) {
   constexpr std::string_view kTags[] = {
       "div", "p",  "blockquote", "ul", "ol", "li", "dl", "dt", "dd", "h1", "h2", "pre",
       "table", "tr", "td", "th", "tbody", "b", "i", "span", "font", "a", "u", "hr", "br",
-      "center", "address", "DIV", "P", "LI", "B"};
+      "center", "address", "caption", "object", "DIV", "P", "LI", "B"};
   std::mt19937 random(58);
   std::size_t judged = 0;
   for (int body = 0; body < 3000; ++body) {
