@@ -584,7 +584,8 @@ void CaretSpot::FollowToNextCharacter(std::string_view text) {
     }
     // Before a link's first letter typed text stands before the link (link_edge.h).
     const std::size_t next = ahead.readerBeforeNext->Offset();
-    if (const std::size_t edge = OutsideLinkEdge(text, reader_.Tokens(), end, next, next);
+    if (const std::size_t edge =
+            next > end ? OutsideLinkEdge(text, reader_.Tokens(), end, next, next) : next;
         edge < next) {
       const std::size_t count = before_.size();
       reader_.Read(text, edge, before_, base_);

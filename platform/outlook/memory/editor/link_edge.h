@@ -1,8 +1,10 @@
 // Text typed at a link's edge stands outside the link, as browsers and word processors type it:
 // at its end after the link's end tag (in the inline elements around the link, not those in it),
-// at its start before its start tag; in its middle it goes into it as anywhere. Over a selection
-// that starts in a link and ends past it, the text takes the elements of the selection's first
-// letter less the link: it goes after the link's end, in those the link holds opened again.
+// at its start before its start tag; in its middle it goes into it as anywhere. White space in
+// the link beside that edge, which showed nothing there, goes with the text, beside which it
+// would show (browsers take it away too). Over a selection that starts in a link and ends past
+// it, the text takes the elements of the selection's first letter less the link: it goes after
+// the link's end, in those the link holds opened again.
 #pragma once
 
 #include <cstddef>
