@@ -1164,6 +1164,45 @@ TEST(HtmlBodiesThroughTheHost, RulesGoAloneAndTextTypedAtALinksEdgeStandsOutside
   }
 }
 
+// Text typed at a link's edge stands outside it however the caret came there: after a blank
+// typed just before the link, every letter after it too, and Enter; white space in the link
+// beside the edge that showed nothing goes, as it would show otherwise. Where what stands
+// before the link's end tag shows nothing, text typed after its last letter stands after it;
+// where it shows (a line break, preformatted white space), the text stays in the link.
+TEST(HtmlBodiesThroughTheHost, TextTypedJustOutsideALinkStandsOutsideItAsTyped) {
+  const KeysAndSavedBody cases[] = {
+      // Before the link.
+      {"<div>Call<a href=\"tel:5\">555</a></div>", "4", " x", "Call x555",
+       "<div>Call x<a href=\"tel:5\">555</a></div>"},
+      {"<div>Call<a href=\"tel:5\">555</a></div>", "4", " xy", "Call xy555",
+       "<div>Call xy<a href=\"tel:5\">555</a></div>"},
+      {"<p>Monday<a href=\"#fn1\"><sup>1</sup></a> by</p>", "6", " {ENTER}x",
+       "Monday \r\nx1 by", "<p>Monday&nbsp;<br>x<a href=\"#fn1\"><sup>1</sup></a> by</p>"},
+      {"<p>Go: <a href=\"http://x/\"> Link</a></p>", "4", "Q", "Go: QLink",
+       "<p>Go: Q<a href=\"http://x/\">Link</a></p>"},
+      {"<p>Go: <a href=\"http://x/\"><b> Link</b></a></p>", "4", "QR", "Go: QRLink",
+       "<p>Go: QR<a href=\"http://x/\"><b>Link</b></a></p>"},
+      // After it.
+      {"<p><a href=\"http://x/\">A </a></p>", "1", "Q", "AQ",
+       "<p><a href=\"http://x/\">A</a>Q</p>"},
+      {"<p><a href=\"http://x/\">A\n</a></p><p>B</p>", "1", "QR", "AQR\r\nB",
+       "<p><a href=\"http://x/\">A</a>QR</p><p>B</p>"},
+      {"<p><a href=\"http://x/\">A&#13;</a></p>", "1", "Q", "AQ",
+       "<p><a href=\"http://x/\">A</a>Q</p>"},
+      {"<p><a href=\"http://x/\">A<span></span></a></p>", "1", "Q", "AQ",
+       "<p><a href=\"http://x/\">A<span></span></a>Q</p>"},
+      {"<p><b><a href=\"http://x/\">A<o:p></o:p></a></b></p>", "1", "Q", "AQ",
+       "<p><b><a href=\"http://x/\">A<o:p></o:p></a>Q</b></p>"},
+      {"<p><a href=\"http://x/\">A<br></a>B</p>", "1", "Q", "AQ\r\nB",
+       "<p><a href=\"http://x/\">AQ<br></a>B</p>"},
+      {"<pre><a href=\"http://x/\">A </a></pre>", "1", "Q", "AQ ",
+       "<pre><a href=\"http://x/\">AQ </a></pre>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // A long mail selected whole, or from a line in its middle to its end, then Backspace or a
 // letter over it: the lines join and go as they do in a short mail (the selection spans far
 // more of the body than the editor reads at a time), and the host saves just that.

@@ -331,7 +331,8 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
     }
   }
   // At a link's edge typed text stands outside the link (link_edge.h).
-  if (const std::size_t edge = OutsideLinkEdge(text, atFrom.Tokens(), from, offset);
+  const std::size_t next = window.size() > count ? window[count].offset : contentEnd_;
+  if (const std::size_t edge = OutsideLinkEdge(text, atFrom.Tokens(), from, offset, next);
       edge != offset) {
     if (edge < offset) at = atFrom;
     at.Read(text, edge, read, anchorIndex);
@@ -507,6 +508,11 @@ bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
     const std::size_t lastEnd = before_.back().offset + before_.back().length;
     if (lastEnd <= offset && LeavesTheCellsBetween(text, lastEnd, offset)) return true;
     if (reader_.AmongTableRows()) return true;
+    // At a link's edge white space that showed nothing would show beside typed text: the checked
+    // path takes it away.
+    if (!WhiteSpaceAtLinkEdge(text, lastEnd, offset, IsLetter(before_.back())).empty()) {
+      return true;
+    }
     // Otherwise only a "<", a name's letters or an "&#" with a few digits lie within reach of
     // what comes after: looked for over no more than that, so a key costs the same however long
     // a run of digits stands before it.
@@ -575,6 +581,19 @@ void CaretSpot::FollowToNextCharacter(std::string_view text) {
       !TypesRightAfterLineBreak(text, before_.back(), &*ahead.first)) {
     if (!ahead.readerBeforeNext || !ahead.readerBeforeNext->Resumable()) {
       return PlaceBefore(text, end);
+    }
+    // Before a link's first letter typed text stands before the link (link_edge.h).
+    const std::size_t next = ahead.readerBeforeNext->Offset();
+    if (const std::size_t edge =
+            next > end ? OutsideLinkEdge(text, reader_.Tokens(), end, next, next) : next;
+        edge < next) {
+      const std::size_t count = before_.size();
+      reader_.Read(text, edge, before_, base_);
+      if (before_.size() != count || !reader_.Resumable() || reader_.Offset() != edge) {
+        return PlaceBefore(text, end);
+      }
+      offset_ = edge;
+      return;
     }
     reader_ = std::move(*ahead.readerBeforeNext);
     offset_ = reader_.Offset();
