@@ -237,9 +237,10 @@ void CaretSpot::AddAnchors(std::string_view text) {
 }
 
 void CaretSpot::DropOldestAnchors() {
-  // The oldest go, and the characters before the one that is oldest now once they are as many
-  // as those after it: each character is moved about once, not once for each anchor.
-  if (anchors_.size() <= kMostAnchors) return;
+  // The oldest go once they are as many as those kept, and the characters before the one that
+  // is oldest now once they are as many as those after it: each anchor and character is moved
+  // about once, not once for each anchor added (a key adds one).
+  if (anchors_.size() <= 2 * kMostAnchors) return;
   anchors_.erase(anchors_.begin(),
                  anchors_.begin() + static_cast<std::ptrdiff_t>(anchors_.size() - kMostAnchors));
   const std::size_t dropped = anchors_.front().index - base_;
