@@ -149,6 +149,9 @@ TEST(HtmlText, AStyleThatKeepsWhiteSpaceKeepsItUntilItsElementEnds) {
       {"among other declarations, quoted as Outlook quotes",
        "<span style='color:red;white-space:pre;font-size:10pt'>x  y</span>", "x  y"},
       {"unquoted", "<span style=white-space:pre>x  y</span>", "x  y"},
+      {"the property's name cut short at the style's end",
+       "<span style=\"color:red;white-spac\">x  y</span><span style=\"white-\">  z</span>",
+       "x y z"},
       {"a \";\" in quotes ends no declaration",
        "<span style='font-family:\"A;white-space:pre;\"'>x  y</span><span style='font-family:"
        "\"A;B\";white-space:pre'>  z</span>",
