@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 #include <utility>
 
 #include "letter_style.h"
@@ -616,6 +617,20 @@ std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
   return std::nullopt;
 }
 
+// Whether a font's or a background's shorthand written `given` may give a span's longhand
+// `carried`: the longhand's value stands in the shorthand's.
+bool PartOfShorthand(const std::pair<std::string, std::string>& carried,
+                     const std::pair<std::string, std::string>& given) {
+  static const std::vector<std::string> kFontParts = {"font-family", "font-size", "font-style",
+                                                      "font-weight", "font-variant-caps"};
+  const bool fontPart =
+      std::find(kFontParts.begin(), kFontParts.end(), carried.first) != kFontParts.end();
+  const bool shorthand = (fontPart && given.first == "font") ||
+                         (carried.first == "background-color" && given.first == "background");
+  return shorthand && !carried.second.empty() &&
+         given.second.find(carried.second) != std::string::npos;
+}
+
 // Whether the inline element is a span that carries a block's style as browsers' editors carry
 // it onto a line moved out of the block: only properties that style letters, each one the block
 // gave (a background of one colour as that colour, a font shorthand in parts), and at least one.
@@ -654,8 +669,7 @@ bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& b
     // Its value is judged by how the letters look (the block's font shorthand in parts too).
     if (letter_style::SaysOfLetters(property, given)) return true;
     return std::any_of(given.begin(), given.end(), [&](const auto& each) {
-      return (each.first == property && each.second == value) ||
-             (property == "background-color" && each.first == "background" && each.second == value);
+      return (each.first == property && each.second == value) || PartOfShorthand(declaration, each);
     });
   });
 }
@@ -1170,10 +1184,16 @@ std::vector<ShownCharacter> ShownByTree(std::string_view html) {
   const TreeText tree = ReadTree(html);
   std::vector<ShownCharacter> shown;
   shown.reserve(tree.size());
+  std::unordered_map<const GumboNode*, std::size_t> blockNumbers;
   for (std::size_t i = 0; i < tree.size(); ++i) {
     const Chain& chain = tree.ChainAt(i);
+    std::size_t block = 0;
+    if (!chain.blockNodes.empty()) {
+      block = blockNumbers.try_emplace(chain.blockNodes.back(), blockNumbers.size() + 1)
+                  .first->second;
+    }
     shown.push_back({tree.TextAt(i), chain.blocks, chain.inlines, chain.table, chain.row,
-                     chain.tablesAndRowsBegun});
+                     chain.tablesAndRowsBegun, block});
   }
   return shown;
 }

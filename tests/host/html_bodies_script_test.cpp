@@ -650,6 +650,37 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
   }
 }
 
+// Keys at places random bodies reach: Backspace where a second document's own tags stand before
+// the line's last <br> (they move with the line, the <br> goes); a letter after text that stands
+// among a table's rows (HTML moves that text before the table, the reading shows it after the
+// row) goes with that text; a paste of a tab and a line break where a table begins in
+// preformatted text keeps the blank after it, which alone would stay in the table.
+TEST(HtmlBodiesThroughTheHost, KeysWhereStrayTagsStandShowAsTheirEdits) {
+  const KeysAndSavedBody cases[] = {
+      {"<div>Hi</div><div>Quoted<body><br></div>", "3", "{BS}", "HiQuoted",
+       "<div>HiQuoted<body></div>"},
+      {"<html><body><p>Hi</p><p>Text</body></html><br>", "3", "{BS}", "HiText",
+       "<html><body><p>HiText</body></html></p>"},
+      {"<table><tr><td>A</td>r</table>", "3", "x", "A\trx", "<table><tr><td>A</td>rx</table>"},
+      {"<table><tr><td>A</td></tr>r<br></table>", "3", "x", "A\r\nrx",
+       "<table><tr><td>A</td></tr>rx<br></table>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+  auto mailbox = MailboxWithHtmlMail("<pre><table>x ");
+  AddTemplate(mailbox, "Tabbed", "<pre>a\tb \nc</pre>");
+  const auto sandbox = SandboxWithMailbox(mailbox);
+  const Result result =
+      RunScriptIn(sandbox, CopyTemplate("Tabbed", "cmdCopyToClipBoard") +
+                               TypeIntoTheMail("1", "^v"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(SavedText(SavedItem(sandbox, "Inbox", kMailSubject)), "xa\tb \r\nc ");
+  EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject),
+            "<pre><table>xa<span style=\"white-space:pre\">\t</span>b&nbsp;<br>c&nbsp;");
+  std::filesystem::remove_all(sandbox);
+}
+
 // A line Backspace moves out of a styled block keeps only what styles its letters (colour,
 // font, size, weight, slant, background colour, decoration, white space), each value as HTML
 // reads it: nothing of the block's box (margins, padding, borders, display, float, position,
@@ -714,6 +745,29 @@ TEST(HtmlBodiesThroughTheHost, AJoinedLineKeepsItsLettersLookAndNothingOfTheBloc
   // A selection across a line break moves the rest of the line as Backspace does.
   ExpectKeysOverSelectionSaved("<p>A1</p><p style=\"color:red;margin-left:36pt\">B2</p>", "1\\nB",
                                "{BS}", "A2", "<p>A<span style=\"color:red\">2</span></p>");
+}
+
+// A block's font and background written short keep their letter parts on the joined line, each
+// as a property of its own as browsers write them: the font's family, size, slant and weight
+// (not its line height, the block's), the background's colour (not its image).
+TEST(HtmlBodiesThroughTheHost, AJoinedLineKeepsTheLetterPartsOfAShortFontAndBackground) {
+  const struct {
+    const char* style;  // of the block the line leaves
+    const char* span;   // the moved letter's span's style
+  } cases[] = {
+      {"font: 13px/1.4 Arial, sans-serif; color:#333",
+       "font-family:Arial, sans-serif;font-size:13px;color:#333"},
+      {"font:italic bold 12pt/30pt Georgia",
+       "font-family:Georgia;font-size:12pt;font-style:italic;font-weight:bold"},
+      {"font:bold 10pt/normal Arial", "font-family:Arial;font-size:10pt;font-weight:bold"},
+      {"background:rgb(255, 255, 0)", "background-color:rgb(255, 255, 0)"},
+      {"background:#ff0 url(x.png)", "background-color:#ff0"},
+  };
+  for (const auto& each : cases) {
+    const std::string html = std::string("<p>A</p><p style=\"") + each.style + "\">B</p>";
+    const std::string body = std::string("<p>A<span style=\"") + each.span + "\">B</span></p>";
+    ExpectKeysSaved(html.c_str(), "2", "{BS}", "AB", body.c_str());
+  }
 }
 
 // Backspace far into a long body, where a key reads only what lies around its caret, writes
@@ -898,6 +952,25 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
   };
   for (const auto& each : cases) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
+  }
+}
+
+// A selection that ends in a block of more lines than one takes its first line up into the
+// block it starts in, as Backspace would: the block's other lines stay in it, apart.
+TEST(HtmlBodiesThroughTheHost, ASelectionIntoABlockOfManyLinesLeavesItsOtherLinesApart) {
+  const struct {
+    const char* html;
+    const char* selected;
+    const char* text;
+    const char* body;
+  } cases[] = {
+      {"<p>Please see below.</p><p>Regards,<br>Henrik</p>", "w.\\nRe",
+       "Please see belogards,\r\nHenrik", "<p>Please see belogards,</p><p>Henrik</p>"},
+      {"<div>Please</div><div>Regards,<br>Henrik<br></div>", "se\\nRe", "Pleagards,\r\nHenrik",
+       "<div>Pleagards,</div><div>Henrik<br></div>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysOverSelectionSaved(each.html, each.selected, "{BS}", each.text, each.body);
   }
 }
 

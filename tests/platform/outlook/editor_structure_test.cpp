@@ -1218,19 +1218,16 @@ TEST_F(EditorStructure, BackspaceCarriesTheStyleOfTheBlockThatGoesOntoTheMovedLi
       {"<p>A</p><div style=\"border-top:solid #E1E1E1 1.0pt;padding:3.0pt 0cm 0cm 0cm\"><p>B</p>"
        "</div>",
        2, "<p>AB</p>"},
+      {"<p>A</p><p style=\"margin:0;font-family:&quot;A;B&quot;;mso-list:l0 level1 lfo1;"
+       "font:bold 9pt/12pt X;background:url(a;b.png)\">B</p>",
+       2,
+       "<p>A<span style=\"font-family:&quot;A;B&quot;;font-family:X;font-size:9pt;"
+       "font-weight:bold\">B</span></p>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
     EXPECT_EQ(after, each.saved) << each.html;
   }
-  // MEANWHILE: the font shorthand after the face is lost (the line showed bold 9pt X), which the
-  // judge tells; take this mark away once the editor carries the shorthand's parts.
-  const char* shorthandLast =
-      "<p>A</p><p style=\"margin:0;font-family:&quot;A;B&quot;;mso-list:l0 level1 lfo1;"
-      "font:bold 9pt/12pt X;background:url(a;b.png)\">B</p>";
-  const std::string after = AfterKey(shorthandLast, 2, kBackspace, /*saved=*/true);
-  EXPECT_EQ(after, "<p>A<span style=\"font-family:&quot;A;B&quot;\">B</span></p>");
-  EXPECT_NE(Judged(shorthandLast, 2, kBackspace, after), "");
 }
 
 // A block that shows nothing is no line: Backspace at the line after it joins that line to the
