@@ -56,6 +56,11 @@ struct Token {
   std::string_view style;
 };
 
+// The name of the element a tag's name (Token::name) is of: an end tag's without its "/".
+constexpr std::string_view ElementNameOf(std::string_view tagName) {
+  return tagName.starts_with('/') ? tagName.substr(1) : tagName;
+}
+
 // Whether a token is white space: a run of it, or a reference to one of its characters
 // ("&#13;", "&#x20;"), which shows as the character would.
 constexpr bool IsWhiteSpace(const Token& token) {

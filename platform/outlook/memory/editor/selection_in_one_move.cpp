@@ -74,7 +74,7 @@ class CutTags {
     }
     if (token.kind != html::TokenKind::kTag) return false;
     const bool endTag = token.name.starts_with('/');
-    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    const std::string_view name = html::ElementNameOf(token.name);
     if (name == "br" && !endTag && token.begin >= first_) {
       if (lineStart_) return false;
       lineStart_ = true;
@@ -235,7 +235,7 @@ std::vector<std::pair<std::size_t, std::size_t>> EmptyInlineElements(std::string
     ++stayed;
     if (token.kind != html::TokenKind::kTag) continue;
     const bool endTag = token.name.starts_with('/');
-    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    const std::string_view name = html::ElementNameOf(token.name);
     if (html::IsBlockElement(name) || html::IsTablePart(name) || html::IsVoid(name)) continue;
     if (!endTag) {
       open.push_back({std::string(name), pieces.size() - 1, stayed});
