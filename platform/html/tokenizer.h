@@ -58,7 +58,8 @@ struct Token {
 
 // The name of the element a tag's name (Token::name) is of: an end tag's without its "/".
 constexpr std::string_view ElementNameOf(std::string_view tagName) {
-  return tagName.starts_with('/') ? tagName.substr(1) : tagName;
+  if (tagName.starts_with('/')) tagName.remove_prefix(1);
+  return tagName;
 }
 
 // Whether a token is white space: a run of it, or a reference to one of its characters

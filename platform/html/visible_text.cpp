@@ -553,7 +553,7 @@ class Reading {
   // What a tag does to the text around it.
   void Element(const Token& token) {
     const bool end = token.name.starts_with('/');
-    const std::string_view name = ElementNameOf(token.name);
+    const std::string_view name = end ? token.name.substr(1) : token.name;
     if (name == "br") {  // "</br>" reads as "<br>"
       BreakTag(token);
       return;
