@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/key_place.h"
+#include "platform/outlook/memory/editor/selected_tables.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
@@ -86,6 +87,13 @@ std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::
     if (token.kind != html::TokenKind::kTag) return std::nullopt;
     const bool endTag = token.name.starts_with('/');
     const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    // A table the selection holds whole goes with it, as though it were not there.
+    if (name == "table" && !endTag && token.begin >= first) {
+      const std::optional<std::size_t> past = PastWholeTable(body, token.begin, end);
+      if (!past) return std::nullopt;
+      tokens = html::Tokenizer(*past, html::Tokenizer::Detail::kMarkup);
+      continue;
+    }
     if (name == "br" && !endTag && token.begin >= first) {
       if (lineStart) return std::nullopt;
       lineStart = true;
