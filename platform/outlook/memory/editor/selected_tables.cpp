@@ -63,12 +63,17 @@ bool AfterCellStartTag(std::string_view body, std::size_t offset) {
   return tag.kind == html::TokenKind::kTag && tag.end == offset && html::IsCell(tag.name);
 }
 
-// Whether a cell's end tag starts right at `offset`.
-bool AtCellEndTag(std::string_view body, std::size_t offset) {
+// Where a cell's end tag starts at `offset` or past end tags of inline elements that style
+// letters there; none where anything else stands first.
+std::optional<std::size_t> CellEndTagAt(std::string_view body, std::size_t offset) {
   html::Tokenizer tokens(offset, html::Tokenizer::Detail::kMarkup);
-  const html::Token tag = tokens.Next(body, body.size());
-  return tag.kind == html::TokenKind::kTag && tag.begin == offset &&
-         (tag.name == "/td" || tag.name == "/th");
+  for (html::Token tag = tokens.Next(body, body.size());
+       tag.kind == html::TokenKind::kTag && tag.name.starts_with('/');
+       tag = tokens.Next(body, body.size())) {
+    if (tag.name == "/td" || tag.name == "/th") return tag.begin;
+    if (!StylesLettersOnly(tag.name.substr(1))) break;
+  }
+  return std::nullopt;
 }
 
 // The contents of the cells in [first, end), the first starting at `first` and the last ending
@@ -230,11 +235,12 @@ bool EmptySelectedCellsInOneMove(std::string& body, CaretSpot& spot, std::size_t
   if (place.first + place.caret != low || place.caret >= place.characters.size()) return false;
   const VisibleCharacter& firstSelected = place.characters[place.caret];
   const std::size_t first = firstSelected.offset;
-  if (firstSelected.madeByMarkup || end.lastEnd <= first || !AfterCellStartTag(body, first) ||
-      !AtCellEndTag(body, end.lastEnd)) {
+  if (firstSelected.madeByMarkup || end.lastEnd <= first || !AfterCellStartTag(body, first)) {
     return false;
   }
-  const std::optional<std::vector<Span>> contents = CellContents(body, first, end.lastEnd);
+  const std::optional<std::size_t> cellEnd = CellEndTagAt(body, end.lastEnd);
+  if (!cellEnd) return false;
+  const std::optional<std::vector<Span>> contents = CellContents(body, first, *cellEnd);
   if (!contents) return false;
   const std::size_t length = body.size();
   body = Without(body, *contents);
