@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "platform/html/body.h"
-#include "platform/outlook/memory/editor/line_join.h"
+#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
 

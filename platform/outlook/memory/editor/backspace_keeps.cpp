@@ -1,11 +1,14 @@
 #include "platform/outlook/memory/editor/backspace_keeps.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/html/element_kinds.h"
+#include "platform/html/element_stack.h"
+#include "platform/outlook/memory/editor/copied_tokens.h"
 #include "platform/outlook/memory/editor/html_edit.h"
-#include "platform/outlook/memory/editor/line_join.h"
 #include "platform/outlook/memory/editor/paragraph_end_joins.h"
 #include "platform/outlook/memory/editor/rule_removal.h"
 #include "platform/vb/utf8.h"
@@ -27,6 +30,71 @@ std::optional<std::string> FirstTablePart(std::string_view html, std::size_t fro
     }
   }
   return std::nullopt;
+}
+
+// Whether a table is open at `offset`, as HTML holds elements open (html/element_stack.h), read
+// from the reading `near` where it stands at or before the offset, else from the body's start.
+bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleTextReader& near) {
+  return html::ElementStack::At(html, offset, near).IsOpen("table");
+}
+
+// Whether the line at the caret, after the end of the raw text of an <xmp>, holds markup.
+bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                            std::size_t caret, const html::Tokenizer& tokens) {
+  const VisibleCharacter& gone = characters[caret - 1];
+  html::Tokenizer atBreak(gone.offset);
+  if (atBreak.Next(html, EndOf(gone)).name != "/xmp") return false;
+  if (TextKindOf(ReadOnTo(tokens, html, gone.offset)) != TextKind::kAsWritten) return false;
+  std::size_t k = caret;
+  while (k < characters.size() && characters[k].text != kLineBreak && !IsCellTab(characters[k])) {
+    ++k;
+  }
+  if (k == caret) return false;
+  const std::vector<CopiedToken> line = CopiedTokens(html, EndOf(gone), EndOf(characters[k - 1]));
+  return std::any_of(line.begin(), line.end(), [](const CopiedToken& piece) {
+    return (piece.IsTag() && !BreaksLine(piece)) || piece.kind == html::TokenKind::kComment;
+  });
+}
+
+// Whether the line at the caret stands after a block's end, in what held that block (no block
+// begins between the line break and it), and runs on past the tab of a cell no table holds to
+// text after it: HTML takes the cell's tags for nothing, so that text stands where the line does
+// and would go with it into the block before; the tab cannot go alone.
+bool JoinsTextAfterCellsOfNoTable(std::string_view html,
+                                  const std::vector<VisibleCharacter>& characters,
+                                  std::size_t caret, const html::VisibleTextReader& start) {
+  const VisibleCharacter& gone = characters[caret - 1];
+  const std::vector<CopiedToken> between =
+      CopiedTokens(html, gone.offset, characters[caret].offset);
+  if (std::any_of(between.begin(), between.end(), [](const CopiedToken& piece) {
+        return BreaksLine(piece) && !piece.IsEndTag() && piece.Element() != "br";
+      })) {
+    return false;
+  }
+  for (std::size_t k = caret + 1; k + 1 < characters.size(); ++k) {
+    if (characters[k].text == kLineBreak) return false;
+    if (IsCellTab(characters[k])) {
+      return characters[k + 1].text != kLineBreak &&
+             !TableOpenAt(html, characters[k].offset, start);
+    }
+  }
+  return false;
+}
+
+// Whether no writing of the body shows the join at the caret: where the line would join raw
+// text shown as written (an <xmp>'s, whose end tag makes the line break before the caret)
+// though it holds markup (its own inline elements, a comment), as raw text holds none and the
+// text before cannot leave it; and where the line, standing after a block's end in what held
+// that block, runs on past the tab of a cell no table holds to more text, which HTML reads in
+// the line's place and which would go with the line, though the tab shows it apart. `start`,
+// the reading at the first of the characters.
+bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
+                    std::size_t caret, const html::VisibleTextReader& start) {
+  if (caret == 0 || caret >= characters.size()) return false;
+  const VisibleCharacter& gone = characters[caret - 1];
+  if (gone.text != kLineBreak || !gone.madeByMarkup) return false;
+  return JoinsRawTextWithMarkup(html, characters, caret, start.Tokens()) ||
+         JoinsTextAfterCellsOfNoTable(html, characters, caret, start);
 }
 
 // Whether taking the character before the caret away brings stray bytes of UTF-8 before it and

@@ -1,123 +1,25 @@
 #include "platform/outlook/memory/editor/line_join.h"
 
 #include <algorithm>
-#include <cctype>
 #include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
-#include "platform/html/body.h"
 #include "platform/html/element_kinds.h"
 #include "platform/html/element_stack.h"
 #include "platform/html/escape.h"
-#include "platform/html/from_text.h"
-#include "platform/html/references.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor/copied_tokens.h"
 #include "platform/outlook/memory/editor/letter_style.h"
+#include "platform/outlook/memory/editor/moved_line.h"
 
 namespace outlook::memory {
-
-bool IsCellTab(const VisibleCharacter& character) {
-  return character.madeByMarkup && character.text == "\t";
-}
 
 namespace {
 
 using html::kLineBreak;
-
-// A token kept past the tokenizer's next one: its name copied.
-struct CopiedToken {
-  html::TokenKind kind;
-  std::size_t begin;
-  std::size_t end;
-  std::string name;         // a tag's, "/" in front for an end tag
-  std::string style;        // a start tag's style attribute's value, as written
-  bool whiteSpace = false;  // a run of white space, or a reference to its character
-
-  bool IsTag() const { return kind == html::TokenKind::kTag; }
-  bool IsEndTag() const { return IsTag() && name.starts_with('/'); }
-  std::string_view Element() const {
-    return IsEndTag() ? std::string_view(name).substr(1) : std::string_view(name);
-  }
-  // White space and comments: nothing a block holds.
-  bool Passable() const { return whiteSpace || kind == html::TokenKind::kComment; }
-};
-
-// The tokens read on by `tokens` to `to`, at most `most` of them.
-std::vector<CopiedToken> CopiedTokensReadBy(html::Tokenizer tokens, std::string_view html,
-                                            std::size_t to, std::size_t most = SIZE_MAX) {
-  std::vector<CopiedToken> pieces;
-  for (html::Token token = tokens.Next(html, to);
-       token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
-    pieces.push_back({token.kind, token.begin, token.end, std::string(token.name),
-                      std::string(token.style), html::IsWhiteSpace(token)});
-  }
-  return pieces;
-}
-
-// The tokens between two offsets, at most `most` of them (what lies further is not wanted).
-std::vector<CopiedToken> CopiedTokens(std::string_view html, std::size_t from, std::size_t to,
-                                      std::size_t most = SIZE_MAX) {
-  return CopiedTokensReadBy(html::Tokenizer(from), html, to, most);
-}
-
-// Whether a tag between two offsets is one `wanted` says so of: read where markup stands only,
-// each tag copied alone, so that a long line's text costs no copy of its tokens.
-template <class Wanted>
-bool AnyTagBetween(std::string_view html, std::size_t from, std::size_t to, Wanted wanted) {
-  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
-  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, to)) {
-    if (token.kind != html::TokenKind::kTag) continue;
-    if (wanted(CopiedToken{token.kind, token.begin, token.end, std::string(token.name), {}})) {
-      return true;
-    }
-  }
-  return false;
-}
-
-// `tokens` read on to `offset`, which is then where it stands (or the text's end, before it).
-html::Tokenizer ReadOnTo(html::Tokenizer tokens, std::string_view html, std::size_t offset) {
-  while (tokens.Offset() < offset && tokens.Next(html, offset).kind != html::TokenKind::kEnd) {
-  }
-  return tokens;
-}
-
-// How the text at an offset is read: as markup and text, or as the raw text of an element that
-// shows it as written (<xmp>, <plaintext>) or with its references decoded (<textarea>).
-enum class TextKind { kMarkup, kAsWritten, kWithReferences };
-
-TextKind TextKindOf(const html::Tokenizer& tokens) {
-  if (tokens.InsideTextAsWritten()) return TextKind::kAsWritten;
-  if (tokens.InsideTextWithReferences()) return TextKind::kWithReferences;
-  return TextKind::kMarkup;
-}
-
-// Text written onto `out` with each "<" and "&" as a reference, so that none of them starts a tag
-// or a reference where markup is read (">" and quote marks show as they stand in text).
-void AppendStrayMarkupEscaped(std::string_view text, std::string& out) {
-  for (const char c : text) {
-    if (c == '<') {
-      out += "&lt;";
-    } else if (c == '&') {
-      out += "&amp;";
-    } else {
-      out += c;
-    }
-  }
-}
-
-// Text that shows as `shown` where it is read as `kind`: "<" and "&" written as references
-// where markup or references would be read, else as they stand.
-std::string WrittenAs(std::string_view shown, TextKind kind) {
-  if (kind == TextKind::kAsWritten) return std::string(shown);
-  std::string out;
-  AppendStrayMarkupEscaped(shown, out);
-  return out;
-}
 
 // How far from the body's start a join reads the tags from there to know which elements are
 // open.
@@ -125,47 +27,6 @@ constexpr std::size_t kReadFromStartWithin = 1 << 13;
 
 // How many tokens after the moved line are looked at for the end tags of what it leaves empty.
 constexpr std::size_t kMostTagsAfter = 256;
-
-// The tags of the document's own elements (those of a second document pasted into the body).
-bool IsDocumentsOwn(std::string_view name) {
-  return name == "html" || name == "head" || name == "body";
-}
-
-// A tag that starts or ends a line: a block's, a table part's, a <br>; and the document's own,
-// which no line reaches across.
-bool BreaksLine(const CopiedToken& piece) {
-  if (!piece.IsTag()) return false;
-  const std::string_view name = piece.Element();
-  return name == "br" || html::IsBlockElement(name) || html::IsTablePart(name) ||
-         IsDocumentsOwn(name);
-}
-
-// A paragraph, a list's entry, a term or its description: a writer may leave out its end tag.
-bool EndTagMayBeLeftOut(std::string_view name) {
-  return name == "p" || name == "li" || name == "dt" || name == "dd";
-}
-
-// Whether the element, whose end tag a writer may leave out, ends at this tag, as HTML ends it:
-// at an end tag of what holds it, at the start of its like, and a paragraph at the start of any
-// block.
-bool EndsAt(std::string_view name, const CopiedToken& next) {
-  if (!EndTagMayBeLeftOut(name)) return false;
-  if (!next.IsTag()) return false;
-  if (next.IsEndTag())
-    return html::IsBlockElement(next.Element()) || html::IsTablePart(next.Element());
-  const std::string_view started = next.Element();
-  if (name == "p") return html::IsBlockElement(started) || html::IsTablePart(started);
-  if (name == "li") return started == "li";
-  return started == "dt" || started == "dd";
-}
-
-// The inline elements HTML opens again in the blocks after one that ends with them open.
-bool IsFormatting(std::string_view name) {
-  static constexpr std::string_view kFormatting[] = {"a",      "b",      "big",  "code", "em",
-                                                     "font",   "i",      "nobr", "s",    "small",
-                                                     "strike", "strong", "tt",   "u"};
-  return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
-}
 
 // The elements open at `to`, as far as the tags from `from` on tell (from the body's start, all
 // of them; else what was open before is not known).
@@ -224,236 +85,6 @@ bool EndsAllBegunFrom(html::ElementStack reading, std::string_view html, std::si
                       [&](const CopiedToken& each) { return each.begin >= from; });
 }
 
-// Whether a block's start tag stands between the offsets (the document's own tags, which HTML
-// takes for nothing in the body, begin none).
-bool BlockBeginsIn(std::string_view html, std::size_t from, std::size_t to) {
-  return AnyTagBetween(html, from, to, [](const CopiedToken& piece) {
-    return !piece.IsEndTag() && BreaksLine(piece) && piece.Element() != "br" &&
-           !IsDocumentsOwn(piece.Element());
-  });
-}
-
-// The line's markup, ready to move: its inline elements left open at its end closed there, and
-// opened again where the rest of their content stays.
-struct MovedLine {
-  std::string text;
-  // The text with each "<" and "&" that shows as it stands written as a reference, so that
-  // nothing put after it ("</" and an end tag) makes markup of it.
-  std::string strayEscaped;
-  std::string reopened;
-  std::size_t reopenedCount = 0;
-  std::vector<std::pair<std::string, std::string>> left;  // name, start tag; outermost first
-  std::vector<std::string> reopenedNames;                 // in the order they are opened again
-  bool reopensFormatting = false;  // one of them is carried by HTML into the blocks after
-};
-
-// White space before the line's first character (`shownFrom`), however written ("&#13;" too),
-// showed nothing at its start, and would show at the end of the line it joins: it stays behind.
-std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to,
-                                    std::size_t shownFrom, bool outsideTables) {
-  struct Open {
-    std::string name;
-    std::string tag;
-  };
-  std::vector<Open> open;
-  MovedLine line;
-  // The tokens are read one by one, only tags copied: a long line's words cost no copies.
-  html::Tokenizer tokens(from);
-  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, to)) {
-    if (!html::IsWhiteSpace(token) || token.end > shownFrom) {
-      const std::string_view written = html.substr(token.begin, token.end - token.begin);
-      line.text += written;
-      if (token.kind != html::TokenKind::kText) {
-        line.strayEscaped += written;
-      } else {
-        AppendStrayMarkupEscaped(written, line.strayEscaped);
-      }
-    }
-    if (token.kind != html::TokenKind::kTag) continue;
-    const CopiedToken piece{token.kind, token.begin, token.end, std::string(token.name), {}};
-    if (html::IsVoid(piece.Element())) continue;
-    // The document's own tags where the reading shows the line go on (in the body HTML takes
-    // them for nothing): they move with it as written.
-    if (IsDocumentsOwn(piece.Element())) continue;
-    // So do a table's where no table is open (a cell's start tag there starts no line).
-    if (outsideTables && html::IsTablePart(piece.Element())) continue;
-    if (BreaksLine(piece)) return std::nullopt;
-    if (!piece.IsEndTag()) {
-      open.push_back({piece.name, std::string(html.substr(piece.begin, piece.end - piece.begin))});
-    } else {
-      // An end tag closes the last element of its name the line opened and those opened inside
-      // it (elements crossed by one another end so); one that closes nothing the line opened
-      // moves with it as written.
-      const auto last = std::find_if(open.rbegin(), open.rend(), [&](const Open& each) {
-        return each.name == piece.Element();
-      });
-      if (last != open.rend()) open.erase(std::next(last).base(), open.end());
-    }
-  }
-  for (auto each = open.rbegin(); each != open.rend(); ++each) {
-    line.text += "</" + each->name + ">";
-    line.strayEscaped += "</" + each->name + ">";
-  }
-  for (const Open& each : open) {
-    line.reopened += each.tag;
-    line.left.emplace_back(each.name, each.tag);
-    line.reopenedNames.push_back(each.name);
-    line.reopensFormatting = line.reopensFormatting || IsFormatting(each.name);
-  }
-  line.reopenedCount = open.size();
-  return line;
-}
-
-// An attribute's value as HTML reads it where it is written so: its references decoded, but a
-// named one without its ";" before a letter, a digit or "=", which a value keeps as written.
-std::string AttributeValue(std::string_view written) {
-  std::string value;
-  std::string decoded;
-  for (std::size_t at = 0; at < written.size();) {
-    const std::size_t length = written[at] == '&' ? html::EntityLength(written, at, decoded) : 0;
-    const unsigned char after =
-        at + length < written.size() ? static_cast<unsigned char>(written[at + length]) : '\0';
-    const bool asWritten =
-        length == 0 || (written[at + length - 1] != ';' && written[at + 1] != '#' &&
-                        (std::isalnum(after) != 0 || after == '='));
-    if (asWritten) {
-      value += written[at++];
-    } else {
-      value += decoded;
-      at += length;
-    }
-  }
-  return value;
-}
-
-// The moved text's white space written so that it shows as it did, both ways in one reading:
-// `kept` where it was preformatted, a blank as a hard blank and a tab as typed tabs are written;
-// `oneBlankARun` else, each run as one blank, and none after the text's last word, where it
-// showed nothing at the line's end and would show in the preformatted text it joins.
-struct WhiteSpaceWritten {
-  std::string kept;
-  std::string oneBlankARun;
-};
-
-WhiteSpaceWritten WhiteSpaceAs(std::string_view text) {
-  WhiteSpaceWritten out;
-  std::string& kept = out.kept;
-  std::string& oneBlank = out.oneBlankARun;
-  kept.reserve(text.size());
-  oneBlank.reserve(text.size());
-  // Where the blanks written since the last word stand: taken out again where no word follows.
-  std::vector<std::size_t> blanksAfterText;
-  bool inRun = false;  // white space written as references is of the run beside it
-  const std::string typedTab = html::HtmlFromTyped("\t", false);
-  html::Tokenizer tokens;
-  for (html::Token token = tokens.Next(text, text.size()); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(text, text.size())) {
-    const std::string_view written = text.substr(token.begin, token.end - token.begin);
-    const bool space = html::IsWhiteSpace(token);
-    if (!space) {
-      if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) {
-        blanksAfterText.clear();
-      }
-      kept += written;
-      oneBlank += written;
-    } else {
-      if (!inRun) {
-        blanksAfterText.push_back(oneBlank.size());
-        oneBlank += ' ';
-      }
-      for (const char c : token.kind == html::TokenKind::kSpace ? written : token.text) {
-        if (c == ' ') {
-          kept += "&nbsp;";
-        } else if (c == '\t') {
-          kept += typedTab;
-        } else {
-          kept += c;
-        }
-      }
-    }
-    // A tag or comment that shows nothing ("T <b> a") leaves the run going, as HTML collapses
-    // white space across it; text or an image ends it.
-    const bool showsNothing =
-        token.kind == html::TokenKind::kComment ||
-        (token.kind == html::TokenKind::kTag &&
-         (token.name.starts_with('/') || !html::IsVoid(token.name) || token.name == "wbr"));
-    inRun = space || (inRun && showsNothing);
-  }
-  for (auto blank = blanksAfterText.rbegin(); blank != blanksAfterText.rend(); ++blank) {
-    oneBlank.erase(*blank, 1);
-  }
-  return out;
-}
-
-}  // namespace
-
-namespace {
-
-// Whether a table's tag stands in [from, to).
-bool HoldsTablePart(std::string_view html, std::size_t from, std::size_t to) {
-  return AnyTagBetween(html, from, to, [](const CopiedToken& piece) {
-    return html::IsTablePart(piece.Element());
-  });
-}
-
-// Whether the line at the caret, after the end of the raw text of an <xmp>, holds markup.
-bool JoinsRawTextWithMarkup(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                            std::size_t caret, const html::Tokenizer& tokens) {
-  const VisibleCharacter& gone = characters[caret - 1];
-  html::Tokenizer atBreak(gone.offset);
-  if (atBreak.Next(html, EndOf(gone)).name != "/xmp") return false;
-  if (TextKindOf(ReadOnTo(tokens, html, gone.offset)) != TextKind::kAsWritten) return false;
-  std::size_t k = caret;
-  while (k < characters.size() && characters[k].text != kLineBreak && !IsCellTab(characters[k])) {
-    ++k;
-  }
-  if (k == caret) return false;
-  const std::vector<CopiedToken> line = CopiedTokens(html, EndOf(gone), EndOf(characters[k - 1]));
-  return std::any_of(line.begin(), line.end(), [](const CopiedToken& piece) {
-    return (piece.IsTag() && !BreaksLine(piece)) || piece.kind == html::TokenKind::kComment;
-  });
-}
-
-// Whether the line at the caret stands after a block's end, in what held that block (no block
-// begins between the line break and it), and runs on past the tab of a cell no table holds to
-// text after it: HTML takes the cell's tags for nothing, so that text stands where the line does
-// and would go with it into the block before; the tab cannot go alone.
-bool JoinsTextAfterCellsOfNoTable(std::string_view html,
-                                  const std::vector<VisibleCharacter>& characters,
-                                  std::size_t caret, const html::VisibleTextReader& start) {
-  const VisibleCharacter& gone = characters[caret - 1];
-  const std::vector<CopiedToken> between =
-      CopiedTokens(html, gone.offset, characters[caret].offset);
-  if (std::any_of(between.begin(), between.end(), [](const CopiedToken& piece) {
-        return BreaksLine(piece) && !piece.IsEndTag() && piece.Element() != "br";
-      })) {
-    return false;
-  }
-  for (std::size_t k = caret + 1; k + 1 < characters.size(); ++k) {
-    if (characters[k].text == kLineBreak) return false;
-    if (IsCellTab(characters[k])) {
-      return characters[k + 1].text != kLineBreak &&
-             !TableOpenAt(html, characters[k].offset, start);
-    }
-  }
-  return false;
-}
-
-}  // namespace
-
-bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                    std::size_t caret, const html::VisibleTextReader& start) {
-  if (caret == 0 || caret >= characters.size()) return false;
-  const VisibleCharacter& gone = characters[caret - 1];
-  if (gone.text != kLineBreak || !gone.madeByMarkup) return false;
-  return JoinsRawTextWithMarkup(html, characters, caret, start.Tokens()) ||
-         JoinsTextAfterCellsOfNoTable(html, characters, caret, start);
-}
-
-namespace {
-
-
 // What the markup after a moved line that shows nothing leaves open, as it is passed.
 struct PassedAfterLine {
   // Inline elements begun after the line that wait for their end tags, holding nothing so far.
@@ -463,63 +94,91 @@ struct PassedAfterLine {
   std::size_t openEndsTo = 0;  // past the last end tag of those passed, or 0
 };
 
-// What the ways of a join are written from, once it is worked out: the moved line (as it stands
-// and with its stray markup escaped), where it goes and what it leaves.
-struct JoinWriting {
-  std::string text;
-  std::string strayEscaped;
-  bool intoMarkup = true;  // into raw text the line's white space shows as written
-  bool preformattedStart = false;
-  Changes lineEndSpace;
+// The elements open at an offset, as HTML holds them open. Near the body's start, or before the
+// reading the key's characters begin at, the tags are read from the body's start; further on,
+// from that reading, which knows the blocks and table parts open there: the join then costs what
+// lies around the caret. The stack is kept and read on, as the questions come mostly in the order
+// of their offsets.
+class ElementsOpenReader {
+ public:
+  ElementsOpenReader(std::string_view html, const KeyPlace& place)
+      : html_(html),
+        start_(place.start),
+        nearBodyStart_(place.first == 0 ||
+                       place.characters.front().offset <= kReadFromStartWithin) {}
+
+  const html::ElementStack& At(std::size_t at) {
+    const bool fromStart = nearBodyStart_ || at < start_.Tokens().Offset();
+    if (!openAt_ || at < openTokens_.Offset() || openFromStart_ != fromStart) {
+      openAt_ =
+          fromStart ? html::ElementStack() : html::ElementStack::OfReading(start_.OpenBlocks());
+      openTokens_ =
+          fromStart ? html::Tokenizer(0, html::Tokenizer::Detail::kMarkup) : start_.Tokens();
+      openFromStart_ = fromStart;
+    }
+    openAt_->ReadOn(openTokens_, html_, at);
+    return *openAt_;
+  }
+
+  // The key's characters begin at the content's start or within kReadFromStartWithin bytes of
+  // the body's start: the tags before them are read from the body's start, which costs little.
+  bool NearBodyStart() const { return nearBodyStart_; }
+
+ private:
+  std::string_view html_;
+  const html::VisibleTextReader& start_;
+  bool nearBodyStart_;
+  // The elements open at the offset last asked about, and the tokens read there.
+  std::optional<html::ElementStack> openAt_;
+  html::Tokenizer openTokens_;
+  bool openFromStart_ = false;
+};
+
+// The second line: where it starts (FindLineStart) and ends (FindLineEnd).
+struct SecondLine {
+  std::size_t next = 0;               // its first character's offset
+  bool ownBreak = false;              // the line break is the text's own, not a block's tag
+  std::size_t scanFrom = 0;           // where the tags between the lines begin
+  std::vector<CopiedToken> between;   // the tags between the lines
+  std::optional<CopiedToken> heldBy;  // the <br> that holds an empty last line
+  std::size_t lastBreaking = 0;       // in `between`, the tag that starts the line
+  std::size_t start = 0;
+  html::Tokenizer atStart;
+  bool raw = false;              // a line of raw text (an <xmp>'s)
+  std::size_t endCharacter = 0;  // the first character after the line
+  std::size_t end = 0;
+  std::size_t breakEnd = 0;  // past the line's own line break, which goes
+  bool pastCellsOfNoTable = false;
+};
+
+// Where the moved line goes among the first line's elements (FindWhereLineGoes,
+// FindWhereTextGoes, WriteLineAsItShows).
+struct LineDestination {
+  std::size_t insertAt = 0;
   Changes spaceBeforeInsert;
+  bool known = false;  // the elements open there are known
+  std::size_t firstLineEnd = 0;
+  std::size_t readFrom = 0;
+  html::ElementStack reading;  // the elements open at the line's start
+  std::vector<CopiedToken> openWhereMoved;
+  std::vector<CopiedToken> openAtLine;
+  std::vector<CopiedToken> wrappers;  // inline elements begun before the line's blocks
+  std::string wrapped;                // their start tags
   std::size_t movedTextAt = 0;
   std::string endedBeforeLine;
-  std::optional<Change> ownBreak;  // the line break the join takes away, the text's own
-  std::size_t takenFrom = 0;
-  std::size_t takenTo = 0;
-  std::vector<std::string> leftBehind;
-  std::optional<Change> firstParagraphEnd;
+  TextKind into = TextKind::kMarkup;
+};
 
-  // The ways after those of the line as it stands, in their order: its white space written
-  // otherwise (WhiteSpaceAs), then, where a stray "<" or "&" as it stands would not show, all of
-  // them with those written as references.
-  std::vector<Changes> Rest() const {
-    std::vector<Changes> ways;
-    WithWhiteSpaceOtherwise(text, ways);
-    if (strayEscaped == text) return ways;
-    AddWays(strayEscaped, ways);
-    WithWhiteSpaceOtherwise(strayEscaped, ways);
-    return ways;
-  }
-
-  void WithWhiteSpaceOtherwise(const std::string& line, std::vector<Changes>& ways) const {
-    if (!intoMarkup) return;
-    const WhiteSpaceWritten written = WhiteSpaceAs(line);
-    for (const std::string* each : {&written.kept, &written.oneBlankARun}) {
-      if (*each != line) AddWays(*each, ways);
-    }
-  }
-
-  // The ways of writing the moved line as `line`: where it was taken from a preformatted
-  // element's start, with the line break that element drops or without; with each of what it
-  // leaves behind; with the first line's paragraph ended or not.
-  void AddWays(const std::string& line, std::vector<Changes>& ways) const {
-    for (const bool keepPreLine : {false, true}) {
-      if (keepPreLine && !preformattedStart) continue;
-      for (const std::string& left : leftBehind) {
-        Changes changes = lineEndSpace;
-        changes.insert(changes.end(), spaceBeforeInsert.begin(), spaceBeforeInsert.end());
-        changes.push_back({movedTextAt, movedTextAt, endedBeforeLine + line});
-        if (ownBreak) changes.push_back(*ownBreak);
-        changes.push_back({takenFrom, takenTo, keepPreLine ? "\n" + left : left});
-        ways.push_back(changes);
-        if (firstParagraphEnd) {
-          changes.push_back(*firstParagraphEnd);
-          ways.push_back(std::move(changes));
-        }
-      }
-    }
-  }
+// What the line leaves and takes with it (TakeEndTagsOfWhatLineLeftOpen,
+// TakeWhatLineLeavesEmpty): the bytes from `from` to `to` go.
+struct WhatLineLeaves {
+  std::size_t from = 0;
+  std::size_t to = 0;
+  std::vector<CopiedToken> before;  // the tags before the line not yet taken
+  std::vector<CopiedToken> after;   // the tags after the line
+  std::size_t afterAt = 0;          // the first of them not taken
+  std::string reopened;             // start tags of what the line left open, written again
+  PassedAfterLine passed;           // the markup after the line passed so far
 };
 
 // Backspace's join at one caret, worked out in the order a reader follows it: where the second
@@ -529,16 +188,11 @@ class LineJoin {
  public:
   LineJoin(std::string_view html, const KeyPlace& place)
       : html_(html),
+        place_(place),
         characters_(place.characters),
         caret_(place.caret),
-        contentEnd_(place.contentEnd),
-        start_(place.start),
-        tokens_(place.start.Tokens()),
-        first_(place.first),
-        skipped_(place.skipped),
-        nearBodyStart_(place.first == 0 ||
-                       place.characters.front().offset <= kReadFromStartWithin),
-        gone_(place.characters[place.caret - 1]) {}
+        gone_(place.characters[place.caret - 1]),
+        elementsOpen_(html, place) {}
 
   JoinWays Ways() {
     if (!FindLineStart() || !FindLineEnd() || !TakeLine()) return {};
@@ -552,103 +206,87 @@ class LineJoin {
   }
 
  private:
-  // The elements open at `at`, as HTML holds them open. Near the body's start, or before the
-  // reading the key's characters begin at, the tags are read from the body's start; further
-  // on, from that reading, which knows the blocks and table parts open there: the join then
-  // costs what lies around the caret. The stack is kept and read on, as the questions come
-  // mostly in the order of their offsets.
-  const html::ElementStack& ElementsOpenAt(std::size_t at) const {
-    const bool fromStart = nearBodyStart_ || at < tokens_.Offset();
-    if (!openAt_ || at < openTokens_.Offset() || openFromStart_ != fromStart) {
-      openAt_ =
-          fromStart ? html::ElementStack() : html::ElementStack::OfReading(start_.OpenBlocks());
-      openTokens_ = fromStart ? html::Tokenizer(0, html::Tokenizer::Detail::kMarkup) : tokens_;
-      openFromStart_ = fromStart;
-    }
-    openAt_->ReadOn(openTokens_, html_, at);
-    return *openAt_;
-  }
-
   // The second line starts after the last tag between the lines that starts or ends one. At the
   // end of the text or of a cell it may be an empty line that a <br> holds, which the end takes
   // back.
   bool FindLineStart() {
-    next_ = caret_ < characters_.size() ? characters_[caret_].offset : contentEnd_;
+    line_.next = caret_ < characters_.size() ? characters_[caret_].offset : place_.contentEnd;
     // A line break of the text's own (a <br>, one kept in <pre>) goes with the join; a block's
     // is its tag, which stays.
-    ownBreak_ = !gone_.madeByMarkup;
-    scanFrom_ = ownBreak_ ? EndOf(gone_) : gone_.offset;
-    if (next_ < scanFrom_) return false;
+    line_.ownBreak = !gone_.madeByMarkup;
+    line_.scanFrom = line_.ownBreak ? EndOf(gone_) : gone_.offset;
+    if (line_.next < line_.scanFrom) return false;
     const bool emptyLast = caret_ == characters_.size() || IsCellTab(characters_[caret_]);
-    between_ = CopiedTokens(html_, scanFrom_, next_);
+    line_.between = CopiedTokens(html_, line_.scanFrom, line_.next);
     if (emptyLast) {
       const auto breakTag = std::find_if(
-          between_.begin(), between_.end(),
+          line_.between.begin(), line_.between.end(),
           [](const CopiedToken& piece) { return piece.IsTag() && piece.Element() == "br"; });
-      if (breakTag != between_.end()) {
-        heldBy_ = *breakTag;
-        between_.erase(breakTag, between_.end());
+      if (breakTag != line_.between.end()) {
+        line_.heldBy = *breakTag;
+        line_.between.erase(breakTag, line_.between.end());
       }
     }
-    lastBreaking_ = between_.size();
-    for (std::size_t i = 0; i < between_.size(); ++i) {
-      if (BreaksLine(between_[i])) lastBreaking_ = i;
+    line_.lastBreaking = line_.between.size();
+    for (std::size_t i = 0; i < line_.between.size(); ++i) {
+      if (BreaksLine(line_.between[i])) line_.lastBreaking = i;
     }
-    if (lastBreaking_ == between_.size()) return false;
+    if (line_.lastBreaking == line_.between.size()) return false;
     // An empty last line that a block makes ("<p></p>" at the end) lies in the last block begun,
     // though the end tags of the blocks around it follow.
-    if (emptyLast && !heldBy_) {
-      for (std::size_t i = between_.size(); i-- > 0;) {
-        if (BreaksLine(between_[i]) && !between_[i].IsEndTag() && between_[i].Element() != "br") {
-          lastBreaking_ = i;
+    if (emptyLast && !line_.heldBy) {
+      for (std::size_t i = line_.between.size(); i-- > 0;) {
+        if (BreaksLine(line_.between[i]) && !line_.between[i].IsEndTag() &&
+            line_.between[i].Element() != "br") {
+          line_.lastBreaking = i;
           break;
         }
       }
     }
-    for (const CopiedToken& piece : between_) {
+    for (const CopiedToken& piece : line_.between) {
       if (piece.IsTag() && html::IsTablePart(piece.Element())) return false;
     }
-    lineStart_ = between_[lastBreaking_].end;
+    line_.start = line_.between[line_.lastBreaking].end;
     // White space before the line's first character shows nothing: it stays.
-    while (lineStart_ < next_ && html::IsSpace(html_[lineStart_])) ++lineStart_;
+    while (line_.start < line_.next && html::IsSpace(html_[line_.start])) ++line_.start;
     // A line of raw text (an <xmp>'s) holds no markup, whatever it looks like.
-    atLine_ = ReadOnTo(tokens_, html_, lineStart_);
-    rawLine_ = TextKindOf(atLine_) != TextKind::kMarkup;
+    line_.atStart = ReadOnTo(place_.start.Tokens(), html_, line_.start);
+    line_.raw = TextKindOf(line_.atStart) != TextKind::kMarkup;
     return true;
   }
 
   // The line ends at its own line break, or, the last line of the text or of a cell, at the
   // first tag that ends it.
   bool FindLineEnd() {
-    lineEnd_ = contentEnd_;
-    breakEnd_ = contentEnd_;
+    line_.end = place_.contentEnd;
+    line_.breakEnd = place_.contentEnd;
     // A cell's tab where no table is open shows only in the reading (HTML takes the cell's tags
     // for nothing): the line goes on past it.
-    std::size_t& k = lineEndCharacter_;
+    std::size_t& k = line_.endCharacter;
     k = caret_;
     for (; k < characters_.size() && characters_[k].text != kLineBreak; ++k) {
       if (!IsCellTab(characters_[k])) continue;
-      if (k == caret_ || ElementsOpenAt(characters_[k].offset).IsOpen("table")) break;
-      pastCellsOfNoTable_ = true;
+      if (k == caret_ || elementsOpen_.At(characters_[k].offset).IsOpen("table")) break;
+      line_.pastCellsOfNoTable = true;
     }
-    if (heldBy_) {
-      lineEnd_ = heldBy_->begin;
-      breakEnd_ = heldBy_->end;
+    if (line_.heldBy) {
+      line_.end = line_.heldBy->begin;
+      line_.breakEnd = line_.heldBy->end;
     } else if (k < characters_.size() && characters_[k].text == kLineBreak) {
       EndAtLineBreak(characters_[k]);
     } else {
       EndAtTagAfterLastLine();
     }
-    return lineEnd_ >= lineStart_;
+    return line_.end >= line_.start;
   }
 
   void EndAtLineBreak(const VisibleCharacter& lineBreak) {
-    const std::size_t k = lineEndCharacter_;
-    lineEnd_ = lineBreak.offset;
-    breakEnd_ =
-        lineBreak.madeByMarkup && !StrayParagraphEnd(html_, between_[lastBreaking_], lineEnd_)
-            ? lineEnd_
-            : EndOf(lineBreak);
+    const std::size_t k = line_.endCharacter;
+    line_.end = lineBreak.offset;
+    line_.breakEnd = lineBreak.madeByMarkup &&
+                             !StrayParagraphEnd(html_, line_.between[line_.lastBreaking], line_.end)
+                         ? line_.end
+                         : EndOf(lineBreak);
     if (!lineBreak.madeByMarkup) return;
     // A table part's end tag before the break its row or table makes, where none of its name
     // is open, ends nothing (HTML passes it over): the line's text ends before it, and it stays.
@@ -656,21 +294,21 @@ class LineJoin {
     // the row's stands for.
     // A <br> there showed nothing, the line's end standing right after it (the last line of a
     // table's cell); once the line is gone it would hold an empty one: it goes with the line.
-    const CopiedToken& lineBlock = between_[lastBreaking_];
+    const CopiedToken& lineBlock = line_.between[line_.lastBreaking];
     for (const CopiedToken& piece : CopiedTokens(
-             html_, k > caret_ ? EndOf(characters_[k - 1]) : lineStart_, lineBreak.offset)) {
+             html_, k > caret_ ? EndOf(characters_[k - 1]) : line_.start, lineBreak.offset)) {
       if (piece.IsTag() && piece.name == "br") {
-        lineEnd_ = piece.begin;
-        breakEnd_ = piece.end;
+        line_.end = piece.begin;
+        line_.breakEnd = piece.end;
         break;
       }
       const bool endsNothing = piece.IsEndTag() && html::IsTablePart(piece.Element()) &&
-                               !ElementsOpenAt(piece.begin).IsOpen(piece.Element());
+                               !elementsOpen_.At(piece.begin).IsOpen(piece.Element());
       const bool endsLineBlock = piece.IsEndTag() && !lineBlock.IsEndTag() &&
                                  html::IsBlockElement(lineBlock.Element()) &&
                                  piece.Element() == lineBlock.Element();
       if (endsNothing || endsLineBlock) {
-        lineEnd_ = breakEnd_ = piece.begin;
+        line_.end = line_.breakEnd = piece.begin;
         break;
       }
       if (BreaksLine(piece)) break;
@@ -678,23 +316,24 @@ class LineJoin {
   }
 
   void EndAtTagAfterLastLine() {
-    const std::size_t k = lineEndCharacter_;
-    const std::size_t from = k > caret_ ? EndOf(characters_[k - 1]) : lineStart_;
-    const std::size_t to = k < characters_.size() ? characters_[k].offset : contentEnd_;
-    lineEnd_ = breakEnd_ = to;
-    html::Tokenizer ahead =
-        rawLine_ ? ReadOnTo(atLine_, html_, from) : html::Tokenizer(std::max(from, lineStart_));
-    for (html::Token token = ahead.Next(html_, contentEnd_); token.kind != html::TokenKind::kEnd;
-         token = ahead.Next(html_, contentEnd_)) {
+    const std::size_t k = line_.endCharacter;
+    const std::size_t from = k > caret_ ? EndOf(characters_[k - 1]) : line_.start;
+    const std::size_t to = k < characters_.size() ? characters_[k].offset : place_.contentEnd;
+    line_.end = line_.breakEnd = to;
+    html::Tokenizer ahead = line_.raw ? ReadOnTo(line_.atStart, html_, from)
+                                      : html::Tokenizer(std::max(from, line_.start));
+    for (html::Token token = ahead.Next(html_, place_.contentEnd);
+         token.kind != html::TokenKind::kEnd; token = ahead.Next(html_, place_.contentEnd)) {
       const CopiedToken piece{token.kind, token.begin, token.end, std::string(token.name), {}};
       if (BreaksLine(piece)) {
         // A <br> that ends the last line shows nothing; once the line is gone it would hold
         // an empty one.
-        lineEnd_ = token.begin;
-        breakEnd_ =
-            piece.name == "br" || StrayParagraphEnd(html_, between_[lastBreaking_], lineEnd_)
+        line_.end = token.begin;
+        line_.breakEnd =
+            piece.name == "br" ||
+                    StrayParagraphEnd(html_, line_.between[line_.lastBreaking], line_.end)
                 ? token.end
-                : lineEnd_;
+                : line_.end;
         break;
       }
     }
@@ -705,9 +344,10 @@ class LineJoin {
     // A cell's start tag where no table is open shows nothing, no tab either: the line goes on
     // past it too.
     const bool outsideTables =
-        pastCellsOfNoTable_ || (HoldsTablePart(html_, lineStart_, lineEnd_) &&
-                                !ElementsOpenAt(lineStart_).IsOpen("table"));
-    moved_ = rawLine_ ? MovedLine{} : LineToMove(html_, lineStart_, lineEnd_, next_, outsideTables);
+        line_.pastCellsOfNoTable || (HoldsTablePart(html_, line_.start, line_.end) &&
+                                     !elementsOpen_.At(line_.start).IsOpen("table"));
+    moved_ = line_.raw ? MovedLine{}
+                       : LineToMove(html_, line_.start, line_.end, line_.next, outsideTables);
     return moved_.has_value();
   }
 
@@ -716,16 +356,17 @@ class LineJoin {
   void FindWhereLineGoes() {
     // White space among those end tags showed nothing at the first line's end; before the moved
     // text it would show as a blank: it goes.
-    insertAt_ = scanFrom_;
+    where_.insertAt = line_.scanFrom;
     Changes spaceSeen;
-    for (const CopiedToken& piece : CopiedTokens(html_, scanFrom_, next_)) {
+    for (const CopiedToken& piece : CopiedTokens(html_, line_.scanFrom, line_.next)) {
       if (piece.Passable()) {
         if (piece.whiteSpace) spaceSeen.push_back({piece.begin, piece.end, {}});
         continue;
       }
       if (!piece.IsEndTag() || BreaksLine(piece)) break;
-      insertAt_ = piece.end;
-      spaceBeforeInsert_.insert(spaceBeforeInsert_.end(), spaceSeen.begin(), spaceSeen.end());
+      where_.insertAt = piece.end;
+      where_.spaceBeforeInsert.insert(where_.spaceBeforeInsert.end(), spaceSeen.begin(),
+                                      spaceSeen.end());
       spaceSeen.clear();
     }
     ReadElementsOpenAround();
@@ -747,30 +388,32 @@ class LineJoin {
         break;
       }
     }
-    known_ = blockFrom || nearBodyStart_;
-    firstLineEnd_ = caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : scanFrom_;
-    readFrom_ = std::min(nearBodyStart_ ? 0 : blockFrom.value_or(characters_.front().offset),
-                         firstLineEnd_);
-    reading_ = ElementsOpenAfter(html_, readFrom_, insertAt_);
-    openWhereMoved_ = InlineElements(reading_);
-    html::Tokenizer tokens(insertAt_, html::Tokenizer::Detail::kMarkup);
-    reading_.ReadOn(tokens, html_, lineStart_);
-    openAtLine_ = InlineElements(reading_);
+    where_.known = blockFrom || elementsOpen_.NearBodyStart();
+    where_.firstLineEnd = caret_ >= 2 ? EndOf(characters_[caret_ - 2]) : line_.scanFrom;
+    where_.readFrom =
+        std::min(elementsOpen_.NearBodyStart() ? 0 : blockFrom.value_or(characters_.front().offset),
+                 where_.firstLineEnd);
+    where_.reading = ElementsOpenAfter(html_, where_.readFrom, where_.insertAt);
+    where_.openWhereMoved = InlineElements(where_.reading);
+    html::Tokenizer tokens(where_.insertAt, html::Tokenizer::Detail::kMarkup);
+    where_.reading.ReadOn(tokens, html_, line_.start);
+    where_.openAtLine = InlineElements(where_.reading);
   }
 
   // Inline elements begun before the line's blocks ("<b><p>B</p></b>") hold what it shows: it
   // takes them.
   void TakeInlineElementsAroundLine() {
-    if (lineEndCharacter_ != caret_) {
-      std::copy_if(openAtLine_.begin(), openAtLine_.end(), std::back_inserter(wrappers_),
-                   [&](const CopiedToken& each) { return each.begin >= insertAt_; });
+    if (line_.endCharacter != caret_) {
+      std::copy_if(where_.openAtLine.begin(), where_.openAtLine.end(),
+                   std::back_inserter(where_.wrappers),
+                   [&](const CopiedToken& each) { return each.begin >= where_.insertAt; });
     }
-    for (const CopiedToken& each : wrappers_) {
-      wrapped_ += html_.substr(each.begin, each.end - each.begin);
+    for (const CopiedToken& each : where_.wrappers) {
+      where_.wrapped += html_.substr(each.begin, each.end - each.begin);
     }
-    moved_->text = wrapped_ + moved_->text;
-    moved_->strayEscaped = wrapped_ + moved_->strayEscaped;
-    for (auto each = wrappers_.rbegin(); each != wrappers_.rend(); ++each) {
+    moved_->text = where_.wrapped + moved_->text;
+    moved_->strayEscaped = where_.wrapped + moved_->strayEscaped;
+    for (auto each = where_.wrappers.rbegin(); each != where_.wrappers.rend(); ++each) {
       moved_->text += "</" + each->name + ">";
       moved_->strayEscaped += "</" + each->name + ">";
     }
@@ -781,40 +424,42 @@ class LineJoin {
   // end tags follow it in its block, the block holds nothing more: they go with it, and nothing
   // is opened again.
   void TakeEndTagsOfWhatLineLeftOpen() {
-    takenFrom_ = lineStart_;
-    takenTo_ = breakEnd_;
-    after_ = rawLine_ ? CopiedTokensReadBy(ReadOnTo(atLine_, html_, breakEnd_), html_, contentEnd_,
-                                           kMostTagsAfter)
-                      : CopiedTokens(html_, breakEnd_, contentEnd_, kMostTagsAfter);
-    reopened_ = moved_->reopened;
-    if (reopened_.empty()) return;
+    taken_.from = line_.start;
+    taken_.to = line_.breakEnd;
+    taken_.after = line_.raw
+                       ? CopiedTokensReadBy(ReadOnTo(line_.atStart, html_, line_.breakEnd), html_,
+                                            place_.contentEnd, kMostTagsAfter)
+                       : CopiedTokens(html_, line_.breakEnd, place_.contentEnd, kMostTagsAfter);
+    taken_.reopened = moved_->reopened;
+    if (taken_.reopened.empty()) return;
     std::size_t at = 0;
     std::size_t ended = 0;
-    std::size_t endedAt = takenTo_;
-    for (; at < after_.size() && ended < moved_->reopenedCount; ++at) {
-      if (after_[at].Passable()) continue;
+    std::size_t endedAt = taken_.to;
+    for (; at < taken_.after.size() && ended < moved_->reopenedCount; ++at) {
+      if (taken_.after[at].Passable()) continue;
       // Each must be the end tag of the next of them: another one closes none of them.
-      if (!after_[at].IsEndTag() || BreaksLine(after_[at]) ||
-          after_[at].Element() != moved_->reopenedNames[moved_->reopenedCount - 1 - ended]) {
+      if (!taken_.after[at].IsEndTag() || BreaksLine(taken_.after[at]) ||
+          taken_.after[at].Element() != moved_->reopenedNames[moved_->reopenedCount - 1 - ended]) {
         break;
       }
       ++ended;
-      endedAt = after_[at].end;
+      endedAt = taken_.after[at].end;
     }
     // The end tag of the block around the line ends the other elements it left open, where
     // HTML opens none of them again after it ("<p>B<span>C</p>").
     // So does a block's start tag that ends the paragraph around it ("<p>B<span><p>C").
-    const bool paragraphEnds = at < after_.size() && !after_[at].IsEndTag() &&
-                               between_[lastBreaking_].name == "p" && EndsAt("p", after_[at]);
+    const bool paragraphEnds = at < taken_.after.size() && !taken_.after[at].IsEndTag() &&
+                               line_.between[line_.lastBreaking].name == "p" &&
+                               EndsAt("p", taken_.after[at]);
     const bool blockEnds =
-        at < after_.size() && !moved_->reopensFormatting &&
-        (paragraphEnds ||
-         (after_[at].IsEndTag() && BreaksLine(after_[at]) && after_[at].Element() != "br" &&
-          EndsAllBegunFrom(reading_, html_, lineStart_, after_[at])));
+        at < taken_.after.size() && !moved_->reopensFormatting &&
+        (paragraphEnds || (taken_.after[at].IsEndTag() && BreaksLine(taken_.after[at]) &&
+                           taken_.after[at].Element() != "br" &&
+                           EndsAllBegunFrom(where_.reading, html_, line_.start, taken_.after[at])));
     if (ended == moved_->reopenedCount || blockEnds) {
-      reopened_.clear();
-      takenTo_ = endedAt;
-      afterAt_ = at;
+      taken_.reopened.clear();
+      taken_.to = endedAt;
+      taken_.afterAt = at;
     }
   }
 
@@ -852,58 +497,62 @@ class LineJoin {
   // A block the line leaves empty goes, though elements the line left open are opened again:
   // they then stand where the block stood. Each step takes one element around what is taken.
   void TakeWhatLineLeavesEmpty() {
-    before_.assign(between_.begin(),
-                   between_.begin() + static_cast<std::ptrdiff_t>(lastBreaking_) + 1);
-    const bool afterReachesEnd = after_.size() < kMostTagsAfter;
-    if (!reopened_.empty()) passed_.stillOpen = moved_->left;
+    taken_.before.assign(
+        line_.between.begin(),
+        line_.between.begin() + static_cast<std::ptrdiff_t>(line_.lastBreaking) + 1);
+    const bool afterReachesEnd = taken_.after.size() < kMostTagsAfter;
+    if (!taken_.reopened.empty()) taken_.passed.stillOpen = moved_->left;
     // The first character the line leaves after it, which keeps the blocks that hold it (white
     // space that shows in preformatted text too).
     std::size_t nextShown = SIZE_MAX;
-    for (std::size_t i = lineEndCharacter_; i < characters_.size(); ++i) {
-      if (characters_[i].offset >= breakEnd_ && !characters_[i].madeByMarkup) {
+    for (std::size_t i = line_.endCharacter; i < characters_.size(); ++i) {
+      if (characters_[i].offset >= line_.breakEnd && !characters_[i].madeByMarkup) {
         nextShown = characters_[i].offset;
         break;
       }
     }
     while (true) {
       // Only white space between the line's place and the tags around it.
-      if (takenFrom_ > 0) {
-        std::size_t back = takenFrom_;
-        while (back > scanFrom_ && html::IsSpace(html_[back - 1])) --back;
-        takenFrom_ = back;
+      if (taken_.from > 0) {
+        std::size_t back = taken_.from;
+        while (back > line_.scanFrom && html::IsSpace(html_[back - 1])) --back;
+        taken_.from = back;
       }
-      while (!before_.empty() && before_.back().end > takenFrom_) before_.pop_back();
+      while (!taken_.before.empty() && taken_.before.back().end > taken_.from)
+        taken_.before.pop_back();
       // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
-      for (; afterAt_ < after_.size(); ++afterAt_) {
-        const CopiedToken& piece = after_[afterAt_];
-        if (ShowsNothing(piece, passed_)) {
-          Pass(piece, passed_);
+      for (; taken_.afterAt < taken_.after.size(); ++taken_.afterAt) {
+        const CopiedToken& piece = taken_.after[taken_.afterAt];
+        if (ShowsNothing(piece, taken_.passed)) {
+          Pass(piece, taken_.passed);
         } else if (!piece.IsEndTag() || !html::IsTablePart(piece.Element()) ||
-                   ElementsOpenAt(piece.begin).IsOpen(piece.Element())) {
+                   elementsOpen_.At(piece.begin).IsOpen(piece.Element())) {
           break;
         }
       }
       const std::optional<std::size_t> around = StartTagBeforeTaken();
       if (!around) break;
-      const CopiedToken& open = before_[*around];
-      if (nextShown < (afterAt_ < after_.size() ? after_[afterAt_].begin : contentEnd_)) break;
+      const CopiedToken& open = taken_.before[*around];
+      if (nextShown < (taken_.afterAt < taken_.after.size() ? taken_.after[taken_.afterAt].begin
+                                                            : place_.contentEnd))
+        break;
       if (!TakeElement(open, afterReachesEnd)) break;
-      before_.resize(*around);
+      taken_.before.resize(*around);
     }
-    if (passed_.openEndsTo > 0 && takenTo_ >= passed_.openEndsTo) {
-      reopened_.clear();
-      for (const auto& each : passed_.stillOpen) reopened_ += each.second;
+    if (taken_.passed.openEndsTo > 0 && taken_.to >= taken_.passed.openEndsTo) {
+      taken_.reopened.clear();
+      for (const auto& each : taken_.passed.stillOpen) taken_.reopened += each.second;
     }
   }
 
-  // The start tag before what is taken, in before_, where only markup that shows nothing stands
-  // between them: white space, comments, inline elements that hold nothing ("<span></span>").
-  // That markup goes with the element, which holds nothing else.
+  // The start tag before what is taken, in taken_.before, where only markup that shows nothing
+  // stands between them: white space, comments, inline elements that hold nothing
+  // ("<span></span>"). That markup goes with the element, which holds nothing else.
   std::optional<std::size_t> StartTagBeforeTaken() const {
-    std::size_t from = takenFrom_;
+    std::size_t from = taken_.from;
     std::vector<std::string_view> notBegun;  // inline elements read back to their end tags
-    for (std::size_t i = before_.size(); i-- > 0;) {
-      const CopiedToken& piece = before_[i];
+    for (std::size_t i = taken_.before.size(); i-- > 0;) {
+      const CopiedToken& piece = taken_.before[i];
       if (piece.end != from) return std::nullopt;
       from = piece.begin;
       if (piece.Passable()) continue;
@@ -926,45 +575,49 @@ class LineJoin {
   // markup that shows nothing, where it holds nothing else; false where it stays.
   bool TakeElement(const CopiedToken& open, bool afterReachesEnd) {
     const std::string_view name = open.Element();
-    const bool endFollows = afterAt_ < after_.size() && after_[afterAt_].IsEndTag() &&
-                            after_[afterAt_].Element() == name;
+    const bool endFollows = taken_.afterAt < taken_.after.size() &&
+                            taken_.after[taken_.afterAt].IsEndTag() &&
+                            taken_.after[taken_.afterAt].Element() == name;
     // An inline element around the line goes with it where it holds nothing else.
     const bool inlineElement = !html::IsBlockElement(name) && !html::IsVoid(name);
     // So does one whose block ends right after it, where HTML opens it nowhere again.
-    const bool endsWithBlock = inlineElement && !IsFormatting(name) && afterAt_ < after_.size() &&
-                               after_[afterAt_].IsEndTag() && BreaksLine(after_[afterAt_]) &&
-                               after_[afterAt_].Element() != "br";
+    const bool endsWithBlock =
+        inlineElement && !IsFormatting(name) && taken_.afterAt < taken_.after.size() &&
+        taken_.after[taken_.afterAt].IsEndTag() && BreaksLine(taken_.after[taken_.afterAt]) &&
+        taken_.after[taken_.afterAt].Element() != "br";
     if (!(html::IsBlockElement(name) || (inlineElement && (endFollows || endsWithBlock))) ||
         html::IsTablePart(name) || name == "body" || name == "html") {
       return false;
     }
     if (endFollows) {
-      takenFrom_ = open.begin;
-      takenTo_ = after_[afterAt_].end;
-      ++afterAt_;
+      taken_.from = open.begin;
+      taken_.to = taken_.after[taken_.afterAt].end;
+      ++taken_.afterAt;
     } else if (endsWithBlock) {
-      takenFrom_ = open.begin;
-    } else if (afterAt_ == after_.size()
+      taken_.from = open.begin;
+    } else if (taken_.afterAt == taken_.after.size()
                    ? afterReachesEnd
-                   : EndsAt(name, after_[afterAt_]) &&
-                         (!after_[afterAt_].IsEndTag() ||
-                          ElementsOpenAt(open.begin).IsOpen(after_[afterAt_].Element()))) {
+                   : EndsAt(name, taken_.after[taken_.afterAt]) &&
+                         (!taken_.after[taken_.afterAt].IsEndTag() ||
+                          elementsOpen_.At(open.begin)
+                              .IsOpen(taken_.after[taken_.afterAt].Element()))) {
       // A paragraph or entry whose end tag was left out ends at the next block's tag (an end
       // tag only of a block that is open), and what held it may then end too.
-      takenFrom_ = open.begin;
-    } else if (html::IsBlockElement(name) && afterAt_ < after_.size() &&
-               after_[afterAt_].IsEndTag() && html::IsBlockElement(after_[afterAt_].Element()) &&
-               after_[afterAt_].name != "/p" &&
-               !(after_[afterAt_].name == "/li" && (name == "ul" || name == "ol")) &&
-               ElementsOpenAt(open.begin).IsOpen(after_[afterAt_].Element())) {
+      taken_.from = open.begin;
+    } else if (html::IsBlockElement(name) && taken_.afterAt < taken_.after.size() &&
+               taken_.after[taken_.afterAt].IsEndTag() &&
+               html::IsBlockElement(taken_.after[taken_.afterAt].Element()) &&
+               taken_.after[taken_.afterAt].name != "/p" &&
+               !(taken_.after[taken_.afterAt].name == "/li" && (name == "ul" || name == "ol")) &&
+               elementsOpen_.At(open.begin).IsOpen(taken_.after[taken_.afterAt].Element())) {
       // Any other block whose end tag was left out ends with a block that holds it (a
       // paragraph holds no block: its end tag there stands alone; nor does an entry's end tag
       // end a list begun in the entry: HTML passes it over).
-      takenFrom_ = open.begin;
-    } else if (name == "p" && BlockBeginsIn(html_, open.end, takenTo_)) {
+      taken_.from = open.begin;
+    } else if (name == "p" && BlockBeginsIn(html_, open.end, taken_.to)) {
       // A paragraph a block taken away ended ("<p><p></p>C") held nothing: it goes too, or what
       // follows would join it.
-      takenFrom_ = open.begin;
+      taken_.from = open.begin;
     } else {
       return false;
     }
@@ -976,16 +629,17 @@ class LineJoin {
   // character and so ended ("<p>A<span><p>B") holds nothing of either: the moved text goes
   // before its start tag, not into it.
   void FindWhereTextGoes() {
-    movedTextAt_ = insertAt_;
-    for (auto each = openWhereMoved_.rbegin(); each != openWhereMoved_.rend(); ++each) {
-      const bool begunAfter = each->begin >= firstLineEnd_;
-      if (StillOpen(openAtLine_, *each) && (known_ || !begunAfter || IsFormatting(each->name))) {
+    where_.movedTextAt = where_.insertAt;
+    for (auto each = where_.openWhereMoved.rbegin(); each != where_.openWhereMoved.rend(); ++each) {
+      const bool begunAfter = each->begin >= where_.firstLineEnd;
+      if (StillOpen(where_.openAtLine, *each) &&
+          (where_.known || !begunAfter || IsFormatting(each->name))) {
         continue;
       }
       if (!begunAfter) {
-        endedBeforeLine_ += "</" + each->name + ">";
+        where_.endedBeforeLine += "</" + each->name + ">";
       } else {
-        movedTextAt_ = std::min(movedTextAt_, each->begin);
+        where_.movedTextAt = std::min(where_.movedTextAt, each->begin);
       }
     }
   }
@@ -993,9 +647,9 @@ class LineJoin {
   // Into or out of raw text the line is written as it shows, which raw text shows as written;
   // raw text holds none of the line's markup (JoinCannotShow): false where it holds some.
   bool WriteLineAsItShows() {
-    into_ = TextKindOf(ReadOnTo(tokens_, html_, movedTextAt_));
-    if (!rawLine_ && into_ == TextKind::kMarkup) return true;
-    if (into_ != TextKind::kMarkup) {
+    where_.into = TextKindOf(ReadOnTo(place_.start.Tokens(), html_, where_.movedTextAt));
+    if (!line_.raw && where_.into == TextKind::kMarkup) return true;
+    if (where_.into != TextKind::kMarkup) {
       const std::vector<CopiedToken> movedPieces =
           CopiedTokens(moved_->text, 0, moved_->text.size());
       if (std::any_of(movedPieces.begin(), movedPieces.end(), [](const CopiedToken& piece) {
@@ -1004,8 +658,8 @@ class LineJoin {
         return false;
       }
     }
-    moved_->text = wrapped_ + WrittenAs(LineShown(), into_);
-    for (auto each = wrappers_.rbegin(); each != wrappers_.rend(); ++each) {
+    moved_->text = where_.wrapped + WrittenAs(LineShown(), where_.into);
+    for (auto each = where_.wrappers.rbegin(); each != where_.wrappers.rend(); ++each) {
       moved_->text += "</" + each->name + ">";
     }
     moved_->strayEscaped = moved_->text;
@@ -1016,14 +670,15 @@ class LineJoin {
   // letters, read again from the place's start.
   std::string LineShown() const {
     std::string shown;
-    if (skipped_.count == 0 || lineEndCharacter_ <= skipped_.at) {
-      for (std::size_t i = caret_; i < lineEndCharacter_; ++i) shown += characters_[i].text;
+    if (place_.skipped.count == 0 || line_.endCharacter <= place_.skipped.at) {
+      for (std::size_t i = caret_; i < line_.endCharacter; ++i) shown += characters_[i].text;
       return shown;
     }
-    html::VisibleTextReader reading = start_;
+    html::VisibleTextReader reading = place_.start;
     std::vector<VisibleCharacter> read;
-    reading.Read(html_, EndOf(characters_[lineEndCharacter_ - 1]), read, first_);
-    for (std::size_t i = caret_; i < lineEndCharacter_ + skipped_.count && i < read.size(); ++i) {
+    reading.Read(html_, EndOf(characters_[line_.endCharacter - 1]), read, place_.first);
+    for (std::size_t i = caret_; i < line_.endCharacter + place_.skipped.count && i < read.size();
+         ++i) {
       shown += read[i].text;
     }
     return shown;
@@ -1035,10 +690,10 @@ class LineJoin {
   // (letter_style.h); a block whose style holds none of it gives no span. Not into raw text,
   // which holds no markup; nor a class, whose meaning the mail's style sheet gives the block.
   void CarryBlockStyles() {
-    if (into_ != TextKind::kMarkup || lineEndCharacter_ == caret_) return;
+    if (where_.into != TextKind::kMarkup || line_.endCharacter == caret_) return;
     std::vector<const CopiedToken*> left;
-    for (std::size_t i = 0; i <= lastBreaking_; ++i) {
-      const CopiedToken& piece = between_[i];
+    for (std::size_t i = 0; i <= line_.lastBreaking; ++i) {
+      const CopiedToken& piece = line_.between[i];
       if (!piece.IsTag() || !html::IsBlockElement(piece.Element())) continue;
       if (!piece.IsEndTag()) {
         left.push_back(&piece);
@@ -1063,9 +718,9 @@ class LineJoin {
 
   // Whether a line break right after <pre> would then stand first in what stays there.
   bool TakenFromPreformattedStart() const {
-    if (takenFrom_ == 0 || html_[takenFrom_ - 1] != '>') return false;
-    return std::any_of(between_.begin(), between_.end(), [&](const CopiedToken& piece) {
-      return piece.end == takenFrom_ && piece.IsTag() &&
+    if (taken_.from == 0 || html_[taken_.from - 1] != '>') return false;
+    return std::any_of(line_.between.begin(), line_.between.end(), [&](const CopiedToken& piece) {
+      return piece.end == taken_.from && piece.IsTag() &&
              html::DropsLineBreakAfterStartTag(piece.name);
     });
   }
@@ -1088,21 +743,22 @@ class LineJoin {
   // line: the first line's paragraph or entry is ended, or, in another block, a <br> ends the
   // line.
   std::vector<std::string> LeftBehind() const {
-    std::vector<std::string> leftBehind{reopened_};
-    const auto firstTag = std::find_if(between_.begin(), between_.end(),
+    std::vector<std::string> leftBehind{taken_.reopened};
+    const auto firstTag = std::find_if(line_.between.begin(), line_.between.end(),
                                        [](const CopiedToken& piece) { return !piece.Passable(); });
-    if (takenFrom_ == insertAt_ && firstTag != between_.end() && BreaksLine(*firstTag) &&
-        !firstTag->IsEndTag() && firstTag->begin >= takenFrom_ && firstTag->end <= takenTo_) {
+    if (taken_.from == where_.insertAt && firstTag != line_.between.end() &&
+        BreaksLine(*firstTag) && !firstTag->IsEndTag() && firstTag->begin >= taken_.from &&
+        firstTag->end <= taken_.to) {
       // Read from the block's tag that began the first line (from the body's start). Only where
       // the block taken away ended it: a paragraph in an entry leaves the entry open.
       const auto endable =
-          ParagraphOrEntryOpenAt(html_, std::min(readFrom_, gone_.offset), gone_.offset);
+          ParagraphOrEntryOpenAt(html_, std::min(where_.readFrom, gone_.offset), gone_.offset);
       if (endable && EndsAt(*endable, *firstTag)) {
         // Where what follows ends the paragraph as the block did (a cell's tab no table holds),
         // its end tag would add a line break: then nothing is left.
-        leftBehind = {"</" + *endable + ">" + reopened_, reopened_};
+        leftBehind = {"</" + *endable + ">" + taken_.reopened, taken_.reopened};
       } else {
-        leftBehind.push_back(reopened_ + "<br>");
+        leftBehind.push_back(taken_.reopened + "<br>");
       }
     }
     return leftBehind;
@@ -1113,9 +769,9 @@ class LineJoin {
   // one's end tag made beside the one that follows ("<p>A</p><p>B</tr>") would show.
   std::optional<Change> FirstParagraphEnd() const {
     const std::vector<CopiedToken> atBreak = CopiedTokens(html_, gone_.offset, EndOf(gone_), 1);
-    if (ownBreak_ || atBreak.empty() || atBreak.front().name != "/p") return std::nullopt;
+    if (line_.ownBreak || atBreak.empty() || atBreak.front().name != "/p") return std::nullopt;
     const auto named = [&](std::string_view name) {
-      return AnyTagBetween(html_, takenFrom_, takenTo_,
+      return AnyTagBetween(html_, taken_.from, taken_.to,
                            [&](const CopiedToken& piece) { return piece.name == name; });
     };
     if (!named("p") || named("/p")) return std::nullopt;
@@ -1130,13 +786,13 @@ class LineJoin {
     writing->lineEndSpace = LineEndSpace();
     writing->leftBehind = LeftBehind();
     writing->firstParagraphEnd = FirstParagraphEnd();
-    writing->spaceBeforeInsert = spaceBeforeInsert_;
-    writing->movedTextAt = movedTextAt_;
-    writing->endedBeforeLine = endedBeforeLine_;
-    if (ownBreak_) writing->ownBreak = Change{gone_.offset, EndOf(gone_), {}};
-    writing->takenFrom = takenFrom_;
-    writing->takenTo = takenTo_;
-    writing->intoMarkup = into_ == TextKind::kMarkup;
+    writing->spaceBeforeInsert = where_.spaceBeforeInsert;
+    writing->movedTextAt = where_.movedTextAt;
+    writing->endedBeforeLine = where_.endedBeforeLine;
+    if (line_.ownBreak) writing->ownBreak = Change{gone_.offset, EndOf(gone_), {}};
+    writing->takenFrom = taken_.from;
+    writing->takenTo = taken_.to;
+    writing->intoMarkup = where_.into == TextKind::kMarkup;
     writing->text = std::move(moved_->text);
     writing->strayEscaped = std::move(moved_->strayEscaped);
     JoinWays ways;
@@ -1146,69 +802,19 @@ class LineJoin {
   }
 
   std::string_view html_;
+  const KeyPlace& place_;
   const std::vector<VisibleCharacter>& characters_;
   std::size_t caret_;
-  std::size_t contentEnd_;
-  const html::VisibleTextReader& start_;
-  const html::Tokenizer& tokens_;
-  std::size_t first_;  // the characters before the first of characters_
-  SkippedLetters skipped_;
-  // The key's characters begin at the content's start or within kReadFromStartWithin bytes of
-  // the body's start: the tags before them are read from the body's start, which costs little.
-  bool nearBodyStart_;
   const VisibleCharacter& gone_;  // the line break the join takes away
+  ElementsOpenReader elementsOpen_;
 
-  // The second line.
-  std::size_t next_ = 0;               // its first character's offset
-  bool ownBreak_ = false;              // the line break is the text's own, not a block's tag
-  std::size_t scanFrom_ = 0;           // where the tags between the lines begin
-  std::vector<CopiedToken> between_;   // the tags between the lines
-  std::optional<CopiedToken> heldBy_;  // the <br> that holds an empty last line
-  std::size_t lastBreaking_ = 0;       // in between_, the tag that starts the line
-  std::size_t lineStart_ = 0;
-  html::Tokenizer atLine_;
-  bool rawLine_ = false;
-  std::size_t lineEndCharacter_ = 0;  // the first character after the line
-  std::size_t lineEnd_ = 0;
-  std::size_t breakEnd_ = 0;  // past the line's own line break, which goes
-  bool pastCellsOfNoTable_ = false;
-  std::optional<MovedLine> moved_;
-
-  // Where it goes.
-  std::size_t insertAt_ = 0;
-  Changes spaceBeforeInsert_;
-  bool known_ = false;  // the elements open there are known
-  std::size_t firstLineEnd_ = 0;
-  std::size_t readFrom_ = 0;
-  html::ElementStack reading_;  // the elements open at the line's start
-  std::vector<CopiedToken> openWhereMoved_;
-  std::vector<CopiedToken> openAtLine_;
-  std::vector<CopiedToken> wrappers_;  // inline elements begun before the line's blocks
-  std::string wrapped_;                // their start tags
-  std::size_t movedTextAt_ = 0;
-  std::string endedBeforeLine_;
-  TextKind into_ = TextKind::kMarkup;
-
-  // What it leaves.
-  std::size_t takenFrom_ = 0;
-  std::size_t takenTo_ = 0;
-  std::vector<CopiedToken> before_;  // the tags before the line not yet taken
-  std::vector<CopiedToken> after_;   // the tags after the line
-  std::size_t afterAt_ = 0;          // the first of them not taken
-  std::string reopened_;             // start tags of what the line left open, written again
-  PassedAfterLine passed_;           // the markup after the line passed so far
-
-  // The elements open at the offset last asked about (ElementsOpenAt), and the tokens read there.
-  mutable std::optional<html::ElementStack> openAt_;
-  mutable html::Tokenizer openTokens_;
-  mutable bool openFromStart_ = false;
+  SecondLine line_;
+  std::optional<MovedLine> moved_;  // the line's markup, as each step writes it
+  LineDestination where_;
+  WhatLineLeaves taken_;
 };
 
 }  // namespace
-
-bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleTextReader& near) {
-  return html::ElementStack::At(html, offset, near).IsOpen("table");
-}
 
 JoinWays LineJoins(std::string_view html, const KeyPlace& place) {
   const std::vector<VisibleCharacter>& characters = place.characters;

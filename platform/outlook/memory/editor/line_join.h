@@ -14,16 +14,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/html/tokenizer.h"
-#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/key_place.h"
-#include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
-
-// The tab that ends a cell, which ends a line of the cell's text as a line break does.
-bool IsCellTab(const VisibleCharacter& character);
 
 // The ways of the join at the caret, where the character before it is a line break between two
 // blocks (or a <br> or preformatted line break that a block's start follows), to be tried in
@@ -50,19 +44,5 @@ struct JoinWays {
   std::function<std::vector<Changes>()> rest;
 };
 JoinWays LineJoins(std::string_view html, const KeyPlace& place);
-
-// Whether a table is open at `offset`, as HTML holds elements open (html/element_stack.h), read
-// from the reading `near` where it stands at or before the offset, else from the body's start.
-bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleTextReader& near);
-
-// Whether no writing of the body shows the join at the caret: where the line would join raw
-// text shown as written (an <xmp>'s, whose end tag makes the line break before the caret)
-// though it holds markup (its own inline elements, a comment), as raw text holds none and the
-// text before cannot leave it; and where the line, standing after a block's end in what held
-// that block, runs on past the tab of a cell no table holds to more text, which HTML reads in
-// the line's place and which would go with the line, though the tab shows it apart. `start` as
-// for LineJoins.
-bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& characters,
-                    std::size_t caret, const html::VisibleTextReader& start);
 
 }  // namespace outlook::memory

@@ -27,6 +27,11 @@ inline std::size_t EndOf(const VisibleCharacter& character) {
   return character.offset + character.length;
 }
 
+// The tab that ends a cell, which ends a line of the cell's text as a line break does.
+inline bool IsCellTab(const VisibleCharacter& character) {
+  return character.madeByMarkup && character.text == "\t";
+}
+
 // Whether white space after this character is swallowed in HTML.
 bool SwallowsBlanksAfter(const VisibleCharacter& character);
 // Whether the character is a hard blank written "&nbsp;", as the editor writes a blank that
