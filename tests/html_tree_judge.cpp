@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <unordered_map>
 #include <utility>
 
 namespace html_tree_judge {
@@ -490,9 +491,24 @@ std::vector<std::pair<std::string, std::string>> Declarations(std::string_view s
   return declarations;
 }
 
+// Whether a font's or a background's shorthand written `given` may give a span's longhand
+// `carried`: the longhand's value stands in the shorthand's.
+bool PartOfShorthand(const std::pair<std::string, std::string>& carried,
+                     const std::pair<std::string, std::string>& given) {
+  static const std::vector<std::string> kFontParts = {"font-family", "font-size", "font-style",
+                                                      "font-weight", "font-variant-caps"};
+  const bool fontPart =
+      std::find(kFontParts.begin(), kFontParts.end(), carried.first) != kFontParts.end();
+  const bool shorthand = (fontPart && given.first == "font") ||
+                         (carried.first == "background-color" && given.first == "background");
+  return shorthand && !carried.second.empty() &&
+         given.second.find(carried.second) != std::string::npos;
+}
+
 // Whether the inline element is a span that carries a block's style as browsers' editors carry
 // it onto a line moved out of the block: only properties that style letters, each with a value
-// the block gave it (a background of one colour as that colour), and at least one.
+// the block gave it (a part of a font or a background written short as its own), and at least
+// one.
 bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& block) {
   static constexpr std::string_view kStart = "span style=\"";
   if (!inlineElement.starts_with(kStart) || !inlineElement.ends_with('"')) return false;
@@ -525,8 +541,7 @@ bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& b
     const auto& value = declaration.second;
     if (std::find(kLetters.begin(), kLetters.end(), property) == kLetters.end()) return false;
     return std::any_of(given.begin(), given.end(), [&](const auto& each) {
-      return (each.first == property && each.second == value) ||
-             (property == "background-color" && each.first == "background" && each.second == value);
+      return (each.first == property && each.second == value) || PartOfShorthand(declaration, each);
     });
   });
 }
@@ -909,10 +924,16 @@ std::vector<ShownCharacter> ShownByTree(std::string_view html) {
   const TreeText tree = ReadTree(html);
   std::vector<ShownCharacter> shown;
   shown.reserve(tree.size());
+  std::unordered_map<const GumboNode*, std::size_t> blockNumbers;
   for (std::size_t i = 0; i < tree.size(); ++i) {
     const Chain& chain = tree.ChainAt(i);
+    std::size_t block = 0;
+    if (!chain.blockNodes.empty()) {
+      block = blockNumbers.try_emplace(chain.blockNodes.back(), blockNumbers.size() + 1)
+                  .first->second;
+    }
     shown.push_back({tree.TextAt(i), chain.blocks, chain.inlines, chain.table, chain.row,
-                     chain.tablesAndRowsBegun});
+                     chain.tablesAndRowsBegun, block});
   }
   return shown;
 }

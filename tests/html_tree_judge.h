@@ -32,6 +32,9 @@ struct ShownCharacter {
   std::size_t table = 0;
   std::size_t row = 0;
   std::size_t tablesAndRowsBegun = 0;
+  // Its innermost block, numbered in the order the blocks' first shown characters come (0:
+  // none): whether two characters stand in one paragraph or in two.
+  std::size_t block = 0;
 };
 
 // The characters a body shows as the tree builder builds it: the text of its text nodes less

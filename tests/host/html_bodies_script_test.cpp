@@ -716,6 +716,29 @@ TEST(HtmlBodiesThroughTheHost, AJoinedLineKeepsItsLettersLookAndNothingOfTheBloc
                                "{BS}", "A2", "<p>A<span style=\"color:red\">2</span></p>");
 }
 
+// A block's font and background written short keep their letter parts on the joined line, each
+// as a property of its own as browsers write them: the font's family, size, slant and weight
+// (not its line height, the block's), the background's colour (not its image).
+TEST(HtmlBodiesThroughTheHost, AJoinedLineKeepsTheLetterPartsOfAShortFontAndBackground) {
+  const struct {
+    const char* style;  // of the block the line leaves
+    const char* span;   // the moved letter's span's style
+  } cases[] = {
+      {"font: 13px/1.4 Arial, sans-serif; color:#333",
+       "font-family:Arial, sans-serif;font-size:13px;color:#333"},
+      {"font:italic bold 12pt/30pt Georgia",
+       "font-family:Georgia;font-size:12pt;font-style:italic;font-weight:bold"},
+      {"font:bold 10pt/normal Arial", "font-family:Arial;font-size:10pt;font-weight:bold"},
+      {"background:rgb(255, 255, 0)", "background-color:rgb(255, 255, 0)"},
+      {"background:#ff0 url(x.png)", "background-color:#ff0"},
+  };
+  for (const auto& each : cases) {
+    const std::string html = std::string("<p>A</p><p style=\"") + each.style + "\">B</p>";
+    const std::string body = std::string("<p>A<span style=\"") + each.span + "\">B</span></p>";
+    ExpectKeysSaved(html.c_str(), "2", "{BS}", "AB", body.c_str());
+  }
+}
+
 // Backspace far into a long body, where a key reads only what lies around its caret, writes
 // what it writes near the body's start: an element left open there may stand in another of its
 // name ("<div><div>"), so that an end tag after the line ends the outer one. Each body is joined
@@ -898,6 +921,25 @@ TEST(HtmlBodiesThroughTheHost, KeysOverASelectionTakeItAwayAndKeepTheMailsStruct
   };
   for (const auto& each : cases) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
+  }
+}
+
+// A selection that ends in a block of more lines than one takes its first line up into the
+// block it starts in, as Backspace would: the block's other lines stay in it, apart.
+TEST(HtmlBodiesThroughTheHost, ASelectionIntoABlockOfManyLinesLeavesItsOtherLinesApart) {
+  const struct {
+    const char* html;
+    const char* selected;
+    const char* text;
+    const char* body;
+  } cases[] = {
+      {"<p>Please see below.</p><p>Regards,<br>Henrik</p>", "w.\\nRe",
+       "Please see belogards,\r\nHenrik", "<p>Please see belogards,</p><p>Henrik</p>"},
+      {"<div>Please</div><div>Regards,<br>Henrik<br></div>", "se\\nRe", "Pleagards,\r\nHenrik",
+       "<div>Pleagards,</div><div>Henrik<br></div>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysOverSelectionSaved(each.html, each.selected, "{BS}", each.text, each.body);
   }
 }
 

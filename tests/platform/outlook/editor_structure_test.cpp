@@ -1104,7 +1104,9 @@ TEST_F(EditorStructure, BackspaceCarriesTheStyleOfTheBlockThatGoesOntoTheMovedLi
        2, "<p>AB</p>"},
       {"<p>A</p><p style=\"margin:0;font-family:&quot;A;B&quot;;mso-list:l0 level1 lfo1;"
        "font:bold 9pt/12pt X;background:url(a;b.png)\">B</p>",
-       2, "<p>A<span style=\"font-family:&quot;A;B&quot;\">B</span></p>"},
+       2,
+       "<p>A<span style=\"font-family:&quot;A;B&quot;;font-family:X;font-size:9pt;"
+       "font-weight:bold\">B</span></p>"},
   };
   for (const auto& each : cases) {
     const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);

@@ -5,6 +5,7 @@
 
 #include "platform/html/ascii.h"
 #include "platform/html/style_declarations.h"
+#include "platform/html/style_shorthands.h"
 
 namespace outlook::memory {
 
@@ -34,11 +35,6 @@ bool StylesLetters(std::string_view property) {
       [&](std::string_view each) { return html::EqualsIgnoringCase(property, each); });
 }
 
-// A value of one word, no function's ("url(...)"), no list of parts.
-bool IsOneWord(std::string_view value) {
-  return !value.empty() && value.find_first_of(" \t\r\n\f(,/") == std::string_view::npos;
-}
-
 }  // namespace
 
 std::string LetterStyle(std::string_view style) {
@@ -54,14 +50,20 @@ std::string LetterStyle(std::string_view style) {
     if (value.empty()) continue;
     if (StylesLetters(property)) {
       add(property, value);
-    } else if (html::EqualsIgnoringCase(property, "font") && value.find('/') == value.npos) {
-      // The font in one declaration, where it sets no line height.
-      add(property, value);
-    } else if (html::EqualsIgnoringCase(property, "background") && IsOneWord(value) &&
-               !html::EqualsIgnoringCase(value, "none")) {
-      // A block's background of one colour is its letters' background in a span: no image,
-      // nothing of its place or size.
-      add("background-color", value);
+    } else if (html::EqualsIgnoringCase(property, "font")) {
+      // The font's letter parts, each as its own property, as browsers write them; its line
+      // height is the block's.
+      if (const auto font = html::ReadFontShorthand(value)) {
+        add("font-family", font->family);
+        add("font-size", font->size);
+        if (!font->style.empty()) add("font-style", font->style);
+        if (!font->variantCaps.empty()) add("font-variant-caps", font->variantCaps);
+        if (!font->weight.empty()) add("font-weight", font->weight);
+      }
+    } else if (html::EqualsIgnoringCase(property, "background")) {
+      // A block's background colour is its letters' background in a span: no image, nothing
+      // of its place or size.
+      if (const auto colour = html::BackgroundColour(value)) add("background-color", *colour);
     }
   }
   return letters;

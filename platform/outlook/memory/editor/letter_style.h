@@ -12,8 +12,9 @@
 namespace outlook::memory {
 
 // The declarations of `style` (a style attribute's value as HTML reads it, its references
-// decoded) that style letters, in their order and as written, apart by ";"; a background's
-// colour alone where the background is written as one colour. Empty where none does.
+// decoded) that style letters, in their order and as written, apart by ";"; of a font shorthand
+// its family, size, slant, small capitals and weight, and of a background its colour, each as a
+// property of its own (style_shorthands.h). Empty where none does.
 std::string LetterStyle(std::string_view style);
 
 }  // namespace outlook::memory

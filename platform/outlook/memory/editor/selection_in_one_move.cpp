@@ -53,14 +53,21 @@ struct Opened {
   bool beforeSelection;  // its start tag stands before the selection's first character
 };
 
+// What takes the place of the cut's bytes, and the block whose start tag the cut takes, whose
+// rest then stands in the block the selection starts in.
+struct Mend {
+  std::string bytes;
+  std::optional<std::string> blockJoined;
+};
+
 // What takes the place of the bytes [lead, end) of the body, `end` being where the selection's
 // last character ends: the bytes before its first character at `first`, the end tags of the
 // inline elements open there that the cut closes, and the start tags of the inline elements
 // opened in it that stay open after it (those that then hold nothing go after:
 // EmptyInlineElements). `blockAtLead`: the innermost block open at `lead`. None where the cut
 // holds what the move does not know.
-std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::size_t first,
-                                  std::size_t end, std::string_view blockAtLead) {
+std::optional<Mend> Mended(std::string_view body, std::size_t lead, std::size_t first,
+                           std::size_t end, std::string_view blockAtLead) {
   // The bytes before the selection's first character stay.
   std::string mended(body.substr(lead, first - lead));
   std::vector<Opened> open;
@@ -180,7 +187,59 @@ std::optional<std::string> Mended(std::string_view body, std::size_t lead, std::
     afterSelection = true;
   }
   if (blockClosed.has_value() != blockOpened) return std::nullopt;
-  return mended;
+  return Mend{std::move(mended), blockClosed};
+}
+
+// How the line the cut moves up ends in its block.
+struct MovedLineEnd {
+  // The line is the block's last: the block's own end tag ends it, with no line after a line
+  // break (which the line steps leave in a block of its own) and no block inside it.
+  bool blocksLast = false;
+  // What stands between the line's last letter and the block's end tag, white space and a line
+  // break, which show nothing there and which the line steps take away.
+  std::optional<std::pair<std::size_t, std::size_t>> lineEnd;
+  bool textOfItsOwn = false;  // the line shows text before that
+};
+
+// How the line from `from` on ends in `block`, `letterBefore` where a letter stands before it on
+// the line it joins; what it holds is read once.
+MovedLineEnd ReadMovedLineEnd(std::string_view body, std::size_t from, std::string_view block,
+                              bool letterBefore) {
+  MovedLineEnd end;
+  bool lineBroken = false;
+  std::optional<std::size_t> endFrom;  // where the white space and line break at its end start
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(body, body.size()); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(body, body.size())) {
+    if (html::IsWhiteSpace(token)) {
+      if (!endFrom) endFrom = token.begin;
+      continue;
+    }
+    if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) {
+      if (lineBroken) return {};
+      end.textOfItsOwn = true;
+      endFrom.reset();
+      continue;
+    }
+    if (token.kind != html::TokenKind::kTag) return {};
+    const bool endTag = token.name.starts_with('/');
+    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    if (StylesLettersOnly(name)) {
+      endFrom.reset();
+      continue;
+    }
+    if (name == "br" && !endTag && !lineBroken) {
+      lineBroken = true;
+      if (!endFrom) endFrom = token.begin;
+      continue;
+    }
+    if (!endTag || name != block) return {};
+    end.blocksLast = true;
+    // After a line that shows nothing, a line break makes it show.
+    if (endFrom && (end.textOfItsOwn || letterBefore)) end.lineEnd.emplace(*endFrom, token.begin);
+    return end;
+  }
+  return {};
 }
 
 // The spans of the inline elements between `lead` and `next` that hold nothing but such
@@ -237,6 +296,92 @@ std::vector<std::pair<std::size_t, std::size_t>> EmptyInlineElements(std::string
   return gone;
 }
 
+// Where the cut starts: the key's place read at the selection's start, the selection's first
+// character's bytes (`first`), the end of the character before it (`lead`), and the innermost
+// block open there, which holds no preformatted text.
+struct CutStart {
+  KeyPlace place;
+  std::size_t lead = 0;
+  std::size_t first = 0;
+  std::string blockAtLead;
+};
+
+std::optional<CutStart> ReadCutStart(std::string_view body, const CaretSpot& spot,
+                                     std::size_t low) {
+  CutStart cut;
+  cut.place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
+  const KeyPlace& place = cut.place;
+  if (place.first + place.caret != low || place.caret >= place.characters.size() ||
+      place.contentEnd > body.size()) {
+    return std::nullopt;
+  }
+  const VisibleCharacter& firstSelected = place.characters[place.caret];
+  // A line break is made by a block's end tag or a <br>; the first may be selected first.
+  if (firstSelected.madeByMarkup &&
+      (firstSelected.text != html::kLineBreak ||
+       !body.substr(firstSelected.offset).starts_with("</"))) {
+    return std::nullopt;
+  }
+  cut.first = firstSelected.offset;
+  cut.lead = place.caret > 0 ? EndOf(place.characters[place.caret - 1]) : cut.first;
+  if (cut.lead > cut.first || cut.lead < place.start.Offset()) return std::nullopt;
+  html::VisibleTextReader atLead = place.start;
+  std::vector<VisibleCharacter> read;
+  atLead.Read(body, cut.lead, read, place.first);
+  if (atLead.Offset() != cut.lead || atLead.KeepsWhiteSpace()) return std::nullopt;
+  const auto blocks = atLead.OpenBlocks().BlocksAndTablePartsOpen();
+  if (!blocks.empty()) cut.blockAtLead = std::string(blocks.back().name);
+  if (!cut.blockAtLead.empty() && !IsParagraphOrDivision(cut.blockAtLead)) return std::nullopt;
+  return cut;
+}
+
+// Whether the body as changed (`changed`, from a body of `originalSize` bytes, the cut's mending
+// ending at `settleFrom`) shows what showed before the selection and after it, and reads on as it
+// did; where the first character after the selection then stands.
+std::optional<std::size_t> ShownAsMeant(std::string_view changed, std::size_t originalSize,
+                                        const CutStart& cut, std::size_t low,
+                                        const SelectionEnd& end, std::size_t settleFrom) {
+  const KeyPlace& place = cut.place;
+  const std::ptrdiff_t delta =
+      static_cast<std::ptrdiff_t>(changed.size()) - static_cast<std::ptrdiff_t>(originalSize);
+  const auto contentEnd =
+      static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place.contentEnd) + delta);
+  html::VisibleTextReader reading = place.start;
+  std::vector<VisibleCharacter> read;
+  const bool reachedEnd = !reading.ReadUntil(
+      changed, contentEnd, read,
+      [&](const std::vector<VisibleCharacter>& characters) {
+        return place.first + characters.size() > low && IsLetter(characters.back()) &&
+               characters.back().offset >= settleFrom;
+      },
+      place.first);
+  if (reachedEnd != end.reachedEnd || read.size() != place.caret + end.shownAfter.size() ||
+      (!reachedEnd && static_cast<std::ptrdiff_t>(reading.Offset()) !=
+                          static_cast<std::ptrdiff_t>(end.stoppedAt) + delta)) {
+    return std::nullopt;
+  }
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    const std::string& meant =
+        i < place.caret ? place.characters[i].text : end.shownAfter[i - place.caret];
+    if (read[i].text != meant) return std::nullopt;
+  }
+  return read.size() > place.caret ? read[place.caret].offset : contentEnd;
+}
+
+// `html` less the spans `gone`, in order.
+std::string Without(const std::string& html,
+                    const std::vector<std::pair<std::size_t, std::size_t>>& gone) {
+  std::string without;
+  without.reserve(html.size());
+  std::size_t from = 0;
+  for (const auto& [goneFrom, goneTo] : gone) {
+    without.append(html, from, goneFrom - from);
+    from = goneTo;
+  }
+  without.append(html, from);
+  return without;
+}
+
 }  // namespace
 
 void SelectionEnd::MoveOn(std::size_t characters, std::ptrdiff_t bytes) {
@@ -279,96 +424,55 @@ std::optional<SelectionEnd> ReadSelectionEnd(std::string_view body, const CaretS
 
 bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low,
                              const SelectionEnd& end) {
-  const std::size_t high = end.position;
-  if (high <= low || spot.Reading() == nullptr || spot.Position() != low ||
+  if (end.position <= low || spot.Reading() == nullptr || spot.Position() != low ||
       spot.ContentEnd() > body.size() || end.lastEnd > body.size()) {
     return false;
   }
-  const KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
-  if (place.first + place.caret != low || place.caret >= place.characters.size() ||
-      place.contentEnd > body.size()) {
-    return false;
-  }
-  const VisibleCharacter& firstSelected = place.characters[place.caret];
-  // A line break is made by a block's end tag or a <br>; the first may be selected first.
-  if (firstSelected.madeByMarkup &&
-      (firstSelected.text != html::kLineBreak ||
-       !body.substr(firstSelected.offset).starts_with("</"))) {
-    return false;
-  }
-  const std::size_t first = firstSelected.offset;
-  const std::size_t lead = place.caret > 0 ? EndOf(place.characters[place.caret - 1]) : first;
-  if (lead > first || lead < place.start.Offset() || end.lastEnd <= first) return false;
-
-  // The innermost block open where the cut starts, which holds no preformatted text.
-  html::VisibleTextReader atLead = place.start;
-  {
-    std::vector<VisibleCharacter> read;
-    atLead.Read(body, lead, read, place.first);
-    if (atLead.Offset() != lead || atLead.KeepsWhiteSpace()) return false;
-  }
-  const auto blocks = atLead.OpenBlocks().BlocksAndTablePartsOpen();
-  const std::string_view blockAtLead = blocks.empty() ? std::string_view{} : blocks.back().name;
-  if (!blockAtLead.empty() && !IsParagraphOrDivision(blockAtLead)) return false;
-  const std::optional<std::string> mended = Mended(body, lead, first, end.lastEnd, blockAtLead);
+  const std::optional<CutStart> cut = ReadCutStart(body, spot, low);
+  if (!cut || end.lastEnd <= cut->first) return false;
+  const std::optional<Mend> mended =
+      Mended(body, cut->lead, cut->first, end.lastEnd, cut->blockAtLead);
   if (!mended) return false;
-
+  MovedLineEnd movedLineEnd;
+  if (mended->blockJoined) {
+    const KeyPlace& place = cut->place;
+    const bool letterBefore = place.caret > 0 && IsLetter(place.characters[place.caret - 1]) &&
+                              place.characters[place.caret - 1].text != html::kLineBreak;
+    movedLineEnd = ReadMovedLineEnd(body, end.lastEnd, *mended->blockJoined, letterBefore);
+    if (!movedLineEnd.blocksLast) return false;
+  }
   // The body written afresh; it takes the place of the old one where it shows as meant.
   std::string after;
-  after.reserve(lead + mended->size() + (body.size() - end.lastEnd));
-  after.append(body, 0, lead);
-  after.append(*mended);
+  after.reserve(cut->lead + mended->bytes.size() + (body.size() - end.lastEnd));
+  after.append(body, 0, cut->lead);
+  after.append(mended->bytes);
   after.append(body, end.lastEnd);
-  const std::size_t settleFrom = lead + mended->size();
-  // Whether the body as changed shows what showed before the selection and after it, and reads
-  // on as it did; where the first character after the selection then stands.
-  const auto showsAsMeant = [&](std::string_view changed) -> std::optional<std::size_t> {
-    const std::ptrdiff_t delta =
-        static_cast<std::ptrdiff_t>(changed.size()) - static_cast<std::ptrdiff_t>(body.size());
-    const auto contentEnd =
-        static_cast<std::size_t>(static_cast<std::ptrdiff_t>(place.contentEnd) + delta);
-    html::VisibleTextReader reading = place.start;
-    std::vector<VisibleCharacter> read;
-    const bool reachedEnd = !reading.ReadUntil(
-        changed, contentEnd, read,
-        [&](const std::vector<VisibleCharacter>& characters) {
-          return place.first + characters.size() > low && IsLetter(characters.back()) &&
-                 characters.back().offset >= settleFrom;
-        },
-        place.first);
-    if (reachedEnd != end.reachedEnd || read.size() != place.caret + end.shownAfter.size() ||
-        (!reachedEnd && static_cast<std::ptrdiff_t>(reading.Offset()) !=
-                            static_cast<std::ptrdiff_t>(end.stoppedAt) + delta)) {
-      return std::nullopt;
-    }
-    for (std::size_t i = 0; i < read.size(); ++i) {
-      const std::string& meant =
-          i < place.caret ? place.characters[i].text : end.shownAfter[i - place.caret];
-      if (read[i].text != meant) return std::nullopt;
-    }
-    return read.size() > place.caret ? read[place.caret].offset : contentEnd;
-  };
-  const std::optional<std::size_t> next = showsAsMeant(after);
+  const std::size_t settleFrom = cut->lead + mended->bytes.size();
+  const std::optional<std::size_t> next =
+      ShownAsMeant(after, body.size(), *cut, low, end, settleFrom);
   if (!next) return false;
   // The inline elements left holding nothing where the selection was go, as the line steps'
   // runs take them.
-  const auto empty = EmptyInlineElements(after, lead, *next);
+  const auto empty = EmptyInlineElements(after, cut->lead, *next);
   if (!empty.empty()) {
-    std::string without;
-    without.reserve(after.size());
-    std::size_t from = 0;
-    for (const auto& [goneFrom, goneTo] : empty) {
-      without.append(after, from, goneFrom - from);
-      from = goneTo;
-    }
-    without.append(after, from);
-    if (!showsAsMeant(without)) return false;
+    std::string without = Without(after, empty);
+    if (!ShownAsMeant(without, body.size(), *cut, low, end, settleFrom)) return false;
     after = std::move(without);
+  }
+  // What ended the moved line goes, as the line steps take it. It stands after the line's text,
+  // and so after everything changed before (or, the line holding no text, after nothing
+  // changed but the cut).
+  const auto& lineEnd = movedLineEnd.lineEnd;
+  if (lineEnd && (movedLineEnd.textOfItsOwn || empty.empty())) {
+    const std::ptrdiff_t moved =
+        static_cast<std::ptrdiff_t>(after.size()) - static_cast<std::ptrdiff_t>(body.size());
+    after.erase(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd->first) + moved),
+                lineEnd->second - lineEnd->first);
   }
   const std::ptrdiff_t delta =
       static_cast<std::ptrdiff_t>(after.size()) - static_cast<std::ptrdiff_t>(body.size());
   body = std::move(after);
-  spot.PlaceNear(body, low, delta, place.first, lead);
+  spot.PlaceNear(body, low, delta, cut->place.first, cut->lead);
   return true;
 }
 
