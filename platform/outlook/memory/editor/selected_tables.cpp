@@ -235,7 +235,11 @@ bool EmptySelectedCellsInOneMove(std::string& body, CaretSpot& spot, std::size_t
   if (place.first + place.caret != low || place.caret >= place.characters.size()) return false;
   const VisibleCharacter& firstSelected = place.characters[place.caret];
   const std::size_t first = firstSelected.offset;
-  if (firstSelected.madeByMarkup || end.lastEnd <= first || !AfterCellStartTag(body, first)) {
+  // A cell after a tab may be its row's last to hold text: emptied, its tab goes too, and the
+  // caret with it (the line steps' way).
+  const bool afterTab = place.caret > 0 && place.characters[place.caret - 1].text == "\t";
+  if (firstSelected.madeByMarkup || afterTab || end.lastEnd <= first ||
+      !AfterCellStartTag(body, first)) {
     return false;
   }
   const std::optional<std::size_t> cellEnd = CellEndTagAt(body, end.lastEnd);
