@@ -23,6 +23,11 @@ constexpr bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
 }
 
+// ul, ol, menu or dir: a list, whose end tag ends the item it holds.
+constexpr bool IsList(std::string_view name) {
+  return name == "ul" || name == "ol" || name == "menu" || name == "dir";
+}
+
 // table, caption, thead, tbody, tfoot, tr, td or th.
 bool IsTablePart(std::string_view name);
 // td or th.

@@ -190,13 +190,13 @@ void ElementStack::RemoveAt(std::size_t place) {
 void ElementStack::CloseFrom(std::size_t place, bool reopenItself) {
   if (place >= elements_.size()) return;
   // The formatting elements closed, up to a cell or the like, whose end forgets the formatting
-  // begun in it.
+  // begun in it: where what is closed is the cell itself, none.
   std::vector<Element> again;
-  for (std::size_t i = reopenItself ? place : place + 1; i < elements_.size(); ++i) {
+  for (std::size_t i = place; i < elements_.size(); ++i) {
     const Element& element = elements_[i];
     if (element.removed) continue;
     if (KindOf(element.name).marker) break;
-    if (KindOf(element.name).formatting) again.push_back(element);
+    if (KindOf(element.name).formatting && (reopenItself || i > place)) again.push_back(element);
   }
   while (elements_.size() > place) PopOne();
   for (Element& element : again) element.markers = markers_.size();

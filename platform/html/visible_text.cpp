@@ -36,11 +36,6 @@ bool EndTagEndsEvenALineWithoutText(std::string_view name) {
   return name == "p" || name == "div" || name == "tr" || IsHeading(name);
 }
 
-// A list, whose end tag ends the item it holds.
-bool IsList(std::string_view name) {
-  return name == "ul" || name == "ol" || name == "menu" || name == "dir";
-}
-
 // Elements that show something without text: an image, what a page embeds, a form's control.
 bool ShowsWithoutText(std::string_view name) {
   return name == "img" || name == "image" || name == "svg" || name == "video" || name == "canvas" ||

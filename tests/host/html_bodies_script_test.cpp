@@ -481,6 +481,100 @@ TEST(HtmlBodiesThroughTheHost, EnterInAListItemMakesANewItemAndLeavesHeadings) {
   }
 }
 
+// A list item that holds its text in a paragraph (as block editors, newsletters and loose
+// Markdown lists write it) splits as an item of text does: Enter makes a new item after it, the
+// paragraph split at the caret; in a nested list the new item stays in the inner list; a link
+// ends with the item it ends; an empty last such item leaves the list.
+TEST(HtmlBodiesThroughTheHost, EnterInAParagraphOfAListItemMakesANewItem) {
+  const KeysAndSavedBody cases[] = {
+      {"<ul><li><p>one</p></li><li><p>two</p></li></ul>", "3", "{ENTER}Z", "one\r\nZ\r\ntwo",
+       "<ul><li><p>one</p></li><li><p>Z<br></p></li><li><p>two</p></li></ul>"},
+      {"<ul><li><p>one</p></li><li><p>two</p></li></ul>", "1", "{ENTER}Z", "o\r\nZne\r\ntwo",
+       "<ul><li><p>o</p></li><li><p>Zne</p></li><li><p>two</p></li></ul>"},
+      {"<ul><li><p><b>one</b></p></li></ul>", "0", "{ENTER}Z", "\r\nZone",
+       "<ul><li><p><b><br></b></p></li><li><p><b>Zone</b></p></li></ul>"},
+      {"<ul><li><p>one</p></li></ul><p>End</p>", "3", "{ENTER}", "one\r\n\r\nEnd",
+       "<ul><li><p>one</p></li><li><p><br></p></li></ul><p>End</p>"},
+      {"<UL><LI class=x><P class=y>One</P></LI></UL>", "3", "{ENTER}Z", "One\r\nZ",
+       "<UL><LI class=x><P class=y>One</p></li><LI class=x><P class=y>Z<br></P></LI></UL>"},
+      {"<ul><li><p><a href=\"http://x/\">One</a></p></li></ul>", "3", "{ENTER}Z", "One\r\nZ",
+       "<ul><li><p><a href=\"http://x/\">One</a></p></li><li><p>Z<br></p></li></ul>"},
+      {"<ul><li><p><a href=\"http://x/\">One</a></p></li></ul>", "1", "{ENTER}Z", "O\r\nZne",
+       "<ul><li><p><a href=\"http://x/\">O</a></p></li><li><p>Z<a href=\"http://x/\">ne</a></p>"
+       "</li></ul>"},
+      {"<ul><li>Text<p>one</p></li></ul>", "8", "{ENTER}Z", "Text\r\none\r\nZ",
+       "<ul><li>Text<p>one</p></li><li><p>Z<br></p></li></ul>"},
+      // Nested lists: the new item stays in the inner list, or in the outer one past the inner.
+      {"<ul><li><p>One</p><ul><li><p>Inner</p></li></ul></li><li><p>Two</p></li></ul>", "9",
+       "{ENTER}Z", "One\r\nInner\r\nZ\r\nTwo",
+       "<ul><li><p>One</p><ul><li><p>Inner</p></li><li><p>Z<br></p></li></ul></li><li><p>Two</p>"
+       "</li></ul>"},
+      {"<ul><li>One<ol><li>Inner</li></ol></li><li>Two</li></ul>", "9", "{ENTER}Z",
+       "One\r\nInner\r\nZ\r\nTwo",
+       "<ul><li>One<ol><li>Inner</li><li>Z</li></ol></li><li>Two</li></ul>"},
+      // An empty last item leaves the list.
+      {"<ul><li><p>One</p></li><li><p><br></p></li></ul><p>End</p>", "4", "{ENTER}Z",
+       "One\r\nZ\r\nEnd", "<ul><li><p>One</p></li></ul><div>Z<br></div><p>End</p>"},
+      {"<ol><li><p>One</p></li></ol><p>End</p>", "3", "{ENTER}{ENTER}Z", "One\r\nZ\r\nEnd",
+       "<ol><li><p>One</p></li></ol><div>Z<br></div><p>End</p>"},
+      // An empty last item the list's end ends shows its line, and Enter there leaves the list.
+      {"<ol><li>A<li></ol><p>B</p>", "0", "X", "XA\r\n\r\nB", "<ol><li>XA<li></ol><p>B</p>"},
+      {"<ol><li>A<li></ol><p>B</p>", "2", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<ol><li>A</ol><div>Z<br></div><p>B</p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
+// A cell's end ends the formatting elements begun in it: a font left open in a table's cell
+// opens nowhere after the table, so that Enter in an empty last item after it leaves the list,
+// near the body's start as far into it.
+TEST(HtmlBodiesThroughTheHost, FormattingLeftOpenInACellEndsWithTheCell) {
+  const std::string list = "<ul>\n<li>One</li><li>Two</li><li></li></ul><p>End</p>";
+  const std::string left = "<ul>\n<li>One</li><li>Two</li></ul><div>Z<br></div><p>End</p>";
+  std::string paragraphs;
+  std::string paragraphsShown;
+  for (int i = 0; i < 400; ++i) {
+    paragraphs += "<p>Paragraph " + std::to_string(i) + "</p>";
+    paragraphsShown += "Paragraph " + std::to_string(i) + "\r\n";
+  }
+  // Ended by the cell's end, the caption's, and the start of the next cell.
+  for (const std::string table : {"<table><tr><td><font size=2>Name: Jo Smith</td></tr></table>",
+                                  "<table><caption><b>Names</caption><tr><td>Jo</td></tr></table>",
+                                  "<table><tr><td><i>Name<td>Jo</table>"}) {
+    const std::size_t caret = html::VisibleCharacters(table).size() + 9;  // the empty item
+    const std::size_t far = html::VisibleCharacters(paragraphs + table + list).size() -
+                            html::VisibleCharacters(table + list).size();
+    const std::string shown = html::TextFromHtml(table) + "\r\nOne\r\nTwo\r\nZ\r\nEnd";
+    ExpectKeysSaved((table + list).c_str(), std::to_string(caret).c_str(), "{ENTER}Z",
+                    shown.c_str(), (table + left).c_str());
+    ExpectKeysSaved((paragraphs + table + list).c_str(), std::to_string(far + caret).c_str(),
+                    "{ENTER}Z", (paragraphsShown + shown).c_str(),
+                    (paragraphs + table + left).c_str());
+  }
+}
+
+// Enter at a heading's end starts the new line after the heading past the empty inline
+// elements left open in it, which the heading's end closes, and past comments.
+TEST(HtmlBodiesThroughTheHost, EnterAtAHeadingsEndPassesEmptyElementsLeftOpen) {
+  const KeysAndSavedBody cases[] = {
+      {"<h1>Title<span></h1><p>x</p>", "5", "{ENTER}Z", "Title\r\nZ\r\nx",
+       "<h1>Title<span></h1><div>Z<br></div><p>x</p>"},
+      {"<h2>Title<o:p></h2><p>x</p>", "5", "{ENTER}Z", "Title\r\nZ\r\nx",
+       "<h2>Title<o:p></h2><div>Z<br></div><p>x</p>"},
+      {"<h1>Title<a name=\"t\"></h1><p>x</p>", "5", "{ENTER}Z", "Title\r\nZ\r\nx",
+       "<h1>Title<a name=\"t\"></h1><div>Z<br></div><p>x</p>"},
+      {"<H1><b>Title</b><SPAN><!-- c --></H1><p>x</p>", "5", "{ENTER}Z", "Title\r\nZ\r\nx",
+       "<H1><b>Title</b><SPAN><!-- c --></H1><div><b>Z<br></b></div><p>x</p>"},
+      {"<h1>Title<!-- c --></h1><p>x</p>", "5", "{ENTER}Z", "Title\r\nZ\r\nx",
+       "<h1>Title<!-- c --></h1><div>Z<br></div><p>x</p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // Backspace at a line's start joins the line onto the one before as editors of HTML do: the
 // line moves into the block the first line ends in and the blocks it leaves empty go, so quotes,
 // lists and headings hold what they held; where no join is wanted (a cell's start, the line
@@ -648,6 +742,37 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
   }
+}
+
+// Keys at places random bodies reach: Backspace where a second document's own tags stand before
+// the line's last <br> (they move with the line, the <br> goes); a letter after text that stands
+// among a table's rows (HTML moves that text before the table, the reading shows it after the
+// row) goes with that text; a paste of a tab and a line break where a table begins in
+// preformatted text keeps the blank after it, which alone would stay in the table.
+TEST(HtmlBodiesThroughTheHost, KeysWhereStrayTagsStandShowAsTheirEdits) {
+  const KeysAndSavedBody cases[] = {
+      {"<div>Hi</div><div>Quoted<body><br></div>", "3", "{BS}", "HiQuoted",
+       "<div>HiQuoted<body></div>"},
+      {"<html><body><p>Hi</p><p>Text</body></html><br>", "3", "{BS}", "HiText",
+       "<html><body><p>HiText</body></html></p>"},
+      {"<table><tr><td>A</td>r</table>", "3", "x", "A\trx", "<table><tr><td>A</td>rx</table>"},
+      {"<table><tr><td>A</td></tr>r<br></table>", "3", "x", "A\r\nrx",
+       "<table><tr><td>A</td></tr>rx<br></table>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+  auto mailbox = MailboxWithHtmlMail("<pre><table>x ");
+  AddTemplate(mailbox, "Tabbed", "<pre>a\tb \nc</pre>");
+  const auto sandbox = SandboxWithMailbox(mailbox);
+  const Result result =
+      RunScriptIn(sandbox, CopyTemplate("Tabbed", "cmdCopyToClipBoard") +
+                               TypeIntoTheMail("1", "^v"));
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(SavedText(SavedItem(sandbox, "Inbox", kMailSubject)), "xa\tb \r\nc ");
+  EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject),
+            "<pre><table>xa<span style=\"white-space:pre\">\t</span>b&nbsp;<br>c&nbsp;");
+  std::filesystem::remove_all(sandbox);
 }
 
 // A line Backspace moves out of a styled block keeps only what styles its letters (colour,
@@ -1036,6 +1161,45 @@ TEST(HtmlBodiesThroughTheHost, RulesGoAloneAndTextTypedAtALinksEdgeStandsOutside
   };
   for (const auto& each : selections) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, "Q", each.text, each.body);
+  }
+}
+
+// Text typed at a link's edge stands outside it however the caret came there: after a blank
+// typed just before the link, every letter after it too, and Enter; white space in the link
+// beside the edge that showed nothing goes, as it would show otherwise. Where what stands
+// before the link's end tag shows nothing, text typed after its last letter stands after it;
+// where it shows (a line break, preformatted white space), the text stays in the link.
+TEST(HtmlBodiesThroughTheHost, TextTypedJustOutsideALinkStandsOutsideItAsTyped) {
+  const KeysAndSavedBody cases[] = {
+      // Before the link.
+      {"<div>Call<a href=\"tel:5\">555</a></div>", "4", " x", "Call x555",
+       "<div>Call x<a href=\"tel:5\">555</a></div>"},
+      {"<div>Call<a href=\"tel:5\">555</a></div>", "4", " xy", "Call xy555",
+       "<div>Call xy<a href=\"tel:5\">555</a></div>"},
+      {"<p>Monday<a href=\"#fn1\"><sup>1</sup></a> by</p>", "6", " {ENTER}x",
+       "Monday \r\nx1 by", "<p>Monday&nbsp;<br>x<a href=\"#fn1\"><sup>1</sup></a> by</p>"},
+      {"<p>Go: <a href=\"http://x/\"> Link</a></p>", "4", "Q", "Go: QLink",
+       "<p>Go: Q<a href=\"http://x/\">Link</a></p>"},
+      {"<p>Go: <a href=\"http://x/\"><b> Link</b></a></p>", "4", "QR", "Go: QRLink",
+       "<p>Go: QR<a href=\"http://x/\"><b>Link</b></a></p>"},
+      // After it.
+      {"<p><a href=\"http://x/\">A </a></p>", "1", "Q", "AQ",
+       "<p><a href=\"http://x/\">A</a>Q</p>"},
+      {"<p><a href=\"http://x/\">A\n</a></p><p>B</p>", "1", "QR", "AQR\r\nB",
+       "<p><a href=\"http://x/\">A</a>QR</p><p>B</p>"},
+      {"<p><a href=\"http://x/\">A&#13;</a></p>", "1", "Q", "AQ",
+       "<p><a href=\"http://x/\">A</a>Q</p>"},
+      {"<p><a href=\"http://x/\">A<span></span></a></p>", "1", "Q", "AQ",
+       "<p><a href=\"http://x/\">A<span></span></a>Q</p>"},
+      {"<p><b><a href=\"http://x/\">A<o:p></o:p></a></b></p>", "1", "Q", "AQ",
+       "<p><b><a href=\"http://x/\">A<o:p></o:p></a>Q</b></p>"},
+      {"<p><a href=\"http://x/\">A<br></a>B</p>", "1", "Q", "AQ\r\nB",
+       "<p><a href=\"http://x/\">AQ<br></a>B</p>"},
+      {"<pre><a href=\"http://x/\">A </a></pre>", "1", "Q", "AQ ",
+       "<pre><a href=\"http://x/\">AQ </a></pre>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
   }
 }
 

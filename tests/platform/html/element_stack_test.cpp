@@ -89,6 +89,15 @@ TEST(HtmlElementStack, ElementsOpenAtAnOffsetAsHtmlHoldsThem) {
       {"<td>A<tr>B</td>|", ""},
       {"<table><tr><td>A</td></tr></table><td>|", ""},
       {"<table><tr><table>|", "table"},
+      // A formatting element left open in a cell, a caption or an object ends with it, whether
+      // its end tag or the next cell's start ends it; one begun before stays open.
+      {"<table><tr><td><font size=2>A</td></tr></table>B|", ""},
+      {"<table><tr><td><b>A<td>B|", "table tbody tr td"},
+      {"<table><tr><td><b>A</table>B|", ""},
+      {"<table><caption><i>A</caption><tr><td>B</table>C|", ""},
+      {"<object><u>A</object>B|", ""},
+      {"<p><b>A<object><i>B</object>C|", "p b"},
+      {"<b><table><tr><td><i>A</table>B|", "b"},
       // Upper case, attributes and comments: a tag in a comment or an attribute is no tag.
       {"<DIV CLASS=x><P>A|", "div p"},
       {"<div><!-- <p> -->A|", "div"},
@@ -201,7 +210,7 @@ TEST(HtmlElementStack, AgreesWithATreeBuiltByHtmlsRules) {
   constexpr std::string_view kTags[] = {
       "div", "p",  "blockquote", "ul", "ol", "li", "dl", "dt", "dd", "h1", "h2", "pre",
       "table", "tr", "td", "th", "tbody", "b", "i", "span", "font", "a", "u", "hr", "br",
-      "center", "address", "DIV", "P", "LI", "B"};
+      "center", "address", "caption", "object", "DIV", "P", "LI", "B"};
   std::mt19937 random(58);
   std::size_t judged = 0;
   for (int body = 0; body < 3000; ++body) {

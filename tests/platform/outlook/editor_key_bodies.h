@@ -5,7 +5,7 @@
 // after an inline start tag, lists and quotes whose end tags were left out, inline elements
 // around a line's end, rules (<hr>) between paragraphs, after a heading, in a forwarded
 // header's lines and written in other forms, among white space and comments, links and headings
-// that end lines, mails that end in a font and a <br> (upper-case tags too), blocks that hold
+// that end lines, links with white space or empty elements at their edges, mails that end in a font and a <br> (upper-case tags too), blocks that hold
 // nothing that shows (no line of their own) beside those holding a <br> or a hard blank, list
 // items (empty ones too) and headings whose text empty elements follow, carriage returns written
 // as references at lines' edges, blocks styled by their boxes. Shared
@@ -44,6 +44,11 @@ inline constexpr const char* kBodies[] = {
     "<p><a href=\"http://x/\">Link</a></p><P><FONT face=\"Arial\"><A HREF=\"http://y/\">Y</A></FONT>"
     "</P><div><a href=\"http://z/\"><span style=\"color:blue\">Z</span></a><br>B</div>"
     "<p><a href=\"http://w/\">W<br></a></p>",
+    // Links whose edges white space or empty elements stand beside, where typed text stands
+    // outside the link.
+    "<p>Call<a href=\"tel:5\">555</a> Go: <a href=\"http://x/\"> Link</a> <a href=\"y\">A </a>"
+    "<a href=\"#\"><b>B&#13;<span></span></b></a></p><p>Monday<a href=\"#fn1\"><sup>1</sup></a>"
+    " by <a href=\"z\">C\n</a></p><div><a href=\"w\">D<o:p></o:p></a><br>E</div>",
     "<h1>Head</h1><div><H2><font face=\"Arial\" size=\"2\" color=\"red\">Sub</font></H2></div>"
     "<blockquote><h3><span style=\"font-family:Arial\">Q</span></h3></blockquote>"
     "<table><tr><td><h4><a href=\"http://x/\">T</a></h4></td><td><h5>C<br>D</h5></td></tr></table>"

@@ -288,6 +288,43 @@ TEST_F(OutlookEditor, KeyAfterKeyMatchesPlacingTheCaretBeforeEachKey) {
   }
 }
 
+// At a link's edges too, where typed text stands outside the link: blanks, letters and
+// Backspace typed one after another at every caret leave the body and the caret as with the
+// caret placed afresh before each key.
+TEST_F(OutlookEditor, KeyAfterKeyAtALinksEdgesMatchesPlacingTheCaretBeforeEachKey) {
+  const std::string start =
+      "<p>Call<a href=\"tel:5\">555</a> Go: <a href=\"http://x/\"> Link</a> <a href=\"y\">A "
+      "</a><a href=\"#\"><b>B&#13;<span></span></b></a></p><p>Monday<a href=\"#fn1\"><sup>1"
+      "</sup></a> by <a href=\"z\">C\n</a></p>";
+  const std::vector<std::vector<std::string>> sequences = {
+      {" ", "x", "y"}, {"x", " ", "y"}, {" ", " ", "x"}, {"\b", " ", "x"}, {" ", "\b", "x"}};
+  const long count = static_cast<long>(html::VisibleCharacters(start).size());
+  for (long caret = 0; caret <= count; ++caret) {
+    for (const auto& keys : sequences) {
+      SCOPED_TRACE(caret);
+      const auto mail = outlook.AddMail(templates, "Link");
+      mail->SetHTMLBody(start);
+      memory::Editor typed(mail);
+      memory::Editor placed(mail);
+      typed.SetCaret(caret);
+      placed.SetCaret(caret);
+      for (const std::string& key : keys) {
+        placed.SetCaret(placed.Caret());
+        for (memory::Editor* editor : {&typed, &placed}) {
+          if (key == "\b") {
+            editor->Backspace();
+          } else {
+            editor->Type(key);
+          }
+        }
+        ASSERT_EQ(typed.Text(EditorField::Body), placed.Text(EditorField::Body)) << key;
+        ASSERT_EQ(typed.Caret(), placed.Caret()) << key;
+      }
+      mail->Delete();
+    }
+  }
+}
+
 // The caret counts exactly the characters the preview shows: typed at any caret position of an
 // HTML body, one key at a time, text shows in the preview at that position, never inside a
 // script, a style sheet, a comment or a title, and never apart from the line or cell the caret

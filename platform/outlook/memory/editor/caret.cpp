@@ -152,6 +152,7 @@ bool CaretSpot::PlaceByOneReading(std::string_view text, std::size_t position) {
   base_ = anchors_.front().index;
   before_.assign(tail.begin() + static_cast<std::ptrdiff_t>(base_ - first),
                  tail.begin() + static_cast<std::ptrdiff_t>(anchors_.back().index - first));
+  NoteLineStarts(0);
   return PlaceFromAnchor(text, position);
 }
 
@@ -187,6 +188,7 @@ void CaretSpot::PlaceReadingWhole(std::string_view text, bool html, std::size_t 
     reader_.Read(text, offset_, before_);
     resumable_ = reader_.Resumable() && reader_.Offset() == offset_ && before_.size() == position &&
                  (position == 0 || before_.back().offset == characters[position - 1].offset);
+    if (resumable_) NoteLineStarts(0);
   }
   if (!resumable_ || !html) {
     anchors_.clear();
@@ -229,17 +231,55 @@ void CaretSpot::AddAnchors(std::string_view text) {
       return;
     }
     anchors_.push_back(std::move(next));
-    // The oldest goes, and the characters before the one that is oldest now once they are as
-    // many as those after it: each character is moved about once, not once for each anchor.
-    if (anchors_.size() > kMostAnchors) {
-      anchors_.erase(anchors_.begin());
-      const std::size_t dropped = anchors_.front().index - base_;
-      if (2 * dropped > before_.size()) {
-        before_.erase(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(dropped));
-        base_ = anchors_.front().index;
-      }
-    }
+    NoteLineStarts(anchors_.size() - 1);
+    DropOldestAnchors();
   }
+}
+
+void CaretSpot::DropOldestAnchors() {
+  // The oldest go once they are as many as those kept, and the characters before the one that
+  // is oldest now once they are as many as those after it: each anchor and character is moved
+  // about once, not once for each anchor added (a key adds one).
+  if (anchors_.size() <= 2 * kMostAnchors) return;
+  anchors_.erase(anchors_.begin(),
+                 anchors_.begin() + static_cast<std::ptrdiff_t>(anchors_.size() - kMostAnchors));
+  const std::size_t dropped = anchors_.front().index - base_;
+  if (2 * dropped > before_.size()) {
+    before_.erase(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(dropped));
+    base_ = anchors_.front().index;
+  }
+}
+
+void CaretSpot::NoteLineStarts(std::size_t from) {
+  for (std::size_t k = from; k < anchors_.size(); ++k) {
+    std::optional<std::size_t> lineStart;
+    std::size_t i = base_;
+    if (k > 0) {
+      lineStart = anchors_[k - 1].lineStart;
+      i = std::max(i, anchors_[k - 1].index);
+    }
+    for (const std::size_t end = std::min(anchors_[k].index, Position()); i < end; ++i) {
+      if (CharacterAt(i).madeByMarkup) lineStart = i;
+    }
+    anchors_[k].lineStart = lineStart;
+  }
+}
+
+std::size_t CaretSpot::LineStart() const {
+  // The characters after the last anchor that stands before the caret, then what that anchor
+  // noted of those before it.
+  auto anchor = anchors_.rbegin();
+  while (anchor != anchors_.rend() && (anchor->index > Position() || anchor->index < base_)) {
+    ++anchor;
+  }
+  const std::size_t noted = anchor == anchors_.rend() ? base_ : anchor->index;
+  for (std::size_t i = Position(); i-- > noted;) {
+    if (CharacterAt(i).madeByMarkup) return i;
+  }
+  if (anchor != anchors_.rend() && anchor->lineStart && *anchor->lineStart >= base_) {
+    return *anchor->lineStart;
+  }
+  return SIZE_MAX;
 }
 
 void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
@@ -262,6 +302,8 @@ void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrd
       anchors_.pop_back();
     }
     anchors_.push_back({Position(), reader_});
+    NoteLineStarts(anchors_.size() - 1);
+    DropOldestAnchors();
   }
   contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
   if (!placed_ || !html_ || !PlaceFromAnchor(text, position)) Place(text, html_, position);
@@ -331,7 +373,8 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
     }
   }
   // At a link's edge typed text stands outside the link (link_edge.h).
-  if (const std::size_t edge = OutsideLinkEdge(text, atFrom.Tokens(), from, offset);
+  const std::size_t next = window.size() > count ? window[count].offset : contentEnd_;
+  if (const std::size_t edge = OutsideLinkEdge(text, atFrom.Tokens(), from, offset, next);
       edge != offset) {
     if (edge < offset) at = atFrom;
     at.Read(text, edge, read, anchorIndex);
@@ -353,22 +396,10 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
 
 KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromLineStart,
                                   LongLine longLine) const {
-  // The line starts at the last line break or tab a tag made before the caret.
-  std::size_t atMost = SIZE_MAX;
-  if (fromLineStart) {
-    for (std::size_t i = before_.size(); i-- > 0;) {
-      if (before_[i].madeByMarkup) {
-        atMost = base_ + i;
-        break;
-      }
-    }
-  }
-  const Anchor* nearest = NearestAnchor(atMost);
-  if (!placed_ || !html_ || !resumable_ || nearest == nullptr) {
-    KeyPlace whole = WholeBodyPlace(text, Position());
-    whole.insertAt = offset_;
-    return whole;
-  }
+  if (!placed_ || !html_ || !resumable_) return WholeBodyAtCaret(text);
+  // Enter's line starts at the last line break or tab a tag made before the caret.
+  const Anchor* nearest = NearestAnchor(fromLineStart ? LineStart() : SIZE_MAX);
+  if (nearest == nullptr) return WholeBodyAtCaret(text);
   KeyPlace place;
   place.start = nearest->reading;
   place.first = nearest->index;
@@ -376,21 +407,39 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromL
   place.insertAt = offset_;
   place.contentStart = contentStart_;
   place.contentEnd = contentEnd_;
-  // The characters up to the caret, as the kept reading knows them, then read on from it past
-  // the caret to a letter, to which the check of any way reads, and where asked through the line
-  // that follows and a letter beyond, which a join moves. A Backspace inside a line joins
-  // nothing: the letter after the caret is enough (the stray bytes of UTF-8 that one before the
-  // caret may join stand in the same run of text, which the reading takes whole); nor does one
-  // after a line break of the text's own that no tag follows, which it takes away.
+  // The characters up to the caret, as the kept reading knows them, then those read on past it.
   place.characters.assign(before_.begin() + static_cast<std::ptrdiff_t>(nearest->index - base_),
                           before_.end());
-  const bool afterLineBreak = !before_.empty() && before_.back().text == kLineBreak;
-  std::optional<bool> throughNextLine;
-  if (reach != Reach::kBackspace || !afterLineBreak) {
-    throughNextLine = reach == Reach::kThroughNextLine;
-  } else if (before_.back().madeByMarkup) {
-    throughNextLine = true;
+  if (!ReadPastCaret(text, place, ThroughNextLine(reach), longLine) ||
+      place.characters.size() < place.caret ||
+      (place.caret > 0 && place.characters[place.caret - 1].offset != before_.back().offset)) {
+    return WholeBodyAtCaret(text);
   }
+  return place;
+}
+
+KeyPlace CaretSpot::WholeBodyAtCaret(std::string_view text) const {
+  KeyPlace whole = WholeBodyPlace(text, Position());
+  whole.insertAt = offset_;
+  return whole;
+}
+
+std::optional<bool> CaretSpot::ThroughNextLine(Reach reach) const {
+  // A Backspace inside a line joins nothing: the letter after the caret is enough (the stray
+  // bytes of UTF-8 that one before the caret may join stand in the same run of text, which the
+  // reading takes whole); nor does one after a line break of the text's own that no tag
+  // follows, which it takes away. Which of the two it is shows once the letter after is read.
+  const bool afterLineBreak = !before_.empty() && before_.back().text == kLineBreak;
+  if (reach != Reach::kBackspace || !afterLineBreak) return reach == Reach::kThroughNextLine;
+  if (before_.back().madeByMarkup) return true;
+  return std::nullopt;
+}
+
+bool CaretSpot::ReadPastCaret(std::string_view text, KeyPlace& place,
+                              std::optional<bool> throughNextLine, LongLine longLine) const {
+  // Read on from the kept reading past the caret to a letter, to which the check of any way
+  // reads, and where asked through the line that follows and a letter beyond, which a join
+  // moves.
   std::size_t scanned = place.caret;
   std::optional<std::size_t> lineBreak;
   bool tooFar = false;
@@ -425,27 +474,19 @@ KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromL
     tooFar = !skipping && reading.Offset() > offset_ + kNeighbourhoodReach;
     return tooFar;
   };
-  bool enough = false;
-  if (skipping) {
-    const html::VisibleTextReader::Stop stop =
-        reading.ReadDroppingMiddle(text, contentEnd_, place.characters, keepFirst, kKeptLineEnd,
-                                   skipped, enoughRead, nearest->index);
-    enough = stop == html::VisibleTextReader::Stop::kEnough;
-    // Where the letters could not be skipped so, or raw text was among them, the whole body is
-    // read, as a line read whole too far would be.
-    tooFar = stop == html::VisibleTextReader::Stop::kListTooShort || (rawText && skipped > 0);
-    if (skipped > 0) place.skipped = {keepFirst, skipped};
-  } else {
-    enough = reading.ReadUntil(text, contentEnd_, place.characters, enoughRead, nearest->index);
+  if (!skipping) {
+    place.toTheEnd =
+        !reading.ReadUntil(text, contentEnd_, place.characters, enoughRead, place.first);
+    return !tooFar;
   }
-  place.toTheEnd = !enough;
-  if (tooFar || place.characters.size() < place.caret ||
-      (place.caret > 0 && place.characters[place.caret - 1].offset != before_.back().offset)) {
-    KeyPlace whole = WholeBodyPlace(text, Position());
-    whole.insertAt = offset_;
-    return whole;
-  }
-  return place;
+  const html::VisibleTextReader::Stop stop =
+      reading.ReadDroppingMiddle(text, contentEnd_, place.characters, keepFirst, kKeptLineEnd,
+                                 skipped, enoughRead, place.first);
+  place.toTheEnd = stop != html::VisibleTextReader::Stop::kEnough;
+  if (skipped > 0) place.skipped = {keepFirst, skipped};
+  // Where the letters could not be skipped so, or raw text was among them, the whole body is
+  // read, as a line read whole too far would be.
+  return stop != html::VisibleTextReader::Stop::kListTooShort && !(rawText && skipped > 0);
 }
 
 void CaretSpot::PlaceBefore(std::string_view text, std::size_t end) {
@@ -507,6 +548,11 @@ bool CaretSpot::Unsettled(std::string_view text, std::size_t offset) const {
     const std::size_t lastEnd = before_.back().offset + before_.back().length;
     if (lastEnd <= offset && LeavesTheCellsBetween(text, lastEnd, offset)) return true;
     if (reader_.AmongTableRows()) return true;
+    // At a link's edge white space that showed nothing would show beside typed text: the checked
+    // path takes it away.
+    if (!WhiteSpaceAtLinkEdge(text, lastEnd, offset, IsLetter(before_.back())).empty()) {
+      return true;
+    }
     // Otherwise only a "<", a name's letters or an "&#" with a few digits lie within reach of
     // what comes after: looked for over no more than that, so a key costs the same however long
     // a run of digits stands before it.
@@ -575,6 +621,19 @@ void CaretSpot::FollowToNextCharacter(std::string_view text) {
       !TypesRightAfterLineBreak(text, before_.back(), &*ahead.first)) {
     if (!ahead.readerBeforeNext || !ahead.readerBeforeNext->Resumable()) {
       return PlaceBefore(text, end);
+    }
+    // Before a link's first letter typed text stands before the link (link_edge.h).
+    const std::size_t next = ahead.readerBeforeNext->Offset();
+    if (const std::size_t edge =
+            next > end ? OutsideLinkEdge(text, reader_.Tokens(), end, next, next) : next;
+        edge < next) {
+      const std::size_t count = before_.size();
+      reader_.Read(text, edge, before_, base_);
+      if (before_.size() != count || !reader_.Resumable() || reader_.Offset() != edge) {
+        return PlaceBefore(text, end);
+      }
+      offset_ = edge;
+      return;
     }
     reader_ = std::move(*ahead.readerBeforeNext);
     offset_ = reader_.Offset();

@@ -136,6 +136,14 @@ class CaretSpot {
   bool InsertKept(std::string& text, std::string_view source);
   // Whether an edit at offset could change how the text before it reads.
   bool Unsettled(std::string_view text, std::size_t offset) const;
+  // The steps of Neighbourhood: the place of every character of the body, where the kept
+  // reading cannot serve; whether the place reaches through the line after the caret (none
+  // where the tags after a Backspace's line break tell); the reading on past the caret, false
+  // where it went too far or could not skip a long line's letters (the whole body is read then).
+  KeyPlace WholeBodyAtCaret(std::string_view text) const;
+  std::optional<bool> ThroughNextLine(Reach reach) const;
+  bool ReadPastCaret(std::string_view text, KeyPlace& place, std::optional<bool> throughNextLine,
+                     LongLine longLine) const;
   // Places the caret after what lies before `end`, by a scan of the whole field.
   void PlaceBefore(std::string_view text, std::size_t end);
   // After text put in at the caret (its offset now just past it): where what is typed next
@@ -166,6 +174,10 @@ class CaretSpot {
   struct Anchor {
     std::size_t index;
     html::VisibleTextReader reading;
+    // The number of the last character before it that a tag made (a block's line break, a
+    // cell's tab), where one was kept; one below base_ is kept no more. Noted as the anchor is
+    // added, so that Enter finds its line's start without looking through every character.
+    std::optional<std::size_t> lineStart = std::nullopt;
   };
   std::vector<Anchor> anchors_;
   // The characters before this one were looked at for the next anchor and none would do.
@@ -177,6 +189,14 @@ class CaretSpot {
   void AddAnchors(std::string_view text);
   // Drops the anchors that stand after `count` characters.
   void DropAnchorsAfter(std::size_t count);
+  // Drops the oldest anchors past the most kept, and the characters before them once those are
+  // many.
+  void DropOldestAnchors();
+  // Notes each anchor's lineStart from the one numbered `from` on, each from the one before.
+  void NoteLineStarts(std::size_t from);
+  // The number of the last character before the caret that a tag made, SIZE_MAX where none is
+  // kept.
+  std::size_t LineStart() const;
 };
 
 }  // namespace outlook::memory

@@ -325,7 +325,9 @@ class LineJoin {
     for (html::Token token = ahead.Next(html_, place_.contentEnd);
          token.kind != html::TokenKind::kEnd; token = ahead.Next(html_, place_.contentEnd)) {
       const CopiedToken piece{token.kind, token.begin, token.end, std::string(token.name), {}};
-      if (BreaksLine(piece)) {
+      // The document's own tags in the body (a second document's) end no line: they move with
+      // it (LineToMove).
+      if (BreaksLine(piece) && !IsDocumentsOwn(piece.Element())) {
         // A <br> that ends the last line shows nothing; once the line is gone it would hold
         // an empty one.
         line_.end = token.begin;

@@ -37,16 +37,16 @@ bool InRawText(const html::Tokenizer& tokens) {
 }  // namespace
 
 std::size_t OutsideLinkEdge(std::string_view html, html::Tokenizer tokens, std::size_t from,
-                            std::size_t offset) {
+                            std::size_t offset, std::size_t next) {
   if (InRawText(tokens)) return offset;
   if (offset == from) {
-    // After the link's last letter: past its end tag, and the end tags of what it holds.
+    // After the link's last letter: past its end tag, and what it holds that shows nothing.
     for (html::Token token = tokens.Next(html, html.size()); token.kind != html::TokenKind::kEnd;
          token = tokens.Next(html, html.size())) {
-      if (token.kind == html::TokenKind::kComment) continue;
+      if (token.kind == html::TokenKind::kComment || html::IsWhiteSpace(token)) continue;
       const TagRead tag = Read(token);
-      if (!tag.tag || !tag.endTag || !tag.inlineElement) break;
-      if (tag.name == "a") return token.end;
+      if (!tag.tag || !tag.inlineElement || (!tag.endTag && tag.name == "a")) break;
+      if (tag.endTag && tag.name == "a") return token.end <= next ? token.end : offset;
     }
     return offset;
   }
@@ -63,6 +63,34 @@ std::size_t OutsideLinkEdge(std::string_view html, html::Tokenizer tokens, std::
     linkStart = offset;  // what shows, or ends or begins a block, stands between
   }
   return linkStart;
+}
+
+Changes WhiteSpaceAtLinkEdge(std::string_view html, std::size_t from, std::size_t offset,
+                             bool afterLetter) {
+  Changes gone;
+  html::Tokenizer tokens(afterLetter ? from : offset);
+  if (afterLetter) {
+    // Past a letter typed text goes elsewhere only past a link's end.
+    for (html::Token token = tokens.Next(html, offset); token.kind != html::TokenKind::kEnd;
+         token = tokens.Next(html, offset)) {
+      if (html::IsWhiteSpace(token)) gone.push_back({token.begin, token.end, {}});
+    }
+    return gone;
+  }
+  // At a link's start tag: the white space after it, among those of what the link holds.
+  bool inLink = false;
+  for (html::Token token = tokens.Next(html, html.size()); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, html.size())) {
+    if (token.kind == html::TokenKind::kComment) continue;
+    if (html::IsWhiteSpace(token) && inLink) {
+      gone.push_back({token.begin, token.end, {}});
+      continue;
+    }
+    const TagRead tag = Read(token);
+    if (!tag.tag || tag.endTag || !tag.inlineElement) break;
+    inLink = inLink || tag.name == "a";
+  }
+  return gone;
 }
 
 std::optional<std::size_t> LinkEndTagAfter(std::string_view html, std::size_t first) {

@@ -40,6 +40,11 @@ std::optional<Change> StrayMarkupMend(std::string_view html,
   return std::nullopt;
 }
 
+// A blank that preformatted text keeps as written.
+bool IsKeptBlank(const VisibleCharacter& character) {
+  return character.text == " " && !character.blank && !character.madeByMarkup;
+}
+
 }  // namespace
 
 std::optional<Change> LineBreakAfterPreformattedStart(std::string_view html, std::size_t offset) {
@@ -84,6 +89,11 @@ Mends MendsAt(std::string_view html, const std::vector<VisibleCharacter>& charac
   }
   if (mending >= kBlankAfterHard && sides.after && characters[*sides.after].blank) {
     mends.last = BlankWhiteSpace(html, characters, *sides.after, kHardBlank);
+  } else if (mending >= kBlankAfterHard && sides.after && IsKeptBlank(characters[*sides.after])) {
+    // Preformatted, where a line break typed before it leaves it white space alone among a
+    // table's rows (which HTML does not move out of the table, where it shows nothing).
+    const VisibleCharacter& blank = characters[*sides.after];
+    mends.last.push_back({blank.offset, EndOf(blank), kHardBlank});
   }
   if (blankBeforeHard) {
     const Changes blank = BlankWhiteSpace(html, characters, *sides.before, kHardBlank);

@@ -13,9 +13,8 @@ namespace outlook::memory {
 
 namespace {
 
-bool IsList(std::string_view name) {
-  return name == "ul" || name == "ol" || name == "menu" || name == "dir";
-}
+// How many of the elements a block stands in OpenInBlockAt keeps: a paragraph's item and list.
+constexpr std::size_t kAroundKept = 2;
 
 // A tag's name without the "/" of an end tag.
 std::string_view NameOf(const html::Token& tag) {
@@ -77,17 +76,21 @@ std::optional<std::size_t> ListStartedRightBefore(std::string_view html, std::si
   for (html::Token token = tokens.Next(html, itemStart); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, itemStart)) {
     if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
-    const bool listTag = token.kind == html::TokenKind::kTag && IsList(token.name);
+    const bool listTag = token.kind == html::TokenKind::kTag && html::IsList(token.name);
     listStart = listTag ? std::optional<std::size_t>(token.begin) : std::nullopt;
   }
   return listStart;
+}
+
+bool IsHeadingBlock(const OpenInBlock& open) {
+  return html::IsHeading(open.block);
 }
 
 }  // namespace
 
 std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offset,
                                          const html::VisibleTextReader& near,
-                                         bool (*wanted)(std::string_view block)) {
+                                         bool (*wanted)(const OpenInBlock& open)) {
   // The innermost block open at the offset, read from the caret's reading, which knows the
   // blocks open where it stands, so that what lies before it is not read.
   const html::ElementStack around = html::ElementStack::At(html, offset, near);
@@ -96,14 +99,14 @@ std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offs
   for (std::size_t i = 0; i < elements.size(); ++i) {
     if (IsBlockOrTablePart(elements[i].name)) innermost = i;
   }
-  if (!innermost || !wanted(elements[*innermost].name)) return std::nullopt;
+  if (!innermost) return std::nullopt;
   OpenInBlock open;
   open.block = elements[*innermost].name;
   open.blockStart = elements[*innermost].begin;
-  if (*innermost > 0) {
-    open.around = elements[*innermost - 1].name;
-    open.aroundStart = elements[*innermost - 1].begin;
+  for (std::size_t i = *innermost; i-- > 0 && open.around.size() < kAroundKept;) {
+    open.around.push_back({std::string(elements[i].name), elements[i].begin});
   }
+  if (!wanted(open)) return std::nullopt;
 
   // Its inline elements, read from its start tag on, as HTML holds them open. Where another
   // block's tag stands after its start tag (a block it holds, ended), the caret's line is no
@@ -159,11 +162,12 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
       if (!html::IsVoid(name)) emptyOnes.emplace_back(name);
       continue;
     }
-    if (!emptyOnes.empty()) {
-      if (emptyOnes.back() != name) break;
+    if (!emptyOnes.empty() && emptyOnes.back() == name) {
       emptyOnes.pop_back();
       continue;
     }
+    // A heading's end closes the empty elements left open in it.
+    if (!emptyOnes.empty() && !html::IsHeading(name)) break;
     if (html::IsHeading(name)) {
       headingEnd = token.end;
       break;
@@ -172,9 +176,7 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
     inlineEnds.emplace_back(name);
     if (name == "a" && !linkEnd) linkEnd = token.end;
   }
-  const auto heading = headingEnd && emptyOnes.empty()
-                           ? OpenInBlockAt(html, from, near, html::IsHeading)
-                           : std::nullopt;
+  const auto heading = headingEnd ? OpenInBlockAt(html, from, near, IsHeadingBlock) : std::nullopt;
   if (heading) {
     // The heading's inline elements that end with its text, found open at the text's end, in
     // their order (an element left open that the heading's end closes without its end tag HTML
@@ -196,94 +198,159 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
   return std::nullopt;
 }
 
-std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t offset,
-                                                   std::size_t contentEnd,
-                                                   const html::VisibleTextReader& near) {
-  std::optional<OpenInBlock> item =
-      OpenInBlockAt(html, offset, near, [](std::string_view block) { return block == "li"; });
-  if (!item) return std::nullopt;
-  OpenInBlock& open = *item;
-  const std::vector<OpenInline>& inlines = open.inlines;
-  const bool shownBefore = open.showsSinceBlock;
-  const std::size_t itemTagEnd = [&] {
-    html::Tokenizer tag(open.blockStart);
-    return tag.Next(html, contentEnd).end;
-  }();
-  const std::string itemStart(html.substr(open.blockStart, itemTagEnd - open.blockStart));
+namespace {
 
-  // The end tags of the caret's inline elements that follow it at once: the item splits past
-  // them, and the elements they close are opened again in the new item.
-  std::size_t at = offset;
+// The list item the caret stands in, right in it or in a paragraph right in it (as block
+// editors write an item), and the list around it.
+struct ItemAtCaret {
+  OpenInBlock open;  // the innermost block there: the item or its paragraph
+  std::size_t itemStart = 0;
+  std::string itemStartTag;
+  std::string paragraphStartTag;  // empty where the caret stands right in the item
+  std::optional<Enclosing> list;  // the element around the item, where one is
+  bool InParagraph() const { return !paragraphStartTag.empty(); }
+};
+
+bool IsItemOrItsParagraph(const OpenInBlock& open) {
+  return open.block == "li" ||
+         (open.block == "p" && !open.around.empty() && open.around.front().name == "li");
+}
+
+std::string StartTagAt(std::string_view html, std::size_t begin, std::size_t contentEnd) {
+  html::Tokenizer tag(begin);
+  return std::string(html.substr(begin, tag.Next(html, contentEnd).end - begin));
+}
+
+std::optional<ItemAtCaret> ItemAt(std::string_view html, std::size_t offset, std::size_t contentEnd,
+                                  const html::VisibleTextReader& near) {
+  std::optional<OpenInBlock> open = OpenInBlockAt(html, offset, near, IsItemOrItsParagraph);
+  if (!open) return std::nullopt;
+  ItemAtCaret item;
+  const bool inParagraph = open->block == "p";
+  item.itemStart = inParagraph ? open->around.front().begin : open->blockStart;
+  item.itemStartTag = StartTagAt(html, item.itemStart, contentEnd);
+  if (inParagraph) item.paragraphStartTag = StartTagAt(html, open->blockStart, contentEnd);
+  const std::size_t listAt = inParagraph ? 1 : 0;
+  if (open->around.size() > listAt) item.list = open->around[listAt];
+  item.open = std::move(*open);
+  return item;
+}
+
+// What follows the caret in its item.
+struct AfterCaret {
+  // Past the end tags of the caret's inline elements that follow it at once, and comments: the
+  // item splits there, and the elements they close open again in the new item.
+  std::size_t at = 0;
   std::size_t closedAfter = 0;
-  // Whether the item shows nothing after the caret either (a <br> that holds its empty line
-  // aside), and the list ends after it: where its end stands and where the list's end tag ends.
+  bool showsAfter = false;  // something shows after the caret in its item or paragraph
+  // Where nothing shows in the item after the caret (a <br> that holds an empty item's line
+  // aside) and its list ends after it: where its end stands and where the list's end tag ends.
   std::optional<std::size_t> itemEnd;
   std::optional<std::size_t> listEnd;
+};
+
+AfterCaret ReadAfterCaret(std::string_view html, std::size_t offset, std::size_t contentEnd,
+                          const ItemAtCaret& item) {
+  const std::vector<OpenInline>& inlines = item.open.inlines;
+  AfterCaret after;
+  after.at = offset;
   bool passingEndTags = true;
-  bool showsAfter = false;  // something in the item after the caret shows
-  html::Tokenizer after(offset);
-  for (html::Token token = after.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
-       token = after.Next(html, contentEnd)) {
+  bool blockOpen = true;  // the caret's block, the item or its paragraph
+  html::Tokenizer tokens(offset);
+  for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, contentEnd)) {
     const bool tag = token.kind == html::TokenKind::kTag;
     const bool endTag = tag && token.name.starts_with('/');
     const std::string_view name = tag ? NameOf(token) : std::string_view();
-    if (passingEndTags && endTag && closedAfter < inlines.size() &&
-        inlines[inlines.size() - 1 - closedAfter].name == name) {
-      ++closedAfter;
-      at = token.end;
+    if (passingEndTags && endTag && after.closedAfter < inlines.size() &&
+        inlines[inlines.size() - 1 - after.closedAfter].name == name) {
+      ++after.closedAfter;
+      after.at = token.end;
       continue;
     }
     if (passingEndTags && token.kind == html::TokenKind::kComment) {
-      at = token.end;
+      after.at = token.end;
       continue;
     }
     passingEndTags = false;
-    // A <br> that holds an empty item's line.
-    if (tag && name == "br" && !shownBefore && !itemEnd) continue;
+    // A <br> that holds an empty block's line.
+    if (tag && name == "br" && !item.open.showsSinceBlock && blockOpen) continue;
     if (Shows(token)) {
-      showsAfter = !itemEnd;
+      after.showsAfter = blockOpen;
       break;
     }
     if (!tag) continue;
-    if (endTag && name == "li" && !itemEnd) {
-      itemEnd = token.end;
+    if (endTag && name == "p" && item.InParagraph() && blockOpen) {
+      blockOpen = false;
       continue;
     }
-    if (endTag && IsList(name)) {
+    if (endTag && name == "li" && !after.itemEnd) {
+      after.itemEnd = token.end;
+      blockOpen = false;
+      continue;
+    }
+    if (endTag && html::IsList(name)) {
       // Only the end tag of the list around the item ends its list: HTML passes over another
       // list's where none is open, and an item in no list (<li> in a division) splits as any
       // other, as browsers split it.
-      if (name != open.around) continue;
-      if (!itemEnd) itemEnd = token.begin;
-      listEnd = token.end;
+      if (!item.list || name != item.list->name) continue;
+      if (!after.itemEnd) after.itemEnd = token.begin;
+      after.listEnd = token.end;
+      blockOpen = false;
     }
     if (IsBlockOrTablePart(name)) break;
   }
+  return after;
+}
 
-  if (listEnd && !shownBefore) {
-    // An empty last item: the new line leaves the list, in a block of body text after it. Where
-    // it is the list's only item, the list goes with it, as it would hold nothing.
-    if (const auto listStart =
-            open.aroundStart ? ListStartedRightBefore(html, *open.aroundStart, open.blockStart)
-                             : std::nullopt) {
-      itemEnd = *listEnd;
-      open.blockStart = *listStart;
-    }
-    const std::size_t kept = LinkAmong(inlines);
-    NewLinePlace place = PlaceAt(*listEnd, "<div>" + StartTags(inlines, 0, kept),
-                                 EndTags(inlines, 0, kept) + "</div>");
-    place.takenAway = std::pair(open.blockStart, *itemEnd);
-    return place;
+// Whether anything shows in [from, to).
+bool ShowsBetween(std::string_view html, std::size_t from, std::size_t to) {
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (Shows(token)) return true;
   }
-  // The item splits: the elements still open where it splits close before the item's end and
-  // open again in the new item, the text after the caret keeping them; those that ended at the
-  // caret open again for what is typed there. A link goes on only for the text it held after
-  // the caret, what is typed standing before it.
-  const std::size_t stillOpen = inlines.size() - closedAfter;
+  return false;
+}
+
+// Enter in an empty last item: the new line leaves the list, in a block of body text after it
+// that holds the caret's inline elements but a link. Where the item is the list's only one, the
+// list goes with it, as it would hold nothing.
+std::optional<NewLinePlace> LeavingTheList(std::string_view html, const ItemAtCaret& item,
+                                           const AfterCaret& after) {
+  if (!after.listEnd || item.open.showsSinceBlock) return std::nullopt;
+  if (item.InParagraph() && ShowsBetween(html, item.itemStart, item.open.blockStart)) {
+    return std::nullopt;
+  }
+  std::pair<std::size_t, std::size_t> takenAway(item.itemStart, *after.itemEnd);
+  if (const auto listStart = item.list
+                                 ? ListStartedRightBefore(html, item.list->begin, item.itemStart)
+                                 : std::nullopt) {
+    takenAway = {*listStart, *after.listEnd};
+  }
+  const std::vector<OpenInline>& inlines = item.open.inlines;
+  const std::size_t kept = LinkAmong(inlines);
+  NewLinePlace place = PlaceAt(*after.listEnd, "<div>" + StartTags(inlines, 0, kept),
+                               EndTags(inlines, 0, kept) + "</div>");
+  place.takenAway = takenAway;
+  return place;
+}
+
+// The item splits at the caret, and so does its paragraph: the elements still open there close
+// before the item's end and open again in the new item, the text after the caret keeping them;
+// those that ended at the caret open again for what is typed there. A link goes on only for the
+// text it held after the caret, what is typed standing before it.
+NewLinePlace SplittingTheItem(const ItemAtCaret& item, const AfterCaret& after) {
+  const std::vector<OpenInline>& inlines = item.open.inlines;
+  const std::size_t stillOpen = inlines.size() - after.closedAfter;
   const std::size_t link = LinkAmong(inlines);
+  const bool inParagraph = item.InParagraph();
   NewLinePlace place;
-  place.at = at;
-  place.open = EndTags(inlines, 0, stillOpen) + "</li>" + itemStart +
+  place.at = after.at;
+  // A paragraph left with nothing shown in it shows no line: a <br> holds it.
+  const bool holdEmptyLine = inParagraph && !item.open.showsSinceBlock;
+  place.open = (holdEmptyLine ? "<br>" : "") + EndTags(inlines, 0, stillOpen) +
+               (inParagraph ? "</p>" : "") + "</li>" + item.itemStartTag + item.paragraphStartTag +
                StartTags(inlines, 0, std::min(link, inlines.size()));
   if (link < stillOpen) {
     place.close = StartTags(inlines, link, stillOpen);
@@ -292,8 +359,20 @@ std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::s
   }
   // The new item shows its line by the text it takes after the caret, or as an empty item where
   // no element opens in it before what is typed; else a <br> in those elements holds it.
-  place.emptyLineShows = showsAfter || link == 0;
+  place.emptyLineShows = after.showsAfter || (link == 0 && !inParagraph);
   return place;
+}
+
+}  // namespace
+
+std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t offset,
+                                                   std::size_t contentEnd,
+                                                   const html::VisibleTextReader& near) {
+  const std::optional<ItemAtCaret> item = ItemAt(html, offset, contentEnd, near);
+  if (!item) return std::nullopt;
+  const AfterCaret after = ReadAfterCaret(html, offset, contentEnd, *item);
+  if (auto leaving = LeavingTheList(html, *item, after)) return leaving;
+  return SplittingTheItem(*item, after);
 }
 
 }  // namespace outlook::memory

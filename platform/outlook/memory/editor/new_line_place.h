@@ -1,7 +1,8 @@
 // Where Enter starts the new line, as browsers start it: past the end of a link that ends where
 // the line's text ends (the new line is no part of the link); past the end of a heading that
-// ends there, in a block of body text of its own; in a list item, in a new item after it (the
-// item split at the caret); in an empty last item, after the list, in a block of body text that
+// ends there, in a block of body text of its own; in a list item or a paragraph right in one, in
+// a new item after it (the item split at the caret, its paragraph with it: a list's items written
+// as paragraphs stay so); in an empty last item, after the list, in a block of body text that
 // takes the item's place. A new block holds the inline elements open at the caret, in their
 // order, less a link and what it holds, so that the font and the styles go on. Elsewhere Enter
 // breaks the line where the caret stands.
@@ -34,23 +35,29 @@ struct OpenInline {
   std::string startTag;
 };
 
+// An element a block stands in: its name and where its start tag begins.
+struct Enclosing {
+  std::string name;
+  std::size_t begin = 0;
+};
+
 // What stands open at `offset` in the innermost block open there (html/element_stack.h, read
 // from the caret's reading `near`, which knows the blocks open where it stands): that block's
-// name and where its start tag begins, and the element around it, its name and where it begins;
-// the inline elements open in it, outermost first, read from its start tag as HTML holds them
-// open; whether anything shows between its start tag and `offset`. None where the block is not
-// `wanted`, or where another block's tag stands between (the caret's line does not start in it).
+// name and where its start tag begins, and the elements it stands in, innermost first, as far as
+// two; the inline elements open in it, outermost first, read from its start tag as HTML holds
+// them open; whether anything shows between its start tag and `offset`. None where the block is
+// not `wanted` (asked before its inline elements are read), or where another block's tag stands
+// between (the caret's line does not start in it).
 struct OpenInBlock {
   std::string block;
   std::size_t blockStart = 0;
-  std::string around;  // empty where the block stands in nothing
-  std::optional<std::size_t> aroundStart;
+  std::vector<Enclosing> around;
   std::vector<OpenInline> inlines;
   bool showsSinceBlock = false;
 };
 std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offset,
                                          const html::VisibleTextReader& near,
-                                         bool (*wanted)(std::string_view block));
+                                         bool (*wanted)(const OpenInBlock& open));
 
 // `from`: where the last character of the line's text ends; `to`: where the line ends (the end
 // of the tag that ends the block, where one does, or where the next character is written, or
@@ -62,10 +69,11 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
                                                   std::size_t to,
                                                   const html::VisibleTextReader& near);
 
-// Where Enter with the caret at `offset` in a list item (the innermost block open there, `near`
-// as for NewLinePlaceAtLineEnd) starts the new line: a new item after the item, which the caret
-// splits, or, where the item shows nothing and the list ends after it, after the list.
-// `contentEnd`: the body content's end. None outside a list item.
+// Where Enter with the caret at `offset` in a list item (the innermost block open there, or a
+// paragraph right in the item; `near` as for NewLinePlaceAtLineEnd) starts the new line: a new
+// item after the item, which the caret splits with its paragraph, or, where the item shows
+// nothing and the list ends after it, after the list. `contentEnd`: the body content's end.
+// None outside a list item.
 std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t offset,
                                                    std::size_t contentEnd,
                                                    const html::VisibleTextReader& near);

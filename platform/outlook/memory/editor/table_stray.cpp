@@ -27,6 +27,19 @@ bool LeavesTheCells(std::string_view part) {
          part == "/thead" || part == "/tfoot" || part == "/caption";
 }
 
+// Whether text stands in [from, to): what is typed right after it goes with it, where both
+// readings show it.
+bool TextBetween(std::string_view html, std::size_t from, std::size_t to) {
+  html::Tokenizer tokens(from);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kReference) {
+      return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_t offset,
@@ -62,7 +75,7 @@ std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_
       std::size_t end = 0;
       const std::string part = TablePartAt(html, at, end);
       if (part.empty() || end > offset) continue;
-      if (!LeavesTheCells(part)) return std::nullopt;
+      if (!LeavesTheCells(part) || TextBetween(html, end, offset)) return std::nullopt;
       return StrayAmongRows{*strayEnd, token.end};
     }
     return std::nullopt;

@@ -8,6 +8,7 @@
 #include "platform/outlook/memory/editor/attempts.h"
 #include "platform/outlook/memory/editor/enter.h"
 #include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/link_edge.h"
 #include "platform/outlook/memory/editor/mendings.h"
 #include "platform/outlook/memory/editor/table_stray.h"
 #include "platform/outlook/memory/editor/white_space_changes.h"
@@ -169,6 +170,10 @@ class Typing {
     const std::size_t insertAt = InsertAt();
     const std::size_t from = caret_ > 0 ? EndOf(characters_[caret_ - 1]) : 0;
     const std::size_t to = caret_ < characters_.size() ? characters_[caret_].offset : html_.size();
+    if (!newLine_) {
+      linkEdgeSpace_ = WhiteSpaceAtLinkEdge(html_, from, insertAt,
+                                            caret_ > 0 && !SwallowsBlanksAfter(characters_[caret_ - 1]));
+    }
     for (const std::size_t offset :
          PlacesByNearness(html_, std::min(from, insertAt), std::max(to, insertAt), insertAt)) {
       if (TryAt(attempts, offset, from) != Tried::kNotKept) return;
@@ -186,7 +191,11 @@ class Typing {
     const EditSides sides{
         offset, IndexIf(caret_ > 0 && EndOf(characters_[caret_ - 1]) <= offset, caret_ - 1),
         IndexIf(caret_ < characters_.size() && characters_[caret_].offset >= offset, caret_)};
-    const auto tryWith = [&](int mending, const Mends& mends) {
+    const auto tryWith = [&](int mending, Mends mends) {
+      // At a link's edge the white space beside it that showed nothing goes with the text.
+      if (offset == place_.insertAt) {
+        mends.last.insert(mends.last.end(), linkEdgeSpace_.begin(), linkEdgeSpace_.end());
+      }
       for (const std::string& source : inNewBlock ? blockSources_ : sources_) {
         for (const auto& [cellStart, cellEnd] : cells) {
           std::string text = WrittenWith(source, mending);
@@ -261,6 +270,9 @@ class Typing {
   std::optional<NewLinePlace> newLine_;
   std::string_view rest_;
   std::vector<std::string> blockSources_;
+  // The white space beside the link's edge where the text goes, which then shows nothing
+  // (link_edge.h).
+  Changes linkEdgeSpace_;
 };
 
 }  // namespace

@@ -120,14 +120,15 @@ std::size_t InsertionOffset(std::string_view text, bool html,
   caret = std::min(caret, characters.size());
   const html::HtmlSpan content = html::BodyContent(text);
   const std::size_t from = caret > 0 ? EndOf(characters[caret - 1]) : content.begin;
-  if (from > offset || OutsideLinkEdge(text, html::Tokenizer(from), from, offset) == offset) {
+  const std::size_t next = caret < characters.size() ? characters[caret].offset : content.end;
+  if (from > offset || OutsideLinkEdge(text, html::Tokenizer(from), from, offset, next) == offset) {
     return offset;
   }
   // At a link's edge: read from the content's start, which tells raw text, whose "</a>" is none.
   html::VisibleTextReader reading(content.begin);
   std::vector<VisibleCharacter> read;
   reading.Read(text, from, read);
-  return OutsideLinkEdge(text, reading.Tokens(), from, offset);
+  return OutsideLinkEdge(text, reading.Tokens(), from, offset, next);
 }
 
 }  // namespace outlook::memory
