@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/key_place.h"
+#include "platform/outlook/memory/editor/selected_tables.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
@@ -212,6 +213,13 @@ std::optional<Mend> Mended(std::string_view body, std::size_t lead, std::size_t 
   html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(body, end); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(body, end)) {
+    // A table the selection holds whole goes with it, as though it were not there.
+    if (token.kind == html::TokenKind::kTag && token.name == "table" && token.begin >= first) {
+      const std::optional<std::size_t> past = PastWholeTable(body, token.begin, end);
+      if (!past) return std::nullopt;
+      tokens = html::Tokenizer(*past, html::Tokenizer::Detail::kMarkup);
+      continue;
+    }
     if (!cut.Read(body, token)) return std::nullopt;
   }
   if (!cut.WriteEnds(body, mended)) return std::nullopt;
