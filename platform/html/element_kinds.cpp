@@ -1,6 +1,7 @@
 #include "platform/html/element_kinds.h"
 
 #include <algorithm>
+#include <array>
 #include <iterator>
 
 namespace html {
@@ -15,6 +16,13 @@ bool IsTablePart(std::string_view name) {
 
 bool IsFormatting(std::string_view name) {
   return std::binary_search(std::begin(kFormattingElements), std::end(kFormattingElements), name);
+}
+
+bool StylesLettersOnly(std::string_view name) {
+  static constexpr std::array<std::string_view, 15> kNames = {
+      "b",     "i",   "u",   "s",   "em",     "strong", "span", "font",
+      "small", "big", "sub", "sup", "strike", "o:p",    "ins"};
+  return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
 bool IsCell(std::string_view name) {

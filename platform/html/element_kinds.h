@@ -37,6 +37,9 @@ constexpr bool IsList(std::string_view name) {
 bool IsTablePart(std::string_view name);
 // One of kFormattingElements.
 bool IsFormatting(std::string_view name);
+// The inline elements that only style the letters they hold (b, span, font...): an edit moves
+// their tags with the letters and drops them where they come to hold none.
+bool StylesLettersOnly(std::string_view name);
 // td or th.
 bool IsCell(std::string_view name);
 // pre, listing or textarea: a line break right after the start tag is no text, so one more

@@ -20,15 +20,6 @@ using Span = std::pair<std::size_t, std::size_t>;
 
 bool IsLetter(const VisibleCharacter& character) { return !SwallowsBlanksAfter(character); }
 
-// The inline elements that only style the letters they hold, which the line steps take away
-// with the letters of a cell they empty.
-bool StylesLettersOnly(std::string_view name) {
-  static constexpr std::array<std::string_view, 15> kNames = {
-      "b",     "i",   "u",   "s",   "em",     "strong", "span", "font",
-      "small", "big", "sub", "sup", "strike", "o:p",    "ins"};
-  return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
-}
-
 bool IsRowOrGroup(std::string_view name) {
   return name == "tr" || name == "tbody" || name == "thead" || name == "tfoot";
 }
@@ -71,7 +62,7 @@ std::optional<std::size_t> CellEndTagAt(std::string_view body, std::size_t offse
        tag.kind == html::TokenKind::kTag && tag.name.starts_with('/');
        tag = tokens.Next(body, body.size())) {
     if (tag.name == "/td" || tag.name == "/th") return tag.begin;
-    if (!StylesLettersOnly(tag.name.substr(1))) break;
+    if (!html::StylesLettersOnly(tag.name.substr(1))) break;
   }
   return std::nullopt;
 }
@@ -125,7 +116,7 @@ std::optional<std::vector<Span>> CellContents(std::string_view body, std::size_t
     if (html::IsCell(name) && endTag) {
       if (lastTextSpace || !cellEnds(token.begin)) return std::nullopt;
       inCell = false;
-    } else if (!StylesLettersOnly(name)) {
+    } else if (!html::StylesLettersOnly(name)) {
       return std::nullopt;
     } else if (!endTag) {
       open.emplace_back(name);

@@ -19,15 +19,6 @@ namespace {
 
 bool IsParagraphOrDivision(std::string_view name) { return name == "p" || name == "div"; }
 
-// The inline elements that only style the letters they hold, whose tags the line steps move with
-// the letters and drop when they hold none.
-bool StylesLettersOnly(std::string_view name) {
-  static constexpr std::array<std::string_view, 15> kNames = {
-      "b",   "i",   "u",     "s",   "em",  "strong", "span", "font",
-      "small", "big", "sub", "sup", "strike", "o:p", "ins"};
-  return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
-}
-
 bool IsLetter(const VisibleCharacter& character) { return !SwallowsBlanksAfter(character); }
 
 // Whether `text` holds `lower` (lower case), in any case.
@@ -89,7 +80,7 @@ class CutTags {
       return true;
     }
     const bool block = IsParagraphOrDivision(name);
-    if (!block && !StylesLettersOnly(name)) return false;
+    if (!block && !html::StylesLettersOnly(name)) return false;
     // An element that keeps its white space shows its line breaks as characters of their own.
     if (!endTag && MayKeepWhiteSpace(body.substr(token.begin, token.end - token.begin))) {
       return false;
@@ -260,7 +251,7 @@ MovedLineEnd ReadMovedLineEnd(std::string_view body, std::size_t from, std::stri
     if (token.kind != html::TokenKind::kTag) return {};
     const bool endTag = token.name.starts_with('/');
     const std::string_view name = html::ElementNameOf(token.name);
-    if (StylesLettersOnly(name)) {
+    if (html::StylesLettersOnly(name)) {
       endFrom.reset();
       continue;
     }
