@@ -18,6 +18,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/held_bytes.h"
+#include "bench/mailbox_file_round.h"
 #include "bench/ratio_reporter.h"
 #include "bench/temporary_folder.h"
 #include "host/mailbox/mailbox_file.h"
@@ -45,32 +46,13 @@ std::string NestedBody() {
   while (html.size() < kParagraphBytes) {
     html += "<p>Thanks for the quote of the forty chairs and the tables we spoke of.</p>\r\n";
   }
-  for (int depth = 0; depth < kDepth; ++depth) html += "<div>Line " + std::to_string(depth) + "<br>";
+  for (int depth = 0; depth < kDepth; ++depth)
+    html += "<div>Line " + std::to_string(depth) + "<br>";
   for (int depth = 0; depth < kDepth; ++depth) html += "</div>";
   return html + "</body></html>";
 }
 
-// A folder of its own with a mailbox file in it holding a mail of the body, removed at the end;
-// `caret`, where the keys are played.
-struct MailboxFile {
-  MailboxFile(const std::string& body, long caretAt) : caret(caretAt) {
-    path = folder.path / "mailbox.json";
-    saved = folder.path / "saved.json";
-    outlook::memory::Builder outlook;
-    outlook.ExchangeMailbox();
-    const auto inbox = outlook.Mailbox()->DefaultStore()->DefaultFolder(outlook::olFolderInbox);
-    const auto mail = outlook.AddMail(inbox, kSubject, "");
-    mail->SetBodyFormat(outlook::olFormatHTML);
-    mail->SetHTMLBody(body);
-    mail->Save();
-    host::SaveMailboxFile(*outlook.App(), path);
-  }
-  bench::TemporaryFolder folder;
-  std::filesystem::path path;
-  // Where each round saves the mailbox, so that the next one opens the mail as it was.
-  std::filesystem::path saved;
-  long caret = 0;
-};
+using bench::MailboxFile;
 
 // The caret at the end of the innermost line's text, before its line break.
 const MailboxFile& TheFile() {
@@ -78,8 +60,9 @@ const MailboxFile& TheFile() {
   const std::size_t lineBreak = body.rfind("<br>");
   const std::vector<html::VisibleCharacter> characters = html::VisibleCharacters(body);
   static const MailboxFile file(
-      body, std::count_if(characters.begin(), characters.end(),
-                          [&](const html::VisibleCharacter& each) { return each.offset < lineBreak; }));
+      kSubject, body,
+      std::count_if(characters.begin(), characters.end(),
+                    [&](const html::VisibleCharacter& each) { return each.offset < lineBreak; }));
   return file;
 }
 
@@ -87,39 +70,13 @@ const MailboxFile& TheFile() {
 // any round.
 std::map<std::string, double> mostHeld;
 
-// Loads the file, opens the mail, plays `play` in its window, saves the mail and the file.
-template <typename Play>
-void OpenPlayAndSave(benchmark::State& state, const MailboxFile& file, const std::string& name,
-                     Play play) {
-  std::size_t most = 0;
-  const bench::PageFaultCounter faults(state);
-  for (auto _ : state) {
-    bench::ResetMostHeldBytes();
-    const std::size_t before = bench::HeldBytes();
-    {
-      const auto outlook = host::OpenMailboxFile(file.path);
-      const auto mail =
-          outlook->Session()->GetDefaultFolder(outlook::olFolderInbox)->Items()->Item(1);
-      mail->Display();
-      auto& window = dynamic_cast<outlook::memory::Inspector&>(*mail->GetInspector());
-      play(window.Editor());
-      mail->Save();
-      host::SaveMailboxFile(*outlook, file.saved);
-      window.Close(outlook::olDiscard);
-    }
-    most = std::max(most, bench::MostHeldBytes() - before);
-  }
-  state.counters["most_held_MB"] = static_cast<double>(most) / (1 << 20);
-  mostHeld[name] = std::max(mostHeld[name], static_cast<double>(most));
-}
-
 void OpenAndSave(benchmark::State& state) {
-  OpenPlayAndSave(state, TheFile(), kOpenAndSave, [](outlook::memory::Editor&) {});
+  bench::OpenPlayAndSave(state, TheFile(), mostHeld[kOpenAndSave], [](outlook::memory::Editor&) {});
 }
 BENCHMARK(OpenAndSave)->Name(kOpenAndSave)->Unit(benchmark::kMillisecond);
 
 void Enter(benchmark::State& state) {
-  OpenPlayAndSave(state, TheFile(), kEnter, [](outlook::memory::Editor& editor) {
+  bench::OpenPlayAndSave(state, TheFile(), mostHeld[kEnter], [](outlook::memory::Editor& editor) {
     editor.Focus(outlook::memory::EditorField::Body);
     editor.SetCaret(TheFile().caret);
     forms::SendKeys("{ENTER}Z", true);

@@ -20,6 +20,7 @@
 
 #include "bench/bench_conventions.h"
 #include "bench/held_bytes.h"
+#include "bench/mailbox_file_round.h"
 #include "bench/ratio_reporter.h"
 #include "bench/temporary_folder.h"
 #include "host/mailbox/mailbox_file.h"
@@ -57,31 +58,11 @@ std::string LongLine() {
   return html + "</p></body></html>";
 }
 
-// A folder of its own with a mailbox file in it holding a mail of the body, removed at the end;
-// `caret`, where the keys are played.
-struct MailboxFile {
-  MailboxFile(const std::string& body, long caretAt) : caret(caretAt) {
-    path = folder.path / "mailbox.json";
-    saved = folder.path / "saved.json";
-    outlook::memory::Builder outlook;
-    outlook.ExchangeMailbox();
-    const auto inbox = outlook.Mailbox()->DefaultStore()->DefaultFolder(outlook::olFolderInbox);
-    const auto mail = outlook.AddMail(inbox, kSubject, "");
-    mail->SetBodyFormat(outlook::olFormatHTML);
-    mail->SetHTMLBody(body);
-    mail->Save();
-    host::SaveMailboxFile(*outlook.App(), path);
-  }
-  bench::TemporaryFolder folder;
-  std::filesystem::path path;
-  // Where each round saves the mailbox, so that the next one opens the mail as it was.
-  std::filesystem::path saved;
-  long caret = 0;
-};
+using bench::MailboxFile;
 
 // The 1 MB line, the caret in its middle.
 const MailboxFile& TheFile() {
-  static const MailboxFile file(LongLine(),
+  static const MailboxFile file(kSubject, LongLine(),
                                 static_cast<long>(html::TextFromHtml(LongLine()).size() / 2));
   return file;
 }
@@ -91,7 +72,7 @@ const MailboxFile& TheFile() {
 const MailboxFile& TheJoinFile() {
   static constexpr char kFirst[] = "<p>Regards from the office.</p>";
   static const MailboxFile file(
-      LongLine().insert(std::string_view("<html><body>").size(), kFirst),
+      kSubject, LongLine().insert(std::string_view("<html><body>").size(), kFirst),
       static_cast<long>(html::VisibleCharacters(std::string(kFirst) + "<p>x</p>").size() - 1));
   return file;
 }
@@ -100,58 +81,35 @@ const MailboxFile& TheJoinFile() {
 // any round.
 std::map<std::string, double> mostHeld;
 
-// Loads the file, opens the mail, plays `play` in its window, saves the mail and the file.
-template <typename Play>
-void OpenPlayAndSave(benchmark::State& state, const MailboxFile& file, const std::string& name,
-                     Play play) {
-  std::size_t most = 0;
-  const bench::PageFaultCounter faults(state);
-  for (auto _ : state) {
-    bench::ResetMostHeldBytes();
-    const std::size_t before = bench::HeldBytes();
-    {
-      const auto outlook = host::OpenMailboxFile(file.path);
-      const auto mail =
-          outlook->Session()->GetDefaultFolder(outlook::olFolderInbox)->Items()->Item(1);
-      mail->Display();
-      auto& window = dynamic_cast<outlook::memory::Inspector&>(*mail->GetInspector());
-      play(window.Editor());
-      mail->Save();
-      host::SaveMailboxFile(*outlook, file.saved);
-      window.Close(outlook::olDiscard);
-    }
-    most = std::max(most, bench::MostHeldBytes() - before);
-  }
-  state.counters["most_held_MB"] = static_cast<double>(most) / (1 << 20);
-  mostHeld[name] = std::max(mostHeld[name], static_cast<double>(most));
-}
-
 void OpenAndSave(benchmark::State& state) {
-  OpenPlayAndSave(state, TheFile(), kOpenAndSave, [](outlook::memory::Editor&) {});
+  bench::OpenPlayAndSave(state, TheFile(), mostHeld[kOpenAndSave], [](outlook::memory::Editor&) {});
 }
 BENCHMARK(OpenAndSave)->Name(kOpenAndSave)->Unit(benchmark::kMillisecond);
 
 void Scenario(benchmark::State& state) {
-  OpenPlayAndSave(state, TheFile(), kScenario, [](outlook::memory::Editor& editor) {
-    editor.Focus(outlook::memory::EditorField::Body);
-    editor.SetCaret(TheFile().caret);
-    for (const std::string& key : Keys()) forms::SendKeys(key, true);
-  });
+  bench::OpenPlayAndSave(state, TheFile(), mostHeld[kScenario],
+                         [](outlook::memory::Editor& editor) {
+                           editor.Focus(outlook::memory::EditorField::Body);
+                           editor.SetCaret(TheFile().caret);
+                           for (const std::string& key : Keys()) forms::SendKeys(key, true);
+                         });
 }
 BENCHMARK(Scenario)->Name(kScenario)->Unit(benchmark::kMillisecond);
 
 void JoinOpenAndSave(benchmark::State& state) {
-  OpenPlayAndSave(state, TheJoinFile(), kJoinOpenAndSave, [](outlook::memory::Editor&) {});
+  bench::OpenPlayAndSave(state, TheJoinFile(), mostHeld[kJoinOpenAndSave],
+                         [](outlook::memory::Editor&) {});
 }
 BENCHMARK(JoinOpenAndSave)->Name(kJoinOpenAndSave)->Unit(benchmark::kMillisecond);
 
 // Backspace at the start of the 1 MB line that follows a paragraph.
 void Join(benchmark::State& state) {
-  OpenPlayAndSave(state, TheJoinFile(), kJoin, [](outlook::memory::Editor& editor) {
-    editor.Focus(outlook::memory::EditorField::Body);
-    editor.SetCaret(TheJoinFile().caret);
-    forms::SendKeys("{BS}", true);
-  });
+  bench::OpenPlayAndSave(state, TheJoinFile(), mostHeld[kJoin],
+                         [](outlook::memory::Editor& editor) {
+                           editor.Focus(outlook::memory::EditorField::Body);
+                           editor.SetCaret(TheJoinFile().caret);
+                           forms::SendKeys("{BS}", true);
+                         });
 }
 BENCHMARK(Join)->Name(kJoin)->Unit(benchmark::kMillisecond);
 

@@ -48,4 +48,17 @@ void Undo(std::string& html, const Changes& undo) {
   }
 }
 
+std::string Without(std::string_view html,
+                    const std::vector<std::pair<std::size_t, std::size_t>>& gone) {
+  std::string without;
+  without.reserve(html.size());
+  std::size_t from = 0;
+  for (const auto& [goneFrom, goneTo] : gone) {
+    without.append(html, from, goneFrom - from);
+    from = goneTo;
+  }
+  without.append(html, from);
+  return without;
+}
+
 }  // namespace outlook::memory

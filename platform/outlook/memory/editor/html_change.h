@@ -5,6 +5,8 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace outlook::memory {
@@ -28,5 +30,10 @@ std::optional<Changes> MakeInPlace(std::string& html, Changes changes);
 
 // Undoes changes made in place, given those MakeInPlace returned.
 void Undo(std::string& html, const Changes& undo);
+
+// The body less the spans [begin, end) of its bytes `gone`, in order and apart: a copy made in
+// one pass, where taking them away in place would move the rest once for each.
+std::string Without(std::string_view html,
+                    const std::vector<std::pair<std::size_t, std::size_t>>& gone);
 
 }  // namespace outlook::memory

@@ -8,6 +8,7 @@
 #include "platform/html/element_kinds.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/key_place.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
 
@@ -128,21 +129,6 @@ std::optional<std::vector<Span>> CellContents(std::string_view body, std::size_t
   }
   if (!inCell || lastTextSpace || !cellEnds(end)) return std::nullopt;
   return contents;
-}
-
-// The body without the spans (in order, apart).
-std::string Without(std::string_view body, const std::vector<Span>& spans) {
-  std::string left;
-  std::size_t taken = 0;
-  for (const auto& [begin, end] : spans) taken += end - begin;
-  left.reserve(body.size() - taken);
-  std::size_t from = 0;
-  for (const auto& [begin, end] : spans) {
-    left.append(body, from, begin - from);
-    from = end;
-  }
-  left.append(body, from);
-  return left;
 }
 
 }  // namespace

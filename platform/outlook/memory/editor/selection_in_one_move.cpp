@@ -9,6 +9,7 @@
 #include "platform/html/element_kinds.h"
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
+#include "platform/outlook/memory/editor/html_change.h"
 #include "platform/outlook/memory/editor/key_place.h"
 #include "platform/outlook/memory/editor/selected_tables.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
@@ -393,20 +394,6 @@ std::optional<std::size_t> ShownAsMeant(std::string_view changed, std::size_t or
     if (read[i].text != meant) return std::nullopt;
   }
   return read.size() > place.caret ? read[place.caret].offset : contentEnd;
-}
-
-// `html` less the spans `gone`, in order.
-std::string Without(const std::string& html,
-                    const std::vector<std::pair<std::size_t, std::size_t>>& gone) {
-  std::string without;
-  without.reserve(html.size());
-  std::size_t from = 0;
-  for (const auto& [goneFrom, goneTo] : gone) {
-    without.append(html, from, goneFrom - from);
-    from = goneTo;
-  }
-  without.append(html, from);
-  return without;
 }
 
 }  // namespace
