@@ -12,14 +12,6 @@ bool IsTablePart(std::string_view name) {
   return std::binary_search(std::begin(kTableParts), std::end(kTableParts), name);
 }
 
-bool IsCell(std::string_view name) {
-  return name == "td" || name == "th";
-}
-
-bool DropsLineBreakAfterStartTag(std::string_view name) {
-  return name == "pre" || name == "listing" || name == "textarea";
-}
-
 bool IsVoid(std::string_view name) {
   static constexpr std::string_view kNames[] = {
       "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr",

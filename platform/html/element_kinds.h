@@ -2,6 +2,7 @@
 // HTML must agree: a table's parts read as lines and cells, and no edit joins across them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace html {
@@ -18,6 +19,16 @@ inline constexpr std::string_view kBlocks[] = {
 inline constexpr std::string_view kTableParts[] = {"caption", "table", "tbody", "td",
                                                    "tfoot",   "th",    "thead", "tr"};
 
+// Whether a tag's name is the one given, compared byte by byte in place: names are short, and
+// a call out to compare them costs more than the bytes do.
+constexpr bool NameIs(std::string_view name, std::string_view known) {
+  if (name.size() != known.size()) return false;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    if (name[at] != known[at]) return false;
+  }
+  return true;
+}
+
 // h1 to h6.
 constexpr bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
@@ -31,10 +42,14 @@ constexpr bool IsList(std::string_view name) {
 // table, caption, thead, tbody, tfoot, tr, td or th.
 bool IsTablePart(std::string_view name);
 // td or th.
-bool IsCell(std::string_view name);
+constexpr bool IsCell(std::string_view name) {
+  return name == "td" || name == "th";
+}
 // pre, listing or textarea: a line break right after the start tag is no text, so one more
 // keeps a line break that comes to stand there.
-bool DropsLineBreakAfterStartTag(std::string_view name);
+constexpr bool DropsLineBreakAfterStartTag(std::string_view name) {
+  return name == "pre" || name == "listing" || name == "textarea";
+}
 // Elements that show nothing of their own and hold nothing: no end tag ends them.
 bool IsVoid(std::string_view name);
 
