@@ -13,7 +13,10 @@
 // the key touches, every character the key did not touch stays in the block and inline
 // elements it stood in (tests/html_tree_judge.h), text typed after Enter included; and keys
 // typed one after another leave the body and the caret as typing each after placing the caret
-// afresh. After the keys an HTML fragment is pasted at the caret, written as a reading of the
+// afresh. Every character the key kept looks as it looked (bold, face, colour, link...), a line
+// moved up keeping what its blocks' style and its inline elements gave it. Where Enter leaves a
+// list is told by the tree: on a list's empty last item, and text typed next stands after the
+// list. After the keys an HTML fragment is pasted at the caret, written as a reading of the
 // whole body writes it.
 //
 // With HTML_BODY_FUZZ_COUNTS set, the run prints at its exit how many inputs and keys the tree
@@ -372,9 +375,11 @@ void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
         backspace && !inEmptiedCell && outlook::memory::BackspaceTakesRuleAt(before, at);
     const bool kept = backspace && !ruleTaken &&
                       (inEmptiedCell || KeptAt(before, beforeCharacters, at, declaredWrongly));
-    // Enter in an empty last list item moves that line out of the list: what shows stays.
-    const bool leavesList =
-        enter && !inEmptiedCell && outlook::memory::EnterLeavesListAt(before, at);
+    // Enter on a list's empty last item moves that line out of the list, as the tree tells it:
+    // what shows stays. Where the tree does not tell, either.
+    const html_tree_judge::EnterLine enterLine =
+        enter && !inEmptiedCell ? html_tree_judge::EnterAt(before, judged, at)
+                                : html_tree_judge::EnterLine::kNewLine;
 
     Press(typed, key);
     // Placing the caret afresh would forget the emptied cell.
@@ -406,6 +411,9 @@ void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
     const std::size_t editAt = backspace && !ruleTaken ? at - 1 : at;
     std::vector<std::string> shows = key.shows;
     if (inEmptiedCell) shows.insert(shows.begin(), emptiedTabs, "\t");  // the cells show again
+    const bool leavesList = enterLine == html_tree_judge::EnterLine::kLeavesList ||
+                            (enterLine == html_tree_judge::EnterLine::kUnknown &&
+                             html::VisibleCharacters(after).size() == shown.size());
     if (ruleTaken || leavesList) {
       shows.clear();
     } else if (backspace) {
@@ -458,7 +466,7 @@ void CheckKeys(Setting& setting, const std::uint8_t* data, std::size_t size) {
     }
     beforeEnter.reset();
     // Text typed on the line that left the list stands in a block of its own after the list.
-    if (enter && !inEmptiedCell && !leavesList) beforeEnter = Before{before, judged, at};
+    if (enter && !inEmptiedCell) beforeEnter = Before{before, judged, at};
     inEmptiedCell = backspace && caretAfter < editAt;
     emptiedTabs = inEmptiedCell ? editAt - caretAfter : 0;
     before = std::move(after);

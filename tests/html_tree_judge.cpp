@@ -7,6 +7,8 @@
 #include <unordered_map>
 #include <utility>
 
+#include "letter_style.h"
+
 namespace html_tree_judge {
 namespace {
 
@@ -198,6 +200,10 @@ struct Chain {
   // The style attributes of its blocks, outermost first, each as the inline element that would
   // carry it: a line moved out of those blocks may take them.
   std::vector<CarriedStyle> blockStyles;
+  // How its letters look, from all that holds it; and from its blocks' style attributes and its
+  // inline elements alone: what a line moved out of its blocks keeps.
+  letter_style::Letters letters;
+  letter_style::Letters carried;
   std::size_t table = 0;  // as ShownCharacter's
   std::size_t row = 0;
   std::size_t tablesAndRowsBegun = 0;
@@ -206,6 +212,123 @@ struct Chain {
 bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
 }
+
+// A line that shows no character, between two that show: a list item that holds nothing, or a
+// <br> alone on its line; what else might show a line (a rule, an item that holds more) is told
+// as unknown.
+struct EmptyLine {
+  enum class Kind { kNone, kBreak, kItem, kUnknown };
+  static EmptyLine Of(std::size_t shownBefore, Kind kind) {
+    EmptyLine line;
+    line.shownBefore = shownBefore;
+    line.kind = kind;
+    return line;
+  }
+  std::size_t shownBefore = 0;
+  Kind kind = Kind::kNone;
+  bool inList = false;      // an item of a list (ul, ol, menu)
+  bool lastInList = false;  // nothing stands after it in its list
+  std::vector<std::string> blocks;   // an item's, it included
+  std::vector<std::string> inlines;  // those around an item
+  std::vector<std::string> outside;  // the blocks around the list of its last item
+};
+
+// Reads the empty lines during the tree's walk: each element's start and end, each <br> and rule,
+// and each text that shows a character or a hard blank.
+class EmptyLineReading {
+ public:
+  explicit EmptyLineReading(std::vector<EmptyLine>& lines) : lines_(lines) {}
+
+  void ElementStarts(std::string_view name, bool block, std::size_t shown) {
+    if (block) contentOnLine_ = false;
+    Open open;
+    open.item = name == "li";
+    open.list = name == "ul" || name == "ol" || name == "menu";
+    open.shownAtStart = shown;
+    if (!HoldsNothingOfItsOwn(name)) ++odd_;
+    open.oddAtStart = odd_;
+    if (open.item) {
+      open.slot = lines_.size();
+      lines_.push_back(EmptyLine::Of(shown, EmptyLine::Kind::kNone));
+    }
+    open_.push_back(open);
+  }
+  void Break(std::size_t shown) {
+    if (!contentOnLine_) lines_.push_back(EmptyLine::Of(shown, EmptyLine::Kind::kBreak));
+    contentOnLine_ = false;
+  }
+  void Rule(std::size_t shown) { lines_.push_back(EmptyLine::Of(shown, EmptyLine::Kind::kUnknown)); }
+  void CharacterShown() { contentOnLine_ = true; }
+  void HardBlankShown() { ++odd_; }
+  // `blocks` and `inlines` still hold the element that ends.
+  void ElementEnds(bool block, std::size_t shown, const std::vector<std::string>& blocks,
+                   const std::vector<std::string>& inlines) {
+    const Open open = open_.back();
+    open_.pop_back();
+    if (block) contentOnLine_ = false;
+    if (open.item) ItemEnds(open, shown, blocks, inlines);
+    if (open.list && open.lastItem < lines_.size() && open.lastItemShown == shown &&
+        open.lastItemLines == lines_.size() && open.lastItemOdd == odd_ && !blocks.empty()) {
+      EmptyLine& last = lines_[open.lastItem];
+      last.lastInList = true;
+      last.outside.assign(blocks.begin(), blocks.end() - 1);
+    }
+  }
+
+ private:
+  struct Open {
+    bool item = false;
+    bool list = false;
+    std::size_t shownAtStart = 0;
+    std::size_t oddAtStart = 0;
+    std::size_t slot = 0;  // an item's line
+    // A list's last item so far, and what had shown when it ended.
+    std::size_t lastItem = static_cast<std::size_t>(-1);
+    std::size_t lastItemShown = 0;
+    std::size_t lastItemLines = 0;
+    std::size_t lastItemOdd = 0;
+  };
+
+  // Elements that show nothing of their own in an item: inline ones, blocks, one <br>.
+  static bool HoldsNothingOfItsOwn(std::string_view name) {
+    static constexpr std::string_view kQuiet[] = {
+        "br",     "span", "b",  "i",    "u",   "s",   "strike", "font", "a",
+        "strong", "em",   "small", "big", "sub", "sup", "o:p",  "p",    "div",
+        "code",   "tt",   "ins",  "del",  "cite", "mark"};
+    return std::find(std::begin(kQuiet), std::end(kQuiet), name) != std::end(kQuiet);
+  }
+
+  void ItemEnds(const Open& open, std::size_t shown, const std::vector<std::string>& blocks,
+                const std::vector<std::string>& inlines) {
+    EmptyLine& line = lines_[open.slot];
+    if (shown == open.shownAtStart) {
+      std::size_t breaks = 0;
+      bool other = odd_ > open.oddAtStart;
+      for (std::size_t i = open.slot + 1; i < lines_.size(); ++i) {
+        breaks += lines_[i].kind == EmptyLine::Kind::kBreak;
+        other = other || lines_[i].kind == EmptyLine::Kind::kItem ||
+                lines_[i].kind == EmptyLine::Kind::kUnknown;
+        lines_[i].kind = EmptyLine::Kind::kNone;  // the item's own line
+      }
+      line.kind = other || breaks > 1 ? EmptyLine::Kind::kUnknown : EmptyLine::Kind::kItem;
+      line.inList = !open_.empty() && open_.back().list;
+      line.blocks = blocks;
+      line.inlines = inlines;
+    }
+    if (!open_.empty() && open_.back().list) {
+      Open& list = open_.back();
+      list.lastItem = open.slot;
+      list.lastItemShown = shown;
+      list.lastItemLines = lines_.size();
+      list.lastItemOdd = odd_;
+    }
+  }
+
+  std::vector<EmptyLine>& lines_;
+  std::vector<Open> open_;
+  std::size_t odd_ = 0;  // elements and hard blanks that may show in an item
+  bool contentOnLine_ = false;
+};
 
 // The characters the tree shows, each chain kept once for all the characters of its text node:
 // a key is judged on long bodies many times over.
@@ -222,6 +345,8 @@ struct TreeText {
   std::size_t firstMisbuilt = static_cast<std::size_t>(-1);
   // The rules (<hr>), each by how many characters stand before it.
   std::vector<std::size_t> rules;
+  // The lines that show no character, in order.
+  std::vector<EmptyLine> emptyLines;
   // What parts each character from the one before (the first from the start), and the end from
   // the last: twice the <br>s between them, plus one where a block's edge or a rule stands there.
   std::vector<std::size_t> partings;
@@ -246,6 +371,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     bool inlineElement = false;
     bool hidden = false;
     bool styled = false;  // a block with a style attribute
+    bool lettered = false;  // an element, which may change how letters look
     bool table = false;
     bool row = false;
   };
@@ -255,6 +381,8 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
   std::vector<const GumboNode*> blockNodes;
   std::vector<const GumboNode*> inlineNodes;
   std::vector<CarriedStyle> blockStyles;
+  std::vector<letter_style::Letters> letters(1);
+  std::vector<letter_style::Letters> carried(1);
   std::vector<std::size_t> tables{0};  // the numbers of the tables and rows open, 0 below them
   std::vector<std::size_t> rows{0};
   std::size_t tablesAndRowsBegun = 0;
@@ -268,6 +396,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
   std::vector<Source> sources;
   std::size_t misbuiltFrom = static_cast<std::size_t>(-1);  // in the source
   std::size_t parting = 0;  // since the last character, as TreeText::partings counts it
+  EmptyLineReading emptyLines(shown.emptyLines);
   const auto notMovedBefore = [&](std::size_t offset) {
     std::size_t first = shown.firstMoved;
     for (std::size_t i = sources.size(); i-- > 0 && sources[i].offset > offset;) {
@@ -279,12 +408,17 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
     Frame& frame = path.back();
     const GumboVector* children = ChildrenOf(*frame.node);
     if (children == nullptr || frame.next >= children->length) {
+      if (frame.lettered) emptyLines.ElementEnds(frame.block, shown.size(), blocks, inlines);
       if (frame.block) {
         blocks.pop_back();
         blockNodes.pop_back();
         parting |= 1;
       }
       if (frame.styled) blockStyles.pop_back();
+      if (frame.lettered) {
+        letters.pop_back();
+        carried.pop_back();
+      }
       if (frame.inlineElement) {
         inlines.pop_back();
         inlineNodes.pop_back();
@@ -306,12 +440,17 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
           notMovedBefore(offset);
           sources.push_back({offset, shown.size()});
           bool chained = false;
+          if (std::string_view(child.v.text.text).find(kHardBlank) != std::string_view::npos) {
+            emptyLines.HardBlankShown();
+          }
           ForEachShown(child.v.text.text, [&](std::string_view codePoint) {
+            emptyLines.CharacterShown();
             if (!chained) {
               const bool headingEnded = !blocks.empty() && IsHeading(blocks.back()) &&
                                         blockNodes.back()->v.element.original_end_tag.length > 0;
               shown.chains.push_back({blocks, inlines, blockNodes, inlineNodes, headingEnded,
-                                      blockStyles, tables.back(), rows.back(), tablesAndRowsBegun});
+                                      blockStyles, letters.back(), carried.back(), tables.back(),
+                                      rows.back(), tablesAndRowsBegun});
             }
             chained = true;
             shown.starts.push_back(shown.text.size());
@@ -335,6 +474,8 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         }
         if (hiddenDepth == 0 && !next.hidden && (name == "hr" || name == "br")) {
           if (name == "hr") shown.rules.push_back(shown.size());
+          if (name == "hr") emptyLines.Rule(shown.size());
+          if (name == "br") emptyLines.Break(shown.size());
           parting = name == "hr" ? parting | 1 : parting + 2;
         }
         if (const GumboAttribute* style = gumbo_get_attribute(&child.v.element.attributes, "style");
@@ -346,6 +487,15 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
           inlines.push_back(InlineDescription(child.v.element, name));
           inlineNodes.push_back(&child);
         }
+        next.lettered = true;
+        emptyLines.ElementStarts(name, next.block, shown.size());
+        const auto attribute = [&](const char* attributeName) -> const char* {
+          const GumboAttribute* found =
+              gumbo_get_attribute(&child.v.element.attributes, attributeName);
+          return found == nullptr ? nullptr : found->value;
+        };
+        letters.push_back(letter_style::Applied(letters.back(), name, attribute, true));
+        carried.push_back(letter_style::Applied(carried.back(), name, attribute, !next.block));
         if (next.hidden) ++hiddenDepth;
         next.table = child.v.element.tag == GUMBO_TAG_TABLE;
         next.row = child.v.element.tag == GUMBO_TAG_TR;
@@ -443,9 +593,20 @@ struct Expected {
   bool afterEnter = false;
   // After Enter at a heading's end: `blocks` less their last, the heading, and then a div or p.
   bool leavesHeading = false;
+  // After Enter on a list's empty last item: `blocks` are those around the list, and a div or p
+  // in them, or none where an item of another list holds it.
+  bool leavesList = false;
+  // Typed after Enter: it stands in the very blocks but the innermost of this kept character,
+  // by its place before the key.
+  std::optional<std::size_t> sharesOuterBlocksOf;
   // Moved: the style attributes of the blocks it left, which it may take in spans around its own
   // inline elements, as browsers carry them onto a line they move out of its block.
   const std::vector<CarriedStyle>* mayCarry = nullptr;
+  // How its letters should look where known: kept and typed ones look alike (typed ones only where
+  // they stand in their neighbour's chain); a moved one keeps what its blocks' style attributes and
+  // its inline elements set, and may look otherwise where they set nothing.
+  const letter_style::Letters* looks = nullptr;
+  bool looksSetKept = false;
 };
 
 // The place of the outermost link among the inline elements.
@@ -454,41 +615,6 @@ std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
     if (inlines[i] == "a" || inlines[i].starts_with("a ")) return i;
   }
   return std::nullopt;
-}
-
-// A style attribute's declarations, each property in lower case with its value as written; a
-// ";" in quotes or parentheses ends none. The judge's own reading, apart from the editor's.
-std::vector<std::pair<std::string, std::string>> Declarations(std::string_view style) {
-  const auto trimmed = [](std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n\f");
-    if (first == std::string_view::npos) return std::string();
-    return std::string(text.substr(first, text.find_last_not_of(" \t\r\n\f") - first + 1));
-  };
-  std::vector<std::pair<std::string, std::string>> declarations;
-  std::size_t from = 0;
-  char quote = '\0';
-  int nested = 0;
-  for (std::size_t at = 0; at <= style.size(); ++at) {
-    if (at < style.size()) {
-      const char c = style[at];
-      if (quote != '\0') {
-        if (c == quote) quote = '\0';
-        continue;
-      }
-      if (c == '"' || c == '\'') quote = c;
-      if (c == '(') ++nested;
-      if (c == ')' && nested > 0) --nested;
-      if (c != ';' || nested > 0) continue;
-    }
-    const std::string_view declaration = style.substr(from, at - from);
-    from = at + 1;
-    const std::size_t colon = declaration.find(':');
-    if (colon == std::string_view::npos) continue;
-    std::string property = trimmed(declaration.substr(0, colon));
-    for (char& letter : property) letter = static_cast<char>(std::tolower(letter));
-    declarations.emplace_back(property, trimmed(declaration.substr(colon + 1)));
-  }
-  return declarations;
 }
 
 // Whether a font's or a background's shorthand written `given` may give a span's longhand
@@ -506,9 +632,9 @@ bool PartOfShorthand(const std::pair<std::string, std::string>& carried,
 }
 
 // Whether the inline element is a span that carries a block's style as browsers' editors carry
-// it onto a line moved out of the block: only properties that style letters, each with a value
-// the block gave it (a part of a font or a background written short as its own), and at least
-// one.
+// it onto a line moved out of the block: only properties that style letters, each one the block
+// gave (a background of one colour as that colour, a font shorthand in parts), and at least one.
+// How the letters look then is judged apart.
 bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& block) {
   static constexpr std::string_view kStart = "span style=\"";
   if (!inlineElement.starts_with(kStart) || !inlineElement.ends_with('"')) return false;
@@ -533,13 +659,15 @@ bool CarriesLettersStyle(const std::string& inlineElement, const CarriedStyle& b
                                                     "text-decoration-color",
                                                     "text-decoration-style",
                                                     "white-space"};
-  const auto given = Declarations(block.style);
-  const auto spans = Declarations(carried);
+  const auto given = letter_style::Declarations(block.style);
+  const auto spans = letter_style::Declarations(carried);
   return !spans.empty() && std::all_of(spans.begin(), spans.end(), [&](const auto& declaration) {
     // Named apart: clang 14 lets no lambda capture a structured binding.
     const auto& property = declaration.first;
     const auto& value = declaration.second;
     if (std::find(kLetters.begin(), kLetters.end(), property) == kLetters.end()) return false;
+    // Its value is judged by how the letters look (the block's font shorthand in parts too).
+    if (letter_style::SaysOfLetters(property, given)) return true;
     return std::any_of(given.begin(), given.end(), [&](const auto& each) {
       return (each.first == property && each.second == value) || PartOfShorthand(declaration, each);
     });
@@ -588,8 +716,40 @@ bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& 
          std::equal(inlines.begin(), inlines.end(), expected.inlines->begin());
 }
 
+// Whether the character stands in all the very block elements but the innermost of another.
+bool SharesOuterBlocks(const Chain& chain, const Chain& other) {
+  std::size_t outer = chain.blockNodes.empty() ? 0 : chain.blockNodes.size() - 1;
+  // Enter in a block of a list item splits the item, as browsers do: the new line stands in an
+  // item of its own beside it.
+  if (outer >= 1 && chain.blocks[outer - 1] == "li" && other.blocks.size() >= outer &&
+      other.blocks[outer - 1] == "li") {
+    --outer;
+  }
+  return other.blockNodes.size() >= outer &&
+         std::equal(chain.blockNodes.begin(),
+                    chain.blockNodes.begin() + static_cast<std::ptrdiff_t>(outer),
+                    other.blockNodes.begin());
+}
+
+// Whether the letters look as they should: a typed character only where it stands in its
+// neighbour's inline elements (not at a link's edge outside the link).
+bool LooksAsExpected(const Chain& chain, const Expected& expected) {
+  if (expected.looks == nullptr) return true;
+  if (expected.looksSetKept) return letter_style::KeepsWhatIsSet(*expected.looks, chain.letters);
+  if (expected.source == Expected::Source::kTyped && chain.inlines != *expected.inlines) {
+    return true;
+  }
+  return letter_style::LookAlike(*expected.looks, chain.letters);
+}
+
 bool BlocksAsExpected(const std::vector<std::string>& blocks, const Expected& expected) {
   if (expected.blocks == nullptr) return true;
+  if (expected.leavesList) {
+    const std::vector<std::string>& around = *expected.blocks;
+    if (!around.empty() && around.back() == "li") return blocks == around;
+    return blocks.size() == around.size() + 1 && (blocks.back() == "div" || blocks.back() == "p") &&
+           std::equal(around.begin(), around.end(), blocks.begin());
+  }
   if (!expected.leavesHeading) return blocks == *expected.blocks;
   const std::vector<std::string>& heading = *expected.blocks;
   return blocks.size() == heading.size() && (blocks.back() == "div" || blocks.back() == "p") &&
@@ -623,6 +783,12 @@ std::string Why(const Expected& expected, const TreeText& before) {
     }
     case Expected::Source::kTyped:
       break;
+  }
+  if (expected.leavesList) {
+    return "was typed after Enter on a list's empty last item, after the list: in " +
+           ChainText(*expected.blocks) + (expected.blocks->empty() || expected.blocks->back() != "li"
+                                              ? " and a div or p"
+                                              : "");
   }
   if (!expected.of) return "was typed where no blocks are known";
   const Chain& neighbour = before.ChainAt(*expected.of);
@@ -672,6 +838,7 @@ Expected Typed(const TreeText& before, std::string_view codePoint, std::optional
   }
   if (inlinesUnknown) return typed;
   typed.inlines = &neighbour.inlines;
+  if (!typed.leavesHeading) typed.looks = &neighbour.letters;
   // At a link's edge the character across the caret stands outside that link (in none, or in
   // another link, even one to the same place).
   const std::optional<std::size_t> link = LinkAt(neighbour.inlines);
@@ -697,6 +864,35 @@ std::optional<std::size_t> Across(const Edit& edit, std::optional<std::size_t> o
   return edit.at - 1;
 }
 
+// The empty line the caret stands on, the `index`th of `count` between the shown characters
+// `at - 1` and `at`: none where the tree shows another number of them there, or one it cannot
+// tell.
+const EmptyLine* LineOfCaret(const TreeText& tree, std::size_t at, std::size_t index,
+                             std::size_t count) {
+  auto line = std::lower_bound(
+      tree.emptyLines.begin(), tree.emptyLines.end(), at,
+      [](const EmptyLine& each, std::size_t shown) { return each.shownBefore < shown; });
+  std::vector<const EmptyLine*> there;
+  for (; line != tree.emptyLines.end() && line->shownBefore == at; ++line) {
+    if (line->kind == EmptyLine::Kind::kUnknown) return nullptr;
+    if (line->kind != EmptyLine::Kind::kNone) there.push_back(&*line);
+  }
+  return there.size() == count && index < count ? there[index] : nullptr;
+}
+
+// Text typed after Enter on an empty line, where the tree shows that line as an empty item:
+// after the list where it is the list's last, in a new item after it where no list holds it.
+void TypedAfterEnterOnEmptyLine(const TreeText& before, const Edit& edit, Expected& typed) {
+  if (!edit.enterOnEmptyLine) return;
+  const EmptyLine* line =
+      LineOfCaret(before, edit.at, *edit.enterOnEmptyLine, edit.emptyLinesThere);
+  if (line == nullptr || line->kind != EmptyLine::Kind::kItem) return;
+  if (line->inList && !line->lastInList) return;  // browsers split the list there
+  typed.leavesList = line->inList;
+  typed.blocks = line->inList ? &line->outside : &line->blocks;
+  typed.inlines = &line->inlines;
+}
+
 std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
   // What follows the inserted text's last line break takes the chain of its own neighbour.
   const std::size_t lastLineBreak = edit.inserted.find_last_of("\r\n");
@@ -710,6 +906,9 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
   const bool afterEnter =
       !lastLine.empty() && firstLines.find_first_not_of("\r\n") == std::string_view::npos &&
       edit.lastInsertedLineTakesChainOf && *edit.lastInsertedLineTakesChainOf < edit.at;
+  // One Enter and then text.
+  const bool oneEnterFirst = !lastLine.empty() && (firstLines == "\r\n" || firstLines == "\n" ||
+                                                   firstLines == "\r");
   std::vector<Expected> expected;
   expected.reserve(before.size() + edit.inserted.size());
   for (std::size_t i = 0; i <= before.size(); ++i) {
@@ -734,6 +933,14 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
       ForEachShown(lastLine, [&](std::string_view codePoint) {
         expected.push_back(Typed(before, codePoint, edit.lastInsertedLineTakesChainOf,
                                  edit.lastInsertedLineInlinesUnknown, acrossLastLine, afterEnter));
+        if (oneEnterFirst && !edit.lastInsertedLineTakesChainOf) {
+          TypedAfterEnterOnEmptyLine(before, edit, expected.back());
+        }
+        const std::optional<std::size_t> of = edit.lastInsertedLineTakesChainOf;
+        if (oneEnterFirst && of && (*of < edit.at || *of >= edit.at + edit.removed) &&
+            (*of < edit.movedBegin || *of >= edit.movedEnd)) {
+          expected.back().sharesOuterBlocksOf = of;
+        }
       });
     }
     if (i == before.size()) break;
@@ -744,11 +951,19 @@ std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {
     kept.blocks = &own.blocks;
     kept.inlines = &own.inlines;
     kept.self = i;
+    kept.looks = &own.letters;
     if (i >= edit.movedBegin && i < edit.movedEnd) {
       kept.source = Expected::Source::kMoved;
       kept.of = edit.movedTakeBlocksOf;
       kept.blocks = kept.of ? &before.ChainAt(*kept.of).blocks : nullptr;
       kept.mayCarry = &own.blockStyles;
+      kept.looks = &own.carried;
+      kept.looksSetKept = true;
+      // Raw text holds no markup: a line moved into it keeps nothing of its look.
+      if (kept.blocks != nullptr && !kept.blocks->empty() &&
+          (kept.blocks->back() == "xmp" || kept.blocks->back() == "plaintext")) {
+        kept.looks = nullptr;
+      }
     }
     expected.push_back(kept);
   }
@@ -802,6 +1017,11 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
            std::to_string(count) + ")";
   }
   const std::vector<Expected> expected = ExpectedAfter(shownBefore, edit);
+  // Where each character that stays stands after the key.
+  std::vector<std::size_t> placeAfter(count, 0);
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    if (expected[i].source != Expected::Source::kTyped) placeAfter[expected[i].self] = i;
+  }
   for (std::size_t i = 0; i < std::max(expected.size(), shownAfter.size()); ++i) {
     if (i >= shownAfter.size()) {
       return Ordinal(i) + " '" + std::string(expected[i].text) +
@@ -824,6 +1044,20 @@ std::string JudgeShown(const TreeText& shownBefore, std::string_view after, cons
       return Ordinal(i) + " '" + shownAfter.TextAt(i) + "' (" + Around(shownAfter, i) +
              ") stands in " + ChainText(chain.blocks, chain.inlines) + "; it " +
              Why(expected[i], shownBefore);
+    }
+    if (const std::optional<std::size_t> of = expected[i].sharesOuterBlocksOf;
+        of && placeAfter[*of] < shownAfter.size() && placeAfter[*of] < shownAfter.firstMisbuilt &&
+        !SharesOuterBlocks(chain, shownAfter.ChainAt(placeAfter[*of]))) {
+      return Ordinal(i) + " '" + shownAfter.TextAt(i) + "' (" + Around(shownAfter, i) +
+             ") stands in " + ChainText(chain.blocks) + " but not in the very blocks around " +
+             Whose(shownBefore, *of) + " (a new list or block of the same name?); typed after "
+             "Enter, it stands in all but the innermost";
+    }
+    if (!LooksAsExpected(chain, expected[i])) {
+      return Ordinal(i) + " '" + shownAfter.TextAt(i) + "' (" + Around(shownAfter, i) +
+             ") looks " + letter_style::Described(chain.letters) + "; it " +
+             Why(expected[i], shownBefore) + (expected[i].looksSetKept ? ", which set it " : ", ") +
+             letter_style::Described(*expected[i].looks);
     }
   }
   return edit.ruleTaken ? JudgeRuleTaken(shownBefore, shownAfter, edit) : "";
@@ -878,6 +1112,38 @@ std::size_t ShownBefore(const std::vector<std::string>& editorCharacters, std::s
   std::size_t count = 0;
   for (std::size_t i = 0; i < end; ++i) count += ShownCount(editorCharacters[i]);
   return count;
+}
+
+// Whether the caret stands on a line that holds no character at all.
+bool OnEmptyLine(const std::vector<std::string>& editorCharacters, std::size_t caret) {
+  return (caret == 0 || editorCharacters[caret - 1] == kLineBreak) &&
+         (caret == editorCharacters.size() || editorCharacters[caret] == kLineBreak);
+}
+
+// Which of the empty lines between the shown characters around it the caret stands on, and how
+// many there are; none where it stands on no empty line, or white space or a tab stands next to
+// those lines.
+struct EmptyLinePlace {
+  std::size_t index = 0;
+  std::size_t count = 0;
+};
+
+std::optional<EmptyLinePlace> EmptyLineOfCaret(const std::vector<std::string>& editorCharacters,
+                                               std::size_t caret) {
+  if (!OnEmptyLine(editorCharacters, caret)) return std::nullopt;
+  std::size_t first = caret;  // the run of line breaks around the caret
+  while (first > 0 && editorCharacters[first - 1] == kLineBreak) --first;
+  std::size_t end = caret;
+  while (end < editorCharacters.size() && editorCharacters[end] == kLineBreak) ++end;
+  const bool textBefore = first > 0;
+  const bool textAfter = end < editorCharacters.size();
+  if ((textBefore && ShownCount(editorCharacters[first - 1]) == 0) ||
+      (textAfter && ShownCount(editorCharacters[end]) == 0)) {
+    return std::nullopt;
+  }
+  // The first line break ends the line before, and the last starts the line after.
+  const std::size_t count = end - first + 1 - (textBefore ? 1 : 0) - (textAfter ? 1 : 0);
+  return EmptyLinePlace{caret - first - (textBefore ? 1 : 0), count};
 }
 
 // The character whose chain text typed beside a place takes, as a place among the shown ones.
@@ -975,6 +1241,12 @@ Edit EditOfSelection(const std::vector<std::string>& editorCharacters, std::size
       }
     }
   }
+  if (low == high && !key.empty() && (key[0] == '\r' || key[0] == '\n')) {
+    if (const auto line = EmptyLineOfCaret(editorCharacters, low)) {
+      edit.enterOnEmptyLine = line->index;
+      edit.emptyLinesThere = line->count;
+    }
+  }
   if (key == "\b" || IsEnter(key)) return edit;
   edit.inserted = key;
   const Neighbour before = NeighbourBefore(editorCharacters, low, edit.at);
@@ -1029,6 +1301,21 @@ Edit EditOfKeyInEmptiedCell(const std::vector<std::string>& editorCharacters, st
   std::vector<std::string> withTab = editorCharacters;
   withTab.insert(withTab.begin() + static_cast<std::ptrdiff_t>(caret), "\t");
   return EditOfKey(withTab, caret + 1, key);
+}
+
+EnterLine EnterAt(std::string_view html, const std::vector<std::string>& editorCharacters,
+                  std::size_t caret) {
+  caret = std::min(caret, editorCharacters.size());
+  if (!OnEmptyLine(editorCharacters, caret)) return EnterLine::kNewLine;
+  const std::optional<EmptyLinePlace> place = EmptyLineOfCaret(editorCharacters, caret);
+  if (!place) return EnterLine::kUnknown;
+  const TreeText tree = ReadTree(html);
+  const std::size_t at = ShownBefore(editorCharacters, caret);
+  if (ShownAlikeUpTo(tree, editorCharacters, at + 1) < at + 1) return EnterLine::kUnknown;
+  const EmptyLine* line = LineOfCaret(tree, at, place->index, place->count);
+  if (line == nullptr) return EnterLine::kUnknown;
+  if (line->kind != EmptyLine::Kind::kItem || !line->inList) return EnterLine::kNewLine;
+  return line->lastInList ? EnterLine::kLeavesList : EnterLine::kUnknown;
 }
 
 std::size_t ShownAlike(std::string_view html, const std::vector<std::string>& editorCharacters) {

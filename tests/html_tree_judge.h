@@ -1,8 +1,9 @@
 // A judge of an HTML body's structure that stands apart from the program's own reader: the body
 // is built into a document by HTML's tree-building rules (gumbo), as a mail reader builds it,
 // and each character that shows is seen with the block elements and the inline elements it
-// stands in (its chain). A key pressed in the editor must leave every character it did not
-// touch in the chain it stood in.
+// stands in (its chain), and with how its letters look by them (letter_style.h). A key pressed in
+// the editor must leave every character it did not touch in the chain it stood in, looking as it
+// looked.
 //
 // Only characters that are not white space count: how white space collapses is layout, and a
 // hard blank (U+00A0) is white space here too, for the tree and for the editor's characters
@@ -61,6 +62,13 @@ struct Edit {
   // own and takes the chain of this one instead (unjudged where unknown).
   std::optional<std::size_t> lastInsertedLineTakesChainOf;
   bool lastInsertedLineInlinesUnknown = false;
+  // Enter at a caret on a line that shows nothing: which of the empty lines between the shown
+  // characters `at - 1` and `at` it stands on, and how many stand there. Where the tree shows that
+  // line as a list's empty last item, Enter moves it out of the list, and text typed after Enter
+  // stands after the list (in an item of the list around it, where one holds it); where it shows
+  // an empty item of no list, in a new item after it.
+  std::optional<std::size_t> enterOnEmptyLine;
+  std::size_t emptyLinesThere = 0;
   // Backspace took away a rule (<hr>) that stood right before the caret, just before the
   // character `at`, and nothing else: one rule fewer there, every character in its chain, and
   // every line as it was (each block's edge and <br> between two characters still there).
@@ -86,7 +94,9 @@ struct Edit {
 //   link ends at the caret, the new line stands outside it (the inline elements outside the
 //   link kept, those from it in gone); where a heading whose end tag is written ends at the
 //   caret, the new line is a block of body text after it (a div or p in its place, the same
-//   blocks around).
+//   blocks around). Text typed after Enter stands in every block its neighbour stands in but
+//   the innermost, the very elements: a new item of the same list, a new paragraph of the same
+//   quote. After Enter on an empty line, see Edit::enterOnEmptyLine.
 // - Backspace after a letter takes it out; after a blank, a tab or at the start, nothing.
 // - Backspace at a line's start moves the line (up to the next line break) into the line
 //   before, whose last character lends it its blocks; unjudged where that line has none after
@@ -94,6 +104,16 @@ struct Edit {
 //   moved line keeps its own inline elements: it takes none of the line before's.
 Edit EditOfKey(const std::vector<std::string>& editorCharacters, std::size_t caret,
                std::string_view key);
+
+// What Enter at the caret does to the lines, as the tree shows the body: on a list's (ul, ol,
+// menu) empty last item it moves that line out of the list, no line more, as browsers do; on
+// another empty item of a list, unknown (browsers split the list there); anywhere else it starts
+// a new line. Unknown too where the tree and the editor read the body apart before the caret, or
+// the tree does not show which empty line the caret stands on. An item is empty where it holds
+// no text but blanks, no element but one <br>, and blocks and inline elements that hold nothing.
+enum class EnterLine { kNewLine, kLeavesList, kUnknown };
+EnterLine EnterAt(std::string_view html, const std::vector<std::string>& editorCharacters,
+                  std::size_t caret);
 
 // Backspace right after a rule, where the editor declares that it takes the rule away alone
 // (outlook::memory::BackspaceTakesRuleAt): the rule goes, and what shows stays as it was.
@@ -137,7 +157,12 @@ std::size_t Reach(const Edit& edit);
 
 // Empty when the body after the key shows the characters before with the edit, each untouched
 // one in the chain it stood in and each moved or typed one in the chain it takes; else a
-// readable description of the first wrong character and its chains.
+// readable description of the first wrong character and its chains. Each untouched character
+// looks as it looked, and a typed one as the one whose chain it takes where it stands in its
+// inline elements; a moved line keeps the look its blocks' style attributes and its inline
+// elements gave it (a span carrying a block's style, a font shorthand in its parts, keeps it),
+// not its blocks' own (a heading's size), and takes that of the block it moves into where nothing
+// of its own set it; moved into raw text (xmp), it keeps nothing.
 std::string JudgeEdit(std::string_view before, std::string_view after, const Edit& edit);
 
 // JudgeEdit where the body before shows the editor's characters as the tree does up to the

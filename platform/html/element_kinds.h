@@ -29,6 +29,11 @@ constexpr bool NameIs(std::string_view name, std::string_view known) {
   return true;
 }
 
+// The formatting elements, sorted: inline elements that HTML opens again in the blocks after one
+// that ends with them open, and after what else closes them.
+inline constexpr std::string_view kFormattingElements[] = {
+    "a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong", "tt", "u"};
+
 // h1 to h6.
 constexpr bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
@@ -41,6 +46,8 @@ constexpr bool IsList(std::string_view name) {
 
 // table, caption, thead, tbody, tfoot, tr, td or th.
 bool IsTablePart(std::string_view name);
+// One of kFormattingElements.
+bool IsFormatting(std::string_view name);
 // td or th.
 constexpr bool IsCell(std::string_view name) {
   return name == "td" || name == "th";

@@ -64,6 +64,9 @@ inline constexpr const char* kBodies[] = {
     // empty element, a comment or white space follows.
     "<ul><li>One</li><li><b>Tw</b>o</li><li></li><li><a href=\"http://x/\">Li</a>nk</li></ul>"
     "<p>End</p><OL><LI>A<UL><LI>B<LI></UL><LI><font face=\"Arial\"><i>C</i></font></OL>D",
+    // Lists whose last item is empty (one holding a <br>, one whose end tag is left out), where
+    // Enter leaves the list.
+    "<ol><li>A</li><li><br></li></ol><p>B</p><ul><li>C<li></ul>",
     // Empty last items of no list (no list's end tag ends them, a stray one none either).
     "<div><li>A</li><li></li></div><p>B</p><li>C<li></ul><p>D</p>",
     "<h2><span lang=EN-US>Head<o:p></o:p></span></h2><h1><b><!-- <p> -->T</b> </h1>E",

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "editor_key_bodies.h"
+#include "html_tree_judge.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/builder.h"
 #include "platform/outlook/memory/editor/editor.h"
@@ -126,12 +127,20 @@ TEST_F(EditorKeys, EveryKeyAtEveryCaretShowsItsOneEdit) {
             }
             trace += "{BS}";
           } else {
-            // Enter in an empty last list item moves its line out of the list: what shows stays.
-            const bool leavesList = key == kLineBreak && !inEmptiedCell &&
-                                    memory::EnterLeavesListAt(before, expectedCaret);
+            // Enter on a list's empty last item moves its line out of the list, as the tree tells
+            // it: what shows stays. Where the tree does not tell, either.
+            const html_tree_judge::EnterLine enter =
+                key == kLineBreak && !inEmptiedCell
+                    ? html_tree_judge::EnterAt(before, expected, expectedCaret)
+                    : html_tree_judge::EnterLine::kNewLine;
             editor.Type(key);
             std::vector<std::string> typed = Typed(key);
-            if (leavesList) typed.clear();
+            const bool noLineMore =
+                html::VisibleCharacters(editor.Text(EditorField::Body)).size() == expected.size();
+            if (enter == html_tree_judge::EnterLine::kLeavesList ||
+                (enter == html_tree_judge::EnterLine::kUnknown && noLineMore)) {
+              typed.clear();
+            }
             if (std::exchange(inEmptiedCell, false)) typed.insert(typed.begin(), "\t");
             expected.insert(expected.begin() + static_cast<std::ptrdiff_t>(expectedCaret),
                             typed.begin(), typed.end());
