@@ -25,14 +25,6 @@ bool StylesLettersOnly(std::string_view name) {
   return std::find(kNames.begin(), kNames.end(), name) != kNames.end();
 }
 
-bool IsCell(std::string_view name) {
-  return name == "td" || name == "th";
-}
-
-bool DropsLineBreakAfterStartTag(std::string_view name) {
-  return name == "pre" || name == "listing" || name == "textarea";
-}
-
 bool IsVoid(std::string_view name) {
   static constexpr std::string_view kNames[] = {
       "area", "base",  "basefont", "bgsound", "br",   "col",   "embed",  "frame", "hr",

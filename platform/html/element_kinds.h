@@ -2,6 +2,7 @@
 // HTML must agree: a table's parts read as lines and cells, and no edit joins across them.
 #pragma once
 
+#include <cstddef>
 #include <string_view>
 
 namespace html {
@@ -17,6 +18,16 @@ inline constexpr std::string_view kBlocks[] = {
 // A table's parts, sorted: the table, its caption, its groups of rows, its rows and its cells.
 inline constexpr std::string_view kTableParts[] = {"caption", "table", "tbody", "td",
                                                    "tfoot",   "th",    "thead", "tr"};
+
+// Whether a tag's name is the one given, compared byte by byte in place: names are short, and
+// a call out to compare them costs more than the bytes do.
+constexpr bool NameIs(std::string_view name, std::string_view known) {
+  if (name.size() != known.size()) return false;
+  for (std::size_t at = 0; at < name.size(); ++at) {
+    if (name[at] != known[at]) return false;
+  }
+  return true;
+}
 
 // The formatting elements, sorted: inline elements that HTML opens again in the blocks after one
 // that ends with them open, and after what else closes them.
@@ -41,10 +52,14 @@ bool IsFormatting(std::string_view name);
 // their tags with the letters and drops them where they come to hold none.
 bool StylesLettersOnly(std::string_view name);
 // td or th.
-bool IsCell(std::string_view name);
+constexpr bool IsCell(std::string_view name) {
+  return name == "td" || name == "th";
+}
 // pre, listing or textarea: a line break right after the start tag is no text, so one more
 // keeps a line break that comes to stand there.
-bool DropsLineBreakAfterStartTag(std::string_view name);
+constexpr bool DropsLineBreakAfterStartTag(std::string_view name) {
+  return name == "pre" || name == "listing" || name == "textarea";
+}
 // Elements that show nothing of their own and hold nothing: no end tag ends them.
 bool IsVoid(std::string_view name);
 

@@ -554,37 +554,60 @@ class Reading {
       return;
     }
     const ElementName element(name);
-    if (!end) {
-      // An item's start ends the empty item before it, which holds no block of its own; in a
-      // list nested in an item it starts the inner list's first item.
-      const bool item = name == "li";
-      if (item && reader_.open_.InnermostBlockOrTablePart() == "li") EndEmptyItem(token);
-      if (IsBlock(element)) StartLine(token);
-      if (item) {
-        line_.emptyItem = true;
+    if (end) {
+      // Only a block's or a table part's end tag ends a line or an item.
+      if (!element.IsBlockOrCell()) {
+        Close(element);
+        return;
+      }
+      EndOfBlockOrCell(token, element);
+      Close(element);
+      if (NameIs(name, "tr")) TakeBackTabs();
+      if (EndTagEndsEvenALineWithoutText(name)) {
+        EndBlock(token);
       } else if (IsBlock(element)) {
-        line_.emptyItem = false;  // what an item holds in blocks shows their own lines
+        EndLine(token);
       }
-      // A paragraph begun is no line until something in it shows.
-      if (EndTagEndsEvenALineWithoutText(name)) line_.blockShowsNothing = true;
-      // An image alone in a paragraph makes it a line, which the paragraph's end ends.
-      if (line_.blockShowsNothing && ShowsWithoutText(name)) {
-        line_.blockShowsNothing = line_.justEnded = false;
-      }
-      if (IsCell(name)) line_.cellStart = sink_.Size();
-      Open(element, KeepsWhiteSpace(name, token.style), token.begin);
       return;
     }
+    if (element.IsBlockOrCell()) StartOfBlockOrCell(token, element);
+    // An image alone in a paragraph makes it a line, which the paragraph's end ends.
+    if (line_.blockShowsNothing && ShowsWithoutText(name)) {
+      line_.blockShowsNothing = line_.justEnded = false;
+    }
+    Open(element, KeepsWhiteSpace(name, token.style), token.begin);
+  }
+
+  // What the start tag of a block or a table's part does before it opens.
+  void StartOfBlockOrCell(const Token& token, const ElementName& element) {
+    const std::string_view name = element.Text();
+    // An item's start ends the empty item before it, which holds no block of its own; in a
+    // list nested in an item it starts the inner list's first item.
+    // (Asked only while an empty item is pending: most tags come after text.)
+    const bool item = NameIs(name, "li");
+    if (item && line_.emptyItem && NameIs(reader_.open_.InnermostBlockOrTablePart(), "li")) {
+      EndEmptyItem(token);
+    }
+    const bool block = IsBlock(element);
+    if (block) StartLine(token);
+    if (item) {
+      line_.emptyItem = true;
+    } else if (block) {
+      line_.emptyItem = false;  // what an item holds in blocks shows their own lines
+    }
+    // A paragraph begun is no line until something in it shows.
+    if (EndTagEndsEvenALineWithoutText(name)) line_.blockShowsNothing = true;
+    if (IsCell(name)) line_.cellStart = sink_.Size();
+  }
+
+  // What the end tag of a block or a table's part does before it closes.
+  void EndOfBlockOrCell(const Token& token, const ElementName& element) {
+    const std::string_view name = element.Text();
     if (IsCell(name)) EndCell(token);
     // (An end tag ends an item only where it closes an element: one whose element is not
     // open does nothing.)
-    if ((name == "li" || IsList(name)) && reader_.open_.IsOpen(element)) EndEmptyItem(token);
-    Close(element);
-    if (name == "tr") TakeBackTabs();
-    if (EndTagEndsEvenALineWithoutText(name)) {
-      EndBlock(token);
-    } else if (IsBlock(element)) {
-      EndLine(token);
+    if (line_.emptyItem && (NameIs(name, "li") || IsList(name)) && reader_.open_.IsOpen(element)) {
+      EndEmptyItem(token);
     }
   }
 
