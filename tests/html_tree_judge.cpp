@@ -718,7 +718,13 @@ bool InlinesAsExpected(const std::vector<std::string>& inlines, const Expected& 
 
 // Whether the character stands in all the very block elements but the innermost of another.
 bool SharesOuterBlocks(const Chain& chain, const Chain& other) {
-  const std::size_t outer = chain.blockNodes.empty() ? 0 : chain.blockNodes.size() - 1;
+  std::size_t outer = chain.blockNodes.empty() ? 0 : chain.blockNodes.size() - 1;
+  // Enter in a block of a list item splits the item, as browsers do: the new line stands in an
+  // item of its own beside it.
+  if (outer >= 1 && chain.blocks[outer - 1] == "li" && other.blocks.size() >= outer &&
+      other.blocks[outer - 1] == "li") {
+    --outer;
+  }
   return other.blockNodes.size() >= outer &&
          std::equal(chain.blockNodes.begin(),
                     chain.blockNodes.begin() + static_cast<std::ptrdiff_t>(outer),

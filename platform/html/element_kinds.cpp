@@ -7,9 +7,14 @@ namespace html {
 
 static_assert(std::is_sorted(std::begin(kBlocks), std::end(kBlocks)));
 static_assert(std::is_sorted(std::begin(kTableParts), std::end(kTableParts)));
+static_assert(std::is_sorted(std::begin(kFormattingElements), std::end(kFormattingElements)));
 
 bool IsTablePart(std::string_view name) {
   return std::binary_search(std::begin(kTableParts), std::end(kTableParts), name);
+}
+
+bool IsFormatting(std::string_view name) {
+  return std::binary_search(std::begin(kFormattingElements), std::end(kFormattingElements), name);
 }
 
 bool IsCell(std::string_view name) {

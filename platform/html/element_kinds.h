@@ -18,6 +18,11 @@ inline constexpr std::string_view kBlocks[] = {
 inline constexpr std::string_view kTableParts[] = {"caption", "table", "tbody", "td",
                                                    "tfoot",   "th",    "thead", "tr"};
 
+// The formatting elements, sorted: inline elements that HTML opens again in the blocks after one
+// that ends with them open, and after what else closes them.
+inline constexpr std::string_view kFormattingElements[] = {
+    "a", "b", "big", "code", "em", "font", "i", "nobr", "s", "small", "strike", "strong", "tt", "u"};
+
 // h1 to h6.
 constexpr bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
@@ -30,6 +35,8 @@ constexpr bool IsList(std::string_view name) {
 
 // table, caption, thead, tbody, tfoot, tr, td or th.
 bool IsTablePart(std::string_view name);
+// One of kFormattingElements.
+bool IsFormatting(std::string_view name);
 // td or th.
 bool IsCell(std::string_view name);
 // pre, listing or textarea: a line break right after the start tag is no text, so one more

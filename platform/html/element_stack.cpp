@@ -20,18 +20,10 @@ bool IsBlock(std::string_view name) {
   return std::binary_search(std::begin(kBlocks), std::end(kBlocks), name);
 }
 
-bool IsHeadingName(std::string_view name) {
-  return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
-}
-
-// The inline elements HTML opens again after what closes them.
-constexpr std::array<std::string_view, 14> kFormattingNames = {
-    "a",    "b", "big",   "code",   "em",     "font", "i",
-    "nobr", "s", "small", "strike", "strong", "tt",   "u"};
-
+// Its place among the formatting elements, or their count where it is none of them.
 std::uint8_t FormattingIndex(std::string_view name) {
-  const auto found = std::find(kFormattingNames.begin(), kFormattingNames.end(), name);
-  return static_cast<std::uint8_t>(found - kFormattingNames.begin());
+  const auto found = std::find(std::begin(kFormattingElements), std::end(kFormattingElements), name);
+  return static_cast<std::uint8_t>(found - std::begin(kFormattingElements));
 }
 
 // How many formatting elements of one name HTML keeps to open again.
@@ -97,9 +89,9 @@ std::uint32_t ElementStack::NumberOf(std::string_view name) {
   kind.bounds =
       IsOneOf(name, {"applet", "caption", "table", "td", "th", "marquee", "object", "template"});
   kind.formattingIndex = FormattingIndex(name);
-  kind.formatting = kind.formattingIndex < kFormattingNames.size();
+  kind.formatting = kind.formattingIndex < std::size(kFormattingElements);
   kind.marker = kind.bounds && name != "table";
-  kind.heading = IsHeadingName(name);
+  kind.heading = IsHeading(name);
   kind.list = name == "ol" || name == "ul";
   kind.tableStructure = IsTablePart(name) || name == "colgroup";
   names_.emplace_back(name);
@@ -406,13 +398,13 @@ void ElementStack::EndTag(std::uint32_t name) {
 
 void ElementStack::Read(std::string_view tagName, std::size_t begin, std::size_t end) {
   const bool endTag = tagName.starts_with('/');
-  const std::string_view name = endTag ? tagName.substr(1) : tagName;
+  const std::string_view name = ElementNameOf(tagName);
   if (name.empty()) return;
   if (endTag) {
     const std::uint32_t number = Find(name);
     if (number != kNone) {
       EndTag(number);
-    } else if (IsHeadingName(name) ||
+    } else if (IsHeading(name) ||
                (before_ == Before::kUnknown && (IsBlock(name) || IsTablePart(name)))) {
       // Any heading's end ends a heading; partway, a block's end may end one begun before.
       EndTag(NumberOf(name));

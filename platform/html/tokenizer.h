@@ -56,6 +56,12 @@ struct Token {
   std::string_view style;
 };
 
+// The name of the element a tag's name (Token::name) is of: an end tag's without its "/".
+constexpr std::string_view ElementNameOf(std::string_view tagName) {
+  if (tagName.starts_with('/')) tagName.remove_prefix(1);
+  return tagName;
+}
+
 // Whether a token is white space: a run of it, or a reference to one of its characters
 // ("&#13;", "&#x20;"), which shows as the character would.
 constexpr bool IsWhiteSpace(const Token& token) {

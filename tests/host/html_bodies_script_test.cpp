@@ -1261,6 +1261,21 @@ TEST(HtmlBodiesThroughTheHost, ALongMailSelectedAndTakenAwaySavesWhatIsLeft) {
   }
 }
 
+// A table the selection holds whole, from text before it to text after it, goes with the
+// selection entirely, as browsers take it: no emptied table is left between the lines it joins.
+TEST(HtmlBodiesThroughTheHost, ATableTheSelectionHoldsWholeGoesWithIt) {
+  ExpectKeysOverSelectionSaved("<div>AB<table><tr><td>C</td></tr></table>DE</div>", "B\\nC\\nD",
+                               "Q", "AQE", "<div>AQE</div>");
+  ExpectKeysOverSelectionSaved(
+      "<p>AB</p><table><tr><td>x</td></tr><tr><td>y</td></tr></table><p>ef</p>", "B\\nx\\ny\\ne",
+      "{BS}", "Af", "<p>Af</p>");
+  // Two tables, one nested in a cell of the other.
+  ExpectKeysOverSelectionSaved(
+      "<div>AB<table><tr><td>x<table><tr><td>n</td></tr></table></td></tr></table>C"
+      "<table><tr><td>y</td></tr></table>DE</div>",
+      "B\\nx\\nn\\n\\nC\\ny\\nD", "{BS}", "AE", "<div>AE</div>");
+}
+
 // Preformatted text whose end tag never comes ends with the element that holds it, as HTML
 // closes elements: what follows reads as ordinary text again, its line breaks and runs of
 // blanks one blank, both in the mail's window and in a template's text copied to the clipboard.

@@ -1965,6 +1965,57 @@ std::string ShownText(const std::string& body) {
   return WithoutLineEndTabs(text);
 }
 
+// The body less the tables a selection [low, high) holds whole (each from a character before
+// its start tag to one after its end tag), which go with it entirely, as browsers take them; and
+// where the selection ends in what is left.
+struct TablesHeldWhole {
+  std::string body;
+  std::size_t high;
+};
+
+TablesHeldWhole WithoutTablesHeldWhole(const std::string& body, std::size_t low,
+                                       std::size_t high) {
+  const std::vector<html::VisibleCharacter> characters = html::VisibleCharacters(body);
+  const std::size_t from = characters[low].offset;
+  const std::size_t to = characters[high - 1].offset + characters[high - 1].length;
+  std::string lower = body;
+  std::transform(lower.begin(), lower.end(), lower.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+  TablesHeldWhole held{body, high};
+  std::size_t taken = 0;
+  for (std::size_t start = lower.find("<table", from); start < to;
+       start = lower.find("<table", start)) {
+    // Its end tag, past the tables nested in it.
+    std::size_t depth = 0;
+    std::size_t at = start;
+    std::size_t end = std::string::npos;
+    while (end == std::string::npos) {
+      const std::size_t open = lower.find("<table", at);
+      const std::size_t close = lower.find("</table>", at);
+      if (close == std::string::npos) break;
+      if (open < close) {
+        ++depth;
+        at = open + 6;
+      } else if (--depth == 0) {
+        end = close + 8;
+      } else {
+        at = close + 8;
+      }
+    }
+    if (end == std::string::npos || end > to) break;
+    held.body.erase(start - taken, end - start);
+    taken += end - start;
+    start = end;
+  }
+  if (taken == 0) return held;
+  const std::vector<html::VisibleCharacter> left = html::VisibleCharacters(held.body);
+  held.high = static_cast<std::size_t>(
+      std::count_if(left.begin(), left.end(), [&](const html::VisibleCharacter& each) {
+        return each.offset < to - taken;
+      }));
+  return held;
+}
+
 TEST_F(EditorSelection, EveryKeyOverEverySelectionTakesItAwayAndKeepsTheRestInItsBlocks) {
   for (const std::string& body : KeyBodiesInBothCases()) {
     const std::size_t count = html::VisibleCharacters(body).size();
@@ -1980,16 +2031,19 @@ TEST_F(EditorSelection, EveryKeyOverEverySelectionTakesItAwayAndKeepsTheRestInIt
             const std::string removed = AfterKeyOverSelection(body, low, high - low, kBackspace);
             enter = html_tree_judge::EnterAt(removed, EditorCharacters(removed), low);
           }
+          // What the key does to the body less the tables the selection holds whole.
+          const TablesHeldWhole judged = WithoutTablesHeldWhole(body, low, high);
           const bool leavesList =
               enter == html_tree_judge::EnterLine::kLeavesList ||
               (enter == html_tree_judge::EnterLine::kUnknown &&
-               ShownText(after) == ExpectedOverSelection(body, low, high, kBackspace).text);
-          const SelectionKey expected =
-              ExpectedOverSelection(body, low, high, leavesList ? kBackspace : key);
+               ShownText(after) ==
+                   ExpectedOverSelection(judged.body, low, judged.high, kBackspace).text);
+          const SelectionKey expected = ExpectedOverSelection(judged.body, low, judged.high,
+                                                              leavesList ? kBackspace : key);
           const std::string name = KeyName(key) + " over " + std::to_string(low) + ".." +
                                    std::to_string(high) + " of\n  " + body + "\nmade\n  " + after;
           EXPECT_EQ(ShownText(after), expected.text) << name;
-          const std::string fault = JudgeEdit(body, after, expected.edit);
+          const std::string fault = JudgeEdit(judged.body, after, expected.edit);
           if (!fault.empty()) ADD_FAILURE() << name << "\n" << fault;
         }
       }

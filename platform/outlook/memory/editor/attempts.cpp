@@ -99,6 +99,11 @@ class KeptFromTheEnd {
   std::optional<std::string_view> lastKept_;
 };
 
+// An offset in the body after changes that add `delta` bytes before it.
+std::size_t Shifted(std::size_t offset, std::ptrdiff_t delta) {
+  return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) + delta);
+}
+
 template <class Reading>
 bool LineUp(const Reading& before, const Reading& after, std::ptrdiff_t delta) {
   if (before.takesBack || after.takesBack || !before.settled || !after.settled ||
@@ -123,49 +128,23 @@ bool ReadingsLineUp(const html::VisibleTextReader::Ahead& before,
 
 Tried Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {
   if (done_) return succeeded_ ? Tried::kShowsAsMeant : Tried::kGaveUp;
+  const Changes made = Made(changes);
   // Ways that come to the same changes are read once.
-  Changes made = changes;
-  std::erase_if(made,
-                [](const Change& each) { return each.begin == each.end && each.text.empty(); });
-  std::stable_sort(made.begin(), made.end(), [](const Change& a, const Change& b) {
-    return a.begin < b.begin || (a.begin == b.begin && a.end < b.end);
-  });
-  const auto same = [&](const Changes& tried) {
-    return std::equal(tried.begin(), tried.end(), made.begin(), made.end(),
-                      [](const Change& a, const Change& b) {
-                        return a.begin == b.begin && a.end == b.end && a.text == b.text;
-                      });
-  };
-  if (made.empty() || std::any_of(tried_.begin(), tried_.end(), same)) return Tried::kNotKept;
+  if (made.empty() || TriedBefore(made)) return Tried::kNotKept;
   tried_.push_back(made);
   if (tried_.size() > kMostTries) {
     done_ = true;
     return Tried::kGaveUp;
   }
-  // What lies before the place's start reads as it did only where nothing there changes. What
-  // is put where the content starts, or up to the body's first character, may move its start
-  // (into a head left open, or to a body tag further on once the text that began the body is
-  // gone): checked by finding the start again, and where it moved, or a change lies before it,
-  // by a reading of the whole body.
-  const std::size_t firstCharacter =
-      place_.first == 0 && !place_.characters.empty() ? place_.characters.front().offset : 0;
-  std::size_t settleFrom = 0;
-  bool beforeStart = false;
-  bool atStart = false;
-  for (const Change& change : made) {
-    beforeStart =
-        beforeStart || change.begin < place_.start.Offset() || change.begin < place_.contentStart;
-    atStart = atStart || change.begin == place_.contentStart || change.begin <= firstCharacter;
-    settleFrom = std::max(settleFrom, change.end);
-  }
-  if (beforeStart) {
+  const Reach reach = ReachOf(made);
+  if (reach.beforeStart) {
     if (place_.first > 0) return Tried::kNotKept;
     return TryWhole(changes, caretOffset, typedText);
   }
-  const html::VisibleTextReader::PackedAhead& before = OriginalUpTo(settleFrom);
+  const html::VisibleTextReader::PackedAhead& before = OriginalUpTo(reach.settleFrom);
   const std::optional<Changes> undo = MakeInPlace(html_, changes);
   if (!undo) return Tried::kNotKept;
-  if (atStart && html::BodyContentStart(html_) != place_.contentStart) {
+  if (reach.atStart && html::BodyContentStart(html_) != place_.contentStart) {
     Undo(html_, *undo);
     return TryWhole(changes, caretOffset, typedText);
   }
@@ -174,33 +153,73 @@ Tried Attempts::Try(const Changes& changes, std::size_t caretOffset, std::size_t
     delta += static_cast<std::ptrdiff_t>(change.text.size()) -
              static_cast<std::ptrdiff_t>(change.end - change.begin);
   }
-  const auto shifted = [&](std::size_t offset) {
-    return static_cast<std::size_t>(static_cast<std::ptrdiff_t>(offset) + delta);
-  };
-  const html::VisibleTextReader::PackedAhead after =
-      place_.start.LookAheadPacked(html_, shifted(place_.contentEnd), shifted(place_.contentEnd),
-                                   shifted(settleFrom), place_.first);
+  const html::VisibleTextReader::PackedAhead after = place_.start.LookAheadPacked(
+      html_, Shifted(place_.contentEnd, delta), Shifted(place_.contentEnd, delta),
+      Shifted(reach.settleFrom, delta), place_.first);
   if (!ReadsAsMeant(before, after, delta)) {
     Undo(html_, *undo);
     return Tried::kNotKept;
   }
   done_ = succeeded_ = true;
   place_.changedFrom = made.front().begin;
-  // Where a cell's tab went with the edit, the caret stands after what lies before it: counted
-  // on the characters of the same reading, read again with their places.
+  // Where a cell's tab went with the edit, the caret stands after what lies before it.
   if (after.shown.Size() + (to_ - from_) != before.shown.Size() + inserted_.size()) {
-    const std::size_t editAt = ShiftedBy(changes, caretOffset, typedText);
-    std::vector<VisibleCharacter> none;
-    const html::VisibleTextReader::Ahead placed =
-        place_.start.LookAhead(html_, shifted(place_.contentEnd), shifted(place_.contentEnd), none,
-                               false, shifted(settleFrom), place_.first);
-    cellEmptiedAt_ = editAt;
-    caretAfter_ = place_.first + inserted_.size() +
-                  static_cast<std::size_t>(std::count_if(
-                      placed.shown.begin(), placed.shown.end(),
-                      [&](const VisibleCharacter& each) { return each.offset < editAt; }));
+    CountCaretAfterCellTab(ShiftedBy(changes, caretOffset, typedText), reach.settleFrom, delta);
   }
   return Tried::kShowsAsMeant;
+}
+
+Changes Attempts::Made(const Changes& changes) {
+  Changes made = changes;
+  std::erase_if(made,
+                [](const Change& each) { return each.begin == each.end && each.text.empty(); });
+  std::stable_sort(made.begin(), made.end(), [](const Change& a, const Change& b) {
+    return a.begin < b.begin || (a.begin == b.begin && a.end < b.end);
+  });
+  return made;
+}
+
+bool Attempts::TriedBefore(const Changes& made) const {
+  const auto same = [&](const Changes& tried) {
+    return std::equal(tried.begin(), tried.end(), made.begin(), made.end(),
+                      [](const Change& a, const Change& b) {
+                        return a.begin == b.begin && a.end == b.end && a.text == b.text;
+                      });
+  };
+  return std::any_of(tried_.begin(), tried_.end(), same);
+}
+
+Attempts::Reach Attempts::ReachOf(const Changes& made) const {
+  // What lies before the place's start reads as it did only where nothing there changes. What
+  // is put where the content starts, or up to the body's first character, may move its start
+  // (into a head left open, or to a body tag further on once the text that began the body is
+  // gone): checked by finding the start again, and where it moved, or a change lies before it,
+  // by a reading of the whole body.
+  const std::size_t firstCharacter =
+      place_.first == 0 && !place_.characters.empty() ? place_.characters.front().offset : 0;
+  Reach reach;
+  for (const Change& change : made) {
+    reach.beforeStart = reach.beforeStart || change.begin < place_.start.Offset() ||
+                        change.begin < place_.contentStart;
+    reach.atStart =
+        reach.atStart || change.begin == place_.contentStart || change.begin <= firstCharacter;
+    reach.settleFrom = std::max(reach.settleFrom, change.end);
+  }
+  return reach;
+}
+
+void Attempts::CountCaretAfterCellTab(std::size_t editAt, std::size_t settleFrom,
+                                      std::ptrdiff_t delta) {
+  // Counted on the characters of the same reading, read again with their places.
+  std::vector<VisibleCharacter> none;
+  const html::VisibleTextReader::Ahead placed = place_.start.LookAhead(
+      html_, Shifted(place_.contentEnd, delta), Shifted(place_.contentEnd, delta), none, false,
+      Shifted(settleFrom, delta), place_.first);
+  cellEmptiedAt_ = editAt;
+  caretAfter_ = place_.first + inserted_.size() +
+                static_cast<std::size_t>(std::count_if(
+                    placed.shown.begin(), placed.shown.end(),
+                    [&](const VisibleCharacter& each) { return each.offset < editAt; }));
 }
 
 Tried Attempts::TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText) {

@@ -59,6 +59,21 @@ class Attempts {
   bool Done() const { return done_; }
 
  private:
+  // How far the changes of a way reach: where its check settles after them, and whether they
+  // reach before the place's start or to the content's start.
+  struct Reach {
+    std::size_t settleFrom = 0;
+    bool beforeStart = false;
+    bool atStart = false;
+  };
+
+  // The changes of a way as made: those that change nothing left out, the rest in order.
+  static Changes Made(const Changes& changes);
+  // Whether a way came to these changes already.
+  bool TriedBefore(const Changes& made) const;
+  Reach ReachOf(const Changes& made) const;
+  // Where a cell's tab went with the kept edit at `editAt`, where the caret then stands.
+  void CountCaretAfterCellTab(std::size_t editAt, std::size_t settleFrom, std::ptrdiff_t delta);
   // The check by a reading of the whole body, before and after the changes.
   Tried TryWhole(const Changes& changes, std::size_t caretOffset, std::size_t typedText);
   // The body as it stands read from the place's start to the first letter from `settleFrom` on.

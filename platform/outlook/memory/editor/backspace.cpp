@@ -15,7 +15,6 @@
 #include "platform/outlook/memory/editor/line_join.h"
 #include "platform/outlook/memory/editor/mendings.h"
 #include "platform/outlook/memory/editor/paragraph_end_joins.h"
-#include "platform/outlook/memory/editor/rule_removal.h"
 #include "platform/outlook/memory/editor/white_space_changes.h"
 
 namespace outlook::memory {
@@ -111,7 +110,7 @@ class BackspaceWays {
   // (horizontal_rule.h), before the lines are joined otherwise (which would move the line up
   // past the rule).
   void RuleWithItsLineBreak() {
-    if (const std::optional<Change> rule = RuleBefore(html_, gone_.offset, EndOf(gone_))) {
+    if (const std::optional<Change> rule = RuleOfLineBreak(html_, gone_)) {
       ways_.push_back({*rule});
     }
   }

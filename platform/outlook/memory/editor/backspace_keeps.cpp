@@ -10,7 +10,6 @@
 #include "platform/outlook/memory/editor/copied_tokens.h"
 #include "platform/outlook/memory/editor/html_edit.h"
 #include "platform/outlook/memory/editor/paragraph_end_joins.h"
-#include "platform/outlook/memory/editor/rule_removal.h"
 #include "platform/vb/utf8.h"
 
 namespace outlook::memory {
@@ -25,7 +24,7 @@ std::optional<std::string> FirstTablePart(std::string_view html, std::size_t fro
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
     if (token.kind == html::TokenKind::kTag &&
-        html::IsTablePart(token.name.starts_with('/') ? token.name.substr(1) : token.name)) {
+        html::IsTablePart(html::ElementNameOf(token.name))) {
       return std::string(token.name);
     }
   }

@@ -24,9 +24,7 @@ struct CopiedToken {
 
   bool IsTag() const { return kind == html::TokenKind::kTag; }
   bool IsEndTag() const { return IsTag() && name.starts_with('/'); }
-  std::string_view Element() const {
-    return IsEndTag() ? std::string_view(name).substr(1) : std::string_view(name);
-  }
+  std::string_view Element() const { return html::ElementNameOf(name); }
   // White space and comments: nothing a block holds.
   bool Passable() const { return whiteSpace || kind == html::TokenKind::kComment; }
 };

@@ -65,7 +65,7 @@ std::vector<SourceSpan> SpansAround(std::string_view html, const Run& run) {
     pieces.push_back({token.begin, token.end, false, false});
     if (token.kind != html::TokenKind::kTag) continue;
     const bool endTag = token.name.starts_with('/');
-    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    const std::string_view name = html::ElementNameOf(token.name);
     if (html::IsBlockElement(name) || html::IsTablePart(name) || html::IsVoid(name)) continue;
     if (!endTag) {
       open.emplace_back(std::string(name), pieces.size() - 1);

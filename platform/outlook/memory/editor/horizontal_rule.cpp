@@ -1,13 +1,24 @@
 #include "platform/outlook/memory/editor/horizontal_rule.h"
 
 #include <optional>
+#include <vector>
 
 #include "platform/html/element_kinds.h"
 #include "platform/html/element_stack.h"
 #include "platform/html/tokenizer.h"
+#include "platform/outlook/memory/editor/attempts.h"
+#include "platform/outlook/memory/editor/html_edit.h"
 
 namespace outlook::memory {
 
+namespace {
+
+using html::kLineBreak;
+
+// The start tag of the last rule in [from, to) of an HTML body, taken away, where only tags that
+// show nothing (no image or other void element), white space and comments follow it up to `to`:
+// `from` where the character before the caret ends, `to` where text typed at the caret goes, so
+// that the rule stands right before the caret. None where no rule stands there.
 std::optional<Change> RuleBefore(std::string_view html, std::size_t from, std::size_t to) {
   std::optional<Change> rule;
   html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
@@ -24,9 +35,50 @@ std::optional<Change> RuleBefore(std::string_view html, std::size_t from, std::s
   return rule;
 }
 
+// Whether the innermost block open at `at` is a paragraph (a rule there ends it), as HTML holds
+// elements open (html/element_stack.h), read from where `reading` stands: a list's, a quote's or
+// a division's start ends a paragraph, so does the end of a block that holds it.
 bool ParagraphOpenAt(std::string_view html, const html::VisibleTextReader& reading,
                      std::size_t at) {
   return html::ElementStack::At(html, at, reading).InnermostBlockOrTablePart() == "p";
+}
+
+}  // namespace
+
+std::optional<Change> RuleOfLineBreak(std::string_view html, const VisibleCharacter& lineBreak) {
+  return RuleBefore(html, lineBreak.offset, EndOf(lineBreak));
+}
+
+bool TakeRuleBefore(std::string& html, KeyPlace& place) {
+  const std::size_t caret = place.caret;
+  if (caret == 0 && place.first > 0) return false;
+  const VisibleCharacter* before = caret > 0 ? &place.characters[caret - 1] : nullptr;
+  std::optional<Change> rule =
+      RuleBefore(html, before != nullptr ? EndOf(*before) : place.contentStart, place.insertAt);
+  // The line break before the caret may be the rule's own ("<p>A<hr>B").
+  const bool ownLineBreak = !rule && before != nullptr && before->madeByMarkup &&
+                            before->text == kLineBreak &&
+                            (rule = RuleOfLineBreak(html, *before));
+  if (!rule) return false;
+  // A rule ends a paragraph left open before it, so that what follows stands in none: the
+  // paragraph's end tag takes its place, as a browser writes the paragraph once the rule is gone.
+  // Where none is open, a rule's own line break goes with it: the lines join (EraseBeforeInHtml).
+  std::vector<Changes> ways{{*rule}};
+  if (ParagraphOpenAt(html, place.start, rule->begin)) {
+    ways.insert(ways.begin(), {Change{rule->begin, rule->end, "</p>"}});
+  }
+  if (ownLineBreak) ways.resize(ways.size() - 1);
+  Attempts attempts(html, place, caret, caret, {});
+  for (const Changes& way : ways) {
+    if (attempts.Try(way, rule->begin) != Tried::kNotKept) break;
+  }
+  return attempts.Succeeded();
+}
+
+bool BackspaceTakesRuleAt(std::string_view html, std::size_t caret) {
+  std::string body(html);
+  KeyPlace place = WholeBodyPlace(body, caret);
+  return TakeRuleBefore(body, place);
 }
 
 }  // namespace outlook::memory

@@ -8,24 +8,22 @@
 // the two away together, and the lines join.
 #pragma once
 
-#include <cstddef>
 #include <optional>
+#include <string>
 #include <string_view>
 
-#include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
+#include "platform/outlook/memory/editor/key_place.h"
 
 namespace outlook::memory {
 
-// The start tag of the last rule in [from, to) of an HTML body, taken away, where only tags that
-// show nothing (no image or other void element), white space and comments follow it up to `to`:
-// `from` where the character before the caret ends, `to` where text typed at the caret goes, so
-// that the rule stands right before the caret. None where no rule stands there.
-std::optional<Change> RuleBefore(std::string_view html, std::size_t from, std::size_t to);
+// The rule whose line break `lineBreak` is, a character the markup makes ("<p>A<hr>B"), taken
+// away; none where no rule makes it.
+std::optional<Change> RuleOfLineBreak(std::string_view html, const VisibleCharacter& lineBreak);
 
-// Whether the innermost block open at `at` is a paragraph (a rule there ends it), as HTML holds
-// elements open (html/element_stack.h), read from where `reading` stands: a list's, a quote's or
-// a division's start ends a paragraph, so does the end of a block that holds it.
-bool ParagraphOpenAt(std::string_view html, const html::VisibleTextReader& reading, std::size_t at);
+// Backspace right after a rule: the rule goes alone, checked as any key's way, and what shows
+// stays as it was (BackspaceTakesRuleAt in html_edit.h). False where no rule stands there, or no
+// way shows as meant.
+bool TakeRuleBefore(std::string& html, KeyPlace& place);
 
 }  // namespace outlook::memory

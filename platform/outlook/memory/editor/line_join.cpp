@@ -478,7 +478,7 @@ class LineJoin {
       return (!passed.holdingNothing.empty() && passed.holdingNothing.back() == name) ||
              (!passed.stillOpen.empty() && passed.stillOpen.back().first == name);
     }
-    return !IsFormatting(name) && !html::IsVoid(name);
+    return !html::IsFormatting(name) && !html::IsVoid(name);
   }
 
   // Passes markup after the line that shows nothing (ShowsNothing): an inline element begun
@@ -584,7 +584,7 @@ class LineJoin {
     const bool inlineElement = !html::IsBlockElement(name) && !html::IsVoid(name);
     // So does one whose block ends right after it, where HTML opens it nowhere again.
     const bool endsWithBlock =
-        inlineElement && !IsFormatting(name) && taken_.afterAt < taken_.after.size() &&
+        inlineElement && !html::IsFormatting(name) && taken_.afterAt < taken_.after.size() &&
         taken_.after[taken_.afterAt].IsEndTag() && BreaksLine(taken_.after[taken_.afterAt]) &&
         taken_.after[taken_.afterAt].Element() != "br";
     if (!(html::IsBlockElement(name) || (inlineElement && (endFollows || endsWithBlock))) ||
@@ -635,7 +635,7 @@ class LineJoin {
     for (auto each = where_.openWhereMoved.rbegin(); each != where_.openWhereMoved.rend(); ++each) {
       const bool begunAfter = each->begin >= where_.firstLineEnd;
       if (StillOpen(where_.openAtLine, *each) &&
-          (where_.known || !begunAfter || IsFormatting(each->name))) {
+          (where_.known || !begunAfter || html::IsFormatting(each->name))) {
         continue;
       }
       if (!begunAfter) {

@@ -23,7 +23,7 @@ TagRead Read(const html::Token& token) {
   if (token.kind != html::TokenKind::kTag) return read;
   read.tag = true;
   read.endTag = token.name.starts_with('/');
-  read.name = read.endTag ? token.name.substr(1) : token.name;
+  read.name = html::ElementNameOf(token.name);
   read.inlineElement = !html::IsBlockElement(read.name) && !html::IsTablePart(read.name) &&
                        !html::IsVoid(read.name) && read.name != "br";
   return read;

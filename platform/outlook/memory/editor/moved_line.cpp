@@ -31,13 +31,6 @@ std::string WrittenAs(std::string_view shown, TextKind kind) {
   return out;
 }
 
-bool IsFormatting(std::string_view name) {
-  static constexpr std::string_view kFormatting[] = {"a",      "b",      "big",  "code", "em",
-                                                     "font",   "i",      "nobr", "s",    "small",
-                                                     "strike", "strong", "tt",   "u"};
-  return std::find(std::begin(kFormatting), std::end(kFormatting), name) != std::end(kFormatting);
-}
-
 std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std::size_t to,
                                     std::size_t shownFrom, bool outsideTables) {
   struct Open {
@@ -88,7 +81,7 @@ std::optional<MovedLine> LineToMove(std::string_view html, std::size_t from, std
     line.reopened += each.tag;
     line.left.emplace_back(each.name, each.tag);
     line.reopenedNames.push_back(each.name);
-    line.reopensFormatting = line.reopensFormatting || IsFormatting(each.name);
+    line.reopensFormatting = line.reopensFormatting || html::IsFormatting(each.name);
   }
   line.reopenedCount = open.size();
   return line;

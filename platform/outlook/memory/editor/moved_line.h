@@ -24,9 +24,6 @@ void AppendStrayMarkupEscaped(std::string_view text, std::string& out);
 // where markup or references would be read, else as they stand.
 std::string WrittenAs(std::string_view shown, TextKind kind);
 
-// The inline elements HTML opens again in the blocks after one that ends with them open.
-bool IsFormatting(std::string_view name);
-
 // The line's markup, ready to move: its inline elements left open at its end closed there, and
 // opened again where the rest of their content stays.
 struct MovedLine {

@@ -18,7 +18,7 @@ constexpr std::size_t kAroundKept = 2;
 
 // A tag's name without the "/" of an end tag.
 std::string_view NameOf(const html::Token& tag) {
-  return tag.name.starts_with('/') ? tag.name.substr(1) : tag.name;
+  return html::ElementNameOf(tag.name);
 }
 
 bool IsBlockOrTablePart(std::string_view name) {

@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_edit.h"
+#include "platform/outlook/memory/editor/selected_tables.h"
 #include "platform/outlook/memory/editor/selection_in_one_move.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
 
@@ -436,7 +437,10 @@ void PlaceAtStart(std::string& body, CaretSpot& spot, std::size_t low) {
 // what the steps write; the caret at its start, the blank before it as it was.
 std::optional<SelectionErased> EraseInOneMove(std::string& body, CaretSpot& spot,
                                               std::size_t low, const SelectionEnd& end) {
-  if (!EraseSelectionInOneMove(body, spot, low, end)) return std::nullopt;
+  if (!EraseSelectionInOneMove(body, spot, low, end) &&
+      !EmptySelectedCellsInOneMove(body, spot, low, end)) {
+    return std::nullopt;
+  }
   SelectionErased erased;
   erased.madeInOneMove = true;
   return erased;
@@ -447,6 +451,7 @@ std::optional<SelectionErased> EraseInOneMove(std::string& body, CaretSpot& spot
 SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::size_t low,
                                      std::size_t high, const StretchSize& size) {
   PlaceAtStart(body, spot, low);
+  high = TakeAwayWholeTables(body, spot, low, high);
   const CaretSpot atStart = spot;
   {
     StepBody stretch(body, spot, size);
@@ -484,6 +489,7 @@ SelectionErased EraseSelectionInHtml(std::string& body, CaretSpot& spot, std::si
 SelectionErased EraseSelectionInHtmlLineByLine(std::string& body, CaretSpot& spot, std::size_t low,
                                                std::size_t high) {
   PlaceAtStart(body, spot, low);
+  high = TakeAwayWholeTables(body, spot, low, high);
   StepBody whole(body);
   return Finish(body, spot, *RunSteps(whole, spot, low, high));
 }

@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/key_place.h"
+#include "platform/outlook/memory/editor/selected_tables.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
 
 namespace outlook::memory {
@@ -59,6 +60,145 @@ struct Mend {
   std::optional<std::string> blockJoined;
 };
 
+// The tags of a cut read one by one (Mended): the elements they open and leave open, those open
+// before the cut that they close, and whether a line begins in it where the move does not know
+// what the line steps leave.
+class CutTags {
+ public:
+  // `first`: where the selection's first character stands; `characterBefore`: a character
+  // stands in the cut before it; `blockAtLead`: the innermost block open where the cut starts.
+  CutTags(std::size_t first, bool characterBefore, std::string_view blockAtLead)
+      : first_(first), characterBefore_(characterBefore), blockAtLead_(blockAtLead) {}
+
+  // Reads the cut's next token; false where it holds what the move does not know.
+  bool Read(std::string_view body, const html::Token& token) {
+    if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kSpace ||
+        token.kind == html::TokenKind::kReference) {
+      const std::string_view text = body.substr(token.begin, token.end - token.begin);
+      if (!std::all_of(text.begin(), text.end(), [](char c) { return html::IsSpace(c); })) {
+        lineStart_ = false;
+      }
+      return true;
+    }
+    if (token.kind != html::TokenKind::kTag) return false;
+    const bool endTag = token.name.starts_with('/');
+    const std::string_view name = html::ElementNameOf(token.name);
+    if (name == "br" && !endTag && token.begin >= first_) {
+      if (lineStart_) return false;
+      lineStart_ = true;
+      return true;
+    }
+    const bool block = IsParagraphOrDivision(name);
+    if (!block && !StylesLettersOnly(name)) return false;
+    // An element that keeps its white space shows its line breaks as characters of their own.
+    if (!endTag && MayKeepWhiteSpace(body.substr(token.begin, token.end - token.begin))) {
+      return false;
+    }
+    return endTag ? ReadEndTag(token, name, block) : ReadStartTag(token, name, block);
+  }
+
+  // The block whose start tag the cut takes, whose rest then stands in the block the selection
+  // starts in.
+  const std::optional<std::string>& BlockClosed() const { return blockClosed_; }
+
+  // Writes after the bytes kept what ends and opens again the elements open after the cut:
+  // those opened before the selection stay as they are; of those opened in it, a block takes
+  // the place of the one the selection started in (its start tag goes), and the inline elements
+  // inside it open again. False where that is not known.
+  bool WriteEnds(std::string_view body, std::string& mended) const {
+    for (const std::string& name : closed_) mended += "</" + name + ">";
+    bool blockOpened = false;
+    bool afterSelection = false;
+    for (const Opened& element : open_) {
+      if (element.beforeSelection) {
+        if (afterSelection) return false;
+        continue;
+      }
+      const std::string_view tag = body.substr(element.begin, element.end - element.begin);
+      if (IsParagraphOrDivision(element.name)) {
+        // Its end tag then ends the block the selection started in: one of the same name.
+        if (afterSelection || blockClosed_ != element.name || MayCarryStyle(tag)) {
+          return false;
+        }
+        blockOpened = true;
+      } else {
+        mended.append(tag);
+      }
+      afterSelection = true;
+    }
+    return blockClosed_.has_value() == blockOpened;
+  }
+
+ private:
+  bool ReadStartTag(const html::Token& token, std::string_view name, bool block) {
+    if (block) {
+      // A block opens beside the others, never inside an inline element or a paragraph
+      // (whose end HTML would imply), and after the block open at the cut's start closed.
+      const bool paragraphOpen =
+          (!blockClosed_ && blockAtLead_ == "p") || inlineOrParagraphOpen_ > 0;
+      if (paragraphOpen || (!blockClosed_ && open_.empty() && token.begin >= first_)) {
+        return false;
+      }
+      if (token.begin >= first_) lineStart_ = true;
+    } else if (lineStart_ && !characterBefore_) {
+      return false;
+    }
+    // Written self-closed or not, these elements are open until their end tag.
+    open_.push_back({std::string(name), token.begin, token.end, token.begin < first_});
+    if (name != "div") ++inlineOrParagraphOpen_;
+    return true;
+  }
+
+  bool ReadEndTag(const html::Token& token, std::string_view name, bool block) {
+    if (block && token.begin >= first_) {
+      if (lineStart_) return false;
+      lineStart_ = true;
+    }
+    if (!open_.empty()) {
+      if (open_.back().name != name) return false;
+      const Opened element = std::move(open_.back());
+      open_.pop_back();
+      if (name != "div") --inlineOrParagraphOpen_;
+      // An element the cut takes whole, or one before the selection that stays as it is.
+      if (!element.beforeSelection || token.begin < first_) return true;
+      if (block) {
+        // The block the selection starts in, opened just before it.
+        if (blockClosed_ || !closed_.empty() || !open_.empty()) return false;
+        blockClosed_ = std::string(name);
+      } else {
+        // An inline element opened just before the selection's first character is closed where
+        // the cut starts (where it holds nothing, it then goes whole: EmptyInlineElements).
+        closed_.emplace_back(name);
+      }
+      return true;
+    }
+    // An element open at the cut's start that ends before the selection changes what the cut
+    // starts in.
+    if (token.begin < first_) return false;
+    if (block) {
+      if (blockClosed_ || name != blockAtLead_) return false;
+      blockClosed_ = std::string(name);
+    } else {
+      if (blockClosed_) return false;
+      closed_.emplace_back(name);
+    }
+    return true;
+  }
+
+  std::size_t first_;
+  bool characterBefore_;
+  std::string_view blockAtLead_;
+  std::vector<Opened> open_;
+  std::vector<std::string> closed_;  // inline elements open at the cut's start that it closes
+  std::optional<std::string> blockClosed_;
+  // How many of `open_` are inline elements or paragraphs, inside which no block opens.
+  std::size_t inlineOrParagraphOpen_ = 0;
+  // Nothing has shown since a line began in the cut: an empty line, or inline elements that
+  // start a line where no character stands before the selection, are left by the line steps in
+  // ways of their own.
+  bool lineStart_ = false;
+};
+
 // What takes the place of the bytes [lead, end) of the body, `end` being where the selection's
 // last character ends: the bytes before its first character at `first`, the end tags of the
 // inline elements open there that the cut closes, and the start tags of the inline elements
@@ -69,117 +209,21 @@ std::optional<Mend> Mended(std::string_view body, std::size_t lead, std::size_t 
                            std::size_t end, std::string_view blockAtLead) {
   // The bytes before the selection's first character stay.
   std::string mended(body.substr(lead, first - lead));
-  std::vector<Opened> open;
-  std::vector<std::string> closed;  // inline elements open at lead that the cut closes
-  std::optional<std::string> blockClosed;
-  // How many of `open` are inline elements or paragraphs, inside which no block opens.
-  std::size_t inlineOrParagraphOpen = 0;
-  // Nothing has shown since a line began in the cut: an empty line, or inline elements that
-  // start a line where no character stands before the selection, are left by the line steps in
-  // ways of their own.
-  bool lineStart = false;
-  const bool characterBefore = lead < first;
+  CutTags cut(first, lead < first, blockAtLead);
   html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(body, end); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(body, end)) {
-    if (token.kind == html::TokenKind::kText || token.kind == html::TokenKind::kSpace ||
-        token.kind == html::TokenKind::kReference) {
-      const std::string_view text = body.substr(token.begin, token.end - token.begin);
-      if (!std::all_of(text.begin(), text.end(), [](char c) { return html::IsSpace(c); })) {
-        lineStart = false;
-      }
+    // A table the selection holds whole goes with it, as though it were not there.
+    if (token.kind == html::TokenKind::kTag && token.name == "table" && token.begin >= first) {
+      const std::optional<std::size_t> past = PastWholeTable(body, token.begin, end);
+      if (!past) return std::nullopt;
+      tokens = html::Tokenizer(*past, html::Tokenizer::Detail::kMarkup);
       continue;
     }
-    if (token.kind != html::TokenKind::kTag) return std::nullopt;
-    const bool endTag = token.name.starts_with('/');
-    const std::string_view name = endTag ? token.name.substr(1) : token.name;
-    if (name == "br" && !endTag && token.begin >= first) {
-      if (lineStart) return std::nullopt;
-      lineStart = true;
-      continue;
-    }
-    const bool block = IsParagraphOrDivision(name);
-    if (!block && !StylesLettersOnly(name)) return std::nullopt;
-    // An element that keeps its white space shows its line breaks as characters of their own.
-    if (!endTag && MayKeepWhiteSpace(body.substr(token.begin, token.end - token.begin))) {
-      return std::nullopt;
-    }
-    if (!endTag) {
-      if (block) {
-        // A block opens beside the others, never inside an inline element or a paragraph
-        // (whose end HTML would imply), and after the block open at the cut's start closed.
-        const bool paragraphOpen =
-            (!blockClosed && blockAtLead == "p") || inlineOrParagraphOpen > 0;
-        if (paragraphOpen || (!blockClosed && open.empty() && token.begin >= first)) {
-          return std::nullopt;
-        }
-        if (token.begin >= first) lineStart = true;
-      } else if (lineStart && !characterBefore) {
-        return std::nullopt;
-      }
-      // Written self-closed or not, these elements are open until their end tag.
-      open.push_back({std::string(name), token.begin, token.end, token.begin < first});
-      if (name != "div") ++inlineOrParagraphOpen;
-      continue;
-    }
-    if (block && token.begin >= first) {
-      if (lineStart) return std::nullopt;
-      lineStart = true;
-    }
-    if (!open.empty()) {
-      if (open.back().name != name) return std::nullopt;
-      const Opened element = std::move(open.back());
-      open.pop_back();
-      if (name != "div") --inlineOrParagraphOpen;
-      // An element the cut takes whole, or one before the selection that stays as it is.
-      if (!element.beforeSelection || token.begin < first) continue;
-      if (block) {
-        // The block the selection starts in, opened just before it.
-        if (blockClosed || !closed.empty() || !open.empty()) return std::nullopt;
-        blockClosed = std::string(name);
-      } else {
-        // An inline element opened just before the selection's first character is closed where
-        // the cut starts (where it holds nothing, it then goes whole: EmptyInlineElements).
-        closed.emplace_back(name);
-      }
-      continue;
-    }
-    // An element open at the cut's start that ends before the selection changes what the cut
-    // starts in.
-    if (token.begin < first) return std::nullopt;
-    if (block) {
-      if (blockClosed || name != blockAtLead) return std::nullopt;
-      blockClosed = std::string(name);
-    } else {
-      if (blockClosed) return std::nullopt;
-      closed.emplace_back(name);
-    }
+    if (!cut.Read(body, token)) return std::nullopt;
   }
-  // The elements open after the cut: those opened before the selection stay as they are; of
-  // those opened in it, a block takes the place of the one the selection started in (its start
-  // tag goes), and the inline elements inside it open again.
-  for (const std::string& name : closed) mended += "</" + name + ">";
-  bool blockOpened = false;
-  bool afterSelection = false;
-  for (const Opened& element : open) {
-    if (element.beforeSelection) {
-      if (afterSelection) return std::nullopt;
-      continue;
-    }
-    const std::string_view tag = body.substr(element.begin, element.end - element.begin);
-    if (IsParagraphOrDivision(element.name)) {
-      // Its end tag then ends the block the selection started in: one of the same name.
-      if (afterSelection || blockClosed != element.name || MayCarryStyle(tag)) {
-        return std::nullopt;
-      }
-      blockOpened = true;
-    } else {
-      mended.append(tag);
-    }
-    afterSelection = true;
-  }
-  if (blockClosed.has_value() != blockOpened) return std::nullopt;
-  return Mend{std::move(mended), blockClosed};
+  if (!cut.WriteEnds(body, mended)) return std::nullopt;
+  return Mend{std::move(mended), cut.BlockClosed()};
 }
 
 // How the line the cut moves up ends in its block.
@@ -215,7 +259,7 @@ MovedLineEnd ReadMovedLineEnd(std::string_view body, std::size_t from, std::stri
     }
     if (token.kind != html::TokenKind::kTag) return {};
     const bool endTag = token.name.starts_with('/');
-    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    const std::string_view name = html::ElementNameOf(token.name);
     if (StylesLettersOnly(name)) {
       endFrom.reset();
       continue;
@@ -262,7 +306,7 @@ std::vector<std::pair<std::size_t, std::size_t>> EmptyInlineElements(std::string
     ++stayed;
     if (token.kind != html::TokenKind::kTag) continue;
     const bool endTag = token.name.starts_with('/');
-    const std::string_view name = endTag ? token.name.substr(1) : token.name;
+    const std::string_view name = html::ElementNameOf(token.name);
     if (html::IsBlockElement(name) || html::IsTablePart(name) || html::IsVoid(name)) continue;
     if (!endTag) {
       open.push_back({std::string(name), pieces.size() - 1, stayed});

@@ -16,7 +16,7 @@ std::string TablePartAt(std::string_view html, std::size_t at, std::size_t& end)
   const html::Token token = tokens.Next(html, html.size());
   end = token.end;
   if (token.kind != html::TokenKind::kTag || token.begin != at) return {};
-  const std::string_view name = token.name.starts_with('/') ? token.name.substr(1) : token.name;
+  const std::string_view name = html::ElementNameOf(token.name);
   return html::IsTablePart(name) ? std::string(token.name) : std::string();
 }
 
@@ -57,8 +57,7 @@ std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_
       }
       return std::nullopt;
     }
-    const std::string_view name =
-        token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    const std::string_view name = html::ElementNameOf(token.name);
     if (!html::IsTablePart(name)) {
       if (strayEnd) return std::nullopt;
       continue;
@@ -89,8 +88,7 @@ bool LeavesTheCellsBetween(std::string_view html, std::size_t from, std::size_t 
   for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, to)) {
     if (token.kind != html::TokenKind::kTag || token.end > to) continue;
-    const std::string_view name =
-        token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    const std::string_view name = html::ElementNameOf(token.name);
     if (html::IsTablePart(name)) {
       last = token.name;
     } else if (!token.name.starts_with('/') && html::IsBlockElement(name)) {

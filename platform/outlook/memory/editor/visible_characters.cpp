@@ -62,7 +62,7 @@ bool TypesRightAfterLineBreak(std::string_view text, const VisibleCharacter& bef
        token = tokens.Next(text, next->offset)) {
     if (token.kind != html::TokenKind::kTag) continue;
     if (token.name == "/a") return false;
-    const std::string_view name = token.name.starts_with('/') ? token.name.substr(1) : token.name;
+    const std::string_view name = html::ElementNameOf(token.name);
     if (html::IsBlockElement(name) || html::IsTablePart(name)) return false;
   }
   return true;
