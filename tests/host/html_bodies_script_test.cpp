@@ -575,6 +575,24 @@ TEST(HtmlBodiesThroughTheHost, EnterAtAHeadingsEndPassesEmptyElementsLeftOpen) {
   }
 }
 
+// Enter on the empty last item of a list nested last in an outer item leaves the inner list for a
+// new item of the outer list, after the item that held it, as browsers do.
+TEST(HtmlBodiesThroughTheHost, EnterOnANestedListsEmptyLastItemMakesAnOuterItem) {
+  const KeysAndSavedBody cases[] = {
+      {"<ol><li>A<ul><li>B</li><li></li></ul></li></ol><p>End</p>", "4", "{ENTER}x",
+       "A\r\nB\r\nx\r\nEnd", "<ol><li>A<ul><li>B</li></ul></li><li>x</li></ol><p>End</p>"},
+      {"<OL><LI>A<UL><LI>B<LI></UL></OL><P>End", "4", "{ENTER}x", "A\r\nB\r\nx\r\nEnd",
+       "<OL><LI>A<UL><LI>B</UL><li>x</li></OL><P>End"},
+      {"<ol><li>A<ul><li>B</li><li></li></ul></li><li>C</li></ol>", "4", "{ENTER}x",
+       "A\r\nB\r\nx\r\nC", "<ol><li>A<ul><li>B</li></ul></li><li>x</li><li>C</li></ol>"},
+      {"<ul><li>A<ol><li></li></ol>\n</li></ul><p>End</p>", "2", "{ENTER}x",
+       "A\r\nx\r\nEnd", "<ul><li>A\n</li><li>x</li></ul><p>End</p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // Backspace at a line's start joins the line onto the one before as editors of HTML do: the
 // line moves into the block the first line ends in and the blocks it leaves empty go, so quotes,
 // lists and headings hold what they held; where no join is wanted (a cell's start, the line

@@ -1679,13 +1679,6 @@ TEST_F(EditorStructure, EveryKeyAtEveryCaretKeepsTheOtherCharactersInTheirBlocks
       for (const std::string key : {kBackspace, kLineBreak, "x", kEnterThenX}) {
         const std::string after = AfterKey(body, caret, key);
         const std::string fault = Judged(body, caret, key, after);
-        // MEANWHILE: Enter on a nested list's empty last item leaves the inner list for a division
-        // in the outer item, where browsers make an item of the outer list; take this away once
-        // the editor does.
-        if (fault.ends_with("stands in ol > li > div; it was typed after Enter on a list's empty "
-                            "last item, after the list: in ol > li")) {
-          continue;
-        }
         if (!fault.empty()) ADD_FAILURE() << fault;
       }
     }

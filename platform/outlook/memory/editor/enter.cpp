@@ -51,10 +51,4 @@ std::size_t EnterLeavingList(std::string& html, KeyPlace& place, const NewLinePl
   return attempts.CaretAfterEdit(after, place.first + place.caret);
 }
 
-bool EnterLeavesListAt(std::string_view html, std::size_t caret) {
-  const KeyPlace place = WholeBodyPlace(html, caret);
-  const std::optional<NewLinePlace> newLine = EnterStartsNewLineAt(html, place, kLineBreak);
-  return newLine && newLine->takenAway;
-}
-
 }  // namespace outlook::memory

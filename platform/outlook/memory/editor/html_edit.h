@@ -48,10 +48,6 @@ std::vector<std::string> ShownCharacters(std::string_view typed);
 std::size_t TypeIntoHtml(std::string& html, KeyPlace& place, std::string_view typed,
                          bool softenHardBlank, bool intoEmptiedCell = false);
 
-// Whether Enter at the caret takes an empty last list item out of its list, the line it showed
-// standing after the list, in body text: a key that changes the body, though not what shows.
-bool EnterLeavesListAt(std::string_view html, std::size_t caret);
-
 // Puts typed text, already written as an element whose text is raw takes it (<xmp>, <textarea>)
 // as `source`, at a caret inside such an element; returns the caret after it. Where
 // `referencesRead`, a "</" and letters before the caret that the text could make the element's

@@ -313,11 +313,34 @@ bool ShowsBetween(std::string_view html, std::size_t from, std::size_t to) {
   return false;
 }
 
+// Where a list nested last in an item of an outer list ends that item: past the item's end tag,
+// or before the next item's start tag or the outer list's end tag where the item's is left out.
+// None where anything but white space and comments follows the nested list in the outer item,
+// which then keeps showing after it in that item.
+std::optional<std::size_t> OuterItemEndAfter(std::string_view html, const ItemAtCaret& item,
+                                             std::size_t listEnd, std::size_t contentEnd) {
+  const std::vector<Enclosing>& around = item.open.around;
+  if (item.InParagraph() || around.size() < 2 || around[1].name != "li") return std::nullopt;
+  html::Tokenizer tokens(listEnd);
+  for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, contentEnd)) {
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
+    if (token.kind != html::TokenKind::kTag) return std::nullopt;
+    if (token.name == "/li") return token.end;
+    if (token.name == "li" || (token.name.starts_with('/') && html::IsList(NameOf(token)))) {
+      return token.begin;
+    }
+    return std::nullopt;
+  }
+  return contentEnd;
+}
+
 // Enter in an empty last item: the new line leaves the list, in a block of body text after it
-// that holds the caret's inline elements but a link. Where the item is the list's only one, the
+// that holds the caret's inline elements but a link; where the list stands last in an item of an
+// outer list, in a new item of that list after it. Where the item is the list's only one, the
 // list goes with it, as it would hold nothing.
 std::optional<NewLinePlace> LeavingTheList(std::string_view html, const ItemAtCaret& item,
-                                           const AfterCaret& after) {
+                                           const AfterCaret& after, std::size_t contentEnd) {
   if (!after.listEnd || item.open.showsSinceBlock) return std::nullopt;
   if (item.InParagraph() && ShowsBetween(html, item.itemStart, item.open.blockStart)) {
     return std::nullopt;
@@ -330,9 +353,15 @@ std::optional<NewLinePlace> LeavingTheList(std::string_view html, const ItemAtCa
   }
   const std::vector<OpenInline>& inlines = item.open.inlines;
   const std::size_t kept = LinkAmong(inlines);
-  NewLinePlace place = PlaceAt(*after.listEnd, "<div>" + StartTags(inlines, 0, kept),
-                               EndTags(inlines, 0, kept) + "</div>");
+  const std::optional<std::size_t> outerItemEnd =
+      OuterItemEndAfter(html, item, *after.listEnd, contentEnd);
+  const std::string block = outerItemEnd ? "li" : "div";
+  NewLinePlace place = PlaceAt(outerItemEnd.value_or(*after.listEnd),
+                               "<" + block + ">" + StartTags(inlines, 0, kept),
+                               EndTags(inlines, 0, kept) + "</" + block + ">");
   place.takenAway = takenAway;
+  // A new item shows its line by its bullet where no element opens in it before what is typed.
+  place.emptyLineShows = outerItemEnd && kept == 0;
   return place;
 }
 
@@ -371,7 +400,7 @@ std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::s
   const std::optional<ItemAtCaret> item = ItemAt(html, offset, contentEnd, near);
   if (!item) return std::nullopt;
   const AfterCaret after = ReadAfterCaret(html, offset, contentEnd, *item);
-  if (auto leaving = LeavingTheList(html, *item, after)) return leaving;
+  if (auto leaving = LeavingTheList(html, *item, after, contentEnd)) return leaving;
   return SplittingTheItem(*item, after);
 }
 
