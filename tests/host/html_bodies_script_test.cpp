@@ -1261,6 +1261,69 @@ TEST(HtmlBodiesThroughTheHost, ALongMailSelectedAndTakenAwaySavesWhatIsLeft) {
   }
 }
 
+// Selections over nested blocks and inline elements.
+
+// Divisions nested one in another, a line each, as some writers quote a thread: a selection
+// from one line into the innermost takes the rest of its line up into the division it starts
+// in, and the divisions it leaves empty go, however deep they nest; Backspace at the innermost
+// line's start does the same with the line alone. Inline elements nested, a line each, stay
+// around the rest of the last line, as browsers leave them.
+TEST(HtmlBodiesThroughTheHost, SelectionsOverNestedDivisionsAndInlineElements) {
+  const std::string divisions =
+      "<div>Dear Anna,<br><div>Thanks for the quote.<br><div>Regards, Henrik<br></div></div></div>";
+  const std::string red = "<span style=\"color:red\"><b>";
+  const std::string spans = red + "Dear Anna,<br>" + red + "Thanks for the quote.<br>" + red +
+                            "Regards, Henrik<br></b></span></b></span></b></span>";
+  const std::string all = "Dear Anna,\\nThanks for the quote.\\nRegards, Henrik";
+  const std::string middle = "Anna,\\nThanks for the quote.\\nRe";
+  const struct {
+    std::string html;
+    std::string selected;
+    const char* keys;
+    const char* text;
+    std::string body;
+  } cases[] = {
+      {divisions, middle, "{BS}", "Dear gards, Henrik", "<div>Dear gards, Henrik</div>"},
+      {divisions, middle, "Q", "Dear Qgards, Henrik", "<div>Dear Qgards, Henrik</div>"},
+      {divisions, all, "{BS}", "", "<div></div>"},
+      {divisions, all, "Q", "Q", "<div>Q</div>"},
+      // White space between the end tags goes with them, not after the outer one.
+      {"<div>AB<div>CD<div>EF</div>\n</div> </div><p>G</p>", "B\\nCD\\nE", "Q", "AQF\r\nG",
+       "<div>AQF </div><p>G</p>"},
+      {spans, middle, "{BS}", "Dear gards, Henrik",
+       red + "Dear " + red + red + "gards, Henrik<br></b></span></b></span></b></span>"},
+      {spans, all, "{BS}", "", red + red + red + "<br></b></span></b></span></b></span>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
+  }
+}
+
+// Divisions nested deeper than a key reads tags past its line at a time: the selection's rest
+// of its last line, and a line Backspace joins, still leave none of them behind empty.
+TEST(HtmlBodiesThroughTheHost, NestedDivisionsGoHoweverDeepTheyNest) {
+  constexpr int kDepth = 300;
+  std::string html = "<html><body>";
+  std::string all;
+  for (int depth = 0; depth < kDepth; ++depth) {
+    const std::string line = "Line " + std::to_string(depth) + ".";
+    html += "<div>" + line + "<br>";
+    all += (depth > 0 ? "\\n" : "") + line;
+  }
+  for (int depth = 0; depth < kDepth; ++depth) html += "</div>";
+  html += "</body></html>";
+  // From the first line's middle to the last one's: "Li" and "9." stay.
+  const std::string middle = all.substr(2, all.size() - 4);
+  ExpectKeysOverSelectionSaved(html, middle, "{BS}", "Li9.", "<html><body><div>Li9.</div></body></html>");
+  ExpectKeysOverSelectionSaved(html, all, "Z", "Z", "<html><body><div>Z</div></body></html>");
+
+  std::string joined = "<div>A<br>";
+  for (int depth = 0; depth < kDepth; ++depth) joined += "<div>";
+  joined += "B";
+  for (int depth = 0; depth <= kDepth; ++depth) joined += "</div>";
+  ExpectKeysSaved(joined.c_str(), "2", "{BS}", "AB", "<div>AB</div>");
+}
+
 // A table the selection holds whole, from text before it to text after it, goes with the
 // selection entirely, as browsers take it: no emptied table is left between the lines it joins.
 TEST(HtmlBodiesThroughTheHost, ATableTheSelectionHoldsWholeGoesWithIt) {

@@ -221,6 +221,25 @@ TEST_F(StretchAgainstLineSteps, LongMail) {
 
 }
 
+// Divisions nested one in another and inline elements nested, a line each: selections from the
+// first line (its start or middle) into the last (its middle or end) go in one move.
+TEST_F(StretchAgainstLineSteps, NestedDivisionsAndInlineElements) {
+  for (const std::string opening : {"<div>", "<span style=\"color:red\"><b>"}) {
+    const std::string closing = opening == "<div>" ? "</div>" : "</b></span>";
+    std::string html = "<html><body>";
+    for (int depth = 0; depth < 40; ++depth) {
+      html += opening + "Line " + std::to_string(depth) + ".<br>";
+    }
+    for (int depth = 0; depth < 40; ++depth) html += closing;
+    html += "</body></html>";
+    const std::size_t count = html::VisibleCharacters(html).size();
+    for (const std::size_t low : {std::size_t{0}, std::size_t{2}}) {
+      for (const std::size_t high : {count - 2, count}) Compare(opening, html, low, high);
+    }
+  }
+  EXPECT_EQ(inOneMove_, editorCompared_);
+}
+
 // The documents real writers wrote (those with a body tag take the stretch).
 TEST_F(StretchAgainstLineSteps, RealWritersDocuments) {
   std::vector<fs::path> documents;
