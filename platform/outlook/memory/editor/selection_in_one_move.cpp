@@ -481,7 +481,12 @@ void SelectionEnd::MoveOn(std::size_t characters, std::ptrdiff_t bytes) {
 
 std::optional<SelectionEnd> ReadSelectionEnd(std::string_view body, const CaretSpot& spot) {
   if (spot.Reading() == nullptr || spot.ContentEnd() > body.size()) return std::nullopt;
-  const KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
+  // Read on to a letter however far that stands (end tags of blocks nested deep may follow the
+  // selection): what shows nothing costs no record, and the selection's end is read again below.
+  // Where characters that are no letters would be dropped, they are read whole.
+  KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast, false,
+                                      CaretSpot::LongLine::kLettersSkipped);
+  if (place.skipped.count > 0) place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
   const std::size_t position = spot.Position();
   if (place.caret == 0 || place.first + place.caret != position ||
       place.caret > place.characters.size() || place.contentEnd > body.size()) {
