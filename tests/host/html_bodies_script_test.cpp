@@ -1293,6 +1293,8 @@ TEST(HtmlBodiesThroughTheHost, SelectionsOverNestedDivisionsAndInlineElements) {
       {spans, middle, "{BS}", "Dear gards, Henrik",
        red + "Dear " + red + red + "gards, Henrik<br></b></span></b></span></b></span>"},
       {spans, all, "{BS}", "", red + red + red + "<br></b></span></b></span></b></span>"},
+      // Typed text takes the elements of the selection's first letter.
+      {spans, all, "Q", "Q", red + "Q" + red + red + "<br></b></span></b></span></b></span>"},
   };
   for (const auto& each : cases) {
     ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
