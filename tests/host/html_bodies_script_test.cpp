@@ -553,6 +553,11 @@ TEST(HtmlBodiesThroughTheHost, EnterInADivisionOrHeadingOfAListItemMakesANewItem
        "9", "{ENTER}Z", "One\r\nInner\r\nZ\r\nTwo",
        "<ul><li><div>One</div><ul><li><div>Inner</div></li><li><div>Z<br></div></li></ul></li>"
        "<li><div>Two</div></li></ul>"},
+      // A division that holds another: the one after the caret goes to the new item with it.
+      {"<ul><li><div>one<div>two</div></div></li></ul>", "3", "{ENTER}Z", "one\r\nZ\r\ntwo",
+       "<ul><li><div>one</div></li><li><div>Z<br><div>two</div></div></li></ul>"},
+      {"<ul><li><div>one<div>two</div></div></li></ul>", "1", "{ENTER}Z", "o\r\nZne\r\ntwo",
+       "<ul><li><div>o</div></li><li><div>Zne<div>two</div></div></li></ul>"},
       {"<ul><li><div>One</div></li><li><div><br></div></li></ul><p>End</p>", "4", "{ENTER}Z",
        "One\r\nZ\r\nEnd", "<ul><li><div>One</div></li></ul><div>Z<br></div><p>End</p>"},
       // Headings.
@@ -575,6 +580,8 @@ TEST(HtmlBodiesThroughTheHost, EnterInADivisionOrHeadingOfAListItemMakesANewItem
        "<li><h2>Two</h2></li></ul>"},
       {"<ul><li><h2>One</h2></li></ul><p>End</p>", "3", "{ENTER}{ENTER}Z", "One\r\nZ\r\nEnd",
        "<ul><li><h2>One</h2></li></ul><div>Z<br></div><p>End</p>"},
+      {"<ul><li><h2>One</h2></li><li><h2><br></h2></li></ul><p>End</p>", "4", "{ENTER}Z",
+       "One\r\nZ\r\nEnd", "<ul><li><h2>One</h2></li></ul><div>Z<br></div><p>End</p>"},
       // The empty last item of a list nested last in an outer item, its line in a block.
       {"<ol><li>A<ul><li><p>B</p></li><li><p><br></p></li></ul></li></ol><p>End</p>", "4",
        "{ENTER}x", "A\r\nB\r\nx\r\nEnd",

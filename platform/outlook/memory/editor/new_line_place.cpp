@@ -251,8 +251,6 @@ struct AfterCaret {
   bool showsAfter = false;  // something shows after the caret in its item or its block
   // Where the end tag of the item's block ends, where nothing shows before it.
   std::optional<std::size_t> blockEnd;
-  // A division or heading of the item holds a block after the caret.
-  bool blockHoldsBlock = false;
   // Where nothing shows in the item after the caret (a <br> that holds an empty item's line
   // aside) and its list ends after it: where its end stands and where the list's end tag ends.
   std::optional<std::size_t> itemEnd;
@@ -309,10 +307,7 @@ AfterCaret ReadAfterCaret(std::string_view html, std::size_t offset, std::size_t
       after.listEnd = token.end;
       blockOpen = false;
     }
-    if (IsBlockOrTablePart(name)) {
-      after.blockHoldsBlock = !endTag && blockOpen && item.InBlock() && item.open.block != "p";
-      break;
-    }
+    if (IsBlockOrTablePart(name)) break;
   }
   return after;
 }
@@ -424,7 +419,6 @@ std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::s
   const std::optional<ItemAtCaret> item = ItemAt(html, offset, contentEnd, near);
   if (!item) return std::nullopt;
   const AfterCaret after = ReadAfterCaret(html, offset, contentEnd, *item);
-  if (after.blockHoldsBlock) return std::nullopt;
   if (auto leaving = LeavingTheList(html, *item, after, contentEnd)) return leaving;
   if (html::IsHeading(item->open.block) && after.blockEnd) {
     return NewItemAfterHeading(*item, *after.blockEnd);
