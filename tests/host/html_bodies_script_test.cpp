@@ -1560,4 +1560,52 @@ TEST(HtmlBodiesThroughTheHost, TextInsertedOrPastedKeepsItsTabsAndALineEndBlank)
   }
 }
 
+// Rules and plaintext.
+
+// A rule ends the line before it as a block's end does: the division or heading that holds it
+// adds no empty line after it. Enter and text beside a rule show as typed, in its block;
+// Backspace right after a rule takes the rule alone where the lines stay apart without it, and
+// the next joins them.
+TEST(HtmlBodiesThroughTheHost, KeysBesideARuleShowAsTheirEdits) {
+  const KeysAndSavedBody cases[] = {
+      // What shows of a rule last in a division, as a browser lays it out: no empty line.
+      {"<div>A<hr></div><div>B</div>", "0", "Z", "ZA\r\nB", "<div>ZA<hr></div><div>B</div>"},
+      {"<h1>A<hr></h1><p>B</p>", "0", "Z", "ZA\r\nB", "<h1>ZA<hr></h1><p>B</p>"},
+      // Enter before a rule last in a division, the division's last or not.
+      {"<div>A<hr></div>", "1", "{ENTER}Z", "A\r\nZ", "<div>A<br>Z<br><hr></div>"},
+      {"<div>A<hr></div><div>B</div>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<div>A<br>Z<br><hr></div><div>B</div>"},
+      // A rule last in the body makes no line after it: the text's end is the line's end.
+      {"<div>A<hr></div>", "end", "Z", "AZ", "<div>AZ<hr></div>"},
+      // Enter before and after a rule in a paragraph and in a division, and before one first.
+      {"<p>A<hr>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB", "<p>A<br>Z<br><hr>B</p>"},
+      {"<p>A<hr>B</p>", "2", "{ENTER}Z", "A\r\n\r\nZB", "<p>A<hr><br>ZB</p>"},
+      {"<div>A<hr>B</div>", "2", "{ENTER}Z", "A\r\n\r\nZB", "<div>A<hr><br>ZB</div>"},
+      {"<div><hr>A</div>", "0", "{ENTER}Z", "\r\nZA", "<div><hr><br>ZA</div>"},
+      // Backspace after a rule last in a division: the rule goes alone, then the lines join.
+      {"<div>A<hr></div><div>B</div>", "2", "{BS}", "A\r\nB", "<div>A</div><div>B</div>"},
+      {"<div>A<hr></div><div>B</div>", "2", "{BS}{BS}", "AB", "<div>AB</div>"},
+      {"<div>A<hr></div>B", "2", "{BS}", "A\r\nB", "<div>A</div>B"},
+      {"<div>A<hr>B</div>", "2", "{BS}", "AB", "<div>AB</div>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
+// Enter at the end of a body that ends in <plaintext>, whose text runs to the end of the mail,
+// makes a line there that what is typed next stands on.
+TEST(HtmlBodiesThroughTheHost, EnterAtTheEndOfPlaintextMakesALine) {
+  const KeysAndSavedBody cases[] = {
+      {"<plaintext>abc", "end", "{ENTER}Z", "abc\r\nZ", "<plaintext>abc\r\nZ\r\n"},
+      {"<plaintext>abc", "end", "{ENTER}{ENTER}Z", "abc\r\n\r\nZ",
+       "<plaintext>abc\r\n\r\nZ\r\n"},
+      {"<p>x</p><plaintext>abc", "end", "{ENTER}Z", "x\r\nabc\r\nZ",
+       "<p>x</p><plaintext>abc\r\nZ\r\n"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 }  // namespace
