@@ -527,6 +527,74 @@ TEST(HtmlBodiesThroughTheHost, EnterInAParagraphOfAListItemMakesANewItem) {
   }
 }
 
+// Blocks in list items.
+// A list item that holds its text in a division or a heading splits as one that holds a
+// paragraph: Enter makes a new item after it, the block split at the caret. At a heading's end
+// the new item holds a division, as Enter past a heading's end starts body text. An empty last
+// such item leaves the list; in a list nested last in an outer item, for a new outer item.
+TEST(HtmlBodiesThroughTheHost, EnterInADivisionOrHeadingOfAListItemMakesANewItem) {
+  const KeysAndSavedBody cases[] = {
+      {"<ul><li><div>one</div></li><li><div>two</div></li></ul>", "3", "{ENTER}Z",
+       "one\r\nZ\r\ntwo",
+       "<ul><li><div>one</div></li><li><div>Z<br></div></li><li><div>two</div></li></ul>"},
+      {"<ul><li><div>one</div></li><li><div>two</div></li></ul>", "1", "{ENTER}Z",
+       "o\r\nZne\r\ntwo",
+       "<ul><li><div>o</div></li><li><div>Zne</div></li><li><div>two</div></li></ul>"},
+      {"<ul><li><div>one</div></li><li><div>two</div></li></ul>", "0", "{ENTER}Z",
+       "\r\nZone\r\ntwo",
+       "<ul><li><div><br></div></li><li><div>Zone</div></li><li><div>two</div></li></ul>"},
+      {"<UL><LI class=x><DIV class=y>One</DIV></LI></UL>", "3", "{ENTER}Z", "One\r\nZ",
+       "<UL><LI class=x><DIV class=y>One</div></li><LI class=x><DIV class=y>Z<br></DIV></LI>"
+       "</UL>"},
+      {"<ul><li><div><a href=\"http://x/\">One</a></div></li></ul>", "3", "{ENTER}Z", "One\r\nZ",
+       "<ul><li><div><a href=\"http://x/\">One</a></div></li><li><div>Z<br></div></li></ul>"},
+      {"<ul><li><div>One</div><ul><li><div>Inner</div></li></ul></li><li><div>Two</div></li>"
+       "</ul>",
+       "9", "{ENTER}Z", "One\r\nInner\r\nZ\r\nTwo",
+       "<ul><li><div>One</div><ul><li><div>Inner</div></li><li><div>Z<br></div></li></ul></li>"
+       "<li><div>Two</div></li></ul>"},
+      // A division that holds another: the one after the caret goes to the new item with it.
+      {"<ul><li><div>one<div>two</div></div></li></ul>", "3", "{ENTER}Z", "one\r\nZ\r\ntwo",
+       "<ul><li><div>one</div></li><li><div>Z<br><div>two</div></div></li></ul>"},
+      {"<ul><li><div>one<div>two</div></div></li></ul>", "1", "{ENTER}Z", "o\r\nZne\r\ntwo",
+       "<ul><li><div>o</div></li><li><div>Zne<div>two</div></div></li></ul>"},
+      {"<ul><li><div>One</div></li><li><div><br></div></li></ul><p>End</p>", "4", "{ENTER}Z",
+       "One\r\nZ\r\nEnd", "<ul><li><div>One</div></li></ul><div>Z<br></div><p>End</p>"},
+      // Headings.
+      {"<ul><li><h2>one</h2></li><li><h2>two</h2></li></ul>", "3", "{ENTER}Z",
+       "one\r\nZ\r\ntwo",
+       "<ul><li><h2>one</h2></li><li><div>Z<br></div></li><li><h2>two</h2></li></ul>"},
+      {"<ul><li><h2>one</h2></li><li><h2>two</h2></li></ul>", "1", "{ENTER}Z",
+       "o\r\nZne\r\ntwo",
+       "<ul><li><h2>o</h2></li><li><h2>Zne</h2></li><li><h2>two</h2></li></ul>"},
+      {"<ul><li><h2>one</h2></li><li><h2>two</h2></li></ul>", "0", "{ENTER}Z",
+       "\r\nZone\r\ntwo",
+       "<ul><li><h2><br></h2></li><li><h2>Zone</h2></li><li><h2>two</h2></li></ul>"},
+      {"<UL><LI class=x><H2 class=y>One</H2></LI></UL>", "3", "{ENTER}Z", "One\r\nZ",
+       "<UL><LI class=x><H2 class=y>One</H2></li><LI class=x><div>Z<br></div></LI></UL>"},
+      {"<ul><li><h2><b>one</b></h2></li></ul>", "3", "{ENTER}Z", "one\r\nZ",
+       "<ul><li><h2><b>one</b></h2></li><li><div><b>Z<br></b></div></li></ul>"},
+      {"<ul><li><h2>One</h2><ul><li><h2>Inner</h2></li></ul></li><li><h2>Two</h2></li></ul>",
+       "9", "{ENTER}Z", "One\r\nInner\r\nZ\r\nTwo",
+       "<ul><li><h2>One</h2><ul><li><h2>Inner</h2></li><li><div>Z<br></div></li></ul></li>"
+       "<li><h2>Two</h2></li></ul>"},
+      {"<ul><li><h2>One</h2></li></ul><p>End</p>", "3", "{ENTER}{ENTER}Z", "One\r\nZ\r\nEnd",
+       "<ul><li><h2>One</h2></li></ul><div>Z<br></div><p>End</p>"},
+      {"<ul><li><h2>One</h2></li><li><h2><br></h2></li></ul><p>End</p>", "4", "{ENTER}Z",
+       "One\r\nZ\r\nEnd", "<ul><li><h2>One</h2></li></ul><div>Z<br></div><p>End</p>"},
+      // The empty last item of a list nested last in an outer item, its line in a block.
+      {"<ol><li>A<ul><li><p>B</p></li><li><p><br></p></li></ul></li></ol><p>End</p>", "4",
+       "{ENTER}x", "A\r\nB\r\nx\r\nEnd",
+       "<ol><li>A<ul><li><p>B</p></li></ul></li><li>x</li></ol><p>End</p>"},
+      {"<ol><li>A<ul><li><div>B</div></li><li><div><br></div></li></ul></li><li>C</li></ol>",
+       "4", "{ENTER}x", "A\r\nB\r\nx\r\nC",
+       "<ol><li>A<ul><li><div>B</div></li></ul></li><li>x</li><li>C</li></ol>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // A cell's end ends the formatting elements begun in it: a font left open in a table's cell
 // opens nowhere after the table, so that Enter in an empty last item after it leaves the list,
 // near the body's start as far into it.
