@@ -55,14 +55,17 @@ std::string NestedBody() {
 using bench::MailboxFile;
 
 // The caret at the end of the innermost line's text, before its line break.
-const MailboxFile& TheFile() {
-  static const std::string body = NestedBody();
+long CaretBeforeLastLineBreak(const std::string& body) {
   const std::size_t lineBreak = body.rfind("<br>");
   const std::vector<html::VisibleCharacter> characters = html::VisibleCharacters(body);
-  static const MailboxFile file(
-      kSubject, body,
-      std::count_if(characters.begin(), characters.end(),
-                    [&](const html::VisibleCharacter& each) { return each.offset < lineBreak; }));
+  return std::count_if(characters.begin(), characters.end(),
+                       [&](const html::VisibleCharacter& each) { return each.offset < lineBreak; });
+}
+
+// Made once: the benchmarks ask for it as they play the keys.
+const MailboxFile& TheFile() {
+  static const std::string body = NestedBody();
+  static const MailboxFile file(kSubject, body, CaretBeforeLastLineBreak(body));
   return file;
 }
 

@@ -6,7 +6,8 @@
 // loaded, the mail opened and saved, the file saved), in time and in the most bytes held beyond
 // those held before. Printed beside: each key's own time and most bytes, over opening and saving.
 // Likewise, with a short paragraph before the 1 MB line, Backspace at the line's start (a real
-// join, moving the whole line) at most 3 times opening and saving that mail, time and bytes.
+// join, moving the whole line) at most 3 times opening and saving that mail, time and bytes; and
+// so where a paragraph that starts with one word of 1 MB (no blank in it) follows the line.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -42,6 +43,8 @@ constexpr char kOpenAndSave[] = "OpenAndSave";
 constexpr char kScenario[] = "Scenario";
 constexpr char kJoinOpenAndSave[] = "JoinOpenAndSave";
 constexpr char kJoin[] = "Join";
+constexpr char kJoinBeforeWordOpenAndSave[] = "JoinBeforeWordOpenAndSave";
+constexpr char kJoinBeforeWord[] = "JoinBeforeWord";
 
 // The keys as the host's script plays them (SendKeys), one at a time.
 const std::vector<std::string>& Keys() {
@@ -69,11 +72,28 @@ const MailboxFile& TheFile() {
 
 // A short paragraph, then the 1 MB line, the caret at the line's start: Backspace there joins
 // the line onto the paragraph, moving all of it.
+constexpr char kFirst[] = "<p>Regards from the office.</p>";
+const long kJoinCaret =
+    static_cast<long>(html::VisibleCharacters(std::string(kFirst) + "<p>x</p>").size() - 1);
+
 const MailboxFile& TheJoinFile() {
-  static constexpr char kFirst[] = "<p>Regards from the office.</p>";
   static const MailboxFile file(
-      kSubject, LongLine().insert(std::string_view("<html><body>").size(), kFirst),
-      static_cast<long>(html::VisibleCharacters(std::string(kFirst) + "<p>x</p>").size() - 1));
+      kSubject, LongLine().insert(std::string_view("<html><body>").size(), kFirst), kJoinCaret);
+  return file;
+}
+
+// The same, then a paragraph that starts with one word of 1 MB: the line after the one the join
+// moves starts with it.
+const MailboxFile& TheJoinBeforeWordFile() {
+  static const MailboxFile file(
+      kSubject,
+      [] {
+        std::string word = "<p>";
+        while (word.size() < kBodyBytes) word += "ThanksForTheQuoteOfTheFortyChairs";
+        std::string html = LongLine().insert(std::string_view("<html><body>").size(), kFirst);
+        return html.insert(html.rfind("</body>"), word + " and the tables.</p>");
+      }(),
+      kJoinCaret);
   return file;
 }
 
@@ -112,6 +132,24 @@ void Join(benchmark::State& state) {
                          });
 }
 BENCHMARK(Join)->Name(kJoin)->Unit(benchmark::kMillisecond);
+
+void JoinBeforeWordOpenAndSave(benchmark::State& state) {
+  bench::OpenPlayAndSave(state, TheJoinBeforeWordFile(), mostHeld[kJoinBeforeWordOpenAndSave],
+                         [](outlook::memory::Editor&) {});
+}
+BENCHMARK(JoinBeforeWordOpenAndSave)
+    ->Name(kJoinBeforeWordOpenAndSave)
+    ->Unit(benchmark::kMillisecond);
+
+void JoinBeforeWord(benchmark::State& state) {
+  bench::OpenPlayAndSave(state, TheJoinBeforeWordFile(), mostHeld[kJoinBeforeWord],
+                         [](outlook::memory::Editor& editor) {
+                           editor.Focus(outlook::memory::EditorField::Body);
+                           editor.SetCaret(TheJoinBeforeWordFile().caret);
+                           forms::SendKeys("{BS}", true);
+                         });
+}
+BENCHMARK(JoinBeforeWord)->Name(kJoinBeforeWord)->Unit(benchmark::kMillisecond);
 
 // Each key alone, at the caret the keys before it left: those before are played untimed, and
 // the most bytes held are counted from just before the key.
@@ -152,7 +190,7 @@ int main(int argc, char** argv) {
   bench::SteadyMachine();
   bench::RatioReporter reporter;
   // The file is made before any benchmark runs, so that none of them pays for it.
-  if (TheFile().caret == 0 || TheJoinFile().caret == 0 ||
+  if (TheFile().caret == 0 || TheJoinFile().caret == 0 || TheJoinBeforeWordFile().caret == 0 ||
       !bench::RunBenchmarks(argc, argv, reporter)) {
     return 1;
   }
@@ -177,5 +215,12 @@ int main(int argc, char** argv) {
       bench::Ratio(reporter.Median(kJoin), reporter.Median(kJoinOpenAndSave)), 3);
   reporter.PrintGoal("the most bytes held in that join / in opening and saving it",
                      bench::Ratio(mostHeld[kJoin], mostHeld[kJoinOpenAndSave]), 3);
+  reporter.PrintGoal(
+      "the same join before a paragraph that starts with a word of 1 MB / opening and saving it",
+      bench::Ratio(reporter.Median(kJoinBeforeWord), reporter.Median(kJoinBeforeWordOpenAndSave)),
+      3);
+  reporter.PrintGoal("the most bytes held in that join / in opening and saving it",
+                     bench::Ratio(mostHeld[kJoinBeforeWord], mostHeld[kJoinBeforeWordOpenAndSave]),
+                     3);
   return bench::Summary(reporter);
 }

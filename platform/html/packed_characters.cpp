@@ -68,9 +68,11 @@ void PackedCharacters::Pop() {
 }
 
 bool PackedCharacters::EndsWithLineBreak() const {
-  if (count_ == 0) return false;
-  std::size_t at = bytes_.size();
-  return Before(at).text == kLineBreak;
+  // Asked after every token a reading takes: its last bytes are looked at, not read back.
+  const std::string_view bytes = bytes_;
+  return count_ > 0 && bytes.size() >= 3 &&
+         (static_cast<unsigned char>(bytes.back()) & ~kMadeByMarkup) == 2 &&
+         bytes.substr(bytes.size() - 3, 2) == kLineBreak;
 }
 
 PackedCharacters::Character PackedCharacters::Before(std::size_t& at) const {

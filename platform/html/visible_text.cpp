@@ -86,6 +86,8 @@ class CharacterSink {
     if (!first_) first_ = character;
   }
   void AppendRun(std::size_t offset, std::string_view run) {
+    if (longRunKeep_ != 0 && run.size() > kLongRun * longRunKeep_)
+      return AppendLongRun(offset, run);
     const std::size_t before = out_.size();
     for (std::size_t at = 0; at < run.size();) {
       const std::size_t length = vb::DecodeUtf8(run, at).size;
@@ -112,20 +114,31 @@ class CharacterSink {
   // false where one of them is a line break or a character the markup makes (nothing is then
   // dropped).
   bool DropMiddle(std::size_t keepFirst, std::size_t keep) {
-    if (kept_ != 0 || out_.size() <= keepFirst + 16 * keep) return true;
+    if (kept_ != 0 || out_.size() <= keepFirst + kLongRun * keep) return true;
     const auto from = out_.begin() + static_cast<std::ptrdiff_t>(keepFirst);
     const auto to = out_.end() - static_cast<std::ptrdiff_t>(keep);
-    if (std::any_of(from, to, [](const VisibleCharacter& each) {
-          return each.madeByMarkup || each.text == kLineBreak;
-        })) {
-      return false;
-    }
+    if (std::any_of(from, to, BreaksLine)) return false;
     keepFirst_ = keepFirst;
     dropped_ += static_cast<std::size_t>(to - from);
     out_.erase(from, to);
     return true;
   }
   std::size_t Dropped() const { return dropped_; }
+  // From now on a long run of letters is never listed whole (as DropMiddle would drop most of
+  // it): before any line break past the first `keepFirst` characters only its last `keep` are
+  // kept, the others dropped, and after one only its first `keep`, the rest cut off (RunCut).
+  void DropMiddleOfLongRuns(std::size_t keepFirst, std::size_t keep) {
+    if (kept_ != 0) return;
+    middleFirst_ = keepFirst;
+    longRunKeep_ = keep;
+  }
+  // From now on a long run of letters is listed as Trim(keep) leaves it, not whole first.
+  void KeepLastOfLongRuns(std::size_t keep) {
+    if (kept_ == 0) longRunKeep_ = keep;
+  }
+  // Whether a run was cut off: the list then ends in its middle, short of where the reading
+  // stands.
+  bool RunCut() const { return runCut_; }
   // Drops all but the last `keep` characters or so from the list, where it holds twice as many.
   void Trim(std::size_t keep) {
     if (kept_ != 0 || out_.size() <= 2 * keep) return;
@@ -134,7 +147,9 @@ class CharacterSink {
     base_ += dropped;
   }
   std::size_t Base() const { return base_; }
-  bool EndsWithLineBreak() const { return !out_.empty() && out_.back().text == kLineBreak; }
+  bool EndsWithLineBreak() const {
+    return !out_.empty() && std::string_view(out_.back().text) == kLineBreak;
+  }
   void Truncate(std::size_t size) {
     if (size < base_ + kept_) tookBackKept_ = true;
     if (dropped_ > 0) {
@@ -156,6 +171,78 @@ class CharacterSink {
   bool TookBackKept() const { return tookBackKept_; }
 
  private:
+  // A run is long where it holds many times the characters kept of it.
+  static constexpr std::size_t kLongRun = 16;
+
+  static bool BreaksLine(const VisibleCharacter& each) {
+    return each.madeByMarkup || std::string_view(each.text) == kLineBreak;
+  }
+
+  static std::size_t CharactersOf(std::string_view run) {
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < run.size(); at += vb::DecodeUtf8(run, at).size) ++count;
+    return count;
+  }
+
+  // How many bytes the first `count` characters of the run take.
+  static std::size_t BytesOfFirst(std::string_view run, std::size_t count) {
+    std::size_t at = 0;
+    for (; at < run.size() && count > 0; --count) at += vb::DecodeUtf8(run, at).size;
+    return at;
+  }
+
+  // A long run, listed as DropMiddleOfLongRuns or KeepLastOfLongRuns says: the pieces of it
+  // listed, each appended as a run of its own.
+  void AppendLongRun(std::size_t offset, std::string_view run) {
+    const std::size_t keep = std::exchange(longRunKeep_, 0);
+    if (middleFirst_ == SIZE_MAX) {
+      AppendLastOfRun(offset, run, keep);
+    } else {
+      AppendMiddleOfRun(offset, run, keep);
+    }
+    longRunKeep_ = keep;
+  }
+
+  // The list's last `keep` characters after the run, the others before them counted in base_.
+  void AppendLastOfRun(std::size_t offset, std::string_view run, std::size_t keep) {
+    const std::size_t count = CharactersOf(run);
+    if (out_.size() + count <= 2 * keep) return AppendRun(offset, run);
+    const std::size_t keptOfList = count < keep ? keep - count : 0;
+    const std::size_t goneOfList = out_.size() - std::min(out_.size(), keptOfList);
+    out_.erase(out_.begin(), out_.begin() + static_cast<std::ptrdiff_t>(goneOfList));
+    const std::size_t goneOfRun = count - std::min(count, keep);
+    base_ += goneOfList + goneOfRun;
+    const std::size_t lastAt = BytesOfFirst(run, goneOfRun);
+    AppendRun(offset + lastAt, run.substr(lastAt));
+  }
+
+  void AppendMiddleOfRun(std::size_t offset, std::string_view run, std::size_t keep) {
+    const auto from =
+        out_.begin() + static_cast<std::ptrdiff_t>(std::min(middleFirst_, out_.size()));
+    if (std::any_of(from, out_.end(), BreaksLine)) {
+      const std::size_t listed = BytesOfFirst(run, keep);
+      AppendRun(offset, run.substr(0, listed));
+      runCut_ = listed < run.size();
+      return;
+    }
+    const std::size_t before = out_.size();
+    const std::size_t count = CharactersOf(run);
+    if (before + count <= middleFirst_ + keep) return AppendRun(offset, run);
+    // Listed: the run's characters up to the first `middleFirst_` of the list, and its last
+    // `keep`; dropped: those between, with those listed after the first `middleFirst_`.
+    const std::size_t listedTo = before < middleFirst_ ? middleFirst_ - before : 0;
+    const std::size_t lastFrom = std::max(listedTo, count - std::min(count, keep));
+    if (before > middleFirst_) {
+      out_.erase(from, out_.end());
+      dropped_ += before - middleFirst_;
+    }
+    dropped_ += lastFrom - listedTo;
+    keepFirst_ = middleFirst_;
+    const std::size_t lastAt = BytesOfFirst(run, lastFrom);
+    if (listedTo > 0) AppendRun(offset, run.substr(0, BytesOfFirst(run, listedTo)));
+    AppendRun(offset + lastAt, run.substr(lastAt));
+  }
+
   // Made where it stays in the list: a character's text is short, and moving it into place
   // would cost a copy of its bytes for each character of the body.
   VisibleCharacter& Add(std::size_t offset, std::size_t length, std::string_view text) {
@@ -177,6 +264,11 @@ class CharacterSink {
   // The characters dropped from the list after its first keepFirst_ (DropMiddle).
   std::size_t keepFirst_ = 0;
   std::size_t dropped_ = 0;
+  // How many characters of a long run are listed, none where runs are listed whole; where its
+  // middle is dropped, how many of the list come first.
+  std::size_t longRunKeep_ = 0;
+  std::size_t middleFirst_ = SIZE_MAX;
+  bool runCut_ = false;
   bool letterShown_ = false;
   bool tookBackKept_ = false;
   std::optional<VisibleCharacter> first_;
@@ -716,6 +808,7 @@ VisibleTextReader::Stop VisibleTextReader::ReadKeepingLast(
     std::size_t& first, std::size_t keep,
     const std::function<bool(const std::vector<VisibleCharacter>&, std::size_t)>& enough) {
   CharacterSink sink(characters, false, 0, first);
+  sink.KeepLastOfLongRuns(keep);
   Reading<CharacterSink> reading(*this, html, sink);
   Stop stop = Stop::kEnd;
   while (reading.Step(end)) {
@@ -737,17 +830,22 @@ VisibleTextReader::Stop VisibleTextReader::ReadDroppingMiddle(
     std::size_t keepFirst, std::size_t keep, std::size_t& dropped,
     const std::function<bool(const std::vector<VisibleCharacter>&)>& enough, std::size_t first) {
   CharacterSink sink(characters, false, 0, first);
+  sink.DropMiddleOfLongRuns(keepFirst, keep);
   Reading<CharacterSink> reading(*this, html, sink);
   Stop stop = Stop::kEnd;
   bool dropsOnlyLetters = true;
+  // Whether enough was read is asked before the middle is dropped, as what is dropped may be
+  // what it asks for (the line after the caret, where one long run starts it).
   while (reading.Step(end)) {
-    dropsOnlyLetters = sink.DropMiddle(keepFirst, keep);
     dropped = sink.Dropped();
-    if (sink.TookBackKept() || !dropsOnlyLetters) break;
+    if (sink.TookBackKept()) break;
     if (enough(characters)) {
       stop = Stop::kEnough;
       break;
     }
+    dropsOnlyLetters = !sink.RunCut() && sink.DropMiddle(keepFirst, keep);
+    dropped = sink.Dropped();
+    if (!dropsOnlyLetters) break;
   }
   if (stop == Stop::kEnd && dropsOnlyLetters && !sink.TookBackKept()) reading.Finish(false);
   return sink.TookBackKept() || !dropsOnlyLetters ? Stop::kListTooShort : stop;

@@ -99,9 +99,11 @@ class VisibleTextReader {
   // As ReadUntil, where of the characters from number `keepFirst` of the list on only the last
   // `keep` or more are kept: the letters and blanks before those are dropped from the list and
   // counted in `dropped`, the characters after them then standing `dropped` further on than their
-  // places in the list, so that a long line is read with a list of bounded length. kListTooShort
-  // where a line break or a character the markup makes would be dropped, or the reading took
-  // back more characters than the list kept: it then stopped.
+  // places in the list, so that a long line is read with a list of bounded length; `enough` is
+  // asked before each drop. Of a long run of letters after a line break only the first `keep`
+  // are listed: the list then ends there, where `enough` must say so. kListTooShort where a line
+  // break or a character the markup makes would be dropped, where `enough` did not stop at a run
+  // cut so, or where the reading took back more characters than the list kept: it then stopped.
   Stop ReadDroppingMiddle(std::string_view html, std::size_t end,
                           std::vector<VisibleCharacter>& characters, std::size_t keepFirst,
                           std::size_t keep, std::size_t& dropped,

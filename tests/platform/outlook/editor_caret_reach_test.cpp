@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -99,9 +101,11 @@ TEST(CaretReach, BackspaceAfterABreakReadsTheLineAfterItOnlyWhereABlockStartsIt)
 TEST(CaretReach, ALongLineJoinedFromSkippedLettersIsWrittenAsFromEveryCharacter) {
   std::string words;
   std::string plainWords;  // no markup, which raw text cannot take
+  std::string run;         // one long word, letters of one and two bytes
   for (int word = 0; word < 12'000; ++word) {
     words += "chairs &amp; <b>tables</b>  ";
     plainWords += "chairs &amp; tables  ";
+    run += "x\xC3\xA9zq";
   }
   const struct {
     std::string first;  // the line before, ended
@@ -113,6 +117,10 @@ TEST(CaretReach, ALongLineJoinedFromSkippedLettersIsWrittenAsFromEveryCharacter)
       {"<xmp>Dear Anna,</xmp>", "<div>" + plainWords + "</div><p>Regards</p>", true},
       {"<p>Dear Anna,</p>", "<pre>" + words + "\n" + words + "</pre>", true},
       {"<div>Dear Anna,</div>", "<p>" + words, true},
+      // One long word in the line, or starting the line after it, or both.
+      {"<p>Dear Anna,</p>", "<p>" + run + "</p><p>Regards</p>", true},
+      {"<p>Dear Anna,</p>", "<p>" + words + "</p><p>" + run + " Regards</p>", true},
+      {"<p>Dear Anna,</p>", "<p>" + run + "<br>" + run + "</p>", true},
       // A cell's tab of no table, raw text in the line: the whole body is read.
       {"<p>Dear Anna,</p>", "<p>" + words + "<td>cell</td>" + words + "</p>", false},
       {"<p>Dear Anna,</p>", "<p>" + words + "<textarea>" + words + "</textarea>" + words + "</p>",
@@ -140,6 +148,28 @@ TEST(CaretReach, ALongLineJoinedFromSkippedLettersIsWrittenAsFromEveryCharacter)
     EXPECT_EQ(written[1], written[0]);
     EXPECT_EQ(caretAfter[1], caretAfter[0]);
   }
+}
+
+// Enter before more than a few pages of end tags (divisions nested thousands deep) reads on
+// from the caret's anchor through them, not the whole body.
+TEST(CaretReach, EnterBeforeManyEndTagsReadsFromTheAnchor) {
+  std::string body = "<html><body>";
+  for (int paragraph = 0; paragraph < 100; ++paragraph) body += "<p>Thanks for the quote.</p>";
+  for (int depth = 0; depth < 12'000; ++depth)
+    body += "<div>Line " + std::to_string(depth) + "<br>";
+  const std::size_t lineBreak = body.rfind("<br>");
+  for (int depth = 0; depth < 12'000; ++depth) body += "</div>";
+  body += "</body></html>";
+  const std::vector<html::VisibleCharacter> characters = memory::VisibleCharacters(body, true);
+  const auto caret = static_cast<std::size_t>(
+      std::count_if(characters.begin(), characters.end(),
+                    [&](const html::VisibleCharacter& each) { return each.offset < lineBreak; }));
+  memory::CaretSpot spot;
+  spot.Place(body, true, caret);
+  const memory::KeyPlace place = spot.Neighbourhood(body, Reach::kLetterPast, true);
+  EXPECT_GT(place.first, 0u);
+  EXPECT_EQ(place.first + place.caret, caret);
+  EXPECT_TRUE(place.toTheEnd);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ constexpr std::size_t kAnchorDistance = 3;
 constexpr std::size_t kAnchorStep = 128;
 constexpr std::size_t kAnchorSpan = 4096;
 constexpr std::size_t kMostAnchors = kAnchorSpan / kAnchorStep + 2;
-// How far past the caret a key's neighbourhood is read before the whole body is read instead.
+// How far past the caret a paste reads before the whole body is read instead.
 constexpr std::size_t kNeighbourhoodReach = 1 << 16;
 // Where a long line's letters are skipped: how many characters past the caret are kept all the
 // same (those Backspace looks at beside it), and how many at least before where the reading
@@ -124,7 +124,7 @@ bool CaretSpot::PlaceByOneReading(std::string_view text, std::size_t position) {
         const std::size_t count = before + read.size();
         if (read.empty() || !IsLetter(read.back())) return false;
         if (count > position) return true;
-        if (AnchorsAfter(text, read.back()) && count >= anchors.back().index + kAnchorStep &&
+        if (count >= anchors.back().index + kAnchorStep && AnchorsAfter(text, read.back()) &&
             reading.Resumable()) {
           anchors.push_back({count, reading});
           // The first stays: at the content's start it serves any caret near it.
@@ -442,7 +442,6 @@ bool CaretSpot::ReadPastCaret(std::string_view text, KeyPlace& place,
   // moves.
   std::size_t scanned = place.caret;
   std::optional<std::size_t> lineBreak;
-  bool tooFar = false;
   html::VisibleTextReader reading = reader_;
   // A long line's letters may be skipped past the first few after the caret (which Backspace
   // looks at), but not those of raw text, which a join writes again as they show.
@@ -466,18 +465,18 @@ bool CaretSpot::ReadPastCaret(std::string_view text, KeyPlace& place,
         throughNextLine = !NoTagBetween(text, gone.offset + gone.length, read[place.caret].offset);
       }
       if (!*throughNextLine) return true;
-      for (; scanned < read.size(); ++scanned) {
-        if (!lineBreak && read[scanned].text == kLineBreak) lineBreak = scanned;
+      for (; scanned < read.size() && !lineBreak; ++scanned) {
+        if (std::string_view(read[scanned].text) == kLineBreak) lineBreak = scanned;
       }
+      scanned = std::max(scanned, read.size());
       if (lineBreak && read.size() > *lineBreak + 1) return true;
     }
-    tooFar = !skipping && reading.Offset() > offset_ + kNeighbourhoodReach;
-    return tooFar;
+    return false;
   };
   if (!skipping) {
     place.toTheEnd =
         !reading.ReadUntil(text, contentEnd_, place.characters, enoughRead, place.first);
-    return !tooFar;
+    return true;
   }
   const html::VisibleTextReader::Stop stop =
       reading.ReadDroppingMiddle(text, contentEnd_, place.characters, keepFirst, kKeptLineEnd,

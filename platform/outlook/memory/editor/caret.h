@@ -138,8 +138,9 @@ class CaretSpot {
   bool Unsettled(std::string_view text, std::size_t offset) const;
   // The steps of Neighbourhood: the place of every character of the body, where the kept
   // reading cannot serve; whether the place reaches through the line after the caret (none
-  // where the tags after a Backspace's line break tell); the reading on past the caret, false
-  // where it went too far or could not skip a long line's letters (the whole body is read then).
+  // where the tags after a Backspace's line break tell); the reading on past the caret, however
+  // many tags stand there, false where it could not skip a long line's letters (the whole body
+  // is read then).
   KeyPlace WholeBodyAtCaret(std::string_view text) const;
   std::optional<bool> ThroughNextLine(Reach reach) const;
   bool ReadPastCaret(std::string_view text, KeyPlace& place, std::optional<bool> throughNextLine,

@@ -40,7 +40,8 @@ std::vector<VisibleCharacter> VisibleCharacters(std::string_view text, bool html
 }
 
 bool SwallowsBlanksAfter(const VisibleCharacter& character) {
-  return character.blank || character.madeByMarkup || character.text == kLineBreak;
+  return character.blank || character.madeByMarkup ||
+         std::string_view(character.text) == kLineBreak;
 }
 
 bool IsHardBlank(std::string_view text, const VisibleCharacter& character) {
