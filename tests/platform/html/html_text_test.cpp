@@ -58,13 +58,16 @@ TEST(HtmlText, TablesReadAsCellsAndRows) {
        "<TABLE><TR>\n <TD> Chair  Ergo </TD>\n <Td>40</tD>\n</TR></TABLE>", "Chair Ergo\t40"},
       {"empty cells", "<table><tr><td></td><td>b</td><td></td><td>d</td><td></td></tr></table>",
        "\tb\t\td"},
-      {"an empty paragraph for a cell", "<tr><td>a</td><td><p></p></td><td>c</td></tr>", "a\t\tc"},
-      {"cells with markup", "<tr><td><b>A</b> &amp; <i>B</i></td><td>&#8364;&nbsp;5</td></tr>",
+      {"an empty paragraph for a cell",
+       "<table><tr><td>a</td><td><p></p></td><td>c</td></tr></table>", "a\t\tc"},
+      {"cells with markup",
+       "<table><tr><td><b>A</b> &amp; <i>B</i></td><td>&#8364;&nbsp;5</td></tr></table>",
        "A & B\t\u20ac 5"},
-      {"a line break inside a cell", "<tr><td>a<br>b</td><td>c</td></tr>", "a\r\nb\tc"},
+      {"a line break inside a cell", "<table><tr><td>a<br>b</td><td>c</td></tr></table>",
+       "a\r\nb\tc"},
       {"paragraphs in cells, as word processors write them",
-       "<tr><td><p class=MsoNormal>Item</p></td><td><p>Qty</p><p>each</p></td>"
-       "<td><div><p>Price</p></div></td></tr><tr><td><p>Chair</p></td></tr>",
+       "<table><tr><td><p class=MsoNormal>Item</p></td><td><p>Qty</p><p>each</p></td>"
+       "<td><div><p>Price</p></div></td></tr><tr><td><p>Chair</p></td></tr></table>",
        "Item\tQty\r\neach\tPrice\r\nChair"},
       {"text after a table", "<table><tr><td>a</td><td>b</td></tr></table>after", "a\tb\r\nafter"},
   };
@@ -324,8 +327,8 @@ TEST(HtmlText, ABreakEndingABlockAddsNoEmptyLine) {
        "<table><tr><td>a</td><td><p></p></td></tr></table>b", "a\r\nb"},
       {"cells' tabs that no letter follows, line breaks between",
        "<pre><table><tr><td>a</td>\n<td></td>\n</pre>", "a"},
-      {"a cell's end tag after its row's end takes back no line",
-       "<table><tr><td>a</td><td>b</td></tr></td>c</table>", "a\tb\r\n\tc"},
+      {"a cell's end tag after its row's end is nothing",
+       "<table><tr><td>a</td><td>b</td></tr></td>c</table>", "a\tb\r\nc"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/html/element_stack.h"
 #include "platform/html/from_text.h"
 #include "platform/html/tokenizer.h"
 #include "platform/outlook/memory/editor/attempts.h"
@@ -223,7 +224,8 @@ class Typing {
     const bool typedLineBreak = typed_.find_first_of("\r\n") != std::string_view::npos;
     const bool amongCells = !stray && !typedLineBreak &&
                             LeavesTheCellsBetween(html_, std::min(from, offset), offset) &&
-                            !Follows(html_, offset, place_.contentEnd, IsText);
+                            !Follows(html_, offset, place_.contentEnd, IsText) &&
+                            html::ElementStack::At(html_, offset, place_.start).IsOpen("table");
     if (!amongCells) return {{"", ""}};
     std::vector<std::pair<std::string_view, std::string_view>> cells{{"<td>", "</td>"}};
     if (Follows(html_, offset, place_.contentEnd, IsCellEnd)) cells.emplace_back("<td>", "");
