@@ -74,6 +74,35 @@ TEST(HtmlText, TablesReadAsCellsAndRows) {
   for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.name;
 }
 
+// A table's tags read as HTML's tree builder reads them: a cell's end tag left out is read where
+// the next cell, the row's end or the table's end ends the cell; a row's left out where the next
+// row or the table's end ends it; and where no table is open a table's tags other than its start
+// are nothing, no tab and no line.
+TEST(HtmlText, TableTagsReadAsHtmlReadsThem) {
+  const Case cases[] = {
+      {"cells' end tags left out", "<table><tr><td>Name<td>Jo</table>", "Name\tJo"},
+      {"headers' end tags left out", "<table><tr><th>A<th>B</tr></table>", "A\tB"},
+      {"rows' end tags left out", "<table><tr><td>A<td>B<tr><td>C<td>D</table>after",
+       "A\tB\r\nC\tD\r\nafter"},
+      {"a cell's end left out, a block open in it", "<table><tr><td>A<div>B<td>C</table>",
+       "A\r\nB\tC"},
+      {"cells with no row", "<table><td>A<td>B</table>x", "A\tB\r\nx"},
+      {"a table's end ends its last row", "<table><tr><td>A</td><td></td></table>after",
+       "A\r\nafter"},
+      {"a table's end after a last cell with text", "<table><tr><td>A</td><td>B</td></table>z",
+       "A\tB\r\nz"},
+      {"a cell's end tag in a cell of another name", "<table><tr><th>A</td>B</th><td>C</table>",
+       "AB\tC"},
+      {"cells of a table inside a cell", "<table><tr><td>A<table><tr><td>x<td>y</table>B<td>C</table>",
+       "A\r\nx\ty\r\nB\tC"},
+      {"cell tags where no table is open", "x<p>A</td><td>B", "x\r\nAB"},
+      {"row and table end tags where no table is open", "<p>A</tr></table>B<tr>C", "ABC"},
+      {"a cell's tags after the table's end", "<table><tr><td>A</td></tr></table>B</td><td>C",
+       "A\r\nBC"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.name;
+}
+
 // A word processor writes a mail made of plain text as one <pre>: its lines and blanks stay,
 // less the line break right after the start tag.
 TEST(HtmlText, PreformattedTextKeepsItsLinesAndBlanks) {

@@ -27,6 +27,9 @@ struct NewLinePlace {
   bool emptyLineShows = false;
   // Where Enter leaves an empty last list item: the item, taken away, [first, second).
   std::optional<std::pair<std::size_t, std::size_t>> takenAway;
+  // End tags written first, before the new line: those of a link whose end tag never comes and
+  // of what it holds open.
+  std::string linkEnd;
 };
 
 // An inline element open at an offset: its name and its start tag as written.
@@ -68,6 +71,13 @@ std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offs
 std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t from,
                                                   std::size_t to,
                                                   const html::VisibleTextReader& near);
+
+// Where Enter starts the new line at the end of the text, `from` (where its last character
+// ends), where a link stands open whose end tag never comes: there, the link ended first with
+// the elements open in it (`linkEnd`). None where no link is open there or a block stands open
+// in it. `near`: a reading at or before `from`.
+std::optional<NewLinePlace> NewLinePlacePastLinkLeftOpen(std::string_view html, std::size_t from,
+                                                         const html::VisibleTextReader& near);
 
 // Where Enter with the caret at `offset` in a list item (the innermost block open there, or a
 // paragraph right in the item; `near` as for NewLinePlaceAtLineEnd) starts the new line: a new
