@@ -1596,6 +1596,35 @@ TEST_F(EditorStructure, TextTypedAfterARowsTagNoTableHoldsShowsAsTyped) {
   EXPECT_EQ(SavedAndJudged("<pre><tbody>\t", 0, "x"), "<pre><tbody>x\t");
 }
 
+// A line among the rows of a table never closed: what is typed there goes after the table, with
+// what stood there, the table's end tag written before them, where both readings show it.
+TEST_F(EditorStructure, TextTypedAmongTheRowsOfATableNeverClosedGoesAfterIt) {
+  const std::string body = "N<table><tr><td>A</td></tr><p><br></p>";
+  EXPECT_EQ(SavedAndJudged(body, 4, "x"), "N<table><tr><td>A</td></tr><p></table>x<br></p>");
+  EXPECT_EQ(SavedAndJudged(body, 4, "\r\nx"),
+            "N<table><tr><td>A</td></tr><p></table><br>x<br></p>");
+  EXPECT_EQ(SavedAndJudged(body + "</tbody>", 4, "x"),
+            "N<table><tr><td>A</td></tr><p></tbody></table>x<br></p>");
+  // Where the rows' end tag stands where no table is open, nothing is written but the text.
+  EXPECT_EQ(SavedAndJudged("<p>A</p></tr><p><br></p>", 2, "x"), "<p>A</p></tr><p>x<br></p>");
+}
+
+// Enter at the text's end, in a link whose end tag never comes: the link ends first, with what it
+// holds open, so that the new line stands outside it, as browsers start it.
+TEST_F(EditorStructure, EnterAtTheEndOfALinkNeverClosedEndsTheLinkFirst) {
+  const struct {
+    const char* html;
+    const char* saved;
+  } cases[] = {
+      {"<p><a href=\"x\">link", "<p><a href=\"x\">link</a><br>x<br>"},
+      {"<div><a href=\"x\"><span>link</div>", "<div><a href=\"x\"><span>link</span></a><br>x<br></div>"},
+      {"<p><b><a href=\"x\">link", "<p><b><a href=\"x\">link</a><br>x<br>"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(SavedAndJudged(each.html, 4, "\r\nx"), each.saved) << each.html;
+  }
+}
+
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed
 // letter must keep or take inline elements.
 constexpr const char* kInlineBodies[] = {
