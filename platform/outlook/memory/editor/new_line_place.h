@@ -1,5 +1,6 @@
 // Where Enter starts the new line, as browsers start it: past the end of a link that ends where
-// the line's text ends (the new line is no part of the link); past the end of a heading that
+// the line's text ends (the new line is no part of the link), at the text's end past a link never
+// closed, ended there; past the end of a heading that
 // ends there, in a block of body text of its own; in a list item or a paragraph right in one, in
 // a new item after it (the item split at the caret, its paragraph with it: a list's items written
 // as paragraphs stay so); in an empty last item, after the list, in a block of body text that
