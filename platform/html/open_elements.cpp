@@ -169,10 +169,10 @@ void OpenElements::CloseTablePart() {
   if (tableParts_.use_count() == 1 && closed + 1 == tableParts_->size()) tableParts_->pop_back();
 }
 
-OpenElements::Closed OpenElements::Close(const ElementName& name) {
+std::size_t OpenElements::Close(const ElementName& name, bool* tableRowClosed) {
   const std::uint32_t number = NumberOf(name);
-  Closed closed;
-  if (number == kNoNumber || OpenCount(number) == 0) return closed;
+  if (number == kNoNumber || OpenCount(number) == 0) return 0;
+  std::size_t keptWhiteSpace = 0;
   for (;;) {
     const Element element = (*store_)[top_];
     // Unshared, the store holds just this chain: what closes goes from it.
@@ -180,9 +180,9 @@ OpenElements::Closed OpenElements::Close(const ElementName& name) {
     top_ = element.below;
     --OpenCountToChange(element.name);
     if (IsTablePartNumber(element.name)) CloseTablePart();
-    if (element.keepsWhiteSpace) ++closed.keptWhiteSpace;
-    if (element.name == kRowNumber) closed.tableRow = true;
-    if (element.name == number) return closed;
+    if (element.keepsWhiteSpace) ++keptWhiteSpace;
+    if (element.name == kRowNumber && tableRowClosed != nullptr) *tableRowClosed = true;
+    if (element.name == number) return keptWhiteSpace;
   }
 }
 

@@ -50,13 +50,10 @@ class OpenElements {
   // `begin`: where its start tag stands.
   void Open(const ElementName& name, bool keepsWhiteSpace, std::size_t begin = 0);
   // An end tag: closes the last element of the name kept open and every element opened inside
-  // it. Nothing where none of the name is open (an inline element's end tag, or one whose start
-  // tag never came).
-  struct Closed {
-    std::size_t keptWhiteSpace = 0;  // how many of those kept their white space
-    bool tableRow = false;           // whether a table's row was among them
-  };
-  Closed Close(const ElementName& name);
+  // it; how many of those kept their white space, and, where asked, whether a table's row was
+  // among them. Nothing where none of the name is open (an inline element's end tag, or one
+  // whose start tag never came).
+  std::size_t Close(const ElementName& name, bool* tableRowClosed = nullptr);
   // The name of the element opened last that is still open, where it is a block or a table's
   // part; else empty.
   std::string_view InnermostBlockOrTablePart() const;

@@ -543,24 +543,40 @@ class Reading {
   // preformatted element its writer left open ends with the quote or cell that holds it; a row
   // a table's end closes ends its line as its own end would.
   void Close(const Token& token, const ElementName& name) {
-    const OpenElements::Closed closed = reader_.open_.Close(name);
-    for (std::size_t ended = closed.keptWhiteSpace; ended > 0; --ended) EndPreformatted();
-    if (closed.tableRow) {
+    bool tableRowClosed = false;
+    for (std::size_t ended = reader_.open_.Close(name, &tableRowClosed); ended > 0; --ended) {
+      EndPreformatted();
+    }
+    if (tableRowClosed) {
       TakeBackTabs();
       EndBlock(token);
     }
   }
 
+  // An inline element's end tag: it ends only preformatted text its element kept.
+  void CloseInline(const ElementName& name) {
+    for (std::size_t ended = reader_.open_.Close(name); ended > 0; --ended) EndPreformatted();
+  }
+
   // What a tag does to the text around it.
   void Element(const Token& token) {
     const bool end = token.name.starts_with('/');
-    const std::string_view name = end ? token.name.substr(1) : token.name;
+    std::string_view name = token.name;
+    if (end) name.remove_prefix(1);
     if (name == "br") {  // "</br>" reads as "<br>"
       BreakTag(token);
       return;
     }
     const ElementName element(name);
     if (end) {
+      // Only a block's or a table part's end tag ends a line or an item.
+      if (!element.IsBlockOrCell()) {
+        CloseInline(element);
+        return;
+      }
+      // That of a table's part that is not open in the innermost table is nothing, as HTML reads
+      // it: a cell's end where no table is open, a row's in a cell's own table.
+      if (element.IsTablePart() && !reader_.open_.IsOpenInInnermostTable(element)) return;
       EndTag(token, element);
       return;
     }
@@ -575,15 +591,8 @@ class Reading {
     Open(element, KeepsWhiteSpace(name, token.style), token.begin);
   }
 
+  // The end tag of a block or a table's part.
   void EndTag(const Token& token, const ElementName& element) {
-    // Only a block's or a table part's end tag ends a line or an item.
-    if (!element.IsBlockOrCell()) {
-      Close(token, element);
-      return;
-    }
-    // That of a table's part that is not open in the innermost table is nothing, as HTML reads
-    // it: a cell's end where no table is open, a row's in a cell's own table.
-    if (element.IsTablePart() && !reader_.open_.IsOpenInInnermostTable(element)) return;
     EndOfBlockOrCell(token, element);
     Close(token, element);
     const std::string_view name = element.Text();
