@@ -786,12 +786,12 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       // White space that shows in preformatted text keeps its block.
       {"<p>Q</p><pre>As\n\t</pre><p>E</p>", "2", "{BS}", "QAs\r\n\t\r\nE",
        "<p>QAs</p><pre>\t</pre><p>E</p>"},
-      // A cell's tags where no table is open: the tab joins the paragraph's line.
-      {"<p>T</p><p>A</p></td><td><p>B</p></td>", "4", "{BS}", "T\r\nA\tB",
-       "<p>T</p><p>A</td><td><p>B</p></td>"},
-      {"<p>A</p><p>B</td><td>C</p>", "2", "{BS}", "AB\tC", "<p>AB</td><td>C</p>"},
+      // A cell's tags where no table is open are nothing: the lines join as any.
+      {"<p>T</p><p>A</p></td><td><p>B</p></td>", "4", "{BS}", "T\r\nAB",
+       "<p>T</p><p>AB</p></td><td></td>"},
+      {"<p>A</p><p>B</td><td>C</p>", "2", "{BS}", "ABC", "<p>AB</td><td>C</p>"},
       {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
-       "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
+       "<pre>A\nBd</tr>\n</tbody>\n</table>\n<p>C</p>"},
       // Paragraphs in a row's last cell join, the row's line break standing for the last one's.
       {"<table><tr><td><p>A</p><p>B</p></td></tr><tr><td>C</td></tr></table>", "2", "{BS}",
        "AB\r\nC", "<table><tr><td><p>AB</p></td></tr><tr><td>C</td></tr></table>"},

@@ -1588,11 +1588,12 @@ TEST_F(EditorStructure, ABlankTypedInTextAmongTheRowsOfAPreformattedTableShows) 
 
 // White space among a preformatted table's rows shows nothing unless text stands with it: a
 // letter typed right after it, with the caret kept from the placing, would make it show too (a
-// line more), so the key takes the checked path, which writes the letter in a cell of its own.
+// line more), so the key takes the checked path: the table never closed, the letter goes after
+// its end tag, written there, with what stood on its line.
 TEST_F(EditorStructure, ALetterAfterWhiteSpaceAmongAPreformattedTablesRowsMakesItShowNowhere) {
   const std::string body = "<s style=\"white-space:pre\"><table></tr>\n<br>";
   EXPECT_EQ(SavedAndJudged(body, 1, "x"),
-            "<s style=\"white-space:pre\"><table></tr>\n<td>x</td><br>");
+            "<s style=\"white-space:pre\"><table></tr>\n</table>x<br>");
 }
 
 // A row's tag that no table holds is no row: HTML ignores it, and text typed after it, at the
