@@ -40,6 +40,27 @@ constexpr auto kFirstOfLetter = [] {
 }();
 static_assert(kFirstOfLetter[26] == kBlocksAndTableParts.size(), "every name starts with a-z");
 
+// Which of those numbers are a table's parts.
+constexpr auto kIsTablePart = [] {
+  std::array<bool, std::size(kBlocksAndTableParts)> isPart{};
+  for (std::size_t at = 0; at < kBlocksAndTableParts.size(); ++at) {
+    isPart[at] = std::ranges::find(kTableParts, kBlocksAndTableParts[at]) != std::end(kTableParts);
+  }
+  return isPart;
+}();
+
+// The number of a block or a table's part.
+constexpr std::uint32_t NumberOfPart(std::string_view name) {
+  return static_cast<std::uint32_t>(std::ranges::find(kBlocksAndTableParts, name) -
+                                    kBlocksAndTableParts.begin());
+}
+constexpr std::uint32_t kTableNumber = NumberOfPart("table");
+constexpr std::uint32_t kRowNumber = NumberOfPart("tr");
+
+bool IsTablePartNumber(std::uint32_t number) {
+  return number < kIsTablePart.size() && kIsTablePart[number];
+}
+
 }  // namespace
 
 ElementName::ElementName(std::string_view name) : name_(name), blockOrCell_(kNotABlockOrCell) {
@@ -50,6 +71,10 @@ ElementName::ElementName(std::string_view name) : name_(name), blockOrCell_(kNot
   if (const auto found = std::find(begin, end, name); found != end) {
     blockOrCell_ = static_cast<std::uint32_t>(found - kBlocksAndTableParts.begin());
   }
+}
+
+bool ElementName::IsTablePart() const {
+  return IsTablePartNumber(blockOrCell_);
 }
 
 std::uint32_t OpenElements::NumberOf(const ElementName& name) const {
@@ -93,6 +118,25 @@ void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace, std::size
   store_->push_back({number, top_, begin, keepsWhiteSpace});
   top_ = static_cast<std::uint32_t>(store_->size() - 1);
   ++OpenCountToChange(number);
+  if (IsTablePartNumber(number)) {
+    tableParts_->push_back({number, topTablePart_});
+    topTablePart_ = static_cast<std::uint32_t>(tableParts_->size() - 1);
+  }
+}
+
+std::string_view OpenElements::InnermostTablePart() const {
+  if (topTablePart_ == kNoElement) return {};
+  return kBlocksAndTableParts[(*tableParts_)[topTablePart_].name];
+}
+
+bool OpenElements::IsOpenInInnermostTable(const ElementName& name) const {
+  // Below a table's parts the walk meets its table after a group, a row and a cell at most.
+  for (std::uint32_t at = topTablePart_; at != kNoElement; at = (*tableParts_)[at].below) {
+    const std::uint32_t part = (*tableParts_)[at].name;
+    if (part == name.blockOrCell_) return true;
+    if (part == kTableNumber) return false;
+  }
+  return false;
 }
 
 std::string_view OpenElements::InnermostBlockOrTablePart() const {
@@ -118,7 +162,14 @@ bool OpenElements::IsOpen(const ElementName& name) const {
   return number != kNoNumber && OpenCount(number) > 0;
 }
 
-std::size_t OpenElements::Close(const ElementName& name) {
+void OpenElements::CloseTablePart() {
+  const std::uint32_t closed = topTablePart_;
+  topTablePart_ = (*tableParts_)[closed].below;
+  // Unshared, the store holds just this chain: what closes goes from it.
+  if (tableParts_.use_count() == 1 && closed + 1 == tableParts_->size()) tableParts_->pop_back();
+}
+
+std::size_t OpenElements::Close(const ElementName& name, bool* tableRowClosed) {
   const std::uint32_t number = NumberOf(name);
   if (number == kNoNumber || OpenCount(number) == 0) return 0;
   std::size_t keptWhiteSpace = 0;
@@ -128,7 +179,9 @@ std::size_t OpenElements::Close(const ElementName& name) {
     if (store_.use_count() == 1 && top_ + 1 == store_->size()) store_->pop_back();
     top_ = element.below;
     --OpenCountToChange(element.name);
+    if (IsTablePartNumber(element.name)) CloseTablePart();
     if (element.keepsWhiteSpace) ++keptWhiteSpace;
+    if (element.name == kRowNumber && tableRowClosed != nullptr) *tableRowClosed = true;
     if (element.name == number) return keptWhiteSpace;
   }
 }

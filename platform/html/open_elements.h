@@ -31,6 +31,8 @@ class ElementName {
   explicit ElementName(std::string_view name);
   std::string_view Text() const { return name_; }
   bool IsBlockOrCell() const { return blockOrCell_ != kNotABlockOrCell; }
+  // A table, its caption, a group of its rows, a row or a cell.
+  bool IsTablePart() const;
 
  private:
   friend class OpenElements;
@@ -48,9 +50,10 @@ class OpenElements {
   // `begin`: where its start tag stands.
   void Open(const ElementName& name, bool keepsWhiteSpace, std::size_t begin = 0);
   // An end tag: closes the last element of the name kept open and every element opened inside
-  // it; how many of those kept their white space. Nothing where none of the name is open (an
-  // inline element's end tag, or one whose start tag never came).
-  std::size_t Close(const ElementName& name);
+  // it; how many of those kept their white space, and, where asked, whether a table's row was
+  // among them. Nothing where none of the name is open (an inline element's end tag, or one
+  // whose start tag never came).
+  std::size_t Close(const ElementName& name, bool* tableRowClosed = nullptr);
   // The name of the element opened last that is still open, where it is a block or a table's
   // part; else empty.
   std::string_view InnermostBlockOrTablePart() const;
@@ -62,6 +65,12 @@ class OpenElements {
     std::size_t begin;
   };
   std::vector<OpenBlock> BlocksAndTablePartsOpen() const;
+  // The innermost open table part (a table, its caption, a group of its rows, a row or a cell);
+  // empty where none is open.
+  std::string_view InnermostTablePart() const;
+  // Whether a part of the name stands open in the innermost open table: the table itself, or a
+  // part opened in it after it and still open.
+  bool IsOpenInInnermostTable(const ElementName& name) const;
 
  private:
   static constexpr std::uint32_t kNoNumber = UINT32_MAX;
@@ -80,6 +89,11 @@ class OpenElements {
     std::uint64_t begin : 63;
     std::uint64_t keepsWhiteSpace : 1;
   };
+  // An open table part, with the one opened before it that is still open.
+  struct TablePart {
+    std::uint32_t name;
+    std::uint32_t below;
+  };
   // The names other than blocks and a table's parts that were kept, numbered, and how many of each
   // are open.
   struct OtherNames {
@@ -94,6 +108,8 @@ class OpenElements {
   // How many elements of the numbered name are open.
   std::uint32_t OpenCount(std::uint32_t number) const;
   std::uint32_t& OpenCountToChange(std::uint32_t number);
+  // Takes the innermost table part off their chain (its element was closed).
+  void CloseTablePart();
   // The other names, this reading's own from here on.
   OtherNames& OwnOtherNames();
 
@@ -103,6 +119,11 @@ class OpenElements {
   // reading that shares its store with no copy drops what it closes from it.
   std::shared_ptr<std::vector<Element>> store_ = std::make_shared<std::vector<Element>>();
   std::uint32_t top_ = kNoElement;
+  // The open table parts, a chain of their own through a store shared as the elements' is, so
+  // that the innermost part is found at once however deep blocks nest in a cell.
+  std::shared_ptr<std::vector<TablePart>> tableParts_ =
+      std::make_shared<std::vector<TablePart>>();
+  std::uint32_t topTablePart_ = kNoElement;
   std::array<std::uint32_t, kFirstOtherName> openBlocks_{};
   // Copied when a copy of the reading first changes them (rare: styles that keep white space).
   std::shared_ptr<OtherNames> others_ = std::make_shared<OtherNames>();

@@ -633,15 +633,29 @@ class Reading {
     reader_.open_.Open(name, keepsWhiteSpace, begin);
   }
   // An end tag closes its element and every element opened inside it, as HTML does: a
-  // preformatted element its writer left open ends with the quote or cell that holds it.
-  void Close(const ElementName& name) {
+  // preformatted element its writer left open ends with the quote or cell that holds it; a row
+  // a table's end closes ends its line as its own end would.
+  void Close(const Token& token, const ElementName& name) {
+    bool tableRowClosed = false;
+    for (std::size_t ended = reader_.open_.Close(name, &tableRowClosed); ended > 0; --ended) {
+      EndPreformatted();
+    }
+    if (tableRowClosed) {
+      TakeBackTabs();
+      EndBlock(token);
+    }
+  }
+
+  // An inline element's end tag: it ends only preformatted text its element kept.
+  void CloseInline(const ElementName& name) {
     for (std::size_t ended = reader_.open_.Close(name); ended > 0; --ended) EndPreformatted();
   }
 
   // What a tag does to the text around it.
   void Element(const Token& token) {
     const bool end = token.name.starts_with('/');
-    const std::string_view name = end ? token.name.substr(1) : token.name;
+    std::string_view name = token.name;
+    if (end) name.remove_prefix(1);
     if (name == "br") {  // "</br>" reads as "<br>"
       BreakTag(token);
       return;
@@ -650,25 +664,66 @@ class Reading {
     if (end) {
       // Only a block's or a table part's end tag ends a line or an item.
       if (!element.IsBlockOrCell()) {
-        Close(element);
+        CloseInline(element);
         return;
       }
-      EndOfBlockOrCell(token, element);
-      Close(element);
-      if (NameIs(name, "tr")) TakeBackTabs();
-      if (EndTagEndsEvenALineWithoutText(name)) {
-        EndBlock(token);
-      } else if (IsBlock(element)) {
-        EndLine(token);
-      }
+      // That of a table's part that is not open in the innermost table is nothing, as HTML reads
+      // it: a cell's end where no table is open, a row's in a cell's own table.
+      if (element.IsTablePart() && !reader_.open_.IsOpenInInnermostTable(element)) return;
+      EndTag(token, element);
       return;
     }
-    if (element.IsBlockOrCell()) StartOfBlockOrCell(token, element);
+    if (element.IsBlockOrCell()) {
+      if (element.IsTablePart() && !StartOfTablePart(token, element)) return;
+      StartOfBlockOrCell(token, element);
+    }
     // An image alone in a paragraph makes it a line, which the paragraph's end ends.
     if (line_.blockShowsNothing && ShowsWithoutText(name)) {
       line_.blockShowsNothing = line_.justEnded = false;
     }
     Open(element, KeepsWhiteSpace(name, token.style), token.begin);
+  }
+
+  // The end tag of a block or a table's part.
+  void EndTag(const Token& token, const ElementName& element) {
+    EndOfBlockOrCell(token, element);
+    Close(token, element);
+    const std::string_view name = element.Text();
+    if (EndTagEndsEvenALineWithoutText(name)) {
+      EndBlock(token);
+    } else if (IsBlock(element)) {
+      EndLine(token);
+    }
+  }
+
+  // A table's part other than the table starts as HTML starts it: where no table is open it is
+  // nothing (false); else it first ends the cell or caption open in the innermost table, a row's
+  // or a group's start the row too, a group's the group, as their end tags would; a cell with no
+  // row opens one.
+  bool StartOfTablePart(const Token& token, const ElementName& element) {
+    const std::string_view name = element.Text();
+    if (NameIs(name, "table")) return true;
+    static const ElementName kTable("table");
+    if (!reader_.open_.IsOpen(kTable)) return false;
+    const std::string_view innermost = reader_.open_.InnermostTablePart();
+    if (IsCell(innermost) || NameIs(innermost, "caption")) EndTag(token, ElementName(innermost));
+    static const ElementName kRow("tr");
+    const bool rowOpen = reader_.open_.IsOpenInInnermostTable(kRow);
+    if (IsCell(name)) {
+      // A cell with no row around it opens one by itself.
+      if (!rowOpen) {
+        StartOfBlockOrCell(token, kRow);
+        Open(kRow, false, token.begin);
+      }
+      return true;
+    }
+    if (rowOpen) EndTag(token, kRow);
+    if (NameIs(name, "tr")) return true;
+    const std::string_view group = reader_.open_.InnermostTablePart();
+    if (NameIs(group, "tbody") || NameIs(group, "thead") || NameIs(group, "tfoot")) {
+      EndTag(token, ElementName(group));
+    }
+    return true;
   }
 
   // What the start tag of a block or a table's part does before it opens.

@@ -9,7 +9,10 @@
 // browser lays it out) and of each list item, an empty one too (its bullet shows); the start and
 // end tags of every other block (quotes, lists and their entries, rules, tables, sections and the
 // like) start a new line unless one has just begun (list entries carry no bullet or number); a tab
-// between the cells of a table row (none after its last). Preformatted text (<pre>, <listing>,
+// between the cells of a table row (none after its last). A table's tags are read as HTML reads
+// them: a cell's end tag left out ends where the next cell, the row or the table ends, a row's
+// where the next row or the table ends, and where no table is open a table's tags other than its
+// start are nothing. Preformatted text (<pre>, <listing>,
 // <xmp>, <textarea>, <plaintext>, and any element whose style attribute says "white-space" is pre,
 // pre-wrap or break-spaces) keeps its blanks, tabs and line breaks, less the one line break that
 // follows <pre>, <listing> or <textarea> at once, until its element ends: by its end tag, or by the

@@ -244,6 +244,43 @@ TEST(HtmlBodiesThroughTheHost, TypingLandsInTheVisibleTextNotInAHiddenElement) {
   }
 }
 
+// Stray table tags and unclosed links.
+
+// Table tags read as HTML's tree builder reads them, and keys beside them write what a browser's
+// editor writes: a cell's tags where no table is open are nothing (no tab), a cell's end tag left
+// out ends where the next cell starts; a line among the rows of a table never closed goes after
+// the table, its end tag written before it; Enter at the text's end in a link never closed ends
+// the link first, so that the letter after stands outside it.
+TEST(HtmlBodiesThroughTheHost, KeysBesideStrayTableTagsAndLinksLeftOpenShowAsTheirEdits) {
+  const KeysAndSavedBody cases[] = {
+      {"x<p>A</td><td>B", "3", "Q", "x\r\nAQB", "x<p>AQ</td><td>B"},
+      {"x<p>A</td><td>B", "3", "{ENTER}Q", "x\r\nA\r\nQB", "x<p>A<br></td><td>QB"},
+      {"x<p>A</td><td>B", "3", "{BS}", "x\r\nB", "x<p></td><td>B"},
+      {"x<p>A</td><td>B", "2", "{BS}", "xAB", "xA</td><td>B"},
+      {"N<table><tr><td>A</td></tr><p><br></p>", "4", "Q", "N\r\nA\r\nQ",
+       "N<table><tr><td>A</td></tr><p></table>Q<br></p>"},
+      {"N<table><tr><td>A</td></tr><p><br></p>", "4", "{ENTER}Q", "N\r\nA\r\n\r\nQ",
+       "N<table><tr><td>A</td></tr><p></table><br>Q<br></p>"},
+      {"<p><a href=\"x\">link", "end", "{ENTER}Q", "link\r\nQ",
+       "<p><a href=\"x\">link</a><br>Q<br>"},
+      {"<p><a href=\"x\"><b>link", "end", "{ENTER}Q", "link\r\nQ",
+       "<p><a href=\"x\"><b>link</b></a><br>Q<br>"},
+      {"<table><tr><td>Name<td>Jo</table>", "5", "Q", "Name\tQJo",
+       "<table><tr><td>Name<td>QJo</table>"},
+      {"<table><tr><td>Name<td>Jo</table>", "end", "X", "Name\tJoX",
+       "<table><tr><td>Name<td>JoX</table>"},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(std::string(each.html) + " caret " + each.caret + " keys " + each.keys);
+    const auto sandbox = SandboxWithMailbox(MailboxWithHtmlMail(each.html));
+    const Result result = RunScriptIn(sandbox, TypeIntoTheMail(each.caret, each.keys));
+    EXPECT_EQ(result.status, 0) << result.output;
+    EXPECT_EQ(SavedText(SavedItem(sandbox, "Inbox", kMailSubject)), each.text);
+    EXPECT_EQ(SavedHtmlBody(sandbox, "Inbox", kMailSubject), each.body);
+    std::filesystem::remove_all(sandbox);
+  }
+}
+
 // Keys typed into the mail at the caret through the host, then saved: the saved mail shows
 // `text` and, where `body` is given, its HTML body is that.
 void ExpectKeysSaved(const char* html, const char* caret, const char* keys, const char* text,
@@ -749,12 +786,12 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsLinesAndKeepsTheMailsStructure) {
       // White space that shows in preformatted text keeps its block.
       {"<p>Q</p><pre>As\n\t</pre><p>E</p>", "2", "{BS}", "QAs\r\n\t\r\nE",
        "<p>QAs</p><pre>\t</pre><p>E</p>"},
-      // A cell's tags where no table is open: the tab joins the paragraph's line.
-      {"<p>T</p><p>A</p></td><td><p>B</p></td>", "4", "{BS}", "T\r\nA\tB",
-       "<p>T</p><p>A</td><td><p>B</p></td>"},
-      {"<p>A</p><p>B</td><td>C</p>", "2", "{BS}", "AB\tC", "<p>AB</td><td>C</p>"},
+      // A cell's tags where no table is open are nothing: the lines join as any.
+      {"<p>T</p><p>A</p></td><td><p>B</p></td>", "4", "{BS}", "T\r\nAB",
+       "<p>T</p><p>AB</p></td><td></td>"},
+      {"<p>A</p><p>B</td><td>C</p>", "2", "{BS}", "ABC", "<p>AB</td><td>C</p>"},
       {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", "5", "{BS}", "A\r\nBd\r\n\r\n\r\nC",
-       "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
+       "<pre>A\nBd</tr>\n</tbody>\n</table>\n<p>C</p>"},
       // Paragraphs in a row's last cell join, the row's line break standing for the last one's.
       {"<table><tr><td><p>A</p><p>B</p></td></tr><tr><td>C</td></tr></table>", "2", "{BS}",
        "AB\r\nC", "<table><tr><td><p>AB</p></td></tr><tr><td>C</td></tr></table>"},

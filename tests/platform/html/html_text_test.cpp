@@ -58,15 +58,47 @@ TEST(HtmlText, TablesReadAsCellsAndRows) {
        "<TABLE><TR>\n <TD> Chair  Ergo </TD>\n <Td>40</tD>\n</TR></TABLE>", "Chair Ergo\t40"},
       {"empty cells", "<table><tr><td></td><td>b</td><td></td><td>d</td><td></td></tr></table>",
        "\tb\t\td"},
-      {"an empty paragraph for a cell", "<tr><td>a</td><td><p></p></td><td>c</td></tr>", "a\t\tc"},
-      {"cells with markup", "<tr><td><b>A</b> &amp; <i>B</i></td><td>&#8364;&nbsp;5</td></tr>",
+      {"an empty paragraph for a cell",
+       "<table><tr><td>a</td><td><p></p></td><td>c</td></tr></table>", "a\t\tc"},
+      {"cells with markup",
+       "<table><tr><td><b>A</b> &amp; <i>B</i></td><td>&#8364;&nbsp;5</td></tr></table>",
        "A & B\t\u20ac 5"},
-      {"a line break inside a cell", "<tr><td>a<br>b</td><td>c</td></tr>", "a\r\nb\tc"},
+      {"a line break inside a cell", "<table><tr><td>a<br>b</td><td>c</td></tr></table>",
+       "a\r\nb\tc"},
       {"paragraphs in cells, as word processors write them",
-       "<tr><td><p class=MsoNormal>Item</p></td><td><p>Qty</p><p>each</p></td>"
-       "<td><div><p>Price</p></div></td></tr><tr><td><p>Chair</p></td></tr>",
+       "<table><tr><td><p class=MsoNormal>Item</p></td><td><p>Qty</p><p>each</p></td>"
+       "<td><div><p>Price</p></div></td></tr><tr><td><p>Chair</p></td></tr></table>",
        "Item\tQty\r\neach\tPrice\r\nChair"},
       {"text after a table", "<table><tr><td>a</td><td>b</td></tr></table>after", "a\tb\r\nafter"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.name;
+}
+
+// A table's tags read as HTML's tree builder reads them: a cell's end tag left out is read where
+// the next cell, the row's end or the table's end ends the cell; a row's left out where the next
+// row or the table's end ends it; and where no table is open a table's tags other than its start
+// are nothing, no tab and no line.
+TEST(HtmlText, TableTagsReadAsHtmlReadsThem) {
+  const Case cases[] = {
+      {"cells' end tags left out", "<table><tr><td>Name<td>Jo</table>", "Name\tJo"},
+      {"headers' end tags left out", "<table><tr><th>A<th>B</tr></table>", "A\tB"},
+      {"rows' end tags left out", "<table><tr><td>A<td>B<tr><td>C<td>D</table>after",
+       "A\tB\r\nC\tD\r\nafter"},
+      {"a cell's end left out, a block open in it", "<table><tr><td>A<div>B<td>C</table>",
+       "A\r\nB\tC"},
+      {"cells with no row", "<table><td>A<td>B</table>x", "A\tB\r\nx"},
+      {"a table's end ends its last row", "<table><tr><td>A</td><td></td></table>after",
+       "A\r\nafter"},
+      {"a table's end after a last cell with text", "<table><tr><td>A</td><td>B</td></table>z",
+       "A\tB\r\nz"},
+      {"a cell's end tag in a cell of another name", "<table><tr><th>A</td>B</th><td>C</table>",
+       "AB\tC"},
+      {"cells of a table inside a cell", "<table><tr><td>A<table><tr><td>x<td>y</table>B<td>C</table>",
+       "A\r\nx\ty\r\nB\tC"},
+      {"cell tags where no table is open", "x<p>A</td><td>B", "x\r\nAB"},
+      {"row and table end tags where no table is open", "<p>A</tr></table>B<tr>C", "ABC"},
+      {"a cell's tags after the table's end", "<table><tr><td>A</td></tr></table>B</td><td>C",
+       "A\r\nBC"},
   };
   for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.name;
 }
@@ -324,8 +356,8 @@ TEST(HtmlText, ABreakEndingABlockAddsNoEmptyLine) {
        "<table><tr><td>a</td><td><p></p></td></tr></table>b", "a\r\nb"},
       {"cells' tabs that no letter follows, line breaks between",
        "<pre><table><tr><td>a</td>\n<td></td>\n</pre>", "a"},
-      {"a cell's end tag after its row's end takes back no line",
-       "<table><tr><td>a</td><td>b</td></tr></td>c</table>", "a\tb\r\n\tc"},
+      {"a cell's end tag after its row's end is nothing",
+       "<table><tr><td>a</td><td>b</td></tr></td>c</table>", "a\tb\r\nc"},
   };
   for (const Case& each : cases) EXPECT_EQ(TextFromHtml(each.html), each.text) << each.name;
 }

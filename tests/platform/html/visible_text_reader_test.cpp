@@ -30,6 +30,8 @@ const char* const kBodies[] = {
     "x<plaintext>a <b> c",
     "<div><blockquote><div>a<br></div> </blockquote>\n</div><div><div><p>b</p></div></div>c",
     "<p>a</p><p> </p><div><p><!-- x --></p><img src=x></div><P></P><h2>b</h2><p><br></p>c",
+    // Cells and rows whose end tags are left out, and cell tags where no table is open.
+    "<table><tr><td>a<td><p>b<td>c<tr><td>d<table><td>e<td>f</table>g<td></table>x</td><td>y",
 };
 
 std::vector<std::string> Described(const std::vector<VisibleCharacter>& characters) {

@@ -97,7 +97,7 @@ TEST(CaretReach, BackspaceAfterABreakReadsTheLineAfterItOnlyWhereABlockStartsIt)
 // Where a join moves a line longer than the reading keeps whole, the caret's reading skips the
 // line's letters; the key writes what it writes from a reading that keeps every character: the
 // line's texts read again where it goes into raw text, the whole body read where its letters
-// cannot be skipped (a cell of no table in it, raw text in it).
+// cannot be skipped (raw text in it).
 TEST(CaretReach, ALongLineJoinedFromSkippedLettersIsWrittenAsFromEveryCharacter) {
   std::string words;
   std::string plainWords;  // no markup, which raw text cannot take
@@ -121,8 +121,9 @@ TEST(CaretReach, ALongLineJoinedFromSkippedLettersIsWrittenAsFromEveryCharacter)
       {"<p>Dear Anna,</p>", "<p>" + run + "</p><p>Regards</p>", true},
       {"<p>Dear Anna,</p>", "<p>" + words + "</p><p>" + run + " Regards</p>", true},
       {"<p>Dear Anna,</p>", "<p>" + run + "<br>" + run + "</p>", true},
-      // A cell's tab of no table, raw text in the line: the whole body is read.
-      {"<p>Dear Anna,</p>", "<p>" + words + "<td>cell</td>" + words + "</p>", false},
+      // A cell's tags where no table is open are nothing: the letters are skipped all the same.
+      {"<p>Dear Anna,</p>", "<p>" + words + "<td>cell</td>" + words + "</p>", true},
+      // Raw text in the line: the whole body is read.
       {"<p>Dear Anna,</p>", "<p>" + words + "<textarea>" + words + "</textarea>" + words + "</p>",
        false},
   };

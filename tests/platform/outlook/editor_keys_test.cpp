@@ -189,7 +189,8 @@ TEST(EditorCharacters, TheEndReadsAlikeForThePreviewAndTheCaret) {
       {"<div><p><span>A<br><br></span></p></div>", "A⏎"},
       {"A <b> </b>", "A"},
       {"<table><tr><td>a</td><td></td></tr></table>", "a"},
-      {"<td>x<br><br></td><td>y</td>", "x⏎⇥y"},
+      {"<table><tr><td>x<br><br></td><td>y</td></tr></table>", "x⏎⇥y"},
+      {"<td>x<br><br></td><td>y</td>", "x⏎⏎y"},  // no table: HTML takes the cells for nothing
       {"<pre>a\n</html>\n", "a"},
   };
   for (const auto& each : cases) {

@@ -860,7 +860,7 @@ TEST(BackspaceKeptPlaces, TellsTheKeptPlacesFromTheTree) {
       {"<h1>A</h1><p>B</p>", 2, Keeping::kChanges},
       {"<table><tr><td>x<br>y</td></tr></table>", 2, Keeping::kChanges},
       {"<table><tr><td>x</td></tr></table><p><br></p><p>B</p>", 3, Keeping::kEditorsWord},
-      {"<p>A</p>B</td><td>C", 2, Keeping::kEditorsWord},
+      {"<p>A</p>B</td><td>C", 2, Keeping::kChanges},  // no table: HTML takes the cells for nothing
       {"<p>A</p><p>B<td>C</p>", 2, Keeping::kChanges},  // that start tag shows no tab
       {"<p>A</p></tr><p>B</p>", 2, Keeping::kEditorsWord},
   };
@@ -971,7 +971,7 @@ TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
       {"<hr><p>B</p>", 0, "<p>B</p>"},
       {"<table><tr><td>x</td><td><hr>y</td></tr></table>", 2,
        "<table><tr><td>x</td><td>y</td></tr></table>"},
-      {"<tr><td>x</td><td><hr>y</td></tr>", 2, "<tr><td>x</td><td>y</td></tr>"},
+      {"<table><tr><td>x</td><td><hr>y</td></tr>", 2, "<table><tr><td>x</td><td>y</td></tr>"},
       // A rule whose own line break the caret follows, where it ends a paragraph left open (HTML
       // ends one at a rule, and at a list's start, but not at an end tag of nothing open).
       {"<p>A<hr>B</p>", 2, "<p>A</p>B</p>"},
@@ -1097,7 +1097,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       // Nor does it end an element begun in a list in the entry; a cell's end tag where no
       // table holds it ends nothing.
       {"<li><ul><span>A</li>B", 2, "<li><ul><span>AB</li>"},
-      {"<th><p><span></th></p>B", 2, "<th><p><span></th></span>B</p>"},
+      {"A<th><p><span></th></p>B", 2, "A<th>B<p><span></th></p>"},
       // Empty paragraphs between the lines show nothing: the line joins the one before them,
       // and they stay, showing nothing.
       {"A<p><p></p>B", 2, "AB<p><p></p>"},
@@ -1134,7 +1134,7 @@ TEST_F(EditorStructure, BackspaceAtALineStartKeepsInlineElementsAndLeavesNoEmpty
       {"<li>A<p>B<p>C", 2, "<li>AB<p>C"},
       // A table part's tag where no table is open ends no paragraph; an entry's end tag where
       // none is open, read from the body's start, ends nothing.
-      {"<p>A</td>B<p></p>C", 4, "<p>A</td>BC<p></p>"},
+      {"<p>A</td>B<p></p>C", 3, "<p>A</td>BC<p></p>"},
       {"<li><li>A</li><span></li>B", 3, "<li><li>A<span>B</span></li><span></li>"},
       {"<li><li>A</li><span>B</li>C", 3, "<li><li>A<span>B</span></li><span></li>C"},
       {"<div>A<blockquote>B</blockquote>C</div>", 2, "<div>AB<br>C</div>"},
@@ -1278,20 +1278,19 @@ TEST_F(EditorStructure, BackspaceJoinsLinesAcrossEmptyBlocksNestedDeep) {
             "<p>AB</p>" + divisions);
 }
 
-// Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing: the
-// line ends before that tag, and where the paragraph it leaves was ended by the row's or the
-// table's end, the first line's paragraph ends there instead, or the line break its end tag made
-// would show beside the row's. (HTML moves such paragraphs before the table, which the tree's
-// judge cannot follow; the editor reads them where they are written.)
+// Paragraphs among a table's rows, after a row's end, where a cell's end tag ends nothing and a
+// row's end tag none open: they join as any paragraphs, those tags staying. (HTML moves such
+// paragraphs before the table, which the tree's judge cannot follow; the editor reads them where
+// they are written.)
 TEST_F(EditorStructure, BackspaceJoinsParagraphsAmongATablesRowsBeforeACellsStrayEndTag) {
   const struct {
     const char* html;
     const char* saved;
   } cases[] = {
       {"<table><tr><td>z</td></tr><p>A</p><p>B</td></tr></table>",
-       "<table><tr><td>z</td></tr><p>AB</td></tr></table>"},
+       "<table><tr><td>z</td></tr><p>AB</p></td></tr></table>"},
       {"<table><tr><td>z</td></tr><p>A</p><p>B</td></tr><tr><td>C</td></tr></table>",
-       "<table><tr><td>z</td></tr><p>AB</td></tr><tr><td>C</td></tr></table>"},
+       "<table><tr><td>z</td></tr><p>AB</p></td></tr><tr><td>C</td></tr></table>"},
   };
   for (const auto& each : cases) {
     EXPECT_EQ(AfterKey(each.html, 4, kBackspace, /*saved=*/true), each.saved) << each.html;
@@ -1374,74 +1373,34 @@ TEST_F(EditorStructure, BackspaceFarIntoALongBodyJoinsAsNearItsStart) {
   }
 }
 
-// Table tags where no table is open are nothing to HTML, though the editor reads a tab or a line
-// break for some of them: Backspace before such a tab at a paragraph's end takes the line break
-// away, the paragraph's end tag with it; one among them in preformatted text goes; every
-// character keeps its block.
-TEST_F(EditorStructure, BackspaceBeforeTheTabOfACellNoTableHoldsJoinsTheLine) {
+// Table tags where no table is open are nothing to HTML, nor to the editor's reading: no tab and
+// no line of their own. Backspace joins the lines around them as any lines, the tags staying; one
+// of a run of line breaks in preformatted text before them goes. In a table, the line joins as
+// ever.
+TEST_F(EditorStructure, BackspaceJoinsLinesAcrossTableTagsNoTableHolds) {
   const struct {
     const char* html;
     std::size_t caret;
-    const char* saved;
+    const char* after;
   } cases[] = {
-      {"<p>T</p><p>A</p></td><td><p>B</p></td>", 4, "<p>T</p><p>A</td><td><p>B</p></td>"},
+      {"<p>T</p><p>A</p></td><td><p>B</p></td>", 4, "<p>T</p><p>AB</p></td><td></td>"},
       {"<p>A</p>\n  </td>\n  <td width=\"33%\"><p>12</p>", 2,
-       "<p>A\n  </td>\n  <td width=\"33%\"><p>12</p>"},
-      // A run of line breaks in preformatted text before a row's end tag no table holds: the
-      // next line break of the run goes, which shows the same.
+       "<p>A12</p>\n  </td>\n  <td width=\"33%\">"},
       {"<pre>A\nBd\n</tr>\n</tbody>\n</table>\n<p>C</p>", 5,
-       "<pre>A\nBd\n</tr></tbody>\n</table>\n<p>C</p>"},
-  };
-  for (const auto& each : cases) {
-    const std::string after = SavedAndJudged(each.html, each.caret, kBackspace);
-    EXPECT_EQ(after, each.saved) << each.html;
-  }
-}
-
-// Where the text after such a tab starts no block of its own, taking the paragraph's end away
-// would take that text into the paragraph, and no writing shows the tab on the paragraph's line
-// with the text where it stood: Backspace keeps the body there, as the editor declares. In a
-// table, or after an empty line, the line joins as ever.
-TEST_F(EditorStructure, BackspaceKeepsTheLineBreakBeforeTheTabOfACellNoTableHoldsBeforeText) {
-  const struct {
-    const char* html;
-    std::size_t caret;
-    bool kept;
-    const char* after;
-  } cases[] = {
-      {"<p>A</p>\n</td>\n<td>B", 2, true, "<p>A</p>\n</td>\n<td>B"},
-      {"<div>A</div></td><td>B</td>", 2, true, "<div>A</div></td><td>B</td>"},
-      {"<p>A</p></td><td><p>B</p></td>", 2, false, "<p>A</td><td><p>B</p></td>"},
-      {"<table><tr><td><p>A</p><p>x</p></td><td>B</td></tr></table>", 2, false,
+       "<pre>A\nBd</tr>\n</tbody>\n</table>\n<p>C</p>"},
+      {"<p>A</p>\n</td>\n<td>B", 2, "<p>AB</p>\n</td>\n<td>"},
+      {"<div>A</div></td><td>B</td>", 2, "<div>AB</div></td><td></td>"},
+      {"<p>A</p></td><td><p>B</p></td>", 2, "<p>AB</p></td><td></td>"},
+      {"<p>A</p><p>B</td><td>C</p>", 2, "<p>AB</td><td>C</p>"},
+      {"<p>A</p><p>B<td>C</p>", 2, "<p>AB<td>C</p>"},
+      {"x<p>B<td>C", 2, "xB<td>C"},
+      {"<ul><li>A</li></ul>B</td><td>C", 2, "<ul><li>AB</td><td>C</li></ul>"},
+      {"<p>A</p>B</td><td>C", 2, "<p>AB</td><td>C</p>"},
+      {"<table><tr><td><p>A</p><p>x</p></td><td>B</td></tr></table>", 2,
        "<table><tr><td><p>Ax</p></td><td>B</td></tr></table>"},
   };
   for (const auto& each : cases) {
-    ExpectBackspace(each.html, each.caret, each.kept, each.after);
-  }
-}
-
-// A line that runs on past the tab of a cell no table holds goes on past it for HTML too: in a
-// block of its own it joins whole, the text after the tab with it. After a block's end, in what
-// held that block, the text after the tab would go with the line into the block before though
-// the tab shows it apart: Backspace keeps the body there, as the editor declares.
-TEST_F(EditorStructure, BackspaceAtALineThatRunsPastTheTabOfACellNoTableHolds) {
-  const struct {
-    const char* html;
-    std::size_t caret;
-    bool kept;
-    const char* after;
-  } cases[] = {
-      {"<p>A</p><p>B</td><td>C</p>", 2, false, "<p>AB</td><td>C</p>"},
-      // A cell's start tag shows no tab: the line runs on past it all the same.
-      {"<p>A</p><p>B<td>C</p>", 2, false, "<p>AB<td>C</p>"},
-      {"x<p>B<td>C", 2, false, "xB<td>C"},
-      {"<ul><li>A</li></ul>B</td><td>C", 2, true, "<ul><li>A</li></ul>B</td><td>C"},
-      {"<p>A</p>B</td><td>C", 2, true, "<p>A</p>B</td><td>C"},
-      {"<table><tr><td><p>A</p><p>x</p></td><td>B</td></tr></table>", 2, false,
-       "<table><tr><td><p>Ax</p></td><td>B</td></tr></table>"},
-  };
-  for (const auto& each : cases) {
-    ExpectBackspace(each.html, each.caret, each.kept, each.after);
+    ExpectBackspace(each.html, each.caret, false, each.after);
   }
 }
 
@@ -1473,8 +1432,8 @@ TEST_F(EditorStructure, BackspaceOfTheTextThatBeginsTheBodyKeepsWhereTheBodyBegi
     const char* html;
     const char* after;
   } cases[] = {
-      {"\xf6</td>a", "<body></td>a"},
-      {"D<!#>\n</td>;i", "<body><!#>\n</td>;i"},
+      {"\xf6</td>a", "</td>a"},  // the cell's end tag of no table is nothing, before the body too
+      {"D<!#>\n</td>;i", "<!#>&nbsp;</td>;i"},
       {"D<b>x</b></td>a", "<b>x</b></td>a"},  // the body begins where it did: no tag needed
       {"<body>D</td>a", "<body></td>a"},
       // The line's only letter, before a body tag further on: a <br> holds its empty line.
@@ -1525,11 +1484,12 @@ TEST_F(EditorStructure, TextTypedAmongARowsTagsGoesIntoACell) {
     const char* key;
     const char* saved;
   } cases[] = {
+      // A cell's end tag where no cell is open is nothing: the next cell's text follows at once.
       {"<table><tr><td>A</td></tr><tr><tdC></td><td>D</td></tr></table>", 2, "x",
-       "<table><tr><td>A</td></tr><tr><tdC><td>x</td><td>D</td></tr></table>"},
+       "<table><tr><td>A</td></tr><tr><tdC></td><td>xD</td></tr></table>"},
       {"N<table><tr><td>A</td><td>B</td></tr><tr><tdC></td><td>D</td></tr></table><p>E</p>", 6,
        "x",
-       "N<table><tr><td>A</td><td>B</td></tr><tr><tdC><td>x</td><td>D</td></tr></table><p>E</p>"},
+       "N<table><tr><td>A</td><td>B</td></tr><tr><tdC></td><td>xD</td></tr></table><p>E</p>"},
       // Typed before text that stands among the rows, it moves with that text.
       {"<p>T</p><table>\nQ<tr><td>B</td></tr></table>", 2, " ",
        "<p>T</p><table>\n&nbsp;Q<tr><td>B</td></tr></table>"},
@@ -1628,10 +1588,12 @@ TEST_F(EditorStructure, ABlankTypedInTextAmongTheRowsOfAPreformattedTableShows) 
 
 // White space among a preformatted table's rows shows nothing unless text stands with it: a
 // letter typed right after it, with the caret kept from the placing, would make it show too (a
-// line more), so the key takes the checked path, which finds no such place either.
+// line more), so the key takes the checked path: the table never closed, the letter goes after
+// its end tag, written there, with what stood on its line.
 TEST_F(EditorStructure, ALetterAfterWhiteSpaceAmongAPreformattedTablesRowsMakesItShowNowhere) {
   const std::string body = "<s style=\"white-space:pre\"><table></tr>\n<br>";
-  EXPECT_EQ(AfterKey(body, 1, "x"), body);
+  EXPECT_EQ(SavedAndJudged(body, 1, "x"),
+            "<s style=\"white-space:pre\"><table></tr>\n</table>x<br>");
 }
 
 // A row's tag that no table holds is no row: HTML ignores it, and text typed after it, at the
@@ -1640,6 +1602,35 @@ TEST_F(EditorStructure, TextTypedAfterARowsTagNoTableHoldsShowsAsTyped) {
   EXPECT_EQ(SavedAndJudged("<pre><tr>\t", 0, " "), "<pre><tr>&nbsp;\t");
   EXPECT_EQ(SavedAndJudged("<pre><tr>\t", 0, "x"), "<pre><tr>x\t");
   EXPECT_EQ(SavedAndJudged("<pre><tbody>\t", 0, "x"), "<pre><tbody>x\t");
+}
+
+// A line among the rows of a table never closed: what is typed there goes after the table, with
+// what stood there, the table's end tag written before them, where both readings show it.
+TEST_F(EditorStructure, TextTypedAmongTheRowsOfATableNeverClosedGoesAfterIt) {
+  const std::string body = "N<table><tr><td>A</td></tr><p><br></p>";
+  EXPECT_EQ(SavedAndJudged(body, 4, "x"), "N<table><tr><td>A</td></tr><p></table>x<br></p>");
+  EXPECT_EQ(SavedAndJudged(body, 4, "\r\nx"),
+            "N<table><tr><td>A</td></tr><p></table><br>x<br></p>");
+  EXPECT_EQ(SavedAndJudged(body + "</tbody>", 4, "x"),
+            "N<table><tr><td>A</td></tr><p></tbody></table>x<br></p>");
+  // Where the rows' end tag stands where no table is open, nothing is written but the text.
+  EXPECT_EQ(SavedAndJudged("<p>A</p></tr><p><br></p>", 2, "x"), "<p>A</p></tr><p>x<br></p>");
+}
+
+// Enter at the text's end, in a link whose end tag never comes: the link ends first, with what it
+// holds open, so that the new line stands outside it, as browsers start it.
+TEST_F(EditorStructure, EnterAtTheEndOfALinkNeverClosedEndsTheLinkFirst) {
+  const struct {
+    const char* html;
+    const char* saved;
+  } cases[] = {
+      {"<p><a href=\"x\">link", "<p><a href=\"x\">link</a><br>x<br>"},
+      {"<div><a href=\"x\"><span>link</div>", "<div><a href=\"x\"><span>link</span></a><br>x<br></div>"},
+      {"<p><b><a href=\"x\">link", "<p><b><a href=\"x\">link</a><br>x<br>"},
+  };
+  for (const auto& each : cases) {
+    EXPECT_EQ(SavedAndJudged(each.html, 4, "\r\nx"), each.saved) << each.html;
+  }
 }
 
 // Bodies whose lines start and end in links, fonts and spans: where a moved line or a typed

@@ -18,23 +18,29 @@ namespace {
 
 using html::kLineBreak;
 
-// The first tag of a table in [from, to), if any ("td", "/tr").
-std::optional<std::string> FirstTablePart(std::string_view html, std::size_t from, std::size_t to) {
-  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
-  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
-       token = tokens.Next(html, to)) {
-    if (token.kind == html::TokenKind::kTag &&
-        html::IsTablePart(html::ElementNameOf(token.name))) {
-      return std::string(token.name);
-    }
-  }
-  return std::nullopt;
-}
-
 // Whether a table is open at `offset`, as HTML holds elements open (html/element_stack.h), read
 // from the reading `near` where it stands at or before the offset, else from the body's start.
 bool TableOpenAt(std::string_view html, std::size_t offset, const html::VisibleTextReader& near) {
   return html::ElementStack::At(html, offset, near).IsOpen("table");
+}
+
+// The first tag of a table in [from, to) that HTML reads as one ("td", "/tr"), if any: a table's
+// start, or a part's tag where a table is open (elsewhere HTML takes it for nothing). `near`: a
+// reading at or before `from`.
+std::optional<std::string> FirstTablePart(std::string_view html, std::size_t from, std::size_t to,
+                                          const html::VisibleTextReader& near) {
+  std::optional<bool> tableOpen;  // asked once: the parts before a table's start change nothing
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, to); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, to)) {
+    if (token.kind != html::TokenKind::kTag) continue;
+    const std::string_view name = html::ElementNameOf(token.name);
+    if (!html::IsTablePart(name)) continue;
+    if (token.name == "table") return std::string(token.name);
+    if (!tableOpen) tableOpen = TableOpenAt(html, from, near);
+    if (*tableOpen) return std::string(token.name);
+  }
+  return std::nullopt;
 }
 
 // Whether the line at the caret, after the end of the raw text of an <xmp>, holds markup.
@@ -162,7 +168,7 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   if (JoinCannotShow(html, characters, caret, start)) return true;
   if (BeforeTabOfNoTable(html, characters, caret, start)) return true;
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;
-  const std::optional<std::string> part = FirstTablePart(html, gone.offset, next);
+  const std::optional<std::string> part = FirstTablePart(html, gone.offset, next, start);
   return part && (gone.madeByMarkup || !part->starts_with('/'));
 }
 

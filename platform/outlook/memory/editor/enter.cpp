@@ -35,7 +35,12 @@ std::optional<NewLinePlace> EnterStartsNewLineAt(std::string_view html, const Ke
   if (next < characters.size()) {
     lineEnd = characters[next].madeByMarkup ? EndOf(characters[next]) : characters[next].offset;
   }
-  return NewLinePlaceAtLineEnd(html, EndOf(before), lineEnd, place.start);
+  if (auto atLineEnd = NewLinePlaceAtLineEnd(html, EndOf(before), lineEnd, place.start)) {
+    return atLineEnd;
+  }
+  // At the text's very end, a link never closed ends before the new line, as browsers end it.
+  if (next < characters.size()) return std::nullopt;
+  return NewLinePlacePastLinkLeftOpen(html, EndOf(before), place.start);
 }
 
 std::size_t EnterLeavingList(std::string& html, KeyPlace& place, const NewLinePlace& newLine,

@@ -1,6 +1,7 @@
 // Enter, typed text that starts with a line break, where a browser's Enter starts a new block
 // (new_line_place.h): in a list item a new item, in an empty last item the line after the list,
-// at the end of a line a link or a heading ends with, past them.
+// at the end of a line a link or a heading ends with, past them; at the text's end, past a link
+// never closed, ended there.
 #pragma once
 
 #include <optional>

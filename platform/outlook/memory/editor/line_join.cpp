@@ -248,8 +248,12 @@ class LineJoin {
         }
       }
     }
+    // Lines a table's tags part stay apart; where no table is open HTML takes those for nothing.
     for (const CopiedToken& piece : line_.between) {
-      if (piece.IsTag() && html::IsTablePart(piece.Element())) return false;
+      if (piece.IsTag() && html::IsTablePart(piece.Element()) &&
+          (piece.Element() == "table" || elementsOpen_.At(piece.begin).IsOpen("table"))) {
+        return false;
+      }
     }
     line_.start = line_.between[line_.lastBreaking].end;
     // White space before the line's first character shows nothing: it stays.

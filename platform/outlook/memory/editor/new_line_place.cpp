@@ -199,6 +199,20 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
   return std::nullopt;
 }
 
+std::optional<NewLinePlace> NewLinePlacePastLinkLeftOpen(std::string_view html, std::size_t from,
+                                                         const html::VisibleTextReader& near) {
+  const std::vector<html::OpenElement> open = html::ElementStack::At(html, from, near).Elements();
+  const auto link = std::find_if(open.rbegin(), open.rend(),
+                                 [](const html::OpenElement& each) { return each.name == "a"; });
+  if (link == open.rend()) return std::nullopt;
+  NewLinePlace place = PlaceAt(from, "", "");
+  for (auto each = open.rbegin(); each != std::next(link); ++each) {
+    if (IsBlockOrTablePart(each->name)) return std::nullopt;
+    place.linkEnd += "</" + std::string(each->name) + ">";
+  }
+  return place;
+}
+
 namespace {
 
 // The list item the caret stands in, right in it or in a paragraph, division or heading right in

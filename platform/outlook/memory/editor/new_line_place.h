@@ -1,9 +1,10 @@
 // Where Enter starts the new line, as browsers start it: past the end of a link that ends where
-// the line's text ends (the new line is no part of the link); past the end of a heading that
-// ends there, in a block of body text of its own; in a list item or a paragraph, division or
-// heading right in one, in a new item after it (the item split at the caret, its block with it:
-// a list's items written as paragraphs stay so; at a heading's end the new item holds body text);
-// in an empty last item, after the list, in a block of body text that takes the item's place. A new block holds the inline elements open at the caret, in their
+// the line's text ends (the new line is no part of the link), at the text's end past a link never
+// closed, ended there; past the end of a heading that ends there, in a block of body text of its
+// own; in a list item or a paragraph, division or heading right in one, in a new item after it
+// (the item split at the caret, its block with it: a list's items written as paragraphs stay so;
+// at a heading's end the new item holds body text); in an empty last item, after the list, in a
+// block of body text that takes the item's place. A new block holds the inline elements open at the caret, in their
 // order, less a link and what it holds, so that the font and the styles go on. Elsewhere Enter
 // breaks the line where the caret stands.
 #pragma once
@@ -27,6 +28,9 @@ struct NewLinePlace {
   bool emptyLineShows = false;
   // Where Enter leaves an empty last list item: the item, taken away, [first, second).
   std::optional<std::pair<std::size_t, std::size_t>> takenAway;
+  // End tags written first, before the new line: those of a link whose end tag never comes and
+  // of what it holds open.
+  std::string linkEnd;
 };
 
 // An inline element open at an offset: its name and its start tag as written.
@@ -68,6 +72,13 @@ std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offs
 std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::size_t from,
                                                   std::size_t to,
                                                   const html::VisibleTextReader& near);
+
+// Where Enter starts the new line at the end of the text, `from` (where its last character
+// ends), where a link stands open whose end tag never comes: there, the link ended first with
+// the elements open in it (`linkEnd`). None where no link is open there or a block stands open
+// in it. `near`: a reading at or before `from`.
+std::optional<NewLinePlace> NewLinePlacePastLinkLeftOpen(std::string_view html, std::size_t from,
+                                                         const html::VisibleTextReader& near);
 
 // Where Enter with the caret at `offset` in a list item (the innermost block open there, or a
 // paragraph, division or heading right in the item; `near` as for NewLinePlaceAtLineEnd) starts

@@ -40,11 +40,28 @@ bool TextBetween(std::string_view html, std::size_t from, std::size_t to) {
   return false;
 }
 
+// The stray given, where the last tag of a table before `offset` leaves its cells behind and no
+// text stands between; else none.
+std::optional<StrayAmongRows> AfterCellsBefore(std::string_view html, std::size_t offset,
+                                               const StrayAmongRows& stray) {
+  for (std::size_t at = offset; at > 0;) {
+    at = html.rfind('<', at - 1);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::size_t end = 0;
+    const std::string part = TablePartAt(html, at, end);
+    if (part.empty() || end > offset) continue;
+    if (!LeavesTheCells(part) || TextBetween(html, end, offset)) return std::nullopt;
+    return stray;
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_t offset,
                                                std::size_t limit) {
-  // After the offset: what stands there, then only end tags of the table up to its own.
+  // After the offset: what stands there, then only end tags of the table up to its own, or to
+  // `limit` where the table is never closed.
   std::optional<std::size_t> strayEnd;
   html::Tokenizer tokens(offset);
   for (html::Token token = tokens.Next(html, limit); token.kind != html::TokenKind::kEnd;
@@ -66,20 +83,9 @@ std::optional<StrayAmongRows> StrayAmongRowsAt(std::string_view html, std::size_
       return std::nullopt;
     }
     if (!strayEnd) strayEnd = token.begin;
-    if (name != "table") continue;
-    // Before the offset: the last tag of a table leaves its cells behind.
-    for (std::size_t at = offset; at > 0;) {
-      at = html.rfind('<', at - 1);
-      if (at == std::string_view::npos) return std::nullopt;
-      std::size_t end = 0;
-      const std::string part = TablePartAt(html, at, end);
-      if (part.empty() || end > offset) continue;
-      if (!LeavesTheCells(part) || TextBetween(html, end, offset)) return std::nullopt;
-      return StrayAmongRows{*strayEnd, token.end};
-    }
-    return std::nullopt;
+    if (name == "table") return AfterCellsBefore(html, offset, {*strayEnd, token.end, false});
   }
-  return std::nullopt;
+  return AfterCellsBefore(html, offset, {strayEnd.value_or(limit), limit, true});
 }
 
 bool LeavesTheCellsBetween(std::string_view html, std::size_t from, std::size_t to) {

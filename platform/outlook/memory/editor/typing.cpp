@@ -3,6 +3,7 @@
 #include <optional>
 #include <utility>
 
+#include "platform/html/element_stack.h"
 #include "platform/html/from_text.h"
 #include "platform/html/tokenizer.h"
 #include "platform/outlook/memory/editor/attempts.h"
@@ -185,6 +186,11 @@ class Typing {
     // (In the cell Backspace emptied, the text goes back where that cell's text stood.)
     std::optional<StrayAmongRows> stray;
     if (!intoEmptiedCell_) stray = StrayAmongRowsAt(html_, offset, place_.contentEnd);
+    // The end tag of a table never closed is written only where one is open.
+    if (stray && stray->tableLeftOpen &&
+        !html::ElementStack::At(html_, offset, place_.start).IsOpen("table")) {
+      stray.reset();
+    }
     const std::vector<std::pair<std::string_view, std::string_view>> cells =
         CellsAround(offset, from, stray.has_value());
     const bool inNewBlock = newLine_ && offset == newLine_->at && !newLine_->open.empty();
@@ -201,6 +207,7 @@ class Typing {
           std::string text = WrittenWith(source, mending);
           text = std::string(cellStart) + text + std::string(cellEnd);
           if (inNewBlock) text = newLine_->open + text + newLine_->close;
+          if (newLine_ && offset == newLine_->at) text.insert(0, newLine_->linkEnd);
           const Tried tried = TryText(attempts, offset, std::move(text), stray, mends);
           if (tried != Tried::kNotKept) return tried;
         }
@@ -223,7 +230,8 @@ class Typing {
     const bool typedLineBreak = typed_.find_first_of("\r\n") != std::string_view::npos;
     const bool amongCells = !stray && !typedLineBreak &&
                             LeavesTheCellsBetween(html_, std::min(from, offset), offset) &&
-                            !Follows(html_, offset, place_.contentEnd, IsText);
+                            !Follows(html_, offset, place_.contentEnd, IsText) &&
+                            html::ElementStack::At(html_, offset, place_.start).IsOpen("table");
     if (!amongCells) return {{"", ""}};
     std::vector<std::pair<std::string_view, std::string_view>> cells{{"<td>", "</td>"}};
     if (Follows(html_, offset, place_.contentEnd, IsCellEnd)) cells.emplace_back("<td>", "");
@@ -241,7 +249,8 @@ class Typing {
   }
 
   // The text put in at `offset`, with what mending writes beside it. Among a table's rows it
-  // goes after the table, and what stood there with it.
+  // goes after the table, and what stood there with it (after a table never closed, the table's
+  // end tag written before them).
   Tried TryText(Attempts& attempts, std::size_t offset, std::string text,
                 const std::optional<StrayAmongRows>& stray, const Mends& mends) {
     Changes changes = mends.first;
@@ -250,6 +259,7 @@ class Typing {
     if (stray) {
       changes.push_back({offset, stray->strayEnd, {}});
       text += html_.substr(offset, stray->strayEnd - offset);
+      if (stray->tableLeftOpen) text.insert(0, "</table>");
       at = stray->tableEnd;
     }
     changes.insert(changes.begin() + static_cast<std::ptrdiff_t>(typedText), {at, at, text});
