@@ -72,7 +72,8 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
 // Where Enter with the caret at `offset` in a list item (the innermost block open there, or a
 // paragraph right in the item; `near` as for NewLinePlaceAtLineEnd) starts the new line: a new
 // item after the item, which the caret splits with its paragraph, or, where the item shows
-// nothing and the list ends after it, after the list. `contentEnd`: the body content's end.
+// nothing and the list ends after it (by its end tag, or by the body content's end, where the
+// list's end tag is then written), after the list. `contentEnd`: the body content's end.
 // None outside a list item.
 std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t offset,
                                                    std::size_t contentEnd,
