@@ -213,6 +213,14 @@ bool IsHeading(std::string_view name) {
   return name.size() == 2 && name[0] == 'h' && name[1] >= '1' && name[1] <= '6';
 }
 
+// The place of the outermost link among the inline elements.
+std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
+  for (std::size_t i = 0; i < inlines.size(); ++i) {
+    if (inlines[i] == "a" || inlines[i].starts_with("a ")) return i;
+  }
+  return std::nullopt;
+}
+
 // A line that shows no character, between two that show: a list item that holds nothing, or a
 // <br> alone on its line; what else might show a line (a rule, an item that holds more) is told
 // as unknown.
@@ -229,7 +237,10 @@ struct EmptyLine {
   bool inList = false;      // an item of a list (ul, ol, menu)
   bool lastInList = false;  // nothing stands after it in its list
   std::vector<std::string> blocks;   // an item's, it included
-  std::vector<std::string> inlines;  // those around an item
+  // An item's: those its line is typed in, those around it, or where a <br> alone holds its line,
+  // those that <br> stands in less a link and what it holds (browsers carry them onto the new
+  // line, not the link). A <br>'s: those it stands in.
+  std::vector<std::string> inlines;
   std::vector<std::string> outside;  // the blocks around the list of its last item
 };
 
@@ -253,8 +264,11 @@ class EmptyLineReading {
     }
     open_.push_back(open);
   }
-  void Break(std::size_t shown) {
-    if (!contentOnLine_) lines_.push_back(EmptyLine::Of(shown, EmptyLine::Kind::kBreak));
+  void Break(std::size_t shown, const std::vector<std::string>& inlines) {
+    if (!contentOnLine_) {
+      lines_.push_back(EmptyLine::Of(shown, EmptyLine::Kind::kBreak));
+      lines_.back().inlines = inlines;
+    }
     contentOnLine_ = false;
   }
   void Rule(std::size_t shown) { lines_.push_back(EmptyLine::Of(shown, EmptyLine::Kind::kUnknown)); }
@@ -304,8 +318,13 @@ class EmptyLineReading {
     if (shown == open.shownAtStart) {
       std::size_t breaks = 0;
       bool other = odd_ > open.oddAtStart;
+      std::vector<std::string> typedIn = inlines;
       for (std::size_t i = open.slot + 1; i < lines_.size(); ++i) {
-        breaks += lines_[i].kind == EmptyLine::Kind::kBreak;
+        if (lines_[i].kind == EmptyLine::Kind::kBreak) {
+          ++breaks;
+          typedIn = lines_[i].inlines;
+          typedIn.resize(LinkAt(typedIn).value_or(typedIn.size()));
+        }
         other = other || lines_[i].kind == EmptyLine::Kind::kItem ||
                 lines_[i].kind == EmptyLine::Kind::kUnknown;
         lines_[i].kind = EmptyLine::Kind::kNone;  // the item's own line
@@ -313,7 +332,7 @@ class EmptyLineReading {
       line.kind = other || breaks > 1 ? EmptyLine::Kind::kUnknown : EmptyLine::Kind::kItem;
       line.inList = !open_.empty() && open_.back().list;
       line.blocks = blocks;
-      line.inlines = inlines;
+      line.inlines = std::move(typedIn);
     }
     if (!open_.empty() && open_.back().list) {
       Open& list = open_.back();
@@ -475,7 +494,7 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
         if (hiddenDepth == 0 && !next.hidden && (name == "hr" || name == "br")) {
           if (name == "hr") shown.rules.push_back(shown.size());
           if (name == "hr") emptyLines.Rule(shown.size());
-          if (name == "br") emptyLines.Break(shown.size());
+          if (name == "br") emptyLines.Break(shown.size(), inlines);
           parting = name == "hr" ? parting | 1 : parting + 2;
         }
         if (const GumboAttribute* style = gumbo_get_attribute(&child.v.element.attributes, "style");
@@ -608,14 +627,6 @@ struct Expected {
   const letter_style::Letters* looks = nullptr;
   bool looksSetKept = false;
 };
-
-// The place of the outermost link among the inline elements.
-std::optional<std::size_t> LinkAt(const std::vector<std::string>& inlines) {
-  for (std::size_t i = 0; i < inlines.size(); ++i) {
-    if (inlines[i] == "a" || inlines[i].starts_with("a ")) return i;
-  }
-  return std::nullopt;
-}
 
 // Whether a font's or a background's shorthand written `given` may give a span's longhand
 // `carried`: the longhand's value stands in the shorthand's.

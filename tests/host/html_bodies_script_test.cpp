@@ -1574,6 +1574,24 @@ TEST(HtmlBodiesThroughTheHost, AReplyWithATemplateGoesAfterTheOriginalsBodyTag) 
   std::filesystem::remove_all(sandbox);
 }
 
+// Shapes random bodies found.
+
+// Enter on the empty last item of a list whose end tag never comes (the body ends first) leaves
+// the list, as where the end tag stands: the list ends before the new line.
+TEST(HtmlBodiesThroughTheHost, EnterOnTheEmptyLastItemOfAListLeftOpenLeavesIt) {
+  const KeysAndSavedBody cases[] = {
+      {"<ul><li>A<li><br>", "2", "{ENTER}Z", "A\r\nZ", "<ul><li>A</ul><div>Z<br></div>"},
+      {"<ol><li>A</li><li><br></li>", "2", "{ENTER}Z", "A\r\nZ",
+       "<ol><li>A</li></ol><div>Z<br></div>"},
+      // Nested last in an outer item: a new item of the outer list.
+      {"<ul><li>A<ul><li>B<li><br>", "4", "{ENTER}Z", "A\r\nB\r\nZ",
+       "<ul><li>A<ul><li>B</ul><li>Z</li>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // A template of a table and a signature inserted as text into a new HTML mail, by Insert or by
 // Copy and Ctrl+V: its cells keep their tabs and the signature's "-- " its blank, as the
 // template showed them.

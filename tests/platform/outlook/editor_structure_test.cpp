@@ -395,8 +395,9 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
 // Where Enter leaves a list is told by the tree, not by the editor: on a list's empty last item
 // (one holding a <br>, one whose end tag is left out, a list after a cell whose font the cell's
 // end closed), and nowhere else; on a list's other empty items browsers split the list, which is
-// not told. What is typed next stands after the list, outside its item's inline elements, or in
-// a new item of the very list it was typed in.
+// not told. What is typed next stands after the list, outside its item's inline elements (but
+// those the <br> that holds its line stands in, less a link, as browsers carry them), or in a
+// new item of the very list it was typed in.
 TEST(HtmlTreeJudge, TellsWhereEnterLeavesAListByTheTree) {
   using html_tree_judge::EnterAt;
   using html_tree_judge::EnterLine;
@@ -450,6 +451,14 @@ TEST(HtmlTreeJudge, TellsWhereEnterLeavesAListByTheTree) {
        "<blockquote><ul><li>A</li></ul><p>x</p></blockquote>E", ""},
       {"<blockquote><ul><li>A</li><li><b></b></li></ul></blockquote>E", lastEmpty, 2,
        "<blockquote><ul><li>A</li></ul></blockquote><p>x</p>E", "stands in p;"},
+      // The letters' elements the item's <br> stands in go on, a link not.
+      {"<ol><li>A<li><b><br></b></ol>E", lastEmpty, 2, "<ol><li>A</ol><div><b>x</b></div>E", ""},
+      {"<ol><li>A<li><b><br></b></ol>E", lastEmpty, 2, "<ol><li>A</ol><div>x</div>E",
+       "stands in div;"},
+      {"<ol><li>A<li><b><a href=u><i><br></i></a></b></ol>E", lastEmpty, 2,
+       "<ol><li>A</ol><div><b>x</b></div>E", ""},
+      {"<ol><li>A<li><b><a href=u><br></a></b></ol>E", lastEmpty, 2,
+       "<ol><li>A</ol><div><b><a href=u>x</a></b></div>E", "with b > a"},
       // A nested list's: an item of the list around it.
       {"<ol><li>A<ul><li></ul></li></ol>E", lastEmpty, 2,
        "<ol><li>A<ul><li></ul></li><li>x</li></ol>E", ""},

@@ -269,6 +269,8 @@ struct AfterCaret {
   // aside) and its list ends after it: where its end stands and where the list's end tag ends.
   std::optional<std::size_t> itemEnd;
   std::optional<std::size_t> listEnd;
+  // The body's content ends the list: no end tag of its own closes it.
+  bool listEndTagMissing = false;
 };
 
 AfterCaret ReadAfterCaret(std::string_view html, std::size_t offset, std::size_t contentEnd,
@@ -299,7 +301,7 @@ AfterCaret ReadAfterCaret(std::string_view html, std::size_t offset, std::size_t
     if (tag && name == "br" && !item.open.showsSinceBlock && blockOpen) continue;
     if (Shows(token)) {
       after.showsAfter = blockOpen;
-      break;
+      return after;
     }
     if (!tag) continue;
     if (endTag && item.InBlock() && name == item.open.block && blockOpen) {
@@ -321,7 +323,13 @@ AfterCaret ReadAfterCaret(std::string_view html, std::size_t offset, std::size_t
       after.listEnd = token.end;
       blockOpen = false;
     }
-    if (IsBlockOrTablePart(name)) break;
+    if (IsBlockOrTablePart(name)) return after;
+  }
+  // Where the body's content ends with the list still open, its end closes the item and the list.
+  if (!after.listEnd && item.list && html::IsList(item.list->name)) {
+    if (!after.itemEnd) after.itemEnd = contentEnd;
+    after.listEnd = contentEnd;
+    after.listEndTagMissing = true;
   }
   return after;
 }
@@ -370,10 +378,13 @@ std::optional<NewLinePlace> LeavingTheList(std::string_view html, const ItemAtCa
     return std::nullopt;
   }
   std::pair<std::size_t, std::size_t> takenAway(item.itemStart, *after.itemEnd);
+  // The list the new line stands after ends before it.
+  std::string listEndTag = after.listEndTagMissing ? "</" + item.list->name + ">" : "";
   if (const auto listStart = item.list
                                  ? ListStartedRightBefore(html, item.list->begin, item.itemStart)
                                  : std::nullopt) {
     takenAway = {*listStart, *after.listEnd};
+    listEndTag.clear();  // the list goes whole
   }
   const std::vector<OpenInline>& inlines = item.open.inlines;
   const std::size_t kept = LinkAmong(inlines);
@@ -381,7 +392,7 @@ std::optional<NewLinePlace> LeavingTheList(std::string_view html, const ItemAtCa
       OuterItemEndAfter(html, item, *after.listEnd, contentEnd);
   const std::string block = outerItemEnd ? "li" : "div";
   NewLinePlace place = PlaceAt(outerItemEnd.value_or(*after.listEnd),
-                               "<" + block + ">" + StartTags(inlines, 0, kept),
+                               listEndTag + "<" + block + ">" + StartTags(inlines, 0, kept),
                                EndTags(inlines, 0, kept) + "</" + block + ">");
   place.takenAway = takenAway;
   // A new item shows its line by its bullet where no element opens in it before what is typed.

@@ -84,7 +84,8 @@ std::optional<NewLinePlace> NewLinePlacePastLinkLeftOpen(std::string_view html, 
 // paragraph, division or heading right in the item; `near` as for NewLinePlaceAtLineEnd) starts
 // the new line: a new item after the item, which the caret splits with its block (at a heading's
 // end, a new item of body text after it), or, where the item shows nothing and the list ends
-// after it, after the list. `contentEnd`: the body content's end.
+// after it (by its end tag, or by the body content's end, where the list's end tag is then
+// written), after the list. `contentEnd`: the body content's end.
 // None outside a list item.
 std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t offset,
                                                    std::size_t contentEnd,
