@@ -63,13 +63,32 @@ bool IsTablePartNumber(std::uint32_t number) {
 
 }  // namespace
 
+constexpr std::uint8_t ElementName::TraitsOf(std::string_view name) {
+  std::uint8_t traits = html::IsCell(name) ? kCell : kBlock;
+  if (name == "tr") traits |= kRow;
+  if (name == "li") traits |= kItem;
+  if (html::IsList(name)) traits |= kList;
+  if (html::IsHeading(name)) traits |= kHeading;
+  if (name == "p" || name == "div") traits |= kParagraphOrDivision;
+  return traits;
+}
+
 ElementName::ElementName(std::string_view name) : name_(name), blockOrCell_(kNotABlockOrCell) {
+  // The traits of each of kBlocksAndTableParts, in its order.
+  static constexpr auto kTraits = [] {
+    std::array<std::uint8_t, kBlocksAndTableParts.size()> traits{};
+    for (std::size_t at = 0; at < traits.size(); ++at) {
+      traits[at] = TraitsOf(kBlocksAndTableParts[at]);
+    }
+    return traits;
+  }();
   if (name.empty() || name[0] < 'a' || name[0] > 'z') return;
   const std::size_t letter = static_cast<std::size_t>(name[0] - 'a');
   const auto begin = kBlocksAndTableParts.begin() + kFirstOfLetter[letter];
   const auto end = kBlocksAndTableParts.begin() + kFirstOfLetter[letter + 1];
   if (const auto found = std::find(begin, end, name); found != end) {
     blockOrCell_ = static_cast<std::uint32_t>(found - kBlocksAndTableParts.begin());
+    traits_ = kTraits[blockOrCell_];
   }
 }
 
@@ -77,11 +96,10 @@ bool ElementName::IsTablePart() const {
   return IsTablePartNumber(blockOrCell_);
 }
 
-std::uint32_t OpenElements::NumberOf(const ElementName& name) const {
-  if (name.IsBlockOrCell()) return name.blockOrCell_;
+std::uint32_t OpenElements::OtherNumberOf(std::string_view name) const {
   // Most documents keep no other name: no hash then.
   if (others_->numbers.empty()) return kNoNumber;
-  const auto found = others_->numbers.find(name.Text());
+  const auto found = others_->numbers.find(name);
   return found == others_->numbers.end() ? kNoNumber : kFirstOtherName + found->second;
 }
 
@@ -98,16 +116,10 @@ std::uint32_t OpenElements::NumberGiven(std::string_view name) {
   return kFirstOtherName + number;
 }
 
-std::uint32_t OpenElements::OpenCount(std::uint32_t number) const {
-  return number < kFirstOtherName ? openBlocks_[number] : others_->open[number - kFirstOtherName];
-}
-
-std::uint32_t& OpenElements::OpenCountToChange(std::uint32_t number) {
-  return number < kFirstOtherName ? openBlocks_[number]
-                                  : OwnOtherNames().open[number - kFirstOtherName];
-}
-
 void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace, std::size_t begin) {
+  // Most documents keep no name but blocks' and table parts': an inline element's tag is passed
+  // over at once.
+  if (!name.IsBlockOrCell() && !keepsWhiteSpace && others_->numbers.empty()) return;
   std::uint32_t number = NumberOf(name);
   if (number == kNoNumber) {
     if (!keepsWhiteSpace) return;
@@ -115,7 +127,7 @@ void OpenElements::Open(const ElementName& name, bool keepsWhiteSpace, std::size
   } else if (number >= kFirstOtherName && !keepsWhiteSpace && OpenCount(number) == 0) {
     return;  // it matters only inside one of its name that keeps white space
   }
-  store_->push_back({number, top_, begin, keepsWhiteSpace});
+  store_->push_back({number, top_, std::uint64_t{begin} << 1 | (keepsWhiteSpace ? 1 : 0)});
   top_ = static_cast<std::uint32_t>(store_->size() - 1);
   ++OpenCountToChange(number);
   if (IsTablePartNumber(number)) {
@@ -150,7 +162,7 @@ std::vector<OpenElements::OpenBlock> OpenElements::BlocksAndTablePartsOpen() con
   for (std::uint32_t at = top_; at != kNoElement; at = (*store_)[at].below) {
     const Element& element = (*store_)[at];
     if (element.name < kBlocksAndTableParts.size()) {
-      open.push_back({kBlocksAndTableParts[element.name], element.begin});
+      open.push_back({kBlocksAndTableParts[element.name], element.Begin()});
     }
   }
   std::reverse(open.begin(), open.end());
@@ -170,6 +182,7 @@ void OpenElements::CloseTablePart() {
 }
 
 std::size_t OpenElements::Close(const ElementName& name, bool* tableRowClosed) {
+  if (!name.IsBlockOrCell() && others_->numbers.empty()) return 0;  // as Open passes it over
   const std::uint32_t number = NumberOf(name);
   if (number == kNoNumber || OpenCount(number) == 0) return 0;
   std::size_t keptWhiteSpace = 0;
@@ -180,7 +193,7 @@ std::size_t OpenElements::Close(const ElementName& name, bool* tableRowClosed) {
     top_ = element.below;
     --OpenCountToChange(element.name);
     if (IsTablePartNumber(element.name)) CloseTablePart();
-    if (element.keepsWhiteSpace) ++keptWhiteSpace;
+    if (element.KeepsWhiteSpace()) ++keptWhiteSpace;
     if (element.name == kRowNumber && tableRowClosed != nullptr) *tableRowClosed = true;
     if (element.name == number) return keptWhiteSpace;
   }

@@ -33,13 +33,36 @@ class ElementName {
   bool IsBlockOrCell() const { return blockOrCell_ != kNotABlockOrCell; }
   // A table, its caption, a group of its rows, a row or a cell.
   bool IsTablePart() const;
+  // What else the reading asks of a block's or table part's name, found with it, so that a tag
+  // costs one look-up: a block (any of them but a cell), a cell (td, th), a row (tr), a list
+  // item (li), a list (element_kinds.h), a heading, a paragraph or a division. False for any
+  // other name.
+  bool IsBlock() const { return Has(kBlock); }
+  bool IsCell() const { return Has(kCell); }
+  bool IsRow() const { return Has(kRow); }
+  bool IsItem() const { return Has(kItem); }
+  bool IsList() const { return Has(kList); }
+  bool IsHeading() const { return Has(kHeading); }
+  bool IsParagraphOrDivision() const { return Has(kParagraphOrDivision); }
 
  private:
   friend class OpenElements;
   static constexpr std::uint32_t kNotABlockOrCell = UINT32_MAX;
+  enum Trait : std::uint8_t {
+    kBlock = 1,
+    kCell = 2,
+    kRow = 4,
+    kItem = 8,
+    kList = 16,
+    kHeading = 32,
+    kParagraphOrDivision = 64,
+  };
+  static constexpr std::uint8_t TraitsOf(std::string_view name);
+  bool Has(Trait trait) const { return (traits_ & trait) != 0; }
 
   std::string_view name_;
   std::uint32_t blockOrCell_;  // its place in their list
+  std::uint8_t traits_ = 0;
 };
 
 class OpenElements {
@@ -86,8 +109,9 @@ class OpenElements {
   struct Element {
     std::uint32_t name;
     std::uint32_t below;
-    std::uint64_t begin : 63;
-    std::uint64_t keepsWhiteSpace : 1;
+    std::uint64_t beginAndKeepsWhiteSpace;  // the offset times two, plus one where it keeps it
+    std::size_t Begin() const { return beginAndKeepsWhiteSpace >> 1; }
+    bool KeepsWhiteSpace() const { return (beginAndKeepsWhiteSpace & 1) != 0; }
   };
   // An open table part, with the one opened before it that is still open.
   struct TablePart {
@@ -102,12 +126,21 @@ class OpenElements {
   };
 
   // The name's number, or kNoNumber when it is no block's or table part's and was never kept.
-  std::uint32_t NumberOf(const ElementName& name) const;
+  // (This and the counts are written here, so that every tag's steps are made in place.)
+  std::uint32_t NumberOf(const ElementName& name) const {
+    return name.IsBlockOrCell() ? name.blockOrCell_ : OtherNumberOf(name.Text());
+  }
+  std::uint32_t OtherNumberOf(std::string_view name) const;
   // Numbers another name, the first time an element of it is kept.
   std::uint32_t NumberGiven(std::string_view name);
   // How many elements of the numbered name are open.
-  std::uint32_t OpenCount(std::uint32_t number) const;
-  std::uint32_t& OpenCountToChange(std::uint32_t number);
+  std::uint32_t OpenCount(std::uint32_t number) const {
+    return number < kFirstOtherName ? openBlocks_[number] : others_->open[number - kFirstOtherName];
+  }
+  std::uint32_t& OpenCountToChange(std::uint32_t number) {
+    return number < kFirstOtherName ? openBlocks_[number]
+                                    : OwnOtherNames().open[number - kFirstOtherName];
+  }
   // Takes the innermost table part off their chain (its element was closed).
   void CloseTablePart();
   // The other names, this reading's own from here on.

@@ -13,10 +13,6 @@ namespace html {
 
 namespace {
 
-bool IsBlock(const ElementName& name) {
-  return name.IsBlockOrCell() && !IsCell(name.Text());
-}
-
 // Elements whose text keeps its blanks and line breaks.
 bool IsPreformatted(std::string_view name) {
   return DropsLineBreakAfterStartTag(name) || name == "xmp" || name == "plaintext";
@@ -32,8 +28,8 @@ bool KeepsWhiteSpace(std::string_view name, std::string_view style) {
 // holds nothing shows no line. Any other block's end tag ends only a line with text, and adds
 // no empty line (a list entry holding a paragraph, preformatted text ending in a line break, a
 // quote in a division).
-bool EndTagEndsEvenALineWithoutText(std::string_view name) {
-  return name == "p" || name == "div" || name == "tr" || IsHeading(name);
+bool EndTagEndsEvenALineWithoutText(const ElementName& name) {
+  return name.IsParagraphOrDivision() || name.IsRow() || name.IsHeading();
 }
 
 // Elements that show something without text: an image, what a page embeds, a form's control.
@@ -688,10 +684,9 @@ class Reading {
   void EndTag(const Token& token, const ElementName& element) {
     EndOfBlockOrCell(token, element);
     Close(token, element);
-    const std::string_view name = element.Text();
-    if (EndTagEndsEvenALineWithoutText(name)) {
+    if (EndTagEndsEvenALineWithoutText(element)) {
       EndBlock(token);
-    } else if (IsBlock(element)) {
+    } else if (element.IsBlock()) {
       EndLine(token);
     }
   }
@@ -728,16 +723,15 @@ class Reading {
 
   // What the start tag of a block or a table's part does before it opens.
   void StartOfBlockOrCell(const Token& token, const ElementName& element) {
-    const std::string_view name = element.Text();
     // An item's start ends the empty item before it, which holds no block of its own; in a
     // list nested in an item it starts the inner list's first item.
     // (Asked only while an empty item is pending: most tags come after text.)
-    const bool item = NameIs(name, "li");
+    const bool item = element.IsItem();
     if (item && line_.emptyItem && NameIs(reader_.open_.InnermostBlockOrTablePart(), "li")) {
       EndEmptyItem(token);
     }
-    const bool block = IsBlock(element);
-    if (block && StartLine(token) && NameIs(name, "hr")) {
+    const bool block = element.IsBlock();
+    if (block && StartLine(token) && NameIs(element.Text(), "hr")) {
       // A rule ends the line before it as a block's end does: the block that holds it adds no
       // empty line after it ("<div>A<hr></div><div>B</div>" is two lines), and what follows it
       // is a line only once something shows on it.
@@ -749,17 +743,17 @@ class Reading {
       line_.emptyItem = false;  // what an item holds in blocks shows their own lines
     }
     // A paragraph begun is no line until something in it shows.
-    if (EndTagEndsEvenALineWithoutText(name)) line_.blockShowsNothing = true;
-    if (IsCell(name)) line_.cellStart = sink_.Size();
+    if (EndTagEndsEvenALineWithoutText(element)) line_.blockShowsNothing = true;
+    if (element.IsCell()) line_.cellStart = sink_.Size();
   }
 
   // What the end tag of a block or a table's part does before it closes.
   void EndOfBlockOrCell(const Token& token, const ElementName& element) {
-    const std::string_view name = element.Text();
-    if (IsCell(name)) EndCell(token);
+    if (element.IsCell()) EndCell(token);
     // (An end tag ends an item only where it closes an element: one whose element is not
     // open does nothing.)
-    if (line_.emptyItem && (NameIs(name, "li") || IsList(name)) && reader_.open_.IsOpen(element)) {
+    if (line_.emptyItem && (element.IsItem() || element.IsList()) &&
+        reader_.open_.IsOpen(element)) {
       EndEmptyItem(token);
     }
   }
@@ -1013,7 +1007,7 @@ std::string PlainTextOf(const std::vector<VisibleCharacter>& characters) {
 }
 
 bool IsBlockElement(std::string_view name) {
-  return IsBlock(ElementName(name));
+  return ElementName(name).IsBlock();
 }
 
 }  // namespace html

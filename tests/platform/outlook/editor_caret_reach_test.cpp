@@ -139,7 +139,7 @@ TEST(CaretReach, ALongLineJoinedFromSkippedLettersIsWrittenAsFromEveryCharacter)
     for (int i = 0; i < 2; ++i) {
       memory::CaretSpot spot;
       spot.Place(written[i], true, caret);
-      memory::KeyPlace place = spot.Neighbourhood(written[i], Reach::kBackspace, false, readings[i]);
+      memory::KeyPlace place = spot.Neighbourhood(written[i], Reach::kBackspace, readings[i]);
       skipped[i] = place.skipped.count;
       std::optional<std::size_t> emptiedCell;
       caretAfter[i] = memory::EraseBeforeInHtml(written[i], place, emptiedCell);

@@ -152,7 +152,6 @@ bool CaretSpot::PlaceByOneReading(std::string_view text, std::size_t position) {
   base_ = anchors_.front().index;
   before_.assign(tail.begin() + static_cast<std::ptrdiff_t>(base_ - first),
                  tail.begin() + static_cast<std::ptrdiff_t>(anchors_.back().index - first));
-  NoteLineStarts(0);
   return PlaceFromAnchor(text, position);
 }
 
@@ -188,7 +187,6 @@ void CaretSpot::PlaceReadingWhole(std::string_view text, bool html, std::size_t 
     reader_.Read(text, offset_, before_);
     resumable_ = reader_.Resumable() && reader_.Offset() == offset_ && before_.size() == position &&
                  (position == 0 || before_.back().offset == characters[position - 1].offset);
-    if (resumable_) NoteLineStarts(0);
   }
   if (!resumable_ || !html) {
     anchors_.clear();
@@ -197,9 +195,8 @@ void CaretSpot::PlaceReadingWhole(std::string_view text, bool html, std::size_t 
   }
 }
 
-const CaretSpot::Anchor* CaretSpot::NearestAnchor(std::size_t atMost) const {
+const CaretSpot::Anchor* CaretSpot::NearestAnchor() const {
   for (auto anchor = anchors_.rbegin(); anchor != anchors_.rend(); ++anchor) {
-    if (anchor->index > atMost) continue;
     // At the content's start nothing stands before the anchor to be taken back.
     if (anchor->index + kAnchorDistance <= Position() || anchor->index == 0) return &*anchor;
   }
@@ -231,7 +228,6 @@ void CaretSpot::AddAnchors(std::string_view text) {
       return;
     }
     anchors_.push_back(std::move(next));
-    NoteLineStarts(anchors_.size() - 1);
     DropOldestAnchors();
   }
 }
@@ -248,38 +244,6 @@ void CaretSpot::DropOldestAnchors() {
     before_.erase(before_.begin(), before_.begin() + static_cast<std::ptrdiff_t>(dropped));
     base_ = anchors_.front().index;
   }
-}
-
-void CaretSpot::NoteLineStarts(std::size_t from) {
-  for (std::size_t k = from; k < anchors_.size(); ++k) {
-    std::optional<std::size_t> lineStart;
-    std::size_t i = base_;
-    if (k > 0) {
-      lineStart = anchors_[k - 1].lineStart;
-      i = std::max(i, anchors_[k - 1].index);
-    }
-    for (const std::size_t end = std::min(anchors_[k].index, Position()); i < end; ++i) {
-      if (CharacterAt(i).madeByMarkup) lineStart = i;
-    }
-    anchors_[k].lineStart = lineStart;
-  }
-}
-
-std::size_t CaretSpot::LineStart() const {
-  // The characters after the last anchor that stands before the caret, then what that anchor
-  // noted of those before it.
-  auto anchor = anchors_.rbegin();
-  while (anchor != anchors_.rend() && (anchor->index > Position() || anchor->index < base_)) {
-    ++anchor;
-  }
-  const std::size_t noted = anchor == anchors_.rend() ? base_ : anchor->index;
-  for (std::size_t i = Position(); i-- > noted;) {
-    if (CharacterAt(i).madeByMarkup) return i;
-  }
-  if (anchor != anchors_.rend() && anchor->lineStart && *anchor->lineStart >= base_) {
-    return *anchor->lineStart;
-  }
-  return SIZE_MAX;
 }
 
 void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrdiff_t delta,
@@ -302,7 +266,6 @@ void CaretSpot::PlaceNear(std::string_view text, std::size_t position, std::ptrd
       anchors_.pop_back();
     }
     anchors_.push_back({Position(), reader_});
-    NoteLineStarts(anchors_.size() - 1);
     DropOldestAnchors();
   }
   contentEnd_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(contentEnd_) + delta);
@@ -394,11 +357,9 @@ bool CaretSpot::PlaceFromAnchor(std::string_view text, std::size_t position) {
   return true;
 }
 
-KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, bool fromLineStart,
-                                  LongLine longLine) const {
+KeyPlace CaretSpot::Neighbourhood(std::string_view text, Reach reach, LongLine longLine) const {
   if (!placed_ || !html_ || !resumable_) return WholeBodyAtCaret(text);
-  // Enter's line starts at the last line break or tab a tag made before the caret.
-  const Anchor* nearest = NearestAnchor(fromLineStart ? LineStart() : SIZE_MAX);
+  const Anchor* nearest = NearestAnchor();
   if (nearest == nullptr) return WholeBodyAtCaret(text);
   KeyPlace place;
   place.start = nearest->reading;

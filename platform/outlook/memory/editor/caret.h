@@ -53,9 +53,7 @@ class CaretSpot {
   // What the ways of a key in an HTML body need of it around the caret: read from the anchor,
   // a little before the caret, or from the content's start where there is none, as far as
   // `reach` says.
-  // `fromLineStart`: read from an anchor before the line's start where one stands there (Enter
-  // reads the elements open in the caret's line).
-  KeyPlace Neighbourhood(std::string_view text, Reach reach, bool fromLineStart = false,
+  KeyPlace Neighbourhood(std::string_view text, Reach reach,
                          LongLine longLine = LongLine::kKeptWhole) const;
   void Forget() { placed_ = false; }
   bool Placed() const { return placed_; }
@@ -175,17 +173,12 @@ class CaretSpot {
   struct Anchor {
     std::size_t index;
     html::VisibleTextReader reading;
-    // The number of the last character before it that a tag made (a block's line break, a
-    // cell's tab), where one was kept; one below base_ is kept no more. Noted as the anchor is
-    // added, so that Enter finds its line's start without looking through every character.
-    std::optional<std::size_t> lineStart = std::nullopt;
   };
   std::vector<Anchor> anchors_;
   // The characters before this one were looked at for the next anchor and none would do.
   std::size_t anchorSearchedTo_ = 0;
-  // The last anchor a few characters before the caret, if any, and none past `atMost`
-  // characters.
-  const Anchor* NearestAnchor(std::size_t atMost = SIZE_MAX) const;
+  // The last anchor a few characters before the caret, if any.
+  const Anchor* NearestAnchor() const;
   // Anchors on up to a few characters before the caret, each read from the one before.
   void AddAnchors(std::string_view text);
   // Drops the anchors that stand after `count` characters.
@@ -193,11 +186,6 @@ class CaretSpot {
   // Drops the oldest anchors past the most kept, and the characters before them once those are
   // many.
   void DropOldestAnchors();
-  // Notes each anchor's lineStart from the one numbered `from` on, each from the one before.
-  void NoteLineStarts(std::size_t from);
-  // The number of the last character before the caret that a tag made, SIZE_MAX where none is
-  // kept.
-  std::size_t LineStart() const;
 };
 
 }  // namespace outlook::memory

@@ -417,8 +417,7 @@ void Editor::Type(std::string_view text) {
   const bool settled = !enter && !amongRows && !text.empty() && !isLineBreak(text.front()) &&
                        !isLineBreak(text.back()) && InsertTyped(spot, body, text, softenHardBlank);
   if (!settled) {
-    KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast,
-                                        !text.empty() && isLineBreak(text.front()));
+    KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
     const std::size_t length = body.size();
     const std::size_t caret = TypeIntoHtml(body, place, text, softenHardBlank);
     PlaceAfterKey(place, body, caret, length);
@@ -490,7 +489,7 @@ void Editor::Backspace(long count) {
     std::string& text = TypedText();
     if (!spot.EraseBefore(text)) {
       if (IsHtml(focus_)) {
-        KeyPlace place = spot.Neighbourhood(text, CaretSpot::Reach::kBackspace, false,
+        KeyPlace place = spot.Neighbourhood(text, CaretSpot::Reach::kBackspace,
                                             CaretSpot::LongLine::kLettersSkipped);
         const std::size_t length = text.size();
         const std::size_t caret = EraseBeforeInHtml(text, place, emptiedCell_);

@@ -484,7 +484,7 @@ std::optional<SelectionEnd> ReadSelectionEnd(std::string_view body, const CaretS
   // Read on to a letter however far that stands (end tags of blocks nested deep may follow the
   // selection): what shows nothing costs no record, and the selection's end is read again below.
   // Where characters that are no letters would be dropped, they are read whole.
-  KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast, false,
+  KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast,
                                       CaretSpot::LongLine::kLettersSkipped);
   if (place.skipped.count > 0) place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
   const std::size_t position = spot.Position();
