@@ -167,7 +167,7 @@ TEST(CaretReach, EnterBeforeManyEndTagsReadsFromTheAnchor) {
                     [&](const html::VisibleCharacter& each) { return each.offset < lineBreak; }));
   memory::CaretSpot spot;
   spot.Place(body, true, caret);
-  const memory::KeyPlace place = spot.Neighbourhood(body, Reach::kLetterPast, true);
+  const memory::KeyPlace place = spot.Neighbourhood(body, Reach::kLetterPast);
   EXPECT_GT(place.first, 0u);
   EXPECT_EQ(place.first + place.caret, caret);
   EXPECT_TRUE(place.toTheEnd);
