@@ -16,7 +16,7 @@ namespace outlook::memory {
 namespace {
 
 // Where the run stands in the body: its first character's start, its last one's end, where the
-// character after it starts, and where the character before it ends (its reading starts there).
+// character after it starts, and where its reading starts (LeadOf).
 struct Run {
   std::size_t begin;
   std::size_t end;
@@ -24,13 +24,21 @@ struct Run {
   std::size_t lead;
 };
 
+// Where the character before the run ends; at the body's first character, the content's start,
+// so that the inline elements the run opens in go with it there as they go after any other
+// character (a selection's steps would else leave those of each line they join there).
+std::size_t LeadOf(const KeyPlace& place, std::size_t from, std::size_t begin) {
+  if (from > 0) return std::min(EndOf(place.characters[from - 1]), begin);
+  return place.first == 0 ? std::min(place.contentStart, begin) : begin;
+}
+
 Run RunAt(const KeyPlace& place, std::size_t from) {
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   const std::size_t begin = characters[from].offset;
   return {begin, EndOf(characters[caret - 1]),
           caret < characters.size() ? characters[caret].offset : place.contentEnd,
-          from > 0 ? std::min(EndOf(characters[from - 1]), begin) : begin};
+          LeadOf(place, from, begin)};
 }
 
 // A token of the source around the run, or the part of a text token within it or beside it;

@@ -18,7 +18,15 @@ namespace outlook::memory {
 
 namespace {
 
-bool IsParagraphOrDivision(std::string_view name) { return name == "p" || name == "div"; }
+// The blocks whose lines the move joins: paragraphs, divisions and a list's items (an item only
+// to an item of the same list, as no list's own tags may stand in the cut).
+bool IsJoinedBlock(std::string_view name) { return name == "p" || name == "div" || name == "li"; }
+
+// The inline elements the cut may take or cross: those that style letters, and links, which the
+// line steps take as they take those.
+bool IsCrossedInline(std::string_view name) {
+  return html::StylesLettersOnly(name) || name == "a";
+}
 
 bool IsLetter(const VisibleCharacter& character) { return !SwallowsBlanksAfter(character); }
 
@@ -57,10 +65,10 @@ struct Mend {
 // what the line steps leave.
 class CutTags {
  public:
-  // `first`: where the selection's first character stands; `characterBefore`: a character
-  // stands in the cut before it; `blockAtLead`: the innermost block open where the cut starts.
-  CutTags(std::size_t first, bool characterBefore, std::string_view blockAtLead)
-      : first_(first), characterBefore_(characterBefore), blockAtLead_(blockAtLead) {}
+  // `first`: where the selection's first character stands; `blockAtLead`: the innermost block
+  // open where the cut starts.
+  CutTags(std::size_t first, std::string_view blockAtLead)
+      : first_(first), blockAtLead_(blockAtLead) {}
 
   // Reads the cut's next token; false where it holds what the move does not know.
   bool Read(std::string_view body, const html::Token& token) {
@@ -80,8 +88,8 @@ class CutTags {
       lineStart_ = true;
       return true;
     }
-    const bool block = IsParagraphOrDivision(name);
-    if (!block && !html::StylesLettersOnly(name)) return false;
+    const bool block = IsJoinedBlock(name);
+    if (!block && !IsCrossedInline(name)) return false;
     // An element that keeps its white space shows its line breaks as characters of their own.
     if (!endTag && MayKeepWhiteSpace(body.substr(token.begin, token.end - token.begin))) {
       return false;
@@ -107,7 +115,7 @@ class CutTags {
         continue;
       }
       const std::string_view tag = body.substr(element.begin, element.end - element.begin);
-      if (IsParagraphOrDivision(element.name)) {
+      if (IsJoinedBlock(element.name)) {
         // Its end tag then ends the block the selection started in: one of the same name.
         if (afterSelection || blockClosed_ != element.name || MayCarryStyle(tag)) {
           return false;
@@ -124,16 +132,15 @@ class CutTags {
  private:
   bool ReadStartTag(const html::Token& token, std::string_view name, bool block) {
     if (block) {
-      // A block opens beside the others, never inside an inline element or a paragraph
-      // (whose end HTML would imply), and after the block open at the cut's start closed.
+      // A block opens beside the others, never inside an inline element, a paragraph or an
+      // item (whose end HTML would imply), and after the block open at the cut's start closed.
       const bool paragraphOpen =
-          (!blockClosed_ && blockAtLead_ == "p") || inlineOrParagraphOpen_ > 0;
+          (!blockClosed_ && (blockAtLead_ == "p" || blockAtLead_ == "li")) ||
+          inlineOrParagraphOpen_ > 0;
       if (paragraphOpen || (!blockClosed_ && open_.empty() && token.begin >= first_)) {
         return false;
       }
       if (token.begin >= first_) lineStart_ = true;
-    } else if (lineStart_ && !characterBefore_) {
-      return false;
     }
     // Written self-closed or not, these elements are open until their end tag.
     open_.push_back({std::string(name), token.begin, token.end, token.begin < first_});
@@ -178,15 +185,13 @@ class CutTags {
   }
 
   std::size_t first_;
-  bool characterBefore_;
   std::string_view blockAtLead_;
   std::vector<Opened> open_;
   std::vector<std::string> closed_;  // inline elements open at the cut's start that it closes
   std::optional<std::string> blockClosed_;
-  // How many of `open_` are inline elements or paragraphs, inside which no block opens.
+  // How many of `open_` are inline elements, paragraphs or items, inside which no block opens.
   std::size_t inlineOrParagraphOpen_ = 0;
-  // Nothing has shown since a line began in the cut: an empty line, or inline elements that
-  // start a line where no character stands before the selection, are left by the line steps in
+  // Nothing has shown since a line began in the cut: an empty line is left by the line steps in
   // ways of their own.
   bool lineStart_ = false;
 };
@@ -201,7 +206,7 @@ std::optional<Mend> Mended(std::string_view body, std::size_t lead, std::size_t 
                            std::size_t end, std::string_view blockAtLead) {
   // The bytes before the selection's first character stay.
   std::string mended(body.substr(lead, first - lead));
-  CutTags cut(first, lead < first, blockAtLead);
+  CutTags cut(first, blockAtLead);
   html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(body, end); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(body, end)) {
@@ -252,7 +257,7 @@ MovedLineEnd ReadMovedLineEnd(std::string_view body, std::size_t from, std::stri
     if (token.kind != html::TokenKind::kTag) return {};
     const bool endTag = token.name.starts_with('/');
     const std::string_view name = html::ElementNameOf(token.name);
-    if (html::StylesLettersOnly(name)) {
+    if (IsCrossedInline(name)) {
       endFrom.reset();
       continue;
     }
@@ -359,8 +364,16 @@ std::optional<CutStart> ReadCutStart(std::string_view body, const CaretSpot& spo
   if (atLead.Offset() != cut.lead || atLead.KeepsWhiteSpace()) return std::nullopt;
   const auto blocks = atLead.OpenBlocks().BlocksAndTablePartsOpen();
   if (!blocks.empty()) cut.blockAtLead = std::string(blocks.back().name);
-  if (!cut.blockAtLead.empty() && !IsParagraphOrDivision(cut.blockAtLead)) return std::nullopt;
+  if (!cut.blockAtLead.empty() && !IsJoinedBlock(cut.blockAtLead)) return std::nullopt;
   return cut;
+}
+
+// Where the inline elements the cut leaves holding nothing may start: after the character before
+// the selection, or, where none stands before it, at the content's start, as the line steps take
+// them there.
+std::size_t EmptiedFrom(const CutStart& cut) {
+  const KeyPlace& place = cut.place;
+  return place.first == 0 && place.caret == 0 ? std::min(place.contentStart, cut.lead) : cut.lead;
 }
 
 // Whether the body as changed (`changed`, from a body of `originalSize` bytes, the cut's mending
@@ -467,7 +480,7 @@ bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low
   if (!next) return false;
   // The inline elements left holding nothing where the selection was go, as the line steps'
   // runs take them.
-  const auto empty = EmptyInlineElements(after, cut->lead, *next);
+  const auto empty = EmptyInlineElements(after, EmptiedFrom(*cut), *next);
   if (!empty.empty()) {
     std::string without = Without(after, empty);
     if (!ShownAsMeant(without, body.size(), *cut, low, end, settleFrom)) return false;
