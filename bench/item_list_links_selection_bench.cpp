@@ -5,9 +5,13 @@
 // breaks, each of about 81 KB, 325 KB, 650 KB and 1.3 MB (the smallest for counting instructions
 // against older code, whose steps grew far faster). Goal: at each size, at most 2 times the same
 // without the key (loading, opening, selecting and saving), in time and in the most bytes held
-// beyond those held before: the key costs what selecting costs, not a step per line.
+// beyond those held before: the key costs what selecting costs, not a step per line. And the key
+// alone at most 2 times selecting alone (the least time of each over the runs, clocked around
+// them in the same round).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cstddef>
 #include <map>
 #include <memory>
@@ -36,15 +40,15 @@ constexpr std::size_t kFullSize = 1'300'000;
 
 std::string Line(Shape shape, long n) {
   const std::string number = std::to_string(n);
-  switch (shape) {
-    case kList:
-      return "<li>Item " + number + "</li>\r\n";
-    case kLinkParagraphs:
-      return "<p><a href=\"http://x/" + number + "\">Link " + number + "</a></p>\r\n";
-    case kLinkLines:
-      return "<a href=\"http://x/" + number + "\">Link " + number + "</a><br>\r\n";
+  std::string line;
+  if (shape == kList) {
+    line.append("<li>Item ").append(number).append("</li>");
+  } else {
+    line.append(shape == kLinkParagraphs ? "<p>" : "");
+    line.append("<a href=\"http://x/").append(number).append("\">Link ").append(number);
+    line.append(shape == kLinkParagraphs ? "</a></p>" : "</a><br>");
   }
-  return {};
+  return line.append("\r\n");
 }
 
 std::string Body(Shape shape, long fraction) {
@@ -76,6 +80,18 @@ enum Over : long { kSelectedOnly, kBackspace };
 // The most bytes held during a run beyond those held before it, by shape, size and what is done.
 std::map<std::tuple<long, long, long>, double> mostHeld;
 
+// The least time selecting took, and the key after it, in the rounds with the key, by shape and
+// size.
+struct Fastest {
+  double select = 1e300;
+  double key = 1e300;
+};
+std::map<std::pair<long, long>, Fastest> fastest;
+
+double SecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
 void SelectWhole(benchmark::State& state) {
   const auto shape = static_cast<Shape>(state.range(0));
   const long fraction = state.range(1);
@@ -85,8 +101,16 @@ void SelectWhole(benchmark::State& state) {
   bench::OpenPlayAndSave(state, file, mostHeld[{shape, fraction, over}],
                          [&](outlook::memory::Editor& editor) {
                            editor.Focus(outlook::memory::EditorField::Body);
+                           const auto selecting = std::chrono::steady_clock::now();
                            editor.Select(0, file.caret);
-                           if (over == kBackspace) forms::SendKeys("{BS}", true);
+                           const double selected = SecondsSince(selecting);
+                           if (over == kBackspace) {
+                             const auto pressing = std::chrono::steady_clock::now();
+                             forms::SendKeys("{BS}", true);
+                             Fastest& least = fastest[{shape, fraction}];
+                             least.select = std::min(least.select, selected);
+                             least.key = std::min(least.key, SecondsSince(pressing));
+                           }
                            caret = editor.Caret();
                          });
   if (over == kBackspace && caret != 0) state.SkipWithError("the selection was not taken away");
@@ -125,6 +149,10 @@ int main(int argc, char** argv) {
                          bench::Ratio(mostHeld[{shape, fraction, kBackspace}],
                                       mostHeld[{shape, fraction, kSelectedOnly}]),
                          2);
+      const auto least = fastest.find({shape, fraction});
+      if (least == fastest.end()) continue;
+      reporter.PrintGoal("the key alone / selecting alone",
+                         bench::Ratio(least->second.key, least->second.select), 2);
     }
   }
   return bench::Summary(reporter);

@@ -1286,21 +1286,25 @@ TEST(HtmlBodiesThroughTheHost, ASelectionOverListItemsOrLinksLeavesNoEmptiedElem
   const struct {
     std::string html;
     const char* selected;
+    const char* keys;
     const char* text;  // what the saved mail shows
     const char* body;  // the saved HTML body
   } cases[] = {
-      {"<p>" + links + "</p><p>" + more + "</p>", "Link 1\\nLink 2", "", "<p></p>"},
-      {links + "<br>\r\n" + more + "<br>\r\n", "Link 1\\nLink 2", "", "<br>\r\n"},
-      {"<ul><li>" + links + "</li><li>" + more + "</li></ul>", "Link 1\\nLink 2", "",
+      {"<p>" + links + "</p><p>" + more + "</p>", "Link 1\\nLink 2", "{BS}", "", "<p></p>"},
+      {"<p>" + links + "</p><p>" + more + "</p>", "Link 1\\nLink 2", "Z", "Z", "<p>Z</p>"},
+      {links + "<br>\r\n" + more + "<br>\r\n", "Link 1\\nLink 2", "{BS}", "", "<br>\r\n"},
+      {"<ul><li>" + links + "</li><li>" + more + "</li></ul>", "Link 1\\nLink 2", "{BS}", "",
        "<ul><li></li></ul>"},
+      {"<ul><li>Item 1</li><li>Item 2</li></ul>", "Item 1\\nItem 2", "Z", "Z",
+       "<ul><li>Z</li></ul>"},
       // From a letter of one item or link to a letter of another.
-      {"<ol><li>One</li><li>Two</li><li>Three</li></ol>", "ne\\nTwo\\nT", "Ohree",
+      {"<ol><li>One</li><li>Two</li><li>Three</li></ol>", "ne\\nTwo\\nT", "{BS}", "Ohree",
        "<ol><li>Ohree</li></ol>"},
-      {"<p>See " + links + "</p><p>" + more + " too</p>", "nk 1\\nLi", "See Link 2 too",
+      {"<p>See " + links + "</p><p>" + more + " too</p>", "nk 1\\nLi", "{BS}", "See Link 2 too",
        "<p>See <a href=\"http://x/1\">Li</a><a href=\"http://x/2\">nk 2</a> too</p>"},
   };
   for (const auto& each : cases) {
-    ExpectKeysOverSelectionSaved(each.html, each.selected, "{BS}", each.text, each.body);
+    ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
   }
 }
 
