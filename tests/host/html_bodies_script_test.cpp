@@ -1297,6 +1297,9 @@ TEST(HtmlBodiesThroughTheHost, ASelectionOverListItemsOrLinksLeavesNoEmptiedElem
        "<ul><li></li></ul>"},
       {"<ul><li>Item 1</li><li>Item 2</li></ul>", "Item 1\\nItem 2", "Z", "Z",
        "<ul><li>Z</li></ul>"},
+      // An empty bookmark before the first line is no element the selection empties.
+      {"<a name=\"top\"></a><p><b>Hello</b></p><p><b>World</b></p>", "Hello\\nWor", "{BS}", "ld",
+       "<a name=\"top\"></a><p><b>ld</b></p>"},
       // From a letter of one item or link to a letter of another.
       {"<ol><li>One</li><li>Two</li><li>Three</li></ol>", "ne\\nTwo\\nT", "{BS}", "Ohree",
        "<ol><li>Ohree</li></ol>"},

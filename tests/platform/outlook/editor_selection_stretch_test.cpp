@@ -177,6 +177,7 @@ TEST_F(StretchAgainstLineSteps, EverySelectionOfSmallBodies) {
       "<ul><li>A</li><li>B<ul><li>C</li></ul>D</li></ul>",
       "<ul><li>AB<li>CD</ul><p>E</p>",
       "<p><b>AB</b></p><p><b>CD</b></p>",
+      "<a name=\"t\"></a><p><b>AB</b></p><p><b>CD</b></p>",
   };
   for (const char* each : bodies) {
     const std::string html = std::string("<html><body>") + each + "</body></html>";

@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
+#include "platform/outlook/memory/editor/html_edit.h"
 #include "platform/outlook/memory/editor/key_place.h"
 #include "platform/outlook/memory/editor/selected_tables.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
@@ -369,11 +370,12 @@ std::optional<CutStart> ReadCutStart(std::string_view body, const CaretSpot& spo
 }
 
 // Where the inline elements the cut leaves holding nothing may start: after the character before
-// the selection, or, where none stands before it, at the content's start, as the line steps take
-// them there.
-std::size_t EmptiedFrom(const CutStart& cut) {
+// the selection, or, where none stands before it, where the inline elements its first character
+// stands in start, as the line steps take them there.
+std::size_t EmptiedFrom(std::string_view body, const CutStart& cut) {
   const KeyPlace& place = cut.place;
-  return place.first == 0 && place.caret == 0 ? std::min(place.contentStart, cut.lead) : cut.lead;
+  if (place.first > 0 || place.caret > 0 || place.contentStart > cut.lead) return cut.lead;
+  return InlineStartTagsBefore(body, place.contentStart, cut.lead);
 }
 
 // Whether the body as changed (`changed`, from a body of `originalSize` bytes, the cut's mending
@@ -480,7 +482,7 @@ bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low
   if (!next) return false;
   // The inline elements left holding nothing where the selection was go, as the line steps'
   // runs take them.
-  const auto empty = EmptyInlineElements(after, EmptiedFrom(*cut), *next);
+  const auto empty = EmptyInlineElements(after, EmptiedFrom(after, *cut), *next);
   if (!empty.empty()) {
     std::string without = Without(after, empty);
     if (!ShownAsMeant(without, body.size(), *cut, low, end, settleFrom)) return false;

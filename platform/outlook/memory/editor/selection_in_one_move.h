@@ -10,8 +10,8 @@
 // divisions and the items of one list, line breaks, links and the inline elements that only
 // style letters (bold, italics, fonts, spans and the like), each closed where it was opened. The
 // cut starts at the selection's first character; an inline element it empties that opened after
-// the character before the selection (or after the content's start, where no character stands
-// before it) goes whole (its start tag too), and one that opened before it is closed where the
+// the character before the selection (or, where none stands before it, one the first character
+// stands in) goes whole (its start tag too), and one that opened before it is closed where the
 // cut starts. The paragraph, division or item open at the cut's start takes the rest of the last
 // one's line (an item only an item's): the last one's start tag goes (where it carries no style,
 // which the line steps would carry onto the moved text) and so does the first one's end tag, and
