@@ -490,13 +490,14 @@ class Reading {
   bool LineHasText() const {
     return !EndsWithCellTabs() && !sink_.Empty() && !sink_.EndsWithLineBreak();
   }
-  // The start of a block: a line break when the current line has text.
-  void StartLine(const Token& token) {
+  // The start of a block: a line break when the current line has text. Whether it wrote one.
+  bool StartLine(const Token& token) {
     if (LineHasText()) {
       LineBreak(token.begin, Length(token), true);
-    } else {
-      TakeBackBlank();
+      return true;
     }
+    TakeBackBlank();
+    return false;
   }
   // The end of any other block: a line break when the current line has text, which ends the
   // enclosing paragraph's or division's last line as well.
@@ -589,7 +590,12 @@ class Reading {
       EndEmptyItem(token);
     }
     const bool block = IsBlock(element);
-    if (block) StartLine(token);
+    if (block && StartLine(token) && NameIs(name, "hr")) {
+      // A rule ends the line before it as a block's end does: the block that holds it adds no
+      // empty line after it ("<div>A<hr></div><div>B</div>" is two lines), and what follows it
+      // is a line only once something shows on it.
+      line_.justEnded = line_.blockShowsNothing = true;
+    }
     if (item) {
       line_.emptyItem = true;
     } else if (block) {

@@ -527,6 +527,74 @@ TEST(HtmlBodiesThroughTheHost, EnterInAParagraphOfAListItemMakesANewItem) {
   }
 }
 
+// Blocks in list items.
+// A list item that holds its text in a division or a heading splits as one that holds a
+// paragraph: Enter makes a new item after it, the block split at the caret. At a heading's end
+// the new item holds a division, as Enter past a heading's end starts body text. An empty last
+// such item leaves the list; in a list nested last in an outer item, for a new outer item.
+TEST(HtmlBodiesThroughTheHost, EnterInADivisionOrHeadingOfAListItemMakesANewItem) {
+  const KeysAndSavedBody cases[] = {
+      {"<ul><li><div>one</div></li><li><div>two</div></li></ul>", "3", "{ENTER}Z",
+       "one\r\nZ\r\ntwo",
+       "<ul><li><div>one</div></li><li><div>Z<br></div></li><li><div>two</div></li></ul>"},
+      {"<ul><li><div>one</div></li><li><div>two</div></li></ul>", "1", "{ENTER}Z",
+       "o\r\nZne\r\ntwo",
+       "<ul><li><div>o</div></li><li><div>Zne</div></li><li><div>two</div></li></ul>"},
+      {"<ul><li><div>one</div></li><li><div>two</div></li></ul>", "0", "{ENTER}Z",
+       "\r\nZone\r\ntwo",
+       "<ul><li><div><br></div></li><li><div>Zone</div></li><li><div>two</div></li></ul>"},
+      {"<UL><LI class=x><DIV class=y>One</DIV></LI></UL>", "3", "{ENTER}Z", "One\r\nZ",
+       "<UL><LI class=x><DIV class=y>One</div></li><LI class=x><DIV class=y>Z<br></DIV></LI>"
+       "</UL>"},
+      {"<ul><li><div><a href=\"http://x/\">One</a></div></li></ul>", "3", "{ENTER}Z", "One\r\nZ",
+       "<ul><li><div><a href=\"http://x/\">One</a></div></li><li><div>Z<br></div></li></ul>"},
+      {"<ul><li><div>One</div><ul><li><div>Inner</div></li></ul></li><li><div>Two</div></li>"
+       "</ul>",
+       "9", "{ENTER}Z", "One\r\nInner\r\nZ\r\nTwo",
+       "<ul><li><div>One</div><ul><li><div>Inner</div></li><li><div>Z<br></div></li></ul></li>"
+       "<li><div>Two</div></li></ul>"},
+      // A division that holds another: the one after the caret goes to the new item with it.
+      {"<ul><li><div>one<div>two</div></div></li></ul>", "3", "{ENTER}Z", "one\r\nZ\r\ntwo",
+       "<ul><li><div>one</div></li><li><div>Z<br><div>two</div></div></li></ul>"},
+      {"<ul><li><div>one<div>two</div></div></li></ul>", "1", "{ENTER}Z", "o\r\nZne\r\ntwo",
+       "<ul><li><div>o</div></li><li><div>Zne<div>two</div></div></li></ul>"},
+      {"<ul><li><div>One</div></li><li><div><br></div></li></ul><p>End</p>", "4", "{ENTER}Z",
+       "One\r\nZ\r\nEnd", "<ul><li><div>One</div></li></ul><div>Z<br></div><p>End</p>"},
+      // Headings.
+      {"<ul><li><h2>one</h2></li><li><h2>two</h2></li></ul>", "3", "{ENTER}Z",
+       "one\r\nZ\r\ntwo",
+       "<ul><li><h2>one</h2></li><li><div>Z<br></div></li><li><h2>two</h2></li></ul>"},
+      {"<ul><li><h2>one</h2></li><li><h2>two</h2></li></ul>", "1", "{ENTER}Z",
+       "o\r\nZne\r\ntwo",
+       "<ul><li><h2>o</h2></li><li><h2>Zne</h2></li><li><h2>two</h2></li></ul>"},
+      {"<ul><li><h2>one</h2></li><li><h2>two</h2></li></ul>", "0", "{ENTER}Z",
+       "\r\nZone\r\ntwo",
+       "<ul><li><h2><br></h2></li><li><h2>Zone</h2></li><li><h2>two</h2></li></ul>"},
+      {"<UL><LI class=x><H2 class=y>One</H2></LI></UL>", "3", "{ENTER}Z", "One\r\nZ",
+       "<UL><LI class=x><H2 class=y>One</H2></li><LI class=x><div>Z<br></div></LI></UL>"},
+      {"<ul><li><h2><b>one</b></h2></li></ul>", "3", "{ENTER}Z", "one\r\nZ",
+       "<ul><li><h2><b>one</b></h2></li><li><div><b>Z<br></b></div></li></ul>"},
+      {"<ul><li><h2>One</h2><ul><li><h2>Inner</h2></li></ul></li><li><h2>Two</h2></li></ul>",
+       "9", "{ENTER}Z", "One\r\nInner\r\nZ\r\nTwo",
+       "<ul><li><h2>One</h2><ul><li><h2>Inner</h2></li><li><div>Z<br></div></li></ul></li>"
+       "<li><h2>Two</h2></li></ul>"},
+      {"<ul><li><h2>One</h2></li></ul><p>End</p>", "3", "{ENTER}{ENTER}Z", "One\r\nZ\r\nEnd",
+       "<ul><li><h2>One</h2></li></ul><div>Z<br></div><p>End</p>"},
+      {"<ul><li><h2>One</h2></li><li><h2><br></h2></li></ul><p>End</p>", "4", "{ENTER}Z",
+       "One\r\nZ\r\nEnd", "<ul><li><h2>One</h2></li></ul><div>Z<br></div><p>End</p>"},
+      // The empty last item of a list nested last in an outer item, its line in a block.
+      {"<ol><li>A<ul><li><p>B</p></li><li><p><br></p></li></ul></li></ol><p>End</p>", "4",
+       "{ENTER}x", "A\r\nB\r\nx\r\nEnd",
+       "<ol><li>A<ul><li><p>B</p></li></ul></li><li>x</li></ol><p>End</p>"},
+      {"<ol><li>A<ul><li><div>B</div></li><li><div><br></div></li></ul></li><li>C</li></ol>",
+       "4", "{ENTER}x", "A\r\nB\r\nx\r\nC",
+       "<ol><li>A<ul><li><div>B</div></li></ul></li><li>x</li><li>C</li></ol>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // A cell's end ends the formatting elements begun in it: a font left open in a table's cell
 // opens nowhere after the table, so that Enter in an empty last item after it leaves the list,
 // near the body's start as far into it.
@@ -1261,6 +1329,71 @@ TEST(HtmlBodiesThroughTheHost, ALongMailSelectedAndTakenAwaySavesWhatIsLeft) {
   }
 }
 
+// Selections over nested blocks and inline elements.
+
+// Divisions nested one in another, a line each, as some writers quote a thread: a selection
+// from one line into the innermost takes the rest of its line up into the division it starts
+// in, and the divisions it leaves empty go, however deep they nest; Backspace at the innermost
+// line's start does the same with the line alone. Inline elements nested, a line each, stay
+// around the rest of the last line, as browsers leave them.
+TEST(HtmlBodiesThroughTheHost, SelectionsOverNestedDivisionsAndInlineElements) {
+  const std::string divisions =
+      "<div>Dear Anna,<br><div>Thanks for the quote.<br><div>Regards, Henrik<br></div></div></div>";
+  const std::string red = "<span style=\"color:red\"><b>";
+  const std::string spans = red + "Dear Anna,<br>" + red + "Thanks for the quote.<br>" + red +
+                            "Regards, Henrik<br></b></span></b></span></b></span>";
+  const std::string all = "Dear Anna,\\nThanks for the quote.\\nRegards, Henrik";
+  const std::string middle = "Anna,\\nThanks for the quote.\\nRe";
+  const struct {
+    std::string html;
+    std::string selected;
+    const char* keys;
+    const char* text;
+    std::string body;
+  } cases[] = {
+      {divisions, middle, "{BS}", "Dear gards, Henrik", "<div>Dear gards, Henrik</div>"},
+      {divisions, middle, "Q", "Dear Qgards, Henrik", "<div>Dear Qgards, Henrik</div>"},
+      {divisions, all, "{BS}", "", "<div></div>"},
+      {divisions, all, "Q", "Q", "<div>Q</div>"},
+      // White space between the end tags goes with them, not after the outer one.
+      {"<div>AB<div>CD<div>EF</div>\n</div> </div><p>G</p>", "B\\nCD\\nE", "Q", "AQF\r\nG",
+       "<div>AQF </div><p>G</p>"},
+      {spans, middle, "{BS}", "Dear gards, Henrik",
+       red + "Dear " + red + red + "gards, Henrik<br></b></span></b></span></b></span>"},
+      {spans, all, "{BS}", "", red + red + red + "<br></b></span></b></span></b></span>"},
+      // Typed text takes the elements of the selection's first letter.
+      {spans, all, "Q", "Q", red + "Q" + red + red + "<br></b></span></b></span></b></span>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
+  }
+}
+
+// Divisions nested deeper than a key reads tags past its line at a time: the selection's rest
+// of its last line, and a line Backspace joins, still leave none of them behind empty.
+TEST(HtmlBodiesThroughTheHost, NestedDivisionsGoHoweverDeepTheyNest) {
+  constexpr int kDepth = 300;
+  std::string html = "<html><body>";
+  std::string all;
+  for (int depth = 0; depth < kDepth; ++depth) {
+    const std::string line = "Line " + std::to_string(depth) + ".";
+    html += "<div>" + line + "<br>";
+    all += (depth > 0 ? "\\n" : "") + line;
+  }
+  for (int depth = 0; depth < kDepth; ++depth) html += "</div>";
+  html += "</body></html>";
+  // From the first line's middle to the last one's: "Li" and "9." stay.
+  const std::string middle = all.substr(2, all.size() - 4);
+  ExpectKeysOverSelectionSaved(html, middle, "{BS}", "Li9.", "<html><body><div>Li9.</div></body></html>");
+  ExpectKeysOverSelectionSaved(html, all, "Z", "Z", "<html><body><div>Z</div></body></html>");
+
+  std::string joined = "<div>A<br>";
+  for (int depth = 0; depth < kDepth; ++depth) joined += "<div>";
+  joined += "B";
+  for (int depth = 0; depth <= kDepth; ++depth) joined += "</div>";
+  ExpectKeysSaved(joined.c_str(), "2", "{BS}", "AB", "<div>AB</div>");
+}
+
 // A table the selection holds whole, from text before it to text after it, goes with the
 // selection entirely, as browsers take it: no emptied table is left between the lines it joins.
 TEST(HtmlBodiesThroughTheHost, ATableTheSelectionHoldsWholeGoesWithIt) {
@@ -1459,6 +1592,54 @@ TEST(HtmlBodiesThroughTheHost, TextInsertedOrPastedKeepsItsTabsAndALineEndBlank)
     const std::string mail = SavedHtmlBody(sandbox, "Drafts", "");
     EXPECT_EQ(html::TextFromHtml(mail), "Item\tQty\r\nChairs\t40\r\n-- \r\nPeter") << mail;
     std::filesystem::remove_all(sandbox);
+  }
+}
+
+// Rules and plaintext.
+
+// A rule ends the line before it as a block's end does: the division or heading that holds it
+// adds no empty line after it. Enter and text beside a rule show as typed, in its block;
+// Backspace right after a rule takes the rule alone where the lines stay apart without it, and
+// the next joins them.
+TEST(HtmlBodiesThroughTheHost, KeysBesideARuleShowAsTheirEdits) {
+  const KeysAndSavedBody cases[] = {
+      // What shows of a rule last in a division, as a browser lays it out: no empty line.
+      {"<div>A<hr></div><div>B</div>", "0", "Z", "ZA\r\nB", "<div>ZA<hr></div><div>B</div>"},
+      {"<h1>A<hr></h1><p>B</p>", "0", "Z", "ZA\r\nB", "<h1>ZA<hr></h1><p>B</p>"},
+      // Enter before a rule last in a division, the division's last or not.
+      {"<div>A<hr></div>", "1", "{ENTER}Z", "A\r\nZ", "<div>A<br>Z<br><hr></div>"},
+      {"<div>A<hr></div><div>B</div>", "1", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<div>A<br>Z<br><hr></div><div>B</div>"},
+      // A rule last in the body makes no line after it: the text's end is the line's end.
+      {"<div>A<hr></div>", "end", "Z", "AZ", "<div>AZ<hr></div>"},
+      // Enter before and after a rule in a paragraph and in a division, and before one first.
+      {"<p>A<hr>B</p>", "1", "{ENTER}Z", "A\r\nZ\r\nB", "<p>A<br>Z<br><hr>B</p>"},
+      {"<p>A<hr>B</p>", "2", "{ENTER}Z", "A\r\n\r\nZB", "<p>A<hr><br>ZB</p>"},
+      {"<div>A<hr>B</div>", "2", "{ENTER}Z", "A\r\n\r\nZB", "<div>A<hr><br>ZB</div>"},
+      {"<div><hr>A</div>", "0", "{ENTER}Z", "\r\nZA", "<div><hr><br>ZA</div>"},
+      // Backspace after a rule last in a division: the rule goes alone, then the lines join.
+      {"<div>A<hr></div><div>B</div>", "2", "{BS}", "A\r\nB", "<div>A</div><div>B</div>"},
+      {"<div>A<hr></div><div>B</div>", "2", "{BS}{BS}", "AB", "<div>AB</div>"},
+      {"<div>A<hr></div>B", "2", "{BS}", "A\r\nB", "<div>A</div>B"},
+      {"<div>A<hr>B</div>", "2", "{BS}", "AB", "<div>AB</div>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
+// Enter at the end of a body that ends in <plaintext>, whose text runs to the end of the mail,
+// makes a line there that what is typed next stands on.
+TEST(HtmlBodiesThroughTheHost, EnterAtTheEndOfPlaintextMakesALine) {
+  const KeysAndSavedBody cases[] = {
+      {"<plaintext>abc", "end", "{ENTER}Z", "abc\r\nZ", "<plaintext>abc\r\nZ\r\n"},
+      {"<plaintext>abc", "end", "{ENTER}{ENTER}Z", "abc\r\n\r\nZ",
+       "<plaintext>abc\r\n\r\nZ\r\n"},
+      {"<p>x</p><plaintext>abc", "end", "{ENTER}Z", "x\r\nabc\r\nZ",
+       "<p>x</p><plaintext>abc\r\nZ\r\n"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
   }
 }
 

@@ -67,6 +67,10 @@ inline constexpr const char* kBodies[] = {
     // Lists whose last item is empty (one holding a <br>, one whose end tag is left out), where
     // Enter leaves the list.
     "<ol><li>A</li><li><br></li></ol><p>B</p><ul><li>C<li></ul>",
+    // List items that hold their text in blocks: a paragraph, divisions, a heading; the empty
+    // last item, in a paragraph, of a list nested last in an outer item.
+    "<p>T</p><ul><li><div>one</div><div>two</div></li><li><h2><b>Head</b></h2></li><li><p>par</p>"
+    "</li></ul><ol><li>A<ul><li><div>B<div>C</div></div></li><li><p><br></p></li></ul></li></ol>E",
     // Empty last items of no list (no list's end tag ends them, a stray one none either).
     "<div><li>A</li><li></li></div><p>B</p><li>C<li></ul><p>D</p>",
     "<h2><span lang=EN-US>Head<o:p></o:p></span></h2><h1><b><!-- <p> -->T</b> </h1>E",

@@ -178,6 +178,17 @@ TEST_F(StretchAgainstLineSteps, EverySelectionOfSmallBodies) {
       "<ul><li>AB<li>CD</ul><p>E</p>",
       "<p><b>AB</b></p><p><b>CD</b></p>",
       "<a name=\"t\"></a><p><b>AB</b></p><p><b>CD</b></p>",
+      "<div>A<br><div>B<br><div>C<br></div></div></div>",
+      "<div>AB<div>CD<div>EF</div>\n</div> </div><p>G</p>",
+      "<div>A<div>B</div>C</div>",
+      "<div>A<br><div>B</div>C</div>",
+      "<div>A<div>B<br>C</div></div>",
+      "<div>A<div style=\"color:red\">B<div>C</div></div></div>",
+      "<div>A<div><b>B<br>C</b></div></div>",
+      "<div><b>A</b><div><i>B</i><div>C<b>D</b></div></div></div>",
+      "<span style=\"color:red\"><b>A<br><span style=\"color:red\"><b>B<br>"
+      "<span style=\"color:red\"><b>C<br></b></span></b></span></b></span>",
+      "<p>A<b>B<br><i>C<br><u>D</u></i></b></p>",
   };
   for (const char* each : bodies) {
     const std::string html = std::string("<html><body>") + each + "</body></html>";
@@ -218,6 +229,25 @@ TEST_F(StretchAgainstLineSteps, LongMail) {
   // Taken away in one move, but where it starts after a blank (which the steps make hard).
   EXPECT_GE(inOneMove_ + 1, editorCompared_) << inOneMove_ << " of " << editorCompared_;
 
+}
+
+// Divisions nested one in another and inline elements nested, a line each: selections from the
+// first line (its start or middle) into the last (its middle or end) go in one move.
+TEST_F(StretchAgainstLineSteps, NestedDivisionsAndInlineElements) {
+  for (const std::string opening : {"<div>", "<span style=\"color:red\"><b>"}) {
+    const std::string closing = opening == "<div>" ? "</div>" : "</b></span>";
+    std::string html = "<html><body>";
+    for (int depth = 0; depth < 40; ++depth) {
+      html += opening + "Line " + std::to_string(depth) + ".<br>";
+    }
+    for (int depth = 0; depth < 40; ++depth) html += closing;
+    html += "</body></html>";
+    const std::size_t count = html::VisibleCharacters(html).size();
+    for (const std::size_t low : {std::size_t{0}, std::size_t{2}}) {
+      for (const std::size_t high : {count - 2, count}) Compare(opening, html, low, high);
+    }
+  }
+  EXPECT_EQ(inOneMove_, editorCompared_);
 }
 
 // The documents real writers wrote (those with a body tag take the stretch).
@@ -271,6 +301,9 @@ std::string GeneratedBody(std::size_t seed) {
       "<div>Hello&#13;\n</div>", "<p>Li<br>\n</p>", "<div>Wr <b>ap<br>pe</b> d</div>",
       "<p><span style=\"font-size:9pt\">Sm<br></span></p>", "<div>  Sp  ace </div>",
       "<p>Un", "<div><span>In<br>ner</span><br></div>", "<p>q<br><br>r</p>",
+      "<div>De<br><div>ep<br><div>er<br></div></div></div>",
+      "<div>Ou<div>In<div>Mo</div>\n</div></div>",
+      "<span style=\"color:red\"><b>Sp<br><span style=\"color:red\"><b>an<br></b></span></b></span>",
   };
   std::string html = "<html><body>";
   std::size_t state = seed;

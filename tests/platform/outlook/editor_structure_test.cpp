@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
 #include "backspace_kept_places.h"
@@ -1000,9 +1001,15 @@ TEST_F(EditorStructure, BackspaceRightAfterARuleTakesOnlyTheRule) {
   ExpectBackspace("<table><tr><td>A<hr>B</td></tr></table>", 2, false,
                   "<table><tr><td>AB</td></tr></table>");
   EXPECT_FALSE(memory::BackspaceTakesRuleAt("<table><tr><td>A<hr>B</td></tr></table>", 2));
-  ExpectBackspace("<div>C<hr></div>", 2, false, "<div>C</div>");
-  ExpectBackspace("<p>C <hr></div>", 2, false, "<p>C </div>");
-  ExpectBackspace("<p>B<hr/>C</p-> <H><hr></div>", 4, false, "<p>B<hr/>C</p-> <H></div>");
+  // A rule last in a division or a paragraph makes no empty line after it, as a browser lays it
+  // out: the text's last place is the line's end before it, where Backspace takes the letter.
+  for (const auto& [body, caret, after] :
+       {std::tuple("<div>C<hr></div>", 1, "<div><hr></div>"),
+        std::tuple("<p>C <hr></div>", 1, "<p> <hr></div>"),
+        std::tuple("<p>B<hr/>C</p-> <H><hr></div>", 3, "<p>B<hr/><br></p-> <H><hr></div>")}) {
+    EXPECT_EQ(html::VisibleCharacters(body).size(), static_cast<std::size_t>(caret)) << body;
+    ExpectBackspace(body, caret, false, after);
+  }
 }
 
 TEST_F(EditorStructure, BackspaceJoinsLinesWhoseBlocksEndThreeDeep) {

@@ -5,14 +5,21 @@
 
 namespace outlook::memory {
 
-std::vector<CopiedToken> CopiedTokensReadBy(html::Tokenizer tokens, std::string_view html,
-                                            std::size_t to, std::size_t most) {
-  std::vector<CopiedToken> pieces;
-  for (html::Token token = tokens.Next(html, to);
-       token.kind != html::TokenKind::kEnd && pieces.size() < most; token = tokens.Next(html, to)) {
+bool ReadCopiedTokens(html::Tokenizer& tokens, std::string_view html, std::size_t to,
+                      std::size_t most, std::vector<CopiedToken>& pieces) {
+  for (std::size_t read = 0; read < most; ++read) {
+    const html::Token token = tokens.Next(html, to);
+    if (token.kind == html::TokenKind::kEnd) return false;
     pieces.push_back({token.kind, token.begin, token.end, std::string(token.name),
                       std::string(token.style), html::IsWhiteSpace(token)});
   }
+  return true;
+}
+
+std::vector<CopiedToken> CopiedTokensReadBy(html::Tokenizer tokens, std::string_view html,
+                                            std::size_t to, std::size_t most) {
+  std::vector<CopiedToken> pieces;
+  ReadCopiedTokens(tokens, html, to, most, pieces);
   return pieces;
 }
 

@@ -29,6 +29,11 @@ struct CopiedToken {
   bool Passable() const { return whiteSpace || kind == html::TokenKind::kComment; }
 };
 
+// Reads on with `tokens` towards `to`, putting at most `most` more tokens at the end of `pieces`;
+// false where the reading reached `to`.
+bool ReadCopiedTokens(html::Tokenizer& tokens, std::string_view html, std::size_t to,
+                      std::size_t most, std::vector<CopiedToken>& pieces);
+
 // The tokens read on by `tokens` to `to`, at most `most` of them.
 std::vector<CopiedToken> CopiedTokensReadBy(html::Tokenizer tokens, std::string_view html,
                                             std::size_t to, std::size_t most = SIZE_MAX);

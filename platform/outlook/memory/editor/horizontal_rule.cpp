@@ -56,18 +56,19 @@ bool TakeRuleBefore(std::string& html, KeyPlace& place) {
   std::optional<Change> rule =
       RuleBefore(html, before != nullptr ? EndOf(*before) : place.contentStart, place.insertAt);
   // The line break before the caret may be the rule's own ("<p>A<hr>B").
-  const bool ownLineBreak = !rule && before != nullptr && before->madeByMarkup &&
-                            before->text == kLineBreak &&
-                            (rule = RuleOfLineBreak(html, *before));
+  if (!rule && before != nullptr && before->madeByMarkup && before->text == kLineBreak) {
+    rule = RuleOfLineBreak(html, *before);
+  }
   if (!rule) return false;
   // A rule ends a paragraph left open before it, so that what follows stands in none: the
   // paragraph's end tag takes its place, as a browser writes the paragraph once the rule is gone.
-  // Where none is open, a rule's own line break goes with it: the lines join (EraseBeforeInHtml).
+  // Where none is open, a rule whose own line break the caret follows goes alone only where the
+  // line after it makes that line break without it ("<div>A<hr></div><div>B"), as the check
+  // tells; else the two go together and the lines join (EraseBeforeInHtml).
   std::vector<Changes> ways{{*rule}};
   if (ParagraphOpenAt(html, place.start, rule->begin)) {
     ways.insert(ways.begin(), {Change{rule->begin, rule->end, "</p>"}});
   }
-  if (ownLineBreak) ways.resize(ways.size() - 1);
   Attempts attempts(html, place, caret, caret, {});
   for (const Changes& way : ways) {
     if (attempts.Try(way, rule->begin) != Tried::kNotKept) break;

@@ -3,7 +3,8 @@
 // rule stands just after the rule, and Backspace there takes the rule away alone: the lines stay
 // apart, and only the next Backspace joins them (html_edit.h). A rule that ended a paragraph
 // left open gives its place to that paragraph's end tag, so that what follows stays out of it;
-// so does one whose own line break the caret follows, where it ends such a paragraph. Elsewhere
+// so does one whose own line break the caret follows, where it ends such a paragraph. One whose
+// own line break the line after it makes without it goes alone ("<div>A<hr></div>B"). Elsewhere
 // (in a division, a cell, the body itself) a rule's own line break is the rule: Backspace takes
 // the two away together, and the lines join.
 #pragma once

@@ -25,7 +25,8 @@ using html::kLineBreak;
 // open.
 constexpr std::size_t kReadFromStartWithin = 1 << 13;
 
-// How many tokens after the moved line are looked at for the end tags of what it leaves empty.
+// How many tokens after the moved line are looked at for the end tags of what it leaves empty,
+// and read on at a time while the elements it leaves empty end there, however deep they nest.
 constexpr std::size_t kMostTagsAfter = 256;
 
 // The elements open at `to`, as far as the tags from `from` on tell (from the body's start, all
@@ -175,8 +176,12 @@ struct WhatLineLeaves {
   std::size_t from = 0;
   std::size_t to = 0;
   std::vector<CopiedToken> before;  // the tags before the line not yet taken
-  std::vector<CopiedToken> after;   // the tags after the line
+  std::vector<CopiedToken> after;   // the tags after the line, read so far
   std::size_t afterAt = 0;          // the first of them not taken
+  html::Tokenizer afterTokens;      // the reading of those, where it stands
+  bool afterReachesEnd = false;     // `after` holds the tags to the content's end
+  std::size_t elementsTaken = 0;    // how many elements around the line were taken
+  std::size_t takenWhenRead = 0;    // how many of them when the tags after were last read on
   std::string reopened;             // start tags of what the line left open, written again
   PassedAfterLine passed;           // the markup after the line passed so far
 };
@@ -428,10 +433,9 @@ class LineJoin {
   void TakeEndTagsOfWhatLineLeftOpen() {
     taken_.from = line_.start;
     taken_.to = line_.breakEnd;
-    taken_.after = line_.raw
-                       ? CopiedTokensReadBy(ReadOnTo(line_.atStart, html_, line_.breakEnd), html_,
-                                            place_.contentEnd, kMostTagsAfter)
-                       : CopiedTokens(html_, line_.breakEnd, place_.contentEnd, kMostTagsAfter);
+    taken_.afterTokens = line_.raw ? ReadOnTo(line_.atStart, html_, line_.breakEnd)
+                                   : html::Tokenizer(line_.breakEnd);
+    ReadOnAfterLine();
     taken_.reopened = moved_->reopened;
     if (taken_.reopened.empty()) return;
     std::size_t at = 0;
@@ -463,6 +467,21 @@ class LineJoin {
       taken_.to = endedAt;
       taken_.afterAt = at;
     }
+  }
+
+  // Reads on the tags after the line, kMostTagsAfter more: the first of them, or more where
+  // elements were taken since they were last read on (the blocks the line leaves empty end
+  // there, nested deeper than that reaches); false where no more are read.
+  bool ReadOnAfterLine() {
+    if (taken_.afterReachesEnd ||
+        (!taken_.after.empty() && taken_.elementsTaken == taken_.takenWhenRead)) {
+      return false;
+    }
+    taken_.takenWhenRead = taken_.elementsTaken;
+    const std::size_t read = taken_.after.size();
+    taken_.afterReachesEnd = !ReadCopiedTokens(taken_.afterTokens, html_, place_.contentEnd,
+                                               kMostTagsAfter, taken_.after);
+    return taken_.after.size() > read;
   }
 
   // Whether markup after the line, with what was passed before it, shows nothing: inline
@@ -502,7 +521,6 @@ class LineJoin {
     taken_.before.assign(
         line_.between.begin(),
         line_.between.begin() + static_cast<std::ptrdiff_t>(line_.lastBreaking) + 1);
-    const bool afterReachesEnd = taken_.after.size() < kMostTagsAfter;
     if (!taken_.reopened.empty()) taken_.passed.stillOpen = moved_->left;
     // The first character the line leaves after it, which keeps the blocks that hold it (white
     // space that shows in preformatted text too).
@@ -523,7 +541,7 @@ class LineJoin {
       while (!taken_.before.empty() && taken_.before.back().end > taken_.from)
         taken_.before.pop_back();
       // A table part's end tag where none of its name is open ends nothing: HTML passes it over.
-      for (; taken_.afterAt < taken_.after.size(); ++taken_.afterAt) {
+      for (; taken_.afterAt < taken_.after.size() || ReadOnAfterLine(); ++taken_.afterAt) {
         const CopiedToken& piece = taken_.after[taken_.afterAt];
         if (ShowsNothing(piece, taken_.passed)) {
           Pass(piece, taken_.passed);
@@ -538,7 +556,8 @@ class LineJoin {
       if (nextShown < (taken_.afterAt < taken_.after.size() ? taken_.after[taken_.afterAt].begin
                                                             : place_.contentEnd))
         break;
-      if (!TakeElement(open, afterReachesEnd)) break;
+      if (!TakeElement(open)) break;
+      ++taken_.elementsTaken;
       taken_.before.resize(*around);
     }
     if (taken_.passed.openEndsTo > 0 && taken_.to >= taken_.passed.openEndsTo) {
@@ -575,7 +594,7 @@ class LineJoin {
 
   // Takes the element whose start tag `open` ends right where what is taken begins, but for
   // markup that shows nothing, where it holds nothing else; false where it stays.
-  bool TakeElement(const CopiedToken& open, bool afterReachesEnd) {
+  bool TakeElement(const CopiedToken& open) {
     const std::string_view name = open.Element();
     const bool endFollows = taken_.afterAt < taken_.after.size() &&
                             taken_.after[taken_.afterAt].IsEndTag() &&
@@ -598,7 +617,7 @@ class LineJoin {
     } else if (endsWithBlock) {
       taken_.from = open.begin;
     } else if (taken_.afterAt == taken_.after.size()
-                   ? afterReachesEnd
+                   ? taken_.afterReachesEnd
                    : EndsAt(name, taken_.after[taken_.afterAt]) &&
                          (!taken_.after[taken_.afterAt].IsEndTag() ||
                           elementsOpen_.At(open.begin)

@@ -13,8 +13,9 @@ namespace outlook::memory {
 
 namespace {
 
-// How many of the elements a block stands in OpenInBlockAt keeps: a paragraph's item and list.
-constexpr std::size_t kAroundKept = 2;
+// How many of the elements a block stands in OpenInBlockAt keeps: a paragraph's item, its list
+// and the item of an outer list that holds that list.
+constexpr std::size_t kAroundKept = 3;
 
 // A tag's name without the "/" of an end tag.
 std::string_view NameOf(const html::Token& tag) {
@@ -200,20 +201,25 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
 
 namespace {
 
-// The list item the caret stands in, right in it or in a paragraph right in it (as block
-// editors write an item), and the list around it.
+// The list item the caret stands in, right in it or in a paragraph, division or heading right in
+// it (as block editors write an item: the item's block), and the list around it.
 struct ItemAtCaret {
-  OpenInBlock open;  // the innermost block there: the item or its paragraph
+  OpenInBlock open;  // the innermost block there: the item or its block
   std::size_t itemStart = 0;
   std::string itemStartTag;
-  std::string paragraphStartTag;  // empty where the caret stands right in the item
+  std::string blockStartTag;      // empty where the caret stands right in the item
   std::optional<Enclosing> list;  // the element around the item, where one is
-  bool InParagraph() const { return !paragraphStartTag.empty(); }
+  bool InBlock() const { return !blockStartTag.empty(); }
 };
 
-bool IsItemOrItsParagraph(const OpenInBlock& open) {
-  return open.block == "li" ||
-         (open.block == "p" && !open.around.empty() && open.around.front().name == "li");
+// The blocks browsers split with the item they stand right in.
+bool IsItemsBlock(std::string_view name) {
+  return name == "p" || name == "div" || html::IsHeading(name);
+}
+
+bool IsItemOrItsBlock(const OpenInBlock& open) {
+  return open.block == "li" || (IsItemsBlock(open.block) && !open.around.empty() &&
+                                open.around.front().name == "li");
 }
 
 std::string StartTagAt(std::string_view html, std::size_t begin, std::size_t contentEnd) {
@@ -223,14 +229,14 @@ std::string StartTagAt(std::string_view html, std::size_t begin, std::size_t con
 
 std::optional<ItemAtCaret> ItemAt(std::string_view html, std::size_t offset, std::size_t contentEnd,
                                   const html::VisibleTextReader& near) {
-  std::optional<OpenInBlock> open = OpenInBlockAt(html, offset, near, IsItemOrItsParagraph);
+  std::optional<OpenInBlock> open = OpenInBlockAt(html, offset, near, IsItemOrItsBlock);
   if (!open) return std::nullopt;
   ItemAtCaret item;
-  const bool inParagraph = open->block == "p";
-  item.itemStart = inParagraph ? open->around.front().begin : open->blockStart;
+  const bool inBlock = open->block != "li";
+  item.itemStart = inBlock ? open->around.front().begin : open->blockStart;
   item.itemStartTag = StartTagAt(html, item.itemStart, contentEnd);
-  if (inParagraph) item.paragraphStartTag = StartTagAt(html, open->blockStart, contentEnd);
-  const std::size_t listAt = inParagraph ? 1 : 0;
+  if (inBlock) item.blockStartTag = StartTagAt(html, open->blockStart, contentEnd);
+  const std::size_t listAt = inBlock ? 1 : 0;
   if (open->around.size() > listAt) item.list = open->around[listAt];
   item.open = std::move(*open);
   return item;
@@ -242,7 +248,9 @@ struct AfterCaret {
   // item splits there, and the elements they close open again in the new item.
   std::size_t at = 0;
   std::size_t closedAfter = 0;
-  bool showsAfter = false;  // something shows after the caret in its item or paragraph
+  bool showsAfter = false;  // something shows after the caret in its item or its block
+  // Where the end tag of the item's block ends, where nothing shows before it.
+  std::optional<std::size_t> blockEnd;
   // Where nothing shows in the item after the caret (a <br> that holds an empty item's line
   // aside) and its list ends after it: where its end stands and where the list's end tag ends.
   std::optional<std::size_t> itemEnd;
@@ -255,7 +263,7 @@ AfterCaret ReadAfterCaret(std::string_view html, std::size_t offset, std::size_t
   AfterCaret after;
   after.at = offset;
   bool passingEndTags = true;
-  bool blockOpen = true;  // the caret's block, the item or its paragraph
+  bool blockOpen = true;  // the caret's block, the item or its block
   html::Tokenizer tokens(offset);
   for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, contentEnd)) {
@@ -280,7 +288,8 @@ AfterCaret ReadAfterCaret(std::string_view html, std::size_t offset, std::size_t
       break;
     }
     if (!tag) continue;
-    if (endTag && name == "p" && item.InParagraph() && blockOpen) {
+    if (endTag && item.InBlock() && name == item.open.block && blockOpen) {
+      after.blockEnd = token.end;
       blockOpen = false;
       continue;
     }
@@ -320,7 +329,8 @@ bool ShowsBetween(std::string_view html, std::size_t from, std::size_t to) {
 std::optional<std::size_t> OuterItemEndAfter(std::string_view html, const ItemAtCaret& item,
                                              std::size_t listEnd, std::size_t contentEnd) {
   const std::vector<Enclosing>& around = item.open.around;
-  if (item.InParagraph() || around.size() < 2 || around[1].name != "li") return std::nullopt;
+  const std::size_t outerItemAt = item.InBlock() ? 2 : 1;
+  if (around.size() <= outerItemAt || around[outerItemAt].name != "li") return std::nullopt;
   html::Tokenizer tokens(listEnd);
   for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, contentEnd)) {
@@ -342,7 +352,7 @@ std::optional<std::size_t> OuterItemEndAfter(std::string_view html, const ItemAt
 std::optional<NewLinePlace> LeavingTheList(std::string_view html, const ItemAtCaret& item,
                                            const AfterCaret& after, std::size_t contentEnd) {
   if (!after.listEnd || item.open.showsSinceBlock) return std::nullopt;
-  if (item.InParagraph() && ShowsBetween(html, item.itemStart, item.open.blockStart)) {
+  if (item.InBlock() && ShowsBetween(html, item.itemStart, item.open.blockStart)) {
     return std::nullopt;
   }
   std::pair<std::size_t, std::size_t> takenAway(item.itemStart, *after.itemEnd);
@@ -365,7 +375,7 @@ std::optional<NewLinePlace> LeavingTheList(std::string_view html, const ItemAtCa
   return place;
 }
 
-// The item splits at the caret, and so does its paragraph: the elements still open there close
+// The item splits at the caret, and so does its block: the elements still open there close
 // before the item's end and open again in the new item, the text after the caret keeping them;
 // those that ended at the caret open again for what is typed there. A link goes on only for the
 // text it held after the caret, what is typed standing before it.
@@ -373,14 +383,14 @@ NewLinePlace SplittingTheItem(const ItemAtCaret& item, const AfterCaret& after) 
   const std::vector<OpenInline>& inlines = item.open.inlines;
   const std::size_t stillOpen = inlines.size() - after.closedAfter;
   const std::size_t link = LinkAmong(inlines);
-  const bool inParagraph = item.InParagraph();
+  const bool inBlock = item.InBlock();
   NewLinePlace place;
   place.at = after.at;
-  // A paragraph left with nothing shown in it shows no line: a <br> holds it.
-  const bool holdEmptyLine = inParagraph && !item.open.showsSinceBlock;
+  // A block left with nothing shown in it shows no line: a <br> holds it.
+  const bool holdEmptyLine = inBlock && !item.open.showsSinceBlock;
   place.open = (holdEmptyLine ? "<br>" : "") + EndTags(inlines, 0, stillOpen) +
-               (inParagraph ? "</p>" : "") + "</li>" + item.itemStartTag + item.paragraphStartTag +
-               StartTags(inlines, 0, std::min(link, inlines.size()));
+               (inBlock ? "</" + item.open.block + ">" : "") + "</li>" + item.itemStartTag +
+               item.blockStartTag + StartTags(inlines, 0, std::min(link, inlines.size()));
   if (link < stillOpen) {
     place.close = StartTags(inlines, link, stillOpen);
   } else {
@@ -388,8 +398,17 @@ NewLinePlace SplittingTheItem(const ItemAtCaret& item, const AfterCaret& after) 
   }
   // The new item shows its line by the text it takes after the caret, or as an empty item where
   // no element opens in it before what is typed; else a <br> in those elements holds it.
-  place.emptyLineShows = after.showsAfter || (link == 0 && !inParagraph);
+  place.emptyLineShows = after.showsAfter || (link == 0 && !inBlock);
   return place;
+}
+
+// At a heading's end the new item holds a block of body text after the heading, as Enter past a
+// heading's end starts one, with the inline elements open at the caret but a link.
+NewLinePlace NewItemAfterHeading(const ItemAtCaret& item, std::size_t headingEnd) {
+  const std::vector<OpenInline>& inlines = item.open.inlines;
+  const std::size_t kept = LinkAmong(inlines);
+  return PlaceAt(headingEnd, "</li>" + item.itemStartTag + "<div>" + StartTags(inlines, 0, kept),
+                 EndTags(inlines, 0, kept) + "</div>");
 }
 
 }  // namespace
@@ -401,6 +420,9 @@ std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::s
   if (!item) return std::nullopt;
   const AfterCaret after = ReadAfterCaret(html, offset, contentEnd, *item);
   if (auto leaving = LeavingTheList(html, *item, after, contentEnd)) return leaving;
+  if (html::IsHeading(item->open.block) && after.blockEnd) {
+    return NewItemAfterHeading(*item, *after.blockEnd);
+  }
   return SplittingTheItem(*item, after);
 }
 

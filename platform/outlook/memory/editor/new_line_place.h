@@ -1,9 +1,9 @@
 // Where Enter starts the new line, as browsers start it: past the end of a link that ends where
 // the line's text ends (the new line is no part of the link); past the end of a heading that
-// ends there, in a block of body text of its own; in a list item or a paragraph right in one, in
-// a new item after it (the item split at the caret, its paragraph with it: a list's items written
-// as paragraphs stay so); in an empty last item, after the list, in a block of body text that
-// takes the item's place. A new block holds the inline elements open at the caret, in their
+// ends there, in a block of body text of its own; in a list item or a paragraph, division or
+// heading right in one, in a new item after it (the item split at the caret, its block with it:
+// a list's items written as paragraphs stay so; at a heading's end the new item holds body text);
+// in an empty last item, after the list, in a block of body text that takes the item's place. A new block holds the inline elements open at the caret, in their
 // order, less a link and what it holds, so that the font and the styles go on. Elsewhere Enter
 // breaks the line where the caret stands.
 #pragma once
@@ -70,9 +70,10 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
                                                   const html::VisibleTextReader& near);
 
 // Where Enter with the caret at `offset` in a list item (the innermost block open there, or a
-// paragraph right in the item; `near` as for NewLinePlaceAtLineEnd) starts the new line: a new
-// item after the item, which the caret splits with its paragraph, or, where the item shows
-// nothing and the list ends after it, after the list. `contentEnd`: the body content's end.
+// paragraph, division or heading right in the item; `near` as for NewLinePlaceAtLineEnd) starts
+// the new line: a new item after the item, which the caret splits with its block (at a heading's
+// end, a new item of body text after it), or, where the item shows nothing and the list ends
+// after it, after the list. `contentEnd`: the body content's end.
 // None outside a list item.
 std::optional<NewLinePlace> NewLinePlaceInListItem(std::string_view html, std::size_t offset,
                                                    std::size_t contentEnd,

@@ -46,12 +46,31 @@ bool MayCarryStyle(std::string_view tag) { return HoldsIgnoringCase(tag, "style"
 // Whether a start tag as written may make its element keep its white space (its style names it).
 bool MayKeepWhiteSpace(std::string_view tag) { return HoldsIgnoringCase(tag, "white-space"); }
 
+// Where the cut starts: the key's place read at the selection's start, the selection's first
+// character's bytes (`first`), the end of the character before it (`lead`), and the innermost
+// block open there, which holds no preformatted text; whether that character is a line break.
+struct CutStart {
+  KeyPlace place;
+  std::size_t lead = 0;
+  std::size_t first = 0;
+  std::string blockAtLead;
+  bool lineBreakBefore = false;
+};
+
+// Whether the selection starts at the body's first character, whose runs the line steps take
+// with the inline elements it stands in.
+bool AtBodysFirstCharacter(const CutStart& cut) {
+  const KeyPlace& place = cut.place;
+  return place.first == 0 && place.caret == 0 && place.contentStart <= cut.lead;
+}
+
 // An element whose start tag stands in the cut or just before it, still open.
 struct Opened {
   std::string name;
   std::size_t begin;
   std::size_t end;
   bool beforeSelection;  // its start tag stands before the selection's first character
+  bool startsLine = false;  // an inline element that starts a line in the cut
 };
 
 // What takes the place of the cut's bytes, and the block whose start tag the cut takes, whose
@@ -59,6 +78,11 @@ struct Opened {
 struct Mend {
   std::string bytes;
   std::optional<std::string> blockJoined;
+  // Divisions opened in the cut inside the division it starts in, one in another, still open
+  // after it: the rest of the innermost's line moves up into that division, and they all go.
+  std::size_t divisionsNested = 0;
+  // Inline elements that start a line in the cut are left where they then hold nothing.
+  bool emptiedInlineStays = false;
 };
 
 // The tags of a cut read one by one (Mended): the elements they open and leave open, those open
@@ -66,10 +90,15 @@ struct Mend {
 // what the line steps leave.
 class CutTags {
  public:
-  // `first`: where the selection's first character stands; `blockAtLead`: the innermost block
-  // open where the cut starts.
-  CutTags(std::size_t first, std::string_view blockAtLead)
-      : first_(first), blockAtLead_(blockAtLead) {}
+  // `first`: where the selection's first character stands; `stepsTakeEmptied`: a character
+  // stands in the cut before it, or it is the body's first, so that the line steps leave no
+  // inline element emptied at a line's start; `blockAtLead`: the innermost block open where the
+  // cut starts.
+  explicit CutTags(const CutStart& start)
+      : first_(start.first),
+        stepsTakeEmptied_(start.lead < start.first || AtBodysFirstCharacter(start)),
+        blockAtLead_(start.blockAtLead),
+        lineBreakBefore_(start.lineBreakBefore) {}
 
   // Reads the cut's next token; false where it holds what the move does not know.
   bool Read(std::string_view body, const html::Token& token) {
@@ -102,14 +131,23 @@ class CutTags {
   // starts in.
   const std::optional<std::string>& BlockClosed() const { return blockClosed_; }
 
+  // How many divisions opened in the cut inside the division it starts in stay open after it
+  // (WriteEnds tells).
+  std::size_t DivisionsNested() const { return divisionsNested_; }
+
+  // Whether inline elements start a line in the cut where no character stands before the
+  // selection, which the line steps leave where they then hold nothing.
+  bool LineStartsInInline() const { return lineStartsInInline_; }
+
   // Writes after the bytes kept what ends and opens again the elements open after the cut:
   // those opened before the selection stay as they are; of those opened in it, a block takes
   // the place of the one the selection started in (its start tag goes), and the inline elements
   // inside it open again. False where that is not known.
-  bool WriteEnds(std::string_view body, std::string& mended) const {
+  bool WriteEnds(std::string_view body, std::string& mended) {
     for (const std::string& name : closed_) mended += "</" + name + ">";
     bool blockOpened = false;
     bool afterSelection = false;
+    bool inlineReopened = false;
     for (const Opened& element : open_) {
       if (element.beforeSelection) {
         if (afterSelection) return false;
@@ -117,12 +155,19 @@ class CutTags {
       }
       const std::string_view tag = body.substr(element.begin, element.end - element.begin);
       if (IsJoinedBlock(element.name)) {
-        // Its end tag then ends the block the selection started in: one of the same name.
-        if (afterSelection || blockClosed_ != element.name || MayCarryStyle(tag)) {
-          return false;
+        if (MayCarryStyle(tag) || inlineReopened) return false;
+        if (!blockClosed_) {
+          // Divisions nested in the one the selection started in, which take its place.
+          if (!NestsInDivision(element.name)) return false;
+          ++divisionsNested_;
+          afterSelection = true;
+          continue;
         }
+        // Its end tag then ends the block the selection started in: one of the same name.
+        if (afterSelection || blockClosed_ != element.name) return false;
         blockOpened = true;
       } else {
+        inlineReopened = true;
         mended.append(tag);
       }
       afterSelection = true;
@@ -138,13 +183,18 @@ class CutTags {
       const bool paragraphOpen =
           (!blockClosed_ && (blockAtLead_ == "p" || blockAtLead_ == "li")) ||
           inlineOrParagraphOpen_ > 0;
-      if (paragraphOpen || (!blockClosed_ && open_.empty() && token.begin >= first_)) {
+      if (paragraphOpen || (!blockClosed_ && open_.empty() && token.begin >= first_ &&
+                            !NestsInDivision(name))) {
         return false;
       }
       if (token.begin >= first_) lineStart_ = true;
     }
     // Written self-closed or not, these elements are open until their end tag.
     open_.push_back({std::string(name), token.begin, token.end, token.begin < first_});
+    if (!block && lineStart_ && !stepsTakeEmptied_) {
+      open_.back().startsLine = true;
+      lineStartsInInline_ = true;
+    }
     if (name != "div") ++inlineOrParagraphOpen_;
     return true;
   }
@@ -158,6 +208,8 @@ class CutTags {
       if (open_.back().name != name) return false;
       const Opened element = std::move(open_.back());
       open_.pop_back();
+      // The line steps leave one that starts a line, emptied, where it ends in the cut.
+      if (element.startsLine) return false;
       if (name != "div") --inlineOrParagraphOpen_;
       // An element the cut takes whole, or one before the selection that stays as it is.
       if (!element.beforeSelection || token.begin < first_) return true;
@@ -185,30 +237,42 @@ class CutTags {
     return true;
   }
 
+  // Whether a block opened in the cut may stand in the one the selection starts in, where that
+  // one stays open: divisions in a division, whose end tags then go with them (WriteEnds). Not
+  // after a line break, which would then end that division's last line and show nothing.
+  bool NestsInDivision(std::string_view name) const {
+    return name == "div" && blockAtLead_ == "div" && !lineBreakBefore_;
+  }
+
   std::size_t first_;
+  bool stepsTakeEmptied_;
   std::string_view blockAtLead_;
+  bool lineBreakBefore_;
   std::vector<Opened> open_;
   std::vector<std::string> closed_;  // inline elements open at the cut's start that it closes
   std::optional<std::string> blockClosed_;
+  std::size_t divisionsNested_ = 0;
   // How many of `open_` are inline elements, paragraphs or items, inside which no block opens.
   std::size_t inlineOrParagraphOpen_ = 0;
   // Nothing has shown since a line began in the cut: an empty line is left by the line steps in
   // ways of their own.
   bool lineStart_ = false;
+  // Inline elements start a line in the cut where no character stands before the selection (and
+  // it is not the body's first): the line steps leave them where they then hold nothing.
+  bool lineStartsInInline_ = false;
 };
 
-// What takes the place of the bytes [lead, end) of the body, `end` being where the selection's
-// last character ends: the bytes before its first character at `first`, the end tags of the
-// inline elements open there that the cut closes, and the start tags of the inline elements
-// opened in it that stay open after it (those that then hold nothing go after:
-// EmptyInlineElements). `blockAtLead`: the innermost block open at `lead`. None where the cut
+// What takes the place of the bytes from the cut's start to `end`, where the selection's last
+// character ends: the bytes before its first character, the end tags of the inline elements open
+// there that the cut closes, and the start tags of the inline elements opened in it that stay
+// open after it (those that then hold nothing go after: EmptyInlineElements). None where the cut
 // holds what the move does not know.
-std::optional<Mend> Mended(std::string_view body, std::size_t lead, std::size_t first,
-                           std::size_t end, std::string_view blockAtLead) {
+std::optional<Mend> Mended(std::string_view body, const CutStart& start, std::size_t end) {
+  const std::size_t first = start.first;
   // The bytes before the selection's first character stay.
-  std::string mended(body.substr(lead, first - lead));
-  CutTags cut(first, blockAtLead);
-  html::Tokenizer tokens(lead, html::Tokenizer::Detail::kMarkup);
+  std::string mended(body.substr(start.lead, first - start.lead));
+  CutTags cut(start);
+  html::Tokenizer tokens(start.lead, html::Tokenizer::Detail::kMarkup);
   for (html::Token token = tokens.Next(body, end); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(body, end)) {
     // A table the selection holds whole goes with it, as though it were not there.
@@ -221,7 +285,8 @@ std::optional<Mend> Mended(std::string_view body, std::size_t lead, std::size_t 
     if (!cut.Read(body, token)) return std::nullopt;
   }
   if (!cut.WriteEnds(body, mended)) return std::nullopt;
-  return Mend{std::move(mended), cut.BlockClosed()};
+  return Mend{std::move(mended), cut.BlockClosed(), cut.DivisionsNested(),
+              cut.LineStartsInInline()};
 }
 
 // How the line the cut moves up ends in its block.
@@ -233,12 +298,34 @@ struct MovedLineEnd {
   // break, which show nothing there and which the line steps take away.
   std::optional<std::pair<std::size_t, std::size_t>> lineEnd;
   bool textOfItsOwn = false;  // the line shows text before that
+  // The end tags of the divisions nested in the one the line moves into, which go with them
+  // (the white space between them too), where the line leaves them empty.
+  std::optional<std::pair<std::size_t, std::size_t>> nestedEnds;
 };
+
+// Where the end tags of `count` divisions nested in another stand one after another from `from`
+// on, the outer one's end tag right after them (where the moved line then ends, alone): from the
+// first to the end of the last, white space between them. None where anything else stands there.
+std::optional<std::pair<std::size_t, std::size_t>> NestedDivisionsEnd(std::string_view body,
+                                                                      std::size_t from,
+                                                                      std::size_t count) {
+  std::optional<std::pair<std::size_t, std::size_t>> ends;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(body, body.size()); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(body, body.size())) {
+    if (html::IsWhiteSpace(token)) continue;
+    if (token.kind != html::TokenKind::kTag || token.name != "/div") return std::nullopt;
+    if (!ends) ends.emplace(token.begin, token.end);
+    if (count-- == 0) return ends;
+    ends->second = token.end;
+  }
+  return std::nullopt;
+}
 
 // How the line from `from` on ends in `block`, `letterBefore` where a letter stands before it on
 // the line it joins; what it holds is read once.
 MovedLineEnd ReadMovedLineEnd(std::string_view body, std::size_t from, std::string_view block,
-                              bool letterBefore) {
+                              bool letterBefore, std::size_t divisionsNested) {
   MovedLineEnd end;
   bool lineBroken = false;
   std::optional<std::size_t> endFrom;  // where the white space and line break at its end start
@@ -268,6 +355,15 @@ MovedLineEnd ReadMovedLineEnd(std::string_view body, std::size_t from, std::stri
       continue;
     }
     if (!endTag || name != block) return {};
+    if (divisionsNested > 0) {
+      // The line leaves the divisions nested empty: they go, and what ends the line with them
+      // (the line steps take it, as the line then ends the division it moved into).
+      end.nestedEnds = NestedDivisionsEnd(body, token.begin, divisionsNested);
+      if (!end.nestedEnds) return {};
+      if (endFrom) end.lineEnd.emplace(*endFrom, token.begin);
+      end.blocksLast = true;
+      return end;
+    }
     end.blocksLast = true;
     // After a line that shows nothing, a line break makes it show.
     if (endFrom && (end.textOfItsOwn || letterBefore)) end.lineEnd.emplace(*endFrom, token.begin);
@@ -330,16 +426,6 @@ std::vector<std::pair<std::size_t, std::size_t>> EmptyInlineElements(std::string
   return gone;
 }
 
-// Where the cut starts: the key's place read at the selection's start, the selection's first
-// character's bytes (`first`), the end of the character before it (`lead`), and the innermost
-// block open there, which holds no preformatted text.
-struct CutStart {
-  KeyPlace place;
-  std::size_t lead = 0;
-  std::size_t first = 0;
-  std::string blockAtLead;
-};
-
 std::optional<CutStart> ReadCutStart(std::string_view body, const CaretSpot& spot,
                                      std::size_t low) {
   CutStart cut;
@@ -358,6 +444,8 @@ std::optional<CutStart> ReadCutStart(std::string_view body, const CaretSpot& spo
   }
   cut.first = firstSelected.offset;
   cut.lead = place.caret > 0 ? EndOf(place.characters[place.caret - 1]) : cut.first;
+  cut.lineBreakBefore =
+      place.caret > 0 && place.characters[place.caret - 1].text == html::kLineBreak;
   if (cut.lead > cut.first || cut.lead < place.start.Offset()) return std::nullopt;
   html::VisibleTextReader atLead = place.start;
   std::vector<VisibleCharacter> read;
@@ -373,9 +461,8 @@ std::optional<CutStart> ReadCutStart(std::string_view body, const CaretSpot& spo
 // the selection, or, where none stands before it, where the inline elements its first character
 // stands in start, as the line steps take them there.
 std::size_t EmptiedFrom(std::string_view body, const CutStart& cut) {
-  const KeyPlace& place = cut.place;
-  if (place.first > 0 || place.caret > 0 || place.contentStart > cut.lead) return cut.lead;
-  return InlineStartTagsBefore(body, place.contentStart, cut.lead);
+  if (!AtBodysFirstCharacter(cut)) return cut.lead;
+  return InlineStartTagsBefore(body, cut.place.contentStart, cut.lead);
 }
 
 // Whether the body as changed (`changed`, from a body of `originalSize` bytes, the cut's mending
@@ -421,7 +508,12 @@ void SelectionEnd::MoveOn(std::size_t characters, std::ptrdiff_t bytes) {
 
 std::optional<SelectionEnd> ReadSelectionEnd(std::string_view body, const CaretSpot& spot) {
   if (spot.Reading() == nullptr || spot.ContentEnd() > body.size()) return std::nullopt;
-  const KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
+  // Read on to a letter however far that stands (end tags of blocks nested deep may follow the
+  // selection): what shows nothing costs no record, and the selection's end is read again below.
+  // Where characters that are no letters would be dropped, they are read whole.
+  KeyPlace place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast, false,
+                                      CaretSpot::LongLine::kLettersSkipped);
+  if (place.skipped.count > 0) place = spot.Neighbourhood(body, CaretSpot::Reach::kLetterPast);
   const std::size_t position = spot.Position();
   if (place.caret == 0 || place.first + place.caret != position ||
       place.caret > place.characters.size() || place.contentEnd > body.size()) {
@@ -460,14 +552,15 @@ bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low
   const std::optional<CutStart> cut = ReadCutStart(body, spot, low);
   if (!cut || end.lastEnd <= cut->first) return false;
   const std::optional<Mend> mended =
-      Mended(body, cut->lead, cut->first, end.lastEnd, cut->blockAtLead);
+      Mended(body, *cut, end.lastEnd);
   if (!mended) return false;
   MovedLineEnd movedLineEnd;
-  if (mended->blockJoined) {
+  if (mended->blockJoined || mended->divisionsNested > 0) {
     const KeyPlace& place = cut->place;
     const bool letterBefore = place.caret > 0 && IsLetter(place.characters[place.caret - 1]) &&
                               place.characters[place.caret - 1].text != html::kLineBreak;
-    movedLineEnd = ReadMovedLineEnd(body, end.lastEnd, *mended->blockJoined, letterBefore);
+    movedLineEnd = ReadMovedLineEnd(body, end.lastEnd, mended->blockJoined.value_or("div"),
+                                    letterBefore, mended->divisionsNested);
     if (!movedLineEnd.blocksLast) return false;
   }
   // The body written afresh; it takes the place of the old one where it shows as meant.
@@ -483,6 +576,7 @@ bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low
   // The inline elements left holding nothing where the selection was go, as the line steps'
   // runs take them.
   const auto empty = EmptyInlineElements(after, EmptiedFrom(after, *cut), *next);
+  if (!empty.empty() && mended->emptiedInlineStays) return false;
   if (!empty.empty()) {
     std::string without = Without(after, empty);
     if (!ShownAsMeant(without, body.size(), *cut, low, end, settleFrom)) return false;
@@ -491,12 +585,18 @@ bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low
   // What ended the moved line goes, as the line steps take it. It stands after the line's text,
   // and so after everything changed before (or, the line holding no text, after nothing
   // changed but the cut).
+  // The nested divisions' end tags stand after it: they go first, so that both stand where
+  // they stood, less the bytes changed before them.
+  const std::ptrdiff_t moved =
+      static_cast<std::ptrdiff_t>(after.size()) - static_cast<std::ptrdiff_t>(body.size());
+  const auto erase = [&](const std::pair<std::size_t, std::size_t>& span) {
+    after.erase(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(span.first) + moved),
+                span.second - span.first);
+  };
+  if (movedLineEnd.nestedEnds) erase(*movedLineEnd.nestedEnds);
   const auto& lineEnd = movedLineEnd.lineEnd;
-  if (lineEnd && (movedLineEnd.textOfItsOwn || empty.empty())) {
-    const std::ptrdiff_t moved =
-        static_cast<std::ptrdiff_t>(after.size()) - static_cast<std::ptrdiff_t>(body.size());
-    after.erase(static_cast<std::size_t>(static_cast<std::ptrdiff_t>(lineEnd->first) + moved),
-                lineEnd->second - lineEnd->first);
+  if (lineEnd && (movedLineEnd.textOfItsOwn || empty.empty() || movedLineEnd.nestedEnds)) {
+    erase(*lineEnd);
   }
   const std::ptrdiff_t delta =
       static_cast<std::ptrdiff_t>(after.size()) - static_cast<std::ptrdiff_t>(body.size());

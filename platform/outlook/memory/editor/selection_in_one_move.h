@@ -19,10 +19,15 @@
 // nothing there; the inline elements open at the cut's end are opened again after it, less those
 // that end right after it (they go whole). That line must be its block's last, ended by the
 // block's own end tag: the lines after a line break stay in a block of their own, as the line
-// steps leave them. Where anything else stands in the cut (a table's part, a list's own tags, a
-// heading, a comment, raw text, preformatted text...), where blocks nest otherwise, or where what
-// shows after the cut is not what showed less the selection, nothing changes and the caller
-// takes the line steps.
+// steps leave them. Divisions the cut opens one in another inside the division it starts in (a
+// thread some writers quote deeper at each line) go too: the rest of the innermost's line moves
+// up into that division, which ends right after it, and their end tags go with what ends the
+// line. Inline elements that start a line in the cut and stay open after it are opened again
+// after it; the line steps would leave one the cut ends, or one it empties, where nothing stands
+// before the selection but at the body's first character. Where anything else stands in the cut
+// (a table's part, a list's own tags, a heading, a comment, raw text, preformatted text...),
+// where blocks nest otherwise, or where what shows after the cut is not what showed less the
+// selection, nothing changes and the caller takes the line steps.
 #pragma once
 
 #include <cstddef>
