@@ -1446,6 +1446,41 @@ TEST(HtmlBodiesThroughTheHost, ATableTheSelectionHoldsWholeGoesWithIt) {
       "B\\nx\\nn\\n\\nC\\ny\\nD", "{BS}", "AE", "<div>AE</div>");
 }
 
+// Selections over lists and links.
+// A list's items or lines of links selected and taken away join as paragraphs do: the items
+// left hold the text around the selection, and the links it emptied go, as browsers take them,
+// from the body's start too (no empty link is left for each line).
+TEST(HtmlBodiesThroughTheHost, ASelectionOverListItemsOrLinksLeavesNoEmptiedElement) {
+  const std::string links = "<a href=\"http://x/1\">Link 1</a>";
+  const std::string more = "<a href=\"http://x/2\">Link 2</a>";
+  const struct {
+    std::string html;
+    const char* selected;
+    const char* keys;
+    const char* text;  // what the saved mail shows
+    const char* body;  // the saved HTML body
+  } cases[] = {
+      {"<p>" + links + "</p><p>" + more + "</p>", "Link 1\\nLink 2", "{BS}", "", "<p></p>"},
+      {"<p>" + links + "</p><p>" + more + "</p>", "Link 1\\nLink 2", "Z", "Z", "<p>Z</p>"},
+      {links + "<br>\r\n" + more + "<br>\r\n", "Link 1\\nLink 2", "{BS}", "", "<br>\r\n"},
+      {"<ul><li>" + links + "</li><li>" + more + "</li></ul>", "Link 1\\nLink 2", "{BS}", "",
+       "<ul><li></li></ul>"},
+      {"<ul><li>Item 1</li><li>Item 2</li></ul>", "Item 1\\nItem 2", "Z", "Z",
+       "<ul><li>Z</li></ul>"},
+      // An empty bookmark before the first line is no element the selection empties.
+      {"<a name=\"top\"></a><p><b>Hello</b></p><p><b>World</b></p>", "Hello\\nWor", "{BS}", "ld",
+       "<a name=\"top\"></a><p><b>ld</b></p>"},
+      // From a letter of one item or link to a letter of another.
+      {"<ol><li>One</li><li>Two</li><li>Three</li></ol>", "ne\\nTwo\\nT", "{BS}", "Ohree",
+       "<ol><li>Ohree</li></ol>"},
+      {"<p>See " + links + "</p><p>" + more + " too</p>", "nk 1\\nLi", "{BS}", "See Link 2 too",
+       "<p>See <a href=\"http://x/1\">Li</a><a href=\"http://x/2\">nk 2</a> too</p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysOverSelectionSaved(each.html, each.selected, each.keys, each.text, each.body);
+  }
+}
+
 // Preformatted text whose end tag never comes ends with the element that holds it, as HTML
 // closes elements: what follows reads as ordinary text again, its line breaks and runs of
 // blanks one blank, both in the mail's window and in a template's text copied to the clipboard.

@@ -148,7 +148,7 @@ TEST_F(StretchAgainstLineSteps, KeyBodiesRepeated) {
 // Small bodies of the shapes the one move (selection_in_one_move.h) writes as the line steps do,
 // beside those it must leave to them (blocks of other names or nested, styled blocks, empty
 // lines, inline elements that end or start a line, emptied elements before the selection,
-// comments, preformatted text), every selection of each.
+// comments, preformatted text, nested lists), every selection of each.
 TEST_F(StretchAgainstLineSteps, EverySelectionOfSmallBodies) {
   const char* const bodies[] = {
       "<p>AB</p><p>CD</p><p>EF</p>",
@@ -168,6 +168,16 @@ TEST_F(StretchAgainstLineSteps, EverySelectionOfSmallBodies) {
       "<p>Dear <span style=\"x\">  An</span></p><p>Dear <span style=\"x\">  An</span></p>",
       "<p>AB<p>CD<p>EF",
       "<div>A<br>B<br>C</div>",
+      // Lists and links: items of one list, links in paragraphs, lines of links, an item nested
+      // or left open, inline elements starting each line from the body's start.
+      "<ul><li>AB</li><li>CD</li><li>EF</li></ul>",
+      "<ol><li>A<b>B</b></li><li><a href=\"x\">CD</a></li></ol><p>E</p>",
+      "<p><a href=\"x\">AB</a></p><p><a href=\"y\">CD</a> e</p>",
+      "<a href=\"x\">AB</a><br>\n<a href=\"y\">CD</a><br>\n",
+      "<ul><li>A</li><li>B<ul><li>C</li></ul>D</li></ul>",
+      "<ul><li>AB<li>CD</ul><p>E</p>",
+      "<p><b>AB</b></p><p><b>CD</b></p>",
+      "<a name=\"t\"></a><p><b>AB</b></p><p><b>CD</b></p>",
       "<div>A<br><div>B<br><div>C<br></div></div></div>",
       "<div>AB<div>CD<div>EF</div>\n</div> </div><p>G</p>",
       "<div>A<div>B</div>C</div>",

@@ -16,7 +16,7 @@ namespace outlook::memory {
 namespace {
 
 // Where the run stands in the body: its first character's start, its last one's end, where the
-// character after it starts, and where the character before it ends (its reading starts there).
+// character after it starts, and where its reading starts (LeadOf).
 struct Run {
   std::size_t begin;
   std::size_t end;
@@ -24,13 +24,24 @@ struct Run {
   std::size_t lead;
 };
 
-Run RunAt(const KeyPlace& place, std::size_t from) {
+// Where the character before the run ends; at the body's first character, where the inline
+// elements the run opens in start, so that they go with it there as they go after any other
+// character (a selection's steps would else leave those of each line they join there).
+std::size_t LeadOf(std::string_view html, const KeyPlace& place, std::size_t from,
+                   std::size_t begin) {
+  if (from > 0) return std::min(EndOf(place.characters[from - 1]), begin);
+  return place.first == 0 && place.contentStart <= begin
+             ? InlineStartTagsBefore(html, place.contentStart, begin)
+             : begin;
+}
+
+Run RunAt(std::string_view html, const KeyPlace& place, std::size_t from) {
   const std::vector<VisibleCharacter>& characters = place.characters;
   const std::size_t caret = place.caret;
   const std::size_t begin = characters[from].offset;
   return {begin, EndOf(characters[caret - 1]),
           caret < characters.size() ? characters[caret].offset : place.contentEnd,
-          from > 0 ? std::min(EndOf(characters[from - 1]), begin) : begin};
+          LeadOf(html, place, from, begin)};
 }
 
 // A token of the source around the run, or the part of a text token within it or beside it;
@@ -154,11 +165,25 @@ std::size_t TryInTurn(std::string& html, KeyPlace& place, std::size_t from, cons
 
 }  // namespace
 
+std::size_t InlineStartTagsBefore(std::string_view html, std::size_t from, std::size_t offset) {
+  std::size_t start = from;
+  html::Tokenizer tokens(from, html::Tokenizer::Detail::kMarkup);
+  for (html::Token token = tokens.Next(html, offset); token.kind != html::TokenKind::kEnd;
+       token = tokens.Next(html, offset)) {
+    const std::string_view name = html::ElementNameOf(token.name);
+    const bool inlineStart = token.kind == html::TokenKind::kTag && !token.name.starts_with('/') &&
+                             !html::IsBlockElement(name) && !html::IsTablePart(name) &&
+                             !html::IsVoid(name);
+    if (!inlineStart) start = token.end;
+  }
+  return std::min(start, offset);
+}
+
 std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
                            std::optional<std::size_t>& emptiedCell, std::size_t* runAt) {
   emptiedCell.reset();
   if (from >= place.caret) return place.first + place.caret;
-  const Run run = RunAt(place, from);
+  const Run run = RunAt(html, place, from);
   const WhatGoes taken = GoneOf(SpansAround(html, run));
   if (taken.text.empty()) return place.first + place.caret;
   return TryInTurn(html, place, from, run, RunWays(html, run, taken), emptiedCell, runAt);

@@ -91,4 +91,9 @@ std::size_t EraseBeforeInHtml(std::string& html, KeyPlace& place,
 std::size_t EraseRunInHtml(std::string& html, KeyPlace& place, std::size_t from,
                            std::optional<std::size_t>& emptiedCell, std::size_t* runAt = nullptr);
 
+// Where the start tags of the inline elements that open right before `offset` begin, read from
+// `from` (`offset` where none does): what a run of text from `offset` on empties may go from
+// there, and an element closed before it (an empty bookmark) stays.
+std::size_t InlineStartTagsBefore(std::string_view html, std::size_t from, std::size_t offset);
+
 }  // namespace outlook::memory

@@ -10,6 +10,7 @@
 #include "platform/html/tokenizer.h"
 #include "platform/html/visible_text.h"
 #include "platform/outlook/memory/editor/html_change.h"
+#include "platform/outlook/memory/editor/html_edit.h"
 #include "platform/outlook/memory/editor/key_place.h"
 #include "platform/outlook/memory/editor/selected_tables.h"
 #include "platform/outlook/memory/editor/visible_characters.h"
@@ -18,7 +19,15 @@ namespace outlook::memory {
 
 namespace {
 
-bool IsParagraphOrDivision(std::string_view name) { return name == "p" || name == "div"; }
+// The blocks whose lines the move joins: paragraphs, divisions and a list's items (an item only
+// to an item of the same list, as no list's own tags may stand in the cut).
+bool IsJoinedBlock(std::string_view name) { return name == "p" || name == "div" || name == "li"; }
+
+// The inline elements the cut may take or cross: those that style letters, and links, which the
+// line steps take as they take those.
+bool IsCrossedInline(std::string_view name) {
+  return html::StylesLettersOnly(name) || name == "a";
+}
 
 bool IsLetter(const VisibleCharacter& character) { return !SwallowsBlanksAfter(character); }
 
@@ -48,6 +57,13 @@ struct CutStart {
   bool lineBreakBefore = false;
 };
 
+// Whether the selection starts at the body's first character, whose runs the line steps take
+// with the inline elements it stands in.
+bool AtBodysFirstCharacter(const CutStart& cut) {
+  const KeyPlace& place = cut.place;
+  return place.first == 0 && place.caret == 0 && place.contentStart <= cut.lead;
+}
+
 // An element whose start tag stands in the cut or just before it, still open.
 struct Opened {
   std::string name;
@@ -74,11 +90,13 @@ struct Mend {
 // what the line steps leave.
 class CutTags {
  public:
-  // `first`: where the selection's first character stands; `characterBefore`: a character
-  // stands in the cut before it; `blockAtLead`: the innermost block open where the cut starts.
+  // `first`: where the selection's first character stands; `stepsTakeEmptied`: a character
+  // stands in the cut before it, or it is the body's first, so that the line steps leave no
+  // inline element emptied at a line's start; `blockAtLead`: the innermost block open where the
+  // cut starts.
   explicit CutTags(const CutStart& start)
       : first_(start.first),
-        characterBefore_(start.lead < start.first),
+        stepsTakeEmptied_(start.lead < start.first || AtBodysFirstCharacter(start)),
         blockAtLead_(start.blockAtLead),
         lineBreakBefore_(start.lineBreakBefore) {}
 
@@ -100,8 +118,8 @@ class CutTags {
       lineStart_ = true;
       return true;
     }
-    const bool block = IsParagraphOrDivision(name);
-    if (!block && !html::StylesLettersOnly(name)) return false;
+    const bool block = IsJoinedBlock(name);
+    if (!block && !IsCrossedInline(name)) return false;
     // An element that keeps its white space shows its line breaks as characters of their own.
     if (!endTag && MayKeepWhiteSpace(body.substr(token.begin, token.end - token.begin))) {
       return false;
@@ -136,7 +154,7 @@ class CutTags {
         continue;
       }
       const std::string_view tag = body.substr(element.begin, element.end - element.begin);
-      if (IsParagraphOrDivision(element.name)) {
+      if (IsJoinedBlock(element.name)) {
         if (MayCarryStyle(tag) || inlineReopened) return false;
         if (!blockClosed_) {
           // Divisions nested in the one the selection started in, which take its place.
@@ -160,10 +178,11 @@ class CutTags {
  private:
   bool ReadStartTag(const html::Token& token, std::string_view name, bool block) {
     if (block) {
-      // A block opens beside the others, never inside an inline element or a paragraph
-      // (whose end HTML would imply), and after the block open at the cut's start closed.
+      // A block opens beside the others, never inside an inline element, a paragraph or an
+      // item (whose end HTML would imply), and after the block open at the cut's start closed.
       const bool paragraphOpen =
-          (!blockClosed_ && blockAtLead_ == "p") || inlineOrParagraphOpen_ > 0;
+          (!blockClosed_ && (blockAtLead_ == "p" || blockAtLead_ == "li")) ||
+          inlineOrParagraphOpen_ > 0;
       if (paragraphOpen || (!blockClosed_ && open_.empty() && token.begin >= first_ &&
                             !NestsInDivision(name))) {
         return false;
@@ -172,7 +191,7 @@ class CutTags {
     }
     // Written self-closed or not, these elements are open until their end tag.
     open_.push_back({std::string(name), token.begin, token.end, token.begin < first_});
-    if (!block && lineStart_ && !characterBefore_) {
+    if (!block && lineStart_ && !stepsTakeEmptied_) {
       open_.back().startsLine = true;
       lineStartsInInline_ = true;
     }
@@ -226,20 +245,20 @@ class CutTags {
   }
 
   std::size_t first_;
-  bool characterBefore_;
+  bool stepsTakeEmptied_;
   std::string_view blockAtLead_;
   bool lineBreakBefore_;
   std::vector<Opened> open_;
   std::vector<std::string> closed_;  // inline elements open at the cut's start that it closes
   std::optional<std::string> blockClosed_;
   std::size_t divisionsNested_ = 0;
-  // How many of `open_` are inline elements or paragraphs, inside which no block opens.
+  // How many of `open_` are inline elements, paragraphs or items, inside which no block opens.
   std::size_t inlineOrParagraphOpen_ = 0;
   // Nothing has shown since a line began in the cut: an empty line is left by the line steps in
   // ways of their own.
   bool lineStart_ = false;
-  // Inline elements start a line in the cut where no character stands before the selection:
-  // the line steps leave them where they then hold nothing.
+  // Inline elements start a line in the cut where no character stands before the selection (and
+  // it is not the body's first): the line steps leave them where they then hold nothing.
   bool lineStartsInInline_ = false;
 };
 
@@ -326,7 +345,7 @@ MovedLineEnd ReadMovedLineEnd(std::string_view body, std::size_t from, std::stri
     if (token.kind != html::TokenKind::kTag) return {};
     const bool endTag = token.name.starts_with('/');
     const std::string_view name = html::ElementNameOf(token.name);
-    if (html::StylesLettersOnly(name)) {
+    if (IsCrossedInline(name)) {
       endFrom.reset();
       continue;
     }
@@ -434,8 +453,16 @@ std::optional<CutStart> ReadCutStart(std::string_view body, const CaretSpot& spo
   if (atLead.Offset() != cut.lead || atLead.KeepsWhiteSpace()) return std::nullopt;
   const auto blocks = atLead.OpenBlocks().BlocksAndTablePartsOpen();
   if (!blocks.empty()) cut.blockAtLead = std::string(blocks.back().name);
-  if (!cut.blockAtLead.empty() && !IsParagraphOrDivision(cut.blockAtLead)) return std::nullopt;
+  if (!cut.blockAtLead.empty() && !IsJoinedBlock(cut.blockAtLead)) return std::nullopt;
   return cut;
+}
+
+// Where the inline elements the cut leaves holding nothing may start: after the character before
+// the selection, or, where none stands before it, where the inline elements its first character
+// stands in start, as the line steps take them there.
+std::size_t EmptiedFrom(std::string_view body, const CutStart& cut) {
+  if (!AtBodysFirstCharacter(cut)) return cut.lead;
+  return InlineStartTagsBefore(body, cut.place.contentStart, cut.lead);
 }
 
 // Whether the body as changed (`changed`, from a body of `originalSize` bytes, the cut's mending
@@ -548,7 +575,7 @@ bool EraseSelectionInOneMove(std::string& body, CaretSpot& spot, std::size_t low
   if (!next) return false;
   // The inline elements left holding nothing where the selection was go, as the line steps'
   // runs take them.
-  const auto empty = EmptyInlineElements(after, cut->lead, *next);
+  const auto empty = EmptyInlineElements(after, EmptiedFrom(after, *cut), *next);
   if (!empty.empty() && mended->emptiedInlineStays) return false;
   if (!empty.empty()) {
     std::string without = Without(after, empty);

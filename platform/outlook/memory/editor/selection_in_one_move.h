@@ -6,26 +6,28 @@
 // holding nothing per character of it, so a whole long body selected and taken away costs less
 // than selecting it.
 //
-// It is made only for the shapes whose writing it knows to be the line steps' own: paragraphs and
-// divisions, line breaks and the inline elements that only style letters (bold, italics, fonts,
-// spans and the like), each closed where it was opened. The cut starts at the selection's first
-// character; an inline element it empties that opened after the character before the selection
-// goes whole (its start tag too), and one that opened before it is closed where the cut starts.
-// The paragraph or division open at the cut's start takes the rest of the last one's line: the
-// last one's start tag goes (where it carries no style, which the line steps would carry onto the
-// moved text) and so does the first one's end tag, and so does what ends that line before its
-// block's end tag (white space, a line break), which shows nothing there; the inline elements open
-// at the cut's end are opened again after it, less those that end right after it (they go
-// whole). That line must be its block's last, ended by the block's own end tag: the lines after
-// a line break stay in a block of their own, as the line steps leave them. Divisions the cut opens
-// one in another inside the division it starts in (a thread some writers quote deeper at each
-// line) go too: the rest of the innermost's line moves up into that division, which ends right
-// after it, and their end tags go with what ends the line. Inline elements that start a line in
-// the cut and stay open after it are opened again after it; the line steps would leave one the
-// cut ends, or one it empties, where nothing stands before the selection. Where anything else
-// stands in the cut (a table's part, a list, a link, a heading, a comment, raw text, preformatted
-// text...), where blocks nest otherwise, or where what shows after the cut is not what showed
-// less the selection, nothing changes and the caller takes the line steps.
+// It is made only for the shapes whose writing it knows to be the line steps' own: paragraphs,
+// divisions and the items of one list, line breaks, links and the inline elements that only
+// style letters (bold, italics, fonts, spans and the like), each closed where it was opened. The
+// cut starts at the selection's first character; an inline element it empties that opened after
+// the character before the selection (or, where none stands before it, one the first character
+// stands in) goes whole (its start tag too), and one that opened before it is closed where the
+// cut starts. The paragraph, division or item open at the cut's start takes the rest of the last
+// one's line (an item only an item's): the last one's start tag goes (where it carries no style,
+// which the line steps would carry onto the moved text) and so does the first one's end tag, and
+// so does what ends that line before its block's end tag (white space, a line break), which shows
+// nothing there; the inline elements open at the cut's end are opened again after it, less those
+// that end right after it (they go whole). That line must be its block's last, ended by the
+// block's own end tag: the lines after a line break stay in a block of their own, as the line
+// steps leave them. Divisions the cut opens one in another inside the division it starts in (a
+// thread some writers quote deeper at each line) go too: the rest of the innermost's line moves
+// up into that division, which ends right after it, and their end tags go with what ends the
+// line. Inline elements that start a line in the cut and stay open after it are opened again
+// after it; the line steps would leave one the cut ends, or one it empties, where nothing stands
+// before the selection but at the body's first character. Where anything else stands in the cut
+// (a table's part, a list's own tags, a heading, a comment, raw text, preformatted text...),
+// where blocks nest otherwise, or where what shows after the cut is not what showed less the
+// selection, nothing changes and the caller takes the line steps.
 #pragma once
 
 #include <cstddef>
