@@ -85,6 +85,9 @@ Keeping KeptPlaces::AfterLineBreak(std::size_t caret) const {
       after < tree.shown.size() ? tree.shown[after] : none;
   const html_tree_judge::ShownCharacter& previous = after > 0 ? tree.shown[after - 1] : none;
   if (InRawText(previous) || LineHoldsCellOfNoTable(caret)) return Keeping::kEditorsWord;
+  // No text before the caret: the line breaks there are empty lines, not a table's edge, which
+  // a table that begins the body does not have; the tree does not show what they are.
+  if (after == 0) return Keeping::kEditorsWord;
   if (previous.table == next.table && previous.row == next.row) {
     const bool noEdge = previous.tablesAndRowsBegun == next.tablesAndRowsBegun;
     return noEdge && !TableTagAfter(caret - 1) ? Keeping::kChanges : Keeping::kEditorsWord;

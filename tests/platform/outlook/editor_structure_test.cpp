@@ -877,6 +877,7 @@ TEST(BackspaceKeptPlaces, TellsTheKeptPlacesFromTheTree) {
       {"<h1>A</h1><p>B</p>", 2, Keeping::kChanges},
       {"<table><tr><td>x<br>y</td></tr></table>", 2, Keeping::kChanges},
       {"<table><tr><td>x</td></tr></table><p><br></p><p>B</p>", 3, Keeping::kEditorsWord},
+      {"<table><tr><td><br>d<td>h</table>", 1, Keeping::kEditorsWord},  // no table edge before
       {"<p>A</p>B</td><td>C", 2, Keeping::kChanges},  // no table: HTML takes the cells for nothing
       {"<p>A</p><p>B<td>C</p>", 2, Keeping::kChanges},  // that start tag shows no tab
       {"<p>A</p></tr><p>B</p>", 2, Keeping::kEditorsWord},
