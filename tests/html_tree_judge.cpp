@@ -364,6 +364,8 @@ struct TreeText {
   std::size_t firstMisbuilt = static_cast<std::size_t>(-1);
   // The rules (<hr>), each by how many characters stand before it.
   std::vector<std::size_t> rules;
+  // The blocks each rule stands in, outermost first, as `rules` orders them.
+  std::vector<std::vector<const GumboNode*>> ruleBlocks;
   // The lines that show no character, in order.
   std::vector<EmptyLine> emptyLines;
   // What parts each character from the one before (the first from the start), and the end from
@@ -492,7 +494,12 @@ void CollectShown(const GumboNode& root, TreeText& shown) {
           parting |= 1;
         }
         if (hiddenDepth == 0 && !next.hidden && (name == "hr" || name == "br")) {
-          if (name == "hr") shown.rules.push_back(shown.size());
+          if (name == "hr") {
+            shown.rules.push_back(shown.size());
+            // (Less the rule itself, a block of its own where it is HTML's.)
+            shown.ruleBlocks.emplace_back(blockNodes.begin(),
+                                          blockNodes.end() - (next.block ? 1 : 0));
+          }
           if (name == "hr") emptyLines.Rule(shown.size());
           if (name == "br") emptyLines.Break(shown.size(), inlines);
           parting = name == "hr" ? parting | 1 : parting + 2;
@@ -827,6 +834,15 @@ std::string Why(const Expected& expected, const TreeText& before) {
 // typed at the end of the line's text, `of` the line's last character. `pastSelection`: typed over
 // a selection whose first letter is `of`, the place of the character after it (the end where
 // none follows).
+// Whether a rule stands right before the character `at`, in blocks that `holds` accepts.
+template <typename Holds>
+bool RuleInBlockAt(const TreeText& text, std::size_t at, const Holds& holds) {
+  for (std::size_t i = 0; i < text.rules.size(); ++i) {
+    if (text.rules[i] == at && holds(text.ruleBlocks[i])) return true;
+  }
+  return false;
+}
+
 Expected Typed(const TreeText& before, std::string_view codePoint, std::optional<std::size_t> of,
                bool inlinesUnknown, std::optional<std::size_t> across, bool afterEnter = false,
                std::optional<std::size_t> pastSelection = std::nullopt) {
@@ -839,13 +855,16 @@ Expected Typed(const TreeText& before, std::string_view codePoint, std::optional
   if (!of) return typed;
   const Chain& neighbour = before.ChainAt(*of);
   typed.blocks = &neighbour.blocks;
-  // A heading goes on past the caret where the character across stands in it too.
+  // A heading goes on past the caret where the character across stands in it too, or a rule
+  // in it follows the caret.
   if (afterEnter && neighbour.inHeadingEndedByItsTag) {
-    const Chain* acrossChain =
-        across && *across < before.size() ? &before.ChainAt(*across) : nullptr;
-    typed.leavesHeading = acrossChain == nullptr ||
-                          std::find(acrossChain->blockNodes.begin(), acrossChain->blockNodes.end(),
-                                    neighbour.blockNodes.back()) == acrossChain->blockNodes.end();
+    const GumboNode* const heading = neighbour.blockNodes.back();
+    const auto holdsHeading = [heading](const std::vector<const GumboNode*>& blocks) {
+      return std::find(blocks.begin(), blocks.end(), heading) != blocks.end();
+    };
+    const bool acrossInHeading =
+        across && *across < before.size() && holdsHeading(before.ChainAt(*across).blockNodes);
+    typed.leavesHeading = !acrossInHeading && !RuleInBlockAt(before, *of + 1, holdsHeading);
   }
   if (inlinesUnknown) return typed;
   typed.inlines = &neighbour.inlines;

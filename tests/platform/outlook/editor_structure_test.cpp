@@ -362,6 +362,14 @@ TEST(HtmlTreeJudge, NamesACharacterAKeyTookIntoOrOutOfItsInlineElements) {
       {"<h1>A</h1>", {"A"}, 1, kEnterThenX, "<h1>A</h1><h1>x</h1>", "'x' (A[x]) stands in h1;"},
       {"<div><h1><font face=\"Arial\">A</font></h1></div>", {"A"}, 1, kEnterThenX,
        "<div><h1><font face=\"Arial\">A</font></h1><div>x</div></div>", "'x' (A[x]) stands in div > div;"},
+      // A rule in the heading after the caret: the caret is not at its end, and the new line
+      // may stay in it, or stand in a heading of its own name.
+      {"<h1>A<hr></h1><p>B</p>", {"A", kLineBreak, "B"}, 1, kEnterThenX,
+       "<h1>A<br>x<br><hr></h1><p>B</p>", ""},
+      {"<h1>A<hr></h1><p>B</p>", {"A", kLineBreak, "B"}, 1, kEnterThenX,
+       "<h1>A</h1><h1>x<br><hr></h1><p>B</p>", ""},
+      {"<h1>A<hr></h1><p>B</p>", {"A", kLineBreak, "B"}, 1, kEnterThenX,
+       "<h1>A</h1><p>x</p><hr><p>B</p>", "'x' (A[x]B) stands in p;"},
       // Inside a heading that goes on past a <br>, the new line stays in it.
       {"<h2>A<br>B</h2>", {"A", kLineBreak, "B"}, 1, kEnterThenX, "<h2>A<br>x<br>B</h2>", ""},
       {"<h2>A<br>B</h2>", {"A", kLineBreak, "B"}, 1, kEnterThenX, "<h2>A</h2><p>x</p><h2>B</h2>",
