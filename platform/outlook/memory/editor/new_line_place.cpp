@@ -201,7 +201,9 @@ std::optional<NewLinePlace> NewLinePlaceAtLineEnd(std::string_view html, std::si
 
 std::optional<NewLinePlace> NewLinePlacePastLinkLeftOpen(std::string_view html, std::size_t from,
                                                          const html::VisibleTextReader& near) {
-  const std::vector<html::OpenElement> open = html::ElementStack::At(html, from, near).Elements();
+  // The elements' names stand in the stack: it lives as long as they are read.
+  const html::ElementStack stack = html::ElementStack::At(html, from, near);
+  const std::vector<html::OpenElement> open = stack.Elements();
   const auto link = std::find_if(open.rbegin(), open.rend(),
                                  [](const html::OpenElement& each) { return each.name == "a"; });
   if (link == open.rend()) return std::nullopt;
