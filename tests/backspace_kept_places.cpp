@@ -68,12 +68,14 @@ const KeptPlaces::TreeReading& KeptPlaces::Tree() const {
 Keeping KeptPlaces::At(std::size_t caret) const {
   caret = std::min(caret, characters_.size());
   if (caret == 0 || characters_[caret - 1] == "\t") return Keeping::kKeeps;
-  if (characters_[caret - 1] == kLineBreak) return AfterLineBreak(caret);
+  // Stray bytes of UTF-8 around the caret may join into one character once what stands between
+  // them goes, a line break too: the tree does not tell.
   const auto first = characters_.begin();
   const bool strayBytes = std::any_of(
       first + static_cast<std::ptrdiff_t>(caret >= 2 ? caret - 2 : 0),
       first + static_cast<std::ptrdiff_t>(std::min(caret + 1, characters_.size())), Undecodable);
-  return strayBytes ? Keeping::kEditorsWord : Keeping::kChanges;
+  if (strayBytes) return Keeping::kEditorsWord;
+  return characters_[caret - 1] == kLineBreak ? AfterLineBreak(caret) : Keeping::kChanges;
 }
 
 Keeping KeptPlaces::AfterLineBreak(std::size_t caret) const {

@@ -242,6 +242,8 @@ struct EmptyLine {
   // line, not the link). A <br>'s: those it stands in.
   std::vector<std::string> inlines;
   std::vector<std::string> outside;  // the blocks around the list of its last item
+  // The last item's list stands in an item that shows more after it.
+  bool itemGoesOnAfterList = false;
 };
 
 // Reads the empty lines during the tree's walk: each element's start and end, each <br> and rule,
@@ -286,6 +288,15 @@ class EmptyLineReading {
       EmptyLine& last = lines_[open.lastItem];
       last.lastInList = true;
       last.outside.assign(blocks.begin(), blocks.end() - 1);
+      const auto item = std::find_if(open_.rbegin(), open_.rend(),
+                                     [](const Open& each) { return each.item; });
+      if (item != open_.rend()) {
+        item->nestedLastItem = open.lastItem;
+        item->shownAtNestedListEnd = shown;
+      }
+    }
+    if (open.item && open.nestedLastItem < lines_.size() && shown > open.shownAtNestedListEnd) {
+      lines_[open.nestedLastItem].itemGoesOnAfterList = true;
     }
   }
 
@@ -301,6 +312,10 @@ class EmptyLineReading {
     std::size_t lastItemShown = 0;
     std::size_t lastItemLines = 0;
     std::size_t lastItemOdd = 0;
+    // An item's: the last item of the last list nested in it, and what had shown at that
+    // list's end.
+    std::size_t nestedLastItem = static_cast<std::size_t>(-1);
+    std::size_t shownAtNestedListEnd = 0;
   };
 
   // Elements that show nothing of their own in an item: inline ones, blocks, one <br>.
@@ -622,6 +637,7 @@ struct Expected {
   // After Enter on a list's empty last item: `blocks` are those around the list, and a div or p
   // in them, or none where an item of another list holds it.
   bool leavesList = false;
+  bool mayLeaveListInItem = false;  // the list's item goes on after it: a line there will do
   // Typed after Enter: it stands in the very blocks but the innermost of this kept character,
   // by its place before the key.
   std::optional<std::size_t> sharesOuterBlocksOf;
@@ -763,8 +779,13 @@ bool LooksAsExpected(const Chain& chain, const Expected& expected) {
 bool BlocksAsExpected(const std::vector<std::string>& blocks, const Expected& expected) {
   if (expected.blocks == nullptr) return true;
   if (expected.leavesList) {
+    // Leaving a nested list makes an item of the outer list, or, where the outer item holds
+    // more after the nested list, a line of its own in that item, as browsers do.
     const std::vector<std::string>& around = *expected.blocks;
-    if (!around.empty() && around.back() == "li") return blocks == around;
+    if (!around.empty() && around.back() == "li" &&
+        (blocks == around || !expected.mayLeaveListInItem)) {
+      return blocks == around;
+    }
     return blocks.size() == around.size() + 1 && (blocks.back() == "div" || blocks.back() == "p") &&
            std::equal(around.begin(), around.end(), blocks.begin());
   }
@@ -806,7 +827,9 @@ std::string Why(const Expected& expected, const TreeText& before) {
     return "was typed after Enter on a list's empty last item, after the list: in " +
            ChainText(*expected.blocks) + (expected.blocks->empty() || expected.blocks->back() != "li"
                                               ? " and a div or p"
-                                              : "");
+                                              : expected.mayLeaveListInItem
+                                                  ? " (or in a div or p there)"
+                                                  : "");
   }
   if (!expected.of) return "was typed where no blocks are known";
   const Chain& neighbour = before.ChainAt(*expected.of);
@@ -919,6 +942,7 @@ void TypedAfterEnterOnEmptyLine(const TreeText& before, const Edit& edit, Expect
   if (line == nullptr || line->kind != EmptyLine::Kind::kItem) return;
   if (line->inList && !line->lastInList) return;  // browsers split the list there
   typed.leavesList = line->inList;
+  typed.mayLeaveListInItem = line->itemGoesOnAfterList;
   typed.blocks = line->inList ? &line->outside : &line->blocks;
   typed.inlines = &line->inlines;
 }

@@ -671,6 +671,7 @@ class Reading {
     }
     if (element.IsBlockOrCell()) {
       if (element.IsTablePart() && !StartOfTablePart(token, element)) return;
+      if (element.IsBlock()) EndParagraphAtBlockStart();
       StartOfBlockOrCell(token, element);
     }
     // An image alone in a paragraph makes it a line, which the paragraph's end ends.
@@ -678,6 +679,18 @@ class Reading {
       line_.blockShowsNothing = line_.justEnded = false;
     }
     Open(element, KeepsWhiteSpace(name, token.style), token.begin);
+  }
+
+  // A block's start ends the paragraph it would stand in, as HTML ends it (a table's start does
+  // not, in a mail read without a document type): an end tag of a paragraph inside the block is
+  // then one of no open paragraph, which ends nothing the block holds. The block's start ends
+  // the line itself.
+  void EndParagraphAtBlockStart() {
+    static const ElementName kParagraph("p");
+    if (!NameIs(reader_.open_.InnermostBlockOrTablePart(), "p")) return;
+    for (std::size_t ended = reader_.open_.Close(kParagraph); ended > 0; --ended) {
+      EndPreformatted();
+    }
   }
 
   // The end tag of a block or a table's part.

@@ -103,30 +103,34 @@ bool JoinCannotShow(std::string_view html, const std::vector<VisibleCharacter>& 
 }
 
 // Whether taking the character before the caret away brings stray bytes of UTF-8 before it and
-// those after it side by side into one character ("\xc3#\xbd" less its "#"): what shows of
-// them would change, and no writing of them keeps both as they show.
+// those after it side by side into one character ("\xc3#\xbd" less its "#", or "\xc3<p>\xbd" less
+// its line break): what shows of them would change, and no writing of them keeps both as they
+// show.
 bool JoinsStrayBytes(std::string_view html, const std::vector<VisibleCharacter>& characters,
                      std::size_t caret) {
   if (caret < 2 || caret >= characters.size()) return false;
   const VisibleCharacter& gone = characters[caret - 1];
   const VisibleCharacter& after = characters[caret];
-  if (EndOf(gone) != after.offset) return false;
-  // The bytes written just before it, as far back as a character of UTF-8 reaches.
-  std::size_t from = gone.offset;
-  for (std::size_t i = caret - 1; i-- > 0 && gone.offset - characters[i].offset < 4;) {
+  // A line break that markup makes goes with that markup: the line's text meets the next.
+  const bool joinsLines = gone.text == kLineBreak && gone.madeByMarkup;
+  if (!joinsLines && EndOf(gone) != after.offset) return false;
+  const std::size_t seamAt = joinsLines ? EndOf(characters[caret - 2]) : gone.offset;
+  // The bytes written just before the seam, as far back as a character of UTF-8 reaches.
+  std::size_t from = seamAt;
+  for (std::size_t i = caret - 1; i-- > 0 && seamAt - characters[i].offset < 4;) {
     if (EndOf(characters[i]) != from) break;
     from = characters[i].offset;
   }
-  if (from == gone.offset) return false;
+  if (from == seamAt) return false;
   // And those just after it, as far as a character begun before it reaches.
   std::size_t to = EndOf(after);
   for (std::size_t i = caret + 1; i < characters.size() && to - after.offset < 3; ++i) {
     if (characters[i].offset != to) break;
     to = EndOf(characters[i]);
   }
-  const std::string joined = std::string(html.substr(from, gone.offset - from)) +
+  const std::string joined = std::string(html.substr(from, seamAt - from)) +
                              std::string(html.substr(after.offset, to - after.offset));
-  const std::size_t seam = gone.offset - from;
+  const std::size_t seam = seamAt - from;
   for (std::size_t at = 0; at < seam;) {
     const vb::Utf8Character each = vb::DecodeUtf8(joined, at);
     if (each.wellFormed && at + each.size > seam) return true;
@@ -164,7 +168,8 @@ bool KeepsBefore(std::string_view html, const std::vector<VisibleCharacter>& cha
   // table's first cell: word processors change nothing. (A <br> at the end of a cell's text
   // goes as any character does.)
   if (gone.madeByMarkup && !lineBreak) return true;
-  if (!lineBreak) return JoinsStrayBytes(html, characters, caret);
+  if (JoinsStrayBytes(html, characters, caret)) return true;
+  if (!lineBreak) return false;
   if (JoinCannotShow(html, characters, caret, start)) return true;
   if (BeforeTabOfNoTable(html, characters, caret, start)) return true;
   const std::size_t next = caret < characters.size() ? characters[caret].offset : contentEnd;

@@ -4,7 +4,9 @@
 #include <utility>
 #include <vector>
 
+#include "platform/html/ascii.h"
 #include "platform/html/element_kinds.h"
+#include "platform/html/element_stack.h"
 #include "platform/html/visible_text.h"
 
 namespace outlook::memory {
@@ -32,6 +34,28 @@ TagRead Read(const html::Token& token) {
 bool InRawText(const html::Tokenizer& tokens) {
   return tokens.InsideRawText() || tokens.InsideTextAsWritten() ||
          tokens.InsideTextWithReferences();
+}
+
+// Whether the tag written last before `offset` that starts or ends a link starts one: a quick
+// look back that passes over links closed before (most bodies), so that only a link left open
+// costs a reading from the body's start.
+bool LinkStartTagBefore(std::string_view html, std::size_t offset) {
+  for (std::size_t at = html.rfind('<', offset == 0 ? 0 : offset - 1);
+       at != std::string_view::npos && at < offset; at = at == 0 ? std::string_view::npos
+                                                                   : html.rfind('<', at - 1)) {
+    const bool end = at + 1 < html.size() && html[at + 1] == '/';
+    const std::size_t name = at + (end ? 2 : 1);
+    if (name >= html.size() || html::LowerAscii(html[name]) != 'a') continue;
+    const char after = name + 1 < html.size() ? html[name + 1] : '>';
+    if (std::string_view("> /\t\n\f\r").find(after) != std::string_view::npos) return !end;
+  }
+  return false;
+}
+
+// Whether a link stands open at `offset`: one left open before, which HTML opens again past
+// blocks' ends until its own end or another link's start.
+bool LinkOpenAt(std::string_view html, std::size_t offset) {
+  return LinkStartTagBefore(html, offset) && html::ElementStack::At(html, offset).IsOpen("a");
 }
 
 }  // namespace
@@ -62,6 +86,9 @@ std::size_t OutsideLinkEdge(std::string_view html, html::Tokenizer tokens, std::
     }
     linkStart = offset;  // what shows, or ends or begins a block, stands between
   }
+  // Where another link stands open before the start tag, text typed there would go into that
+  // one: browsers type it into the link it stands before.
+  if (linkStart != offset && LinkOpenAt(html, linkStart)) return offset;
   return linkStart;
 }
 
