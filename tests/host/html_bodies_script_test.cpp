@@ -1621,6 +1621,11 @@ TEST(HtmlBodiesThroughTheHost, EnterOnTheEmptyLastItemOfAListLeftOpenLeavesIt) {
       // Nested last in an outer item: a new item of the outer list.
       {"<ul><li>A<ul><li>B<li><br>", "4", "{ENTER}Z", "A\r\nB\r\nZ",
        "<ul><li>A<ul><li>B</ul><li>Z</li>"},
+      // The end tag of a block that is not open is nothing; that of one around the list ends it.
+      {"<ul><li>A</li><li><br></div>", "2", "{ENTER}Z", "A\r\nZ",
+       "<ul><li>A</li></ul><div>Z<br></div>"},
+      {"<blockquote><ul><li>A</li><li><br></blockquote>B", "2", "{ENTER}Z", "A\r\nZ\r\nB",
+       "<blockquote><ul><li>A</li></ul><div>Z<br></div></blockquote>B"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
@@ -1692,6 +1697,32 @@ TEST(HtmlBodiesThroughTheHost, EnterAtTheEndOfPlaintextMakesALine) {
        "<plaintext>abc\r\n\r\nZ\r\n"},
       {"<p>x</p><plaintext>abc", "end", "{ENTER}Z", "x\r\nabc\r\nZ",
        "<p>x</p><plaintext>abc\r\nZ\r\n"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
+// Text typed before a link where another link left open stands open goes into the link it
+// stands before, as browsers type it: before the link's start tag it would be in the other one.
+TEST(HtmlBodiesThroughTheHost, TextBeforeALinkWithAnotherLeftOpenGoesInIt) {
+  const KeysAndSavedBody cases[] = {
+      {"<ul><a href=\"x\"><li><a>r", "0", "Q", "Qr", "<ul><a href=\"x\"><li><a>Qr"},
+      // A link closed before: before the start tag, as always.
+      {"<p><a href=\"x\">A</a> <a href=\"y\">B</a></p>", "2", "Q", "A QB",
+       "<p><a href=\"x\">A</a> Q<a href=\"y\">B</a></p>"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
+// Backspace after a rule in a paragraph, before preformatted text that holds a paragraph's end
+// tag, takes the rule alone: what follows shows as it showed.
+TEST(HtmlBodiesThroughTheHost, BackspaceAfterARuleBeforePreformattedTextTakesItAlone) {
+  const KeysAndSavedBody cases[] = {
+      {"<p>B<hr>C<pre></p>\nx</pre>", "2", "{BS}", "B\r\nC\r\n\r\n\r\nx",
+       "<p>B</p>C<pre></p>\nx</pre>"},
   };
   for (const auto& each : cases) {
     ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);

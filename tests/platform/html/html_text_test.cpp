@@ -78,6 +78,20 @@ TEST(HtmlText, TablesReadAsCellsAndRows) {
 // the next cell, the row's end or the table's end ends the cell; a row's left out where the next
 // row or the table's end ends it; and where no table is open a table's tags other than its start
 // are nothing, no tab and no line.
+// A block's start ends the paragraph it would stand in, as HTML ends it: a paragraph's end tag
+// in a block of preformatted text begun after it then ends no paragraph, nor that block.
+TEST(HtmlText, ABlocksStartEndsTheParagraphItStandsIn) {
+  const Case cases[] = {
+      // The paragraph the end tag makes, then the preformatted line break: two empty lines.
+      {"a rule, then preformatted text", "<p>B<hr>C<pre></p>\nx</pre>", "B\r\nC\r\n\r\n\r\nx"},
+      {"as after the paragraph's end", "<p>B</p>C<pre></p>\nx</pre>", "B\r\nC\r\n\r\n\r\nx"},
+      {"preformatted text right in the paragraph", "<p>B<pre></p>\nx</pre>y",
+       "B\r\n\r\n\r\nx\r\ny"},
+      {"a division in the paragraph", "<p>A<div>B</div>C</p>D", "A\r\nB\r\nC\r\nD"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(TextFromHtml(c.html), c.text) << c.name;
+}
+
 TEST(HtmlText, TableTagsReadAsHtmlReadsThem) {
   const Case cases[] = {
       {"cells' end tags left out", "<table><tr><td>Name<td>Jo</table>", "Name\tJo"},

@@ -472,6 +472,12 @@ TEST(HtmlTreeJudge, TellsWhereEnterLeavesAListByTheTree) {
        "<ol><li>A<ul><li></ul></li><li>x</li></ol>E", ""},
       {"<ol><li>A<ul><li></ul></li></ol>E", lastEmpty, 2,
        "<ol><li>A<ul><li></ul><div>x</div></li></ol>E", "stands in ol > li > div;"},
+      // Where the outer item shows more after the nested list, a line in that item will do, as
+      // browsers write it.
+      {"<ol><li>A<ul><li></ul><p>B</p></li></ol>", lastEmpty, 2,
+       "<ol><li>A<ul><li></ul><div>x</div><p>B</p></li></ol>", ""},
+      {"<ol><li>A<ul><li></ul><p>B</p></li></ol>", lastEmpty, 2,
+       "<ol><li>A<ul><li></li><li>x</li></ul><p>B</p></li></ol>", "stands in ol > li > ul > li;"},
       // The font a cell's end closed does not hold what is typed after the list.
       {"<table><tr><td><font size=2>N</td></tr></table><ul><li>O</li><li></li></ul><p>E</p>",
        {"N", kLineBreak, "O", kLineBreak, kLineBreak, "E"}, 4,
@@ -1436,6 +1442,10 @@ TEST_F(EditorStructure, BackspaceKeepsACharacterWhoseGoingWouldJoinStrayBytes) {
       {"<p>A\xe8#\xb7\xaf B</p>", 3, true, "<p>A\xe8#\xb7\xaf B</p>"},  // two bytes after
       {"<p>A\xc3#" "B</p>", 3, false, "<p>A\xc3" "B</p>"},  // nothing to join with
       {"<p>A\xc3#<b>\xbd</b></p>", 3, false, "<p>A\xc3<b>\xbd</b></p>"},  // a tag between
+      // The line break between two lines, which the join takes away with its markup.
+      {"\xe6<p>\xbb\x8a</p>", 2, true, "\xe6<p>\xbb\x8a</p>"},
+      {"<p>A\xc3</p><p>\xbd B</p>", 3, true, "<p>A\xc3</p><p>\xbd B</p>"},
+      {"<p>A\xc3</p><p>B</p>", 3, false, "<p>A\xc3" "B</p>"},
   };
   for (const auto& each : cases) {
     ExpectBackspace(each.html, each.caret, each.kept, each.after);

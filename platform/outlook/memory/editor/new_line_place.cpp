@@ -107,6 +107,14 @@ std::optional<OpenInBlock> OpenInBlockAt(std::string_view html, std::size_t offs
   for (std::size_t i = *innermost; i-- > 0 && open.around.size() < kAroundKept;) {
     open.around.push_back({std::string(elements[i].name), elements[i].begin});
   }
+  for (std::size_t i = 0; i < *innermost; ++i) {
+    const std::string_view name = elements[i].name;
+    if (IsBlockOrTablePart(name) && std::find(open.blockNamesAround.begin(),
+                                              open.blockNamesAround.end(),
+                                              name) == open.blockNamesAround.end()) {
+      open.blockNamesAround.emplace_back(name);
+    }
+  }
   if (!wanted(open)) return std::nullopt;
 
   // Its inline elements, read from its start tag on, as HTML holds them open. Where another
@@ -324,6 +332,18 @@ AfterCaret ReadAfterCaret(std::string_view html, std::size_t offset, std::size_t
       if (!after.itemEnd) after.itemEnd = token.begin;
       after.listEnd = token.end;
       blockOpen = false;
+    }
+    if (endTag && !after.listEnd && IsBlockOrTablePart(name) && !html::IsTablePart(name)) {
+      const std::vector<std::string>& open = item.open.blockNamesAround;
+      // HTML passes over the end of a block that is not open.
+      if (std::find(open.begin(), open.end(), name) == open.end()) continue;
+      // That of a block around the list ends the list and the item there.
+      if (item.list && html::IsList(item.list->name)) {
+        if (!after.itemEnd) after.itemEnd = token.begin;
+        after.listEnd = token.begin;
+        after.listEndTagMissing = true;
+      }
+      return after;
     }
     if (IsBlockOrTablePart(name)) return after;
   }

@@ -56,6 +56,8 @@ struct OpenInBlock {
   std::string block;
   std::size_t blockStart = 0;
   std::vector<Enclosing> around;
+  // The names of the blocks open around it, each once, which an end tag of theirs would end.
+  std::vector<std::string> blockNamesAround;
   std::vector<OpenInline> inlines;
   bool showsSinceBlock = false;
 };
