@@ -944,7 +944,9 @@ void TypedAfterEnterOnEmptyLine(const TreeText& before, const Edit& edit, Expect
   typed.leavesList = line->inList;
   typed.mayLeaveListInItem = line->itemGoesOnAfterList;
   typed.blocks = line->inList ? &line->outside : &line->blocks;
-  typed.inlines = &line->inlines;
+  // A new item after an item of no list: the elements left open around such items, which HTML
+  // opens again for the text of each, may hold it (browsers type it in them).
+  typed.inlines = line->inList ? &line->inlines : nullptr;
 }
 
 std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {

@@ -1717,6 +1717,19 @@ TEST(HtmlBodiesThroughTheHost, TextBeforeALinkWithAnotherLeftOpenGoesInIt) {
   }
 }
 
+// Backspace at the start of an item whose line leaves an element open that the next item's start
+// ends, as HTML ends it: the element goes with the line and is not opened again after it.
+TEST(HtmlBodiesThroughTheHost, BackspaceJoinsAnItemLeavingAnElementTheNextItemEnds) {
+  const KeysAndSavedBody cases[] = {
+      {"<ul><li>A</li><li>B<span><li>C</ul>", "2", "{BS}", "AB\r\nC",
+       "<ul><li>AB<span></span></li><li>C</ul>"},
+      {"<li>A</li><li>B<x><li>C", "2", "{BS}", "AB\r\nC", "<li>AB<x></x></li><li>C"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // Backspace after a rule in a paragraph, before preformatted text that holds a paragraph's end
 // tag, takes the rule alone: what follows shows as it showed.
 TEST(HtmlBodiesThroughTheHost, BackspaceAfterARuleBeforePreformattedTextTakesItAlone) {
