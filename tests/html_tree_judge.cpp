@@ -244,6 +244,9 @@ struct EmptyLine {
   std::vector<std::string> outside;  // the blocks around the list of its last item
   // The last item's list stands in an item that shows more after it.
   bool itemGoesOnAfterList = false;
+  // An item with no <br> that holds inline elements, empty: what is typed on its line may stand
+  // in them or not (the tree does not tell where the caret stands).
+  bool inlinesUnknown = false;
 };
 
 // Reads the empty lines during the tree's walk: each element's start and end, each <br> and rule,
@@ -259,7 +262,9 @@ class EmptyLineReading {
     open.list = name == "ul" || name == "ol" || name == "menu";
     open.shownAtStart = shown;
     if (!HoldsNothingOfItsOwn(name)) ++odd_;
+    if (!block && name != "br") ++inlineElements_;
     open.oddAtStart = odd_;
+    open.inlineElementsAtStart = inlineElements_;
     if (open.item) {
       open.slot = lines_.size();
       lines_.push_back(EmptyLine::Of(shown, EmptyLine::Kind::kNone));
@@ -306,6 +311,7 @@ class EmptyLineReading {
     bool list = false;
     std::size_t shownAtStart = 0;
     std::size_t oddAtStart = 0;
+    std::size_t inlineElementsAtStart = 0;
     std::size_t slot = 0;  // an item's line
     // A list's last item so far, and what had shown when it ended.
     std::size_t lastItem = static_cast<std::size_t>(-1);
@@ -348,6 +354,7 @@ class EmptyLineReading {
       line.inList = !open_.empty() && open_.back().list;
       line.blocks = blocks;
       line.inlines = std::move(typedIn);
+      line.inlinesUnknown = breaks == 0 && inlineElements_ > open.inlineElementsAtStart;
     }
     if (!open_.empty() && open_.back().list) {
       Open& list = open_.back();
@@ -361,6 +368,7 @@ class EmptyLineReading {
   std::vector<EmptyLine>& lines_;
   std::vector<Open> open_;
   std::size_t odd_ = 0;  // elements and hard blanks that may show in an item
+  std::size_t inlineElements_ = 0;  // inline elements begun
   bool contentOnLine_ = false;
 };
 
@@ -946,7 +954,7 @@ void TypedAfterEnterOnEmptyLine(const TreeText& before, const Edit& edit, Expect
   typed.blocks = line->inList ? &line->outside : &line->blocks;
   // A new item after an item of no list: the elements left open around such items, which HTML
   // opens again for the text of each, may hold it (browsers type it in them).
-  typed.inlines = line->inList ? &line->inlines : nullptr;
+  typed.inlines = line->inList && !line->inlinesUnknown ? &line->inlines : nullptr;
 }
 
 std::vector<Expected> ExpectedAfter(const TreeText& before, const Edit& edit) {

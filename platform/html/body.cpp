@@ -30,6 +30,19 @@ std::size_t FirstNonSpace(std::string_view html, const Token& token) {
   return at;
 }
 
+// Whether the token is a tag or comment that the text's end cuts short, which the tokenizer
+// gives as a comment that runs to the end: a comment begun with "<!--" and no "-->", anything
+// else begun with "<" and no ">".
+bool CutShortByTheEnd(std::string_view html, const Token& token) {
+  if (token.kind != TokenKind::kComment || token.end != html.size()) return false;
+  const std::string_view written = html.substr(token.begin);
+  if (written.starts_with("<!--")) {
+    return written != "<!-->" && written != "<!--->" &&
+           (written.size() < 7 || !written.ends_with("-->"));
+  }
+  return !written.ends_with('>');
+}
+
 // Where a token would start the body of a document with no body tag: at text or an element of
 // the body (browsers start the body there, so that text shows); npos for what belongs before
 // the body: comments, white space, the head's own elements and its hidden raw text.
@@ -100,6 +113,9 @@ ClosingRole RoleInClosingTags(std::string_view html, const Token& token) {
   if (token.kind == TokenKind::kTag && (token.name == "/body" || token.name == "/html")) {
     return ClosingRole::kClosing;
   }
+  // A tag or comment the text's end cuts short ends the content: what is written after it would
+  // be its own.
+  if (CutShortByTheEnd(html, token)) return ClosingRole::kClosing;
   if (token.kind == TokenKind::kComment || token.kind == TokenKind::kEnd ||
       FirstNonSpace(html, token) == token.end) {
     return ClosingRole::kBetween;

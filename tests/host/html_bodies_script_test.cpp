@@ -1730,6 +1730,34 @@ TEST(HtmlBodiesThroughTheHost, BackspaceJoinsAnItemLeavingAnElementTheNextItemEn
   }
 }
 
+// A head's or body's start tag at a line's start, which HTML takes for nothing in the body,
+// starts no line: Backspace there joins the line, which leaves the paragraph it was all of.
+TEST(HtmlBodiesThroughTheHost, BackspaceJoinsALineThatADocumentsTagStarts) {
+  const KeysAndSavedBody cases[] = {
+      {"l<p><head>B</p>C", "2", "{BS}", "lB\r\nC", "l<head>B<br>C"},
+      {"l<p><body>B</p>C", "2", "{BS}", "lB\r\nC", "l<body>B<br>C"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
+// A tag or comment that the body's end cuts short ends the content: Enter and text at the end
+// go before it, which would take them for its own.
+TEST(HtmlBodiesThroughTheHost, TextAtTheEndGoesBeforeATagTheBodysEndCutsShort) {
+  const KeysAndSavedBody cases[] = {
+      {"<p>A</p><n\n", "end", "Z", "AZ", "<p>AZ</p><n\n"},
+      {"<ul><li>A<ul><li>B<li><br></ul><n\n", "4", "{ENTER}Z", "A\r\nB\r\nZ",
+       "<ul><li>A<ul><li>B</ul><li>Z</li><n\n"},
+      {"<ul><ul><li>h</li><li><br></ul><e", "2", "{ENTER}Z", "h\r\nZ",
+       "<ul><ul><li>h</li></ul><div>Z<br></div><e"},
+      {"A<!-- x", "end", "{ENTER}Z", "A\r\nZ", "A<br>Z<br><!-- x"},
+  };
+  for (const auto& each : cases) {
+    ExpectKeysSaved(each.html, each.caret, each.keys, each.text, each.body);
+  }
+}
+
 // Backspace after a rule in a paragraph, before preformatted text that holds a paragraph's end
 // tag, takes the rule alone: what follows shows as it showed.
 TEST(HtmlBodiesThroughTheHost, BackspaceAfterARuleBeforePreformattedTextTakesItAlone) {

@@ -581,7 +581,8 @@ TEST(HtmlText, TheBodyStartsAfterItsFirstStartTag) {
        "<o:p></o:p><script>s='<body>'</script></head><p>x</p>"},
       {"nor one only in a text area", "<o:p></o:p><textarea><body></textarea>x",
        "<o:p></o:p><textarea><body></textarea>x"},
-      {"nor one never closed", "<head><o:p></o:p></head><body", "<o:p></o:p></head><body"},
+      // (And, cut short by the end, it ends the content.)
+      {"nor one never closed", "<head><o:p></o:p></head><body", "<o:p></o:p></head>"},
   };
   for (const auto& each : cases) {
     const auto span = BodyContent(each.html);
@@ -611,6 +612,12 @@ TEST(HtmlText, TheBodyEndsWhereOnlyItsEndTagsFollow) {
       {"a body tag whole: an element of its own, which starts the body", "<bodyx>a<body>b", 0, 15},
       {"many end tags with text between",
        "<body>" + std::string(3, 'x') + "</body></body></html>x</body> <!--c--></HTML>", 6, 31},
+      {"a tag the end cuts short", "<body>a<n\n", 6, 7},
+      {"a comment the end cuts short", "<body>a<!-- c", 6, 7},
+      {"a comment the end cuts short after its closing tags", "<body>a</body><!-- c ->", 6, 7},
+      {"a comment whole at the end", "<body>a<!-- c -->", 6, 17},
+      {"an empty comment whole at the end", "<body>a<!-->", 6, 12},
+      {"a declaration whole at the end", "<body>a<!x>", 6, 11},
   };
   for (const SpanCase& each : cases) {
     const auto span = BodyContent(each.html);

@@ -232,9 +232,11 @@ class LineJoin {
         line_.between.erase(breakTag, line_.between.end());
       }
     }
+    // (The document's own tags in the body, which HTML takes for nothing, start no line.)
     line_.lastBreaking = line_.between.size();
     for (std::size_t i = 0; i < line_.between.size(); ++i) {
-      if (BreaksLine(line_.between[i])) line_.lastBreaking = i;
+      const CopiedToken& piece = line_.between[i];
+      if (BreaksLine(piece) && !IsDocumentsOwn(piece.Element())) line_.lastBreaking = i;
     }
     if (line_.lastBreaking == line_.between.size()) return false;
     // An empty last line that a block makes ("<p></p>" at the end) lies in the last block begun,
