@@ -63,7 +63,8 @@ class ElementStack {
   explicit ElementStack(Before before = Before::kNothing);
 
   // The blocks and table parts the visible text's reading keeps open (open_elements.h), opened
-  // in their order by HTML's rules (it keeps a paragraph open at a block's start, HTML does not),
+  // in their order by HTML's rules (it ends a paragraph at a block's start only where the
+  // paragraph is the innermost block, HTML wherever it is in reach),
   // as the reading's start for what follows its offset.
   static ElementStack OfReading(const OpenElements& open);
   // The elements open at `offset`, the tags read from the body's start.

@@ -464,8 +464,8 @@ TEST(HtmlTreeJudge, TellsWhereEnterLeavesAListByTheTree) {
       {"<ol><li>A<li><b><br></b></ol>E", lastEmpty, 2, "<ol><li>A</ol><div>x</div>E",
        "stands in div;"},
       // An empty inline element with no <br>: in it or not, the tree does not tell.
-      {"<ol><li>A<li><i></ol>E", lastEmpty, 2, "<ol><li>A</ol><div><i>x</i></div>E", ""},
-      {"<ol><li>A<li><i></ol>E", lastEmpty, 2, "<ol><li>A</ol><div>x</div>E", ""},
+      {"<ol><li>A<li><i></i></ol>E", lastEmpty, 2, "<ol><li>A</ol><div><i>x</i></div>E", ""},
+      {"<ol><li>A<li><i></i></ol>E", lastEmpty, 2, "<ol><li>A</ol><div>x</div>E", ""},
       {"<ol><li>A<li><b><a href=u><i><br></i></a></b></ol>E", lastEmpty, 2,
        "<ol><li>A</ol><div><b>x</b></div>E", ""},
       {"<ol><li>A<li><b><a href=u><br></a></b></ol>E", lastEmpty, 2,
