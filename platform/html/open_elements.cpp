@@ -169,11 +169,6 @@ std::vector<OpenElements::OpenBlock> OpenElements::BlocksAndTablePartsOpen() con
   return open;
 }
 
-bool OpenElements::IsOpen(const ElementName& name) const {
-  const std::uint32_t number = NumberOf(name);
-  return number != kNoNumber && OpenCount(number) > 0;
-}
-
 void OpenElements::CloseTablePart() {
   const std::uint32_t closed = topTablePart_;
   topTablePart_ = (*tableParts_)[closed].below;

@@ -80,8 +80,11 @@ class OpenElements {
   // The name of the element opened last that is still open, where it is a block or a table's
   // part; else empty.
   std::string_view InnermostBlockOrTablePart() const;
-  // Whether an element of the name is open.
-  bool IsOpen(const ElementName& name) const;
+  // Whether an element of the name is open. (Inline: asked at every block's start.)
+  bool IsOpen(const ElementName& name) const {
+    const std::uint32_t number = NumberOf(name);
+    return number != kNoNumber && OpenCount(number) > 0;
+  }
   // The open blocks and table parts, outermost first, with where their start tags stand.
   struct OpenBlock {
     std::string_view name;

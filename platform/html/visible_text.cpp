@@ -675,7 +675,7 @@ class Reading {
       StartOfBlockOrCell(token, element);
     }
     // An image alone in a paragraph makes it a line, which the paragraph's end ends.
-    if (line_.blockShowsNothing && ShowsWithoutText(name)) {
+    if (line_.blockShowsNothing && !element.IsBlockOrCell() && ShowsWithoutText(name)) {
       line_.blockShowsNothing = line_.justEnded = false;
     }
     Open(element, KeepsWhiteSpace(name, token.style), token.begin);
@@ -687,7 +687,10 @@ class Reading {
   // the line itself.
   void EndParagraphAtBlockStart() {
     static const ElementName kParagraph("p");
-    if (!NameIs(reader_.open_.InnermostBlockOrTablePart(), "p")) return;
+    if (!reader_.open_.IsOpen(kParagraph) ||
+        !NameIs(reader_.open_.InnermostBlockOrTablePart(), "p")) {
+      return;
+    }
     for (std::size_t ended = reader_.open_.Close(kParagraph); ended > 0; --ended) {
       EndPreformatted();
     }
