@@ -461,13 +461,9 @@ class LineJoin {
     // HTML opens none of them again after it ("<p>B<span>C</p>").
     // So does a block's start tag that ends the paragraph around it ("<p>B<span><p>C"), and an
     // item's start that ends the item around it ("<li>B<span><li>C").
-    const std::string_view lineBlock = line_.between[line_.lastBreaking].name;
-    const bool startTagNext = at < taken_.after.size() && !taken_.after[at].IsEndTag();
-    const std::string_view next = startTagNext ? taken_.after[at].Element() : std::string_view();
-    const bool paragraphEnds =
-        startTagNext && ((lineBlock == "p" && EndsAt("p", taken_.after[at])) ||
-                         (lineBlock == "li" && next == "li") ||
-                         ((lineBlock == "dd" || lineBlock == "dt") && (next == "dd" || next == "dt")));
+    const bool paragraphEnds = at < taken_.after.size() && !taken_.after[at].IsEndTag() &&
+                               EndsAt(line_.between[line_.lastBreaking].Element(),
+                                      taken_.after[at]);
     const bool blockEnds =
         at < taken_.after.size() && !moved_->reopensFormatting &&
         (paragraphEnds || (taken_.after[at].IsEndTag() && BreaksLine(taken_.after[at]) &&

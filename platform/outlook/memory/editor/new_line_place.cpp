@@ -376,15 +376,9 @@ std::optional<std::size_t> OuterItemEndAfter(std::string_view html, const ItemAt
   const std::size_t outerItemAt = item.InBlock() ? 2 : 1;
   if (around.size() <= outerItemAt || around[outerItemAt].name != "li") return std::nullopt;
   html::Tokenizer tokens(listEnd);
-  // (Where the content ends, the new item goes after the last token: a tag the body's end cut
-  // short before it would take what is written after it for its own.)
-  std::size_t read = listEnd;
   for (html::Token token = tokens.Next(html, contentEnd); token.kind != html::TokenKind::kEnd;
        token = tokens.Next(html, contentEnd)) {
-    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) {
-      read = token.end;
-      continue;
-    }
+    if (token.kind == html::TokenKind::kSpace || token.kind == html::TokenKind::kComment) continue;
     if (token.kind != html::TokenKind::kTag) return std::nullopt;
     if (token.name == "/li") return token.end;
     if (token.name == "li" || (token.name.starts_with('/') && html::IsList(NameOf(token)))) {
@@ -392,7 +386,7 @@ std::optional<std::size_t> OuterItemEndAfter(std::string_view html, const ItemAt
     }
     return std::nullopt;
   }
-  return read;
+  return contentEnd;
 }
 
 // Enter in an empty last item: the new line leaves the list, in a block of body text after it
